@@ -1,0 +1,14 @@
+#pragma once
+// The system's own text rules: case folding touches ASCII a-z only (Cyrillic
+// letters in different case stay different), and trimming strips every
+// character up to U+0020. Use these, never Qt::CaseInsensitive or trimmed().
+#include <QString>
+
+QString UpperCaseAscii(const QString &s);
+QString LowerCaseAscii(const QString &s);
+// <0, 0, >0 after folding a-z to upper case, comparing UTF-16 code units.
+int CompareText(const QString &a, const QString &b);
+bool SameText(const QString &a, const QString &b);
+QString Trim(const QString &s);
+QString TrimLeft(const QString &s);
+QString TrimRight(const QString &s);
