@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace {
@@ -39,37 +41,66 @@ LoggerState &State()
     return *state;
 }
 
-// Delphi-style "%N:s" positional format with text arguments only.
+// "%N:s" positional format with text arguments only ("%%" is a percent sign).
 QString FormatPositional(const QString &format, const QStringList &args)
 {
     QString out;
-    for (int i = 0; i < format.size(); ++i) {
+    for (qsizetype i = 0; i < format.size(); ++i) {
         const QChar c = format.at(i);
-        if (c == u'%' && i + 1 < format.size()) {
-            if (format.at(i + 1) == u'%') {
-                out += u'%';
-                ++i;
-                continue;
-            }
-            int j = i + 1;
-            int index = 0;
-            bool hasIndex = false;
-            while (j < format.size() && format.at(j).isDigit()) {
-                index = index * 10 + format.at(j).digitValue();
-                hasIndex = true;
-                ++j;
-            }
-            if (hasIndex && j + 2 < format.size() + 1 && j < format.size() && format.at(j) == u':' && j + 1 < format.size()
-                && format.at(j + 1) == u's') {
-                if (index < args.size())
-                    out += args.at(index);
-                i = j + 1;
-                continue;
-            }
+        if (c != u'%' || i + 1 >= format.size()) {
+            out += c;
+            continue;
         }
-        out += c;
+        if (format.at(i + 1) == u'%') {
+            out += u'%';
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        qsizetype index = 0;
+        while (j < format.size() && format.at(j).isDigit())
+            index = index * 10 + format.at(j++).digitValue();
+        const bool positional = j > i + 1 && j + 1 < format.size() && format.at(j) == u':' && format.at(j + 1) == u's';
+        if (!positional) {
+            out += c;
+            continue;
+        }
+        if (index < args.size())
+            out += args.at(index);
+        i = j + 1;
     }
     return out;
+}
+
+// Nine decimals after rounding to 18 significant digits; beyond 18 integer
+// digits the general scientific form ("1.5E20").
+QString FixedNineDecimals(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (value == 0)
+        return QStringLiteral("0.000000000");
+    const double magnitude = std::abs(value);
+    if (magnitude >= 1e18) {
+        QString text = QString::number(value, 'g', 18).toUpper();
+        const qsizetype e = text.indexOf(u'E');
+        QString exponent = text.mid(e + 1);
+        const bool negative = exponent.startsWith(u'-');
+        exponent.remove(0, exponent.startsWith(u'-') || exponent.startsWith(u'+') ? 1 : 0);
+        while (exponent.size() > 1 && exponent.startsWith(u'0'))
+            exponent.remove(0, 1);
+        return text.left(e + 1) + (negative ? QStringLiteral("-") : QString()) + exponent;
+    }
+    const int integerDigits = magnitude < 1 ? 0 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    const int decimals = std::clamp(18 - integerDigits, 0, 9);
+    QString text = QString::number(value, 'f', decimals);
+    if (decimals == 0)
+        text += u'.';
+    if (decimals < 9)
+        text += QString(9 - decimals, u'0');
+    return text;
 }
 
 } // namespace
@@ -77,7 +108,8 @@ QString FormatPositional(const QString &format, const QStringList &args)
 QString TLogLevelHelper::ToString(TLogLevel value)
 {
     static const char *const texts[] = {"info", "warning", "error"};
-    return QString::fromLatin1(texts[static_cast<int>(value)]);
+    const int index = static_cast<int>(value);
+    return index >= 0 && index < 3 ? QString::fromLatin1(texts[index]) : QString();
 }
 
 TLogger::TLogger()
@@ -93,7 +125,7 @@ void TLogger::Send(const QString &AMessage, double AValue, TLogLevel ALogLevel)
 {
     QString text;
     try {
-        text = std::abs(AValue) < 1e18 ? QString::number(AValue, 'f', 9) : QString::number(AValue, 'E', 17);
+        text = FixedNineDecimals(AValue);
     } catch (...) {
     }
     SendCommon(AMessage, text, true, ALogLevel);
@@ -135,12 +167,11 @@ QString TLogger::FileNameFor(const QDateTime &AWhen)
 {
     const QDate d = AWhen.date();
     const QTime t = AWhen.time();
-    auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    auto padded = [](int v, int width) { return QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0')); };
     auto &s = State();
     std::lock_guard guard(s.lock);
-    const QString name = FormatPositional(s.format, {s.prefix, QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0')),
-                                                     two(d.month()), two(d.day()), two(t.hour()), two(t.minute()),
-                                                     two(t.second())});
+    const QString name = FormatPositional(s.format, {s.prefix, padded(d.year(), 4), padded(d.month(), 2), padded(d.day(), 2),
+                                                     padded(t.hour(), 2), padded(t.minute(), 2), padded(t.second(), 2)});
     return QDir(s.path).filePath(name);
 }
 
@@ -153,18 +184,27 @@ void TLogger::WriteToFile(const QString &AMessage, const QString &AValue, bool A
         if (AHasValue)
             line += u'\t' + AValue;
         line += u'\n';
-        const QString fileName = FileNameFor(now);
-        const QString folder = Path();
-        QDir().mkpath(folder);
+        const QByteArray bytes = line.toUtf8();
+
         auto &s = State();
+        QString fileName;
+        QString folder;
+        {
+            std::lock_guard guard(s.lock);
+            fileName = FileNameFor(now);
+            folder = s.path;
+        }
+        // Outside the lock; a failure here still lets the open below try.
+        QDir().mkpath(folder);
+
         std::lock_guard guard(s.lock);
         QFile file(fileName);
         if (!file.exists())
             QDir().mkpath(QFileInfo(fileName).absolutePath());
         if (!file.open(QIODevice::ReadWrite))
             return;
-        file.seek(file.size());
-        file.write(line.toUtf8());
+        if (file.seek(file.size()))
+            file.write(bytes);
         file.close();
     } catch (...) {
     }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <deque>
+#include <type_traits>
 
 enum class TLogLevel : std::uint8_t { Info = 0, Warning = 1, Error = 2 };
 
@@ -38,6 +39,15 @@ public:
     static void Send(const QString &AMessage, std::int32_t AValue, TLogLevel ALogLevel);
     static void Send(const QString &AMessage, std::int64_t AValue, TLogLevel ALogLevel);
     static void Send(const QString &AMessage, double AValue, TLogLevel ALogLevel);
+    // Other integer spellings (qint64, size_t, short...) would be ambiguous
+    // between the two integer overloads; they print as decimal text too.
+    template <typename T>
+        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, std::int32_t>
+                 && !std::is_same_v<T, std::int64_t>)
+    static void Send(const QString &AMessage, T AValue, TLogLevel ALogLevel)
+    {
+        SendCommon(AMessage, QString::number(AValue), true, ALogLevel);
+    }
 
     // Readers of Messages hold the lock while they read.
     static void Lock();
