@@ -34,6 +34,8 @@ CORVANTA_DECLARE_EXCEPTION(EInvalidCast, Exception)
 CORVANTA_DECLARE_EXCEPTION(EListError, Exception)
 CORVANTA_DECLARE_EXCEPTION(EOutOfMemory, Exception)
 CORVANTA_DECLARE_EXCEPTION(ENullException, Exception)
+// Silent abort: ends an operation quietly; never reported as a failure.
+CORVANTA_DECLARE_EXCEPTION(EAbort, Exception)
 
 // Class name and message of any caught exception: ours report their own,
 // standard ones their demangled type.

@@ -1,6 +1,7 @@
 #include "Core.Exceptions.h"
 #include "Core.Logging.h"
 #include "support/Sandbox.h"
+#include "support/Singleton.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +10,8 @@
 #include <thread>
 
 namespace {
-
-const QString kStamp = QStringLiteral(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})");
+const QString kLogLineStamp = QStringLiteral(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})");
+} // namespace
 
 class LoggerTest : public ::testing::Test
 {
@@ -18,16 +19,9 @@ protected:
     TestLoggerSandbox FSandbox;
 };
 
-} // namespace
-
 TEST(Logger, PublicConstructorIsRefusedAndClassLevelOperationsWork)
 {
-    try {
-        TLogger logger;
-        FAIL() << "constructed";
-    } catch (const EInvalidOpException &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Invalid singleton constructor call"));
-    }
+    ExpectSingletonConstructorRefused<TLogger>();
     EXPECT_NE(TLogger::Instance(), nullptr);
     EXPECT_EQ(TLogLevelHelper::ToString(TLogLevel::Warning), QStringLiteral("warning"));
     EXPECT_EQ(TLogLevelHelper::ToInteger(TLogLevel::Error), 2);
@@ -98,7 +92,7 @@ TEST_F(LoggerTest, EachOverloadEndsItsFileLineAsDocumented)
     TLogger::Send(QStringLiteral("multi"), QStringLiteral("a\nb"), TLogLevel::Error);
 
     QString text = FSandbox.LogText();
-    text.replace(QRegularExpression(QStringLiteral("(^|\n)") + kStamp + QStringLiteral("\t")), QStringLiteral("\\1S\t"));
+    text.replace(QRegularExpression(QStringLiteral("(^|\n)") + kLogLineStamp + QStringLiteral("\t")), QStringLiteral("\\1S\t"));
     EXPECT_EQ(text, QStringLiteral("S\t[info]\tno detail\n"
                                    "S\t[warning]\tempty detail\t\n"
                                    "S\t[error]\tint32\t-42\n"
@@ -204,7 +198,7 @@ TEST_F(LoggerTest, LinesFromSeveralThreadsNeverInterleave)
     EXPECT_EQ(TLogger::LastMessageId(), 200);
     const QStringList lines = FSandbox.LogText().split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 200);
-    const QRegularExpression line(QStringLiteral("^") + kStamp + QStringLiteral(R"(\t\[error\]\tthread \d line \d+\tdetail$)"));
+    const QRegularExpression line(QStringLiteral("^") + kLogLineStamp + QStringLiteral(R"(\t\[error\]\tthread \d line \d+\tdetail$)"));
     for (const QString &l : lines)
         ASSERT_TRUE(line.match(l).hasMatch()) << l.toStdString();
 }
