@@ -1,12 +1,7 @@
 #include "Form.Main.h"
-
-#include <QApplication>
+#include "Form.Main.Startup.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Nelvarion ERP"));
-    TFormMain form;
-    form.show();
-    return app.exec();
+    return RunApplication(argc, argv, [] { return std::make_unique<TFormMain>(); });
 }

@@ -1,6 +1,8 @@
-// Test entry: one QApplication on the offscreen platform serves every suite,
-// so screen tests and domain tests share a main.
-#include <QApplication>
+// Test entry: one application object on the offscreen platform serves every
+// suite, so screen tests and domain tests share a main. It is the program's
+// own TApplication, so exceptions in event handlers are caught as in the program.
+#include "Platform.Application.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
@@ -8,6 +10,6 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

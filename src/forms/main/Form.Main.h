@@ -1,6 +1,9 @@
 #pragma once
-// The main window. For now it only owns the start-up and shutdown duties
-// that the core services rely on; the shell grows around it.
+// The main window. For now it holds the start-up and shutdown duties that
+// the core services rely on (logger set-up, exception reports, settings
+// file); the shell grows around it.
+#include "Core.Messaging.h"
+
 #include <QMainWindow>
 
 class TFormMain : public QMainWindow
@@ -9,4 +12,15 @@ class TFormMain : public QMainWindow
 public:
     explicit TFormMain(QWidget *parent = nullptr);
     ~TFormMain() override;
+
+protected:
+    void closeEvent(QCloseEvent *AEvent) override;
+
+private:
+    // Logs every exception report of the process.
+    void RecieveExceptionReport(const void *ASender, const TMessageBase &AMessage);
+    void LoadSettings();
+    void SaveSettings();
+
+    TMessageSubscription FExceptionReportSubscription;
 };

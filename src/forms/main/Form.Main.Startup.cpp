@@ -1,0 +1,28 @@
+#include "Form.Main.Startup.h"
+#include "Core.ErrorReporting.h"
+#include "Core.Exceptions.h"
+#include "Core.Logging.h"
+#include "Platform.Application.h"
+
+#include <QMainWindow>
+
+int RunApplication(int &argc, char **argv, const TMainWindowFactory &AMakeMainWindow)
+{
+    // The reporter's hook for exceptions nothing catches is in place before anything runs.
+    TErExceptionReporter::Instance();
+    try {
+        std::unique_ptr<TApplication> application;
+        if (!QCoreApplication::instance())
+            application = std::make_unique<TApplication>(argc, argv);
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Nelvarion ERP"));
+        const std::unique_ptr<QMainWindow> mainWindow = AMakeMainWindow();
+        if (mainWindow) {
+            mainWindow->show();
+            QApplication::exec();
+        }
+    } catch (const std::exception &e) {
+        TLogger::SetIsLogToFile(true);
+        TLogger::Send(QStringLiteral("[Application] exception: ") + ExceptionDetail(e), TLogLevel::Error);
+    }
+    return 0;
+}

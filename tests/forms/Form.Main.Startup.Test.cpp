@@ -1,0 +1,100 @@
+#include "Core.Exceptions.h"
+#include "Core.Logging.h"
+#include "Form.Main.Startup.h"
+#include "Form.Main.h"
+#include "support/Sandbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A main window that fails after the real one has set the logger up.
+class ThrowingFormMain : public TFormMain
+{
+public:
+    ThrowingFormMain() { throw EConvertError(QStringLiteral("window failed")); }
+};
+
+int RunWithOneArgument(const TMainWindowFactory &AFactory)
+{
+    int argc = 1;
+    char name[] = "corvanta";
+    char *argv[] = {name, nullptr};
+    return RunApplication(argc, argv, AFactory);
+}
+
+QString ReadLogFile(const QString &AFileName)
+{
+    QFile file(AFileName);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+TEST(Startup, ExceptionWhileCreatingTheMainWindowIsLoggedToTheDayFileAndEndsNormally)
+{
+    const TestHomeSandbox home;
+    const TestLoggerSandbox logger;
+
+    EXPECT_EQ(RunWithOneArgument([] { return std::make_unique<ThrowingFormMain>(); }), 0);
+
+    const QDir folder(home.Path() + QStringLiteral("/Corvanta/cached/log"));
+    const QStringList files = folder.entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1) << files.join(u',').toStdString();
+    const QRegularExpressionMatch name = QRegularExpression(QStringLiteral("^corvanta-(\\d{4})(\\d{2})(\\d{2})\\.log$")).match(files[0]);
+    ASSERT_TRUE(name.hasMatch()) << files[0].toStdString();
+    const QString text = ReadLogFile(folder.filePath(files[0]));
+    const QRegularExpression line(QStringLiteral("^%1-%2-%3 \\d{2}:\\d{2}:\\d{2}\t\\[error\\]\t"
+                                                 "\\[Application\\] exception: EConvertError, detail: window failed\n$")
+                                      .arg(name.captured(1), name.captured(2), name.captured(3)));
+    EXPECT_TRUE(line.match(text).hasMatch()) << text.toStdString();
+}
+
+TEST(Startup, ExceptionBeforeTheMainWindowSetTheLoggerUsesTheLoggerDefaults)
+{
+    const TestHomeSandbox home;
+    const TestLoggerSandbox logger;
+
+    EXPECT_EQ(RunWithOneArgument([]() -> std::unique_ptr<QMainWindow> { throw std::runtime_error("early"); }), 0);
+
+    EXPECT_TRUE(TLogger::IsLogToFile());
+    ASSERT_EQ(logger.LogFiles().size(), 1);
+    EXPECT_TRUE(logger.LogFiles()[0].startsWith(u'-'));
+    EXPECT_TRUE(logger.LogText().endsWith(QStringLiteral("\t[error]\t[Application] exception: std::runtime_error, detail: early\n")))
+        << logger.LogText().toStdString();
+    EXPECT_FALSE(QDir(home.Path() + QStringLiteral("/Corvanta")).exists());
+}
+
+TEST(Startup, ClosingTheMainWindowEndsTheLoopWithoutALogLine)
+{
+    const TestHomeSandbox home;
+    const TestLoggerSandbox logger;
+    bool timedOut = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    watchdog.start(5000);
+
+    QString title;
+    EXPECT_EQ(RunWithOneArgument([&] {
+                  auto window = std::make_unique<TFormMain>();
+                  QTimer::singleShot(0, window.get(), [w = window.get(), &title] {
+                      title = QGuiApplication::applicationDisplayName();
+                      w->close();
+                  });
+                  return window;
+              }),
+              0);
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(title, QStringLiteral("Nelvarion ERP"));
+    EXPECT_FALSE(TLogger::IsLogToFile());
+    EXPECT_FALSE(QDir(home.Path() + QStringLiteral("/Corvanta/cached/log")).exists());
+}
