@@ -34,6 +34,8 @@ CORVANTA_DECLARE_EXCEPTION(EInvalidCast, Exception)
 CORVANTA_DECLARE_EXCEPTION(EListError, Exception)
 CORVANTA_DECLARE_EXCEPTION(EOutOfMemory, Exception)
 CORVANTA_DECLARE_EXCEPTION(ENullException, Exception)
+// A programming error caught by a run-time check.
+CORVANTA_DECLARE_EXCEPTION(EAssertionFailed, Exception)
 
 // Class name and message of any caught exception: ours report their own,
 // standard ones their demangled type.
