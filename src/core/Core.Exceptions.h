@@ -36,6 +36,8 @@ CORVANTA_DECLARE_EXCEPTION(EOutOfMemory, Exception)
 CORVANTA_DECLARE_EXCEPTION(ENullException, Exception)
 // Silent abort: ends an operation quietly; never reported as a failure.
 CORVANTA_DECLARE_EXCEPTION(EAbort, Exception)
+// A programming error caught by a run-time check.
+CORVANTA_DECLARE_EXCEPTION(EAssertionFailed, Exception)
 
 // Class name and message of any caught exception: ours report their own,
 // standard ones their demangled type.
