@@ -323,24 +323,8 @@ void TStringList::InsertObject(Int64 Index, const QString &S, TObject *AObject)
 
 bool TStringList::Find(const QString &S, Int64 &Index)
 {
-    bool result = false;
-    Int64 low = 0, high = GetCount() - 1;
-    while (low <= high) {
-        const Int64 mid = (low + high) / 2;
-        const int c = CompareStrings(FList[size_t(mid)].S, S);
-        if (c < 0)
-            low = mid + 1;
-        else {
-            high = mid - 1;
-            if (c == 0) {
-                result = true;
-                if (FDuplicates != TDuplicates::dupAccept)
-                    low = mid;
-            }
-        }
-    }
-    Index = low;
-    return result;
+    return FindSorted(
+        GetCount(), [&](Int64 mid) { return CompareStrings(FList[size_t(mid)].S, S); }, FDuplicates, Index);
 }
 
 void TStringList::Sort()

@@ -132,6 +132,33 @@ inline bool IsAlive(const TComponent *AComponent) { return AComponent && !ACompo
 
 enum class TDuplicates : std::uint8_t { dupIgnore, dupAccept, dupError };
 
+// Binary search of a sorted list; CompareAt(I) compares line I with the key.
+// An equal probe is remembered and the search goes on to the left, stopping
+// there unless duplicates are accepted. Index gets the position found or the
+// insertion point.
+template <class TCompareAt>
+bool FindSorted(Int64 Count, TCompareAt &&CompareAt, TDuplicates Duplicates, Int64 &Index)
+{
+    bool result = false;
+    Int64 low = 0, high = Count - 1;
+    while (low <= high) {
+        const Int64 mid = (low + high) / 2;
+        const int c = CompareAt(mid);
+        if (c < 0)
+            low = mid + 1;
+        else {
+            high = mid - 1;
+            if (c == 0) {
+                result = true;
+                if (Duplicates != TDuplicates::dupAccept)
+                    low = mid;
+            }
+        }
+    }
+    Index = low;
+    return result;
+}
+
 // The abstract string list: lines with an optional object each, name=value
 // access with a settable separator, and update counting.
 class TStrings : public TObject

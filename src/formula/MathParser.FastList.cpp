@@ -588,24 +588,8 @@ void TFastList::Exchange(std::int64_t Index1, std::int64_t Index2)
 bool TFastList::Find(const QString &S, std::int64_t &Index)
 {
     Guard guard(FCritical);
-    bool result = false;
-    std::int64_t low = 0, high = FCount - 1;
-    while (low <= high) {
-        const std::int64_t mid = (low + high) / 2;
-        const int c = CompareStrings(FList[size_t(mid)].S, S);
-        if (c < 0)
-            low = mid + 1;
-        else {
-            high = mid - 1;
-            if (c == 0) {
-                result = true;
-                if (FDuplicates != TDuplicates::dupAccept)
-                    low = mid;
-            }
-        }
-    }
-    Index = low;
-    return result;
+    return FindSorted(
+        FCount, [&](std::int64_t mid) { return CompareStrings(FList[size_t(mid)].S, S); }, FDuplicates, Index);
 }
 
 std::int64_t TFastList::IndexOfText(TTextType TextType, const QString &S)

@@ -284,26 +284,28 @@ std::int64_t FindTypeByValueType(const TTypeData &TypeData, TValueType ValueType
     return Default;
 }
 
+namespace {
+template <class TRecord>
+bool GetOrdered(std::vector<TRecord> &Array, const std::vector<std::int64_t> &Order, std::int64_t OrderIndex, TRecord *&Record)
+{
+    if (OrderIndex < 0 || OrderIndex >= std::int64_t(Order.size()))
+        return false;
+    const std::int64_t index = Order[size_t(OrderIndex)];
+    if (index < 0 || index >= std::int64_t(Array.size()))
+        return false;
+    Record = &Array[size_t(index)];
+    return true;
+}
+} // namespace
+
 bool GetOrderedFunction(TFunctionData &FunctionData, std::int64_t OrderIndex, PFunction &Func)
 {
-    if (OrderIndex < 0 || OrderIndex >= std::int64_t(FunctionData.FOrder.size()))
-        return false;
-    const std::int64_t index = FunctionData.FOrder[size_t(OrderIndex)];
-    if (index < 0 || index >= std::int64_t(FunctionData.FArray.size()))
-        return false;
-    Func = &FunctionData.FArray[size_t(index)];
-    return true;
+    return GetOrdered(FunctionData.FArray, FunctionData.FOrder, OrderIndex, Func);
 }
 
 bool GetOrderedType(TTypeData &TypeData, std::int64_t OrderIndex, PType &AType)
 {
-    if (OrderIndex < 0 || OrderIndex >= std::int64_t(TypeData.TOrder.size()))
-        return false;
-    const std::int64_t index = TypeData.TOrder[size_t(OrderIndex)];
-    if (index < 0 || index >= std::int64_t(TypeData.TArray.size()))
-        return false;
-    AType = &TypeData.TArray[size_t(index)];
-    return true;
+    return GetOrdered(TypeData.TArray, TypeData.TOrder, OrderIndex, AType);
 }
 
 namespace {
