@@ -69,7 +69,8 @@ protected:
     // Both run with this object locked (and, for AssignFields, ASource too).
     // An override calls its base first and copies/resets only its own fields.
     // AssignFields runs on a cleared object and returns 0 or a failure code;
-    // it may throw (Assign turns that into -1/-2).
+    // it may throw (Assign turns that into -1/-2). ASource may be of any
+    // TData class: copy own fields only when dynamic_cast finds them.
     virtual int AssignFields(const TData &ASource);
     virtual void ClearFields();
 

@@ -8,7 +8,7 @@
 //   {
 //       CORVANTA_DATA_CLASS(TDepartments)
 //   public:
-//       using TBaseListOf::Add;
+//       using TListOf::Add;
 //       int Add(std::int64_t AId) { return AddNew([&](TDepartment &R) { R.SetId(AId); }); }
 //       int IndexOfById(std::int64_t AId, bool AIsQuickFind) const
 //       { return IndexOfByKey(AId, AIsQuickFind, &TDepartment::Id); }
