@@ -5,11 +5,11 @@
 
 namespace CoreRelease {
 
-void LogFailure(const QString &ATag, const std::exception *AError) noexcept
+void LogFailure(const char *ATag, const std::exception *AError) noexcept
 {
     try {
         const QString detail = AError ? ExceptionDetail(*AError) : QStringLiteral("unknown, detail: ");
-        TLogger::Send(ATag + detail, TLogLevel::Error);
+        TLogger::Send(QLatin1StringView(ATag) + detail, TLogLevel::Error);
     } catch (...) {
         // Nothing is left to report a failing report to.
     }

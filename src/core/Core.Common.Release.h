@@ -9,7 +9,26 @@
 
 namespace CoreRelease {
 // One Error line: ATag + "<class>, detail: <message>" (AError null: an unknown throw).
-void LogFailure(const QString &ATag, const std::exception *AError) noexcept;
+void LogFailure(const char *ATag, const std::exception *AError) noexcept;
+
+// Runs AAction inside an inner guard (AInnerTag) and an outer one (AOuterTag);
+// nothing escapes.
+template <class TAction>
+void Guarded(TAction &&AAction, const char *AInnerTag, const char *AOuterTag) noexcept
+{
+    try {
+        try {
+            AAction();
+        } catch (const std::exception &e) {
+            LogFailure(AInnerTag, &e);
+        } catch (...) {
+            LogFailure(AInnerTag, nullptr);
+        }
+    } catch (const std::exception &e) {
+        LogFailure(AOuterTag, &e);
+    } catch (...) {
+    }
+}
 } // namespace CoreRelease
 
 // Destroys the object (AObject is empty afterwards). Does nothing when it is empty.
@@ -19,20 +38,10 @@ void SafeFree(std::unique_ptr<T> &&AObject) noexcept
     T *object = AObject.release();
     if (!object)
         return;
-    try {
-        try {
-            // The one place that deletes by hand: unique_ptr::reset is noexcept and
-            // would terminate on a destructor declared noexcept(false).
-            delete object;
-        } catch (const std::exception &e) {
-            CoreRelease::LogFailure(QStringLiteral("[InternalSafeFree(TObject)] exception: "), &e);
-        } catch (...) {
-            CoreRelease::LogFailure(QStringLiteral("[InternalSafeFree(TObject)] exception: "), nullptr);
-        }
-    } catch (const std::exception &e) {
-        CoreRelease::LogFailure(QStringLiteral("[SafeFree(TObject)] exception: "), &e);
-    } catch (...) {
-    }
+    // The one place that deletes by hand: unique_ptr::reset is noexcept and
+    // would terminate on a destructor declared noexcept(false).
+    CoreRelease::Guarded([object] { delete object; }, "[InternalSafeFree(TObject)] exception: ",
+                         "[SafeFree(TObject)] exception: ");
 }
 
 // Anything that can be asked to stop: worker threads set a flag their loop checks.
@@ -43,20 +52,9 @@ concept TerminatableThread = requires(TThread &AThread) { AThread.Terminate(); }
 template <TerminatableThread TThread>
 void SafeTerminate(TThread *AThread) noexcept
 {
-    if (!AThread)
-        return;
-    try {
-        try {
-            AThread->Terminate();
-        } catch (const std::exception &e) {
-            CoreRelease::LogFailure(QStringLiteral("[InternalSafeTerminate] exception: "), &e);
-        } catch (...) {
-            CoreRelease::LogFailure(QStringLiteral("[InternalSafeTerminate] exception: "), nullptr);
-        }
-    } catch (const std::exception &e) {
-        CoreRelease::LogFailure(QStringLiteral("[SafeTerminate] exception: "), &e);
-    } catch (...) {
-    }
+    if (AThread)
+        CoreRelease::Guarded([AThread] { AThread->Terminate(); }, "[InternalSafeTerminate] exception: ",
+                             "[SafeTerminate] exception: ");
 }
 
 // AObjectClassName when it is AClassName, else "AObjectClassName(AClassName)":

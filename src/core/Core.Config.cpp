@@ -42,15 +42,13 @@ QStringList SplitLines(const QString &AText)
     return lines;
 }
 
-// The file's text; a byte-order mark selects its encoding and is skipped, UTF-8 otherwise.
+// The file's text; a byte-order mark selects its encoding and is skipped, UTF-8
+// otherwise. Bytes that do not decode only spoil their own line.
 QString DecodeFileText(const QByteArray &ABytes)
 {
     const auto encoding = QStringConverter::encodingForData(ABytes);
     QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
-    QString text = decoder.decode(ABytes);
-    if (decoder.hasError())
-        throw EConvertError(QStringLiteral("The file is not valid text."));
-    return text;
+    return decoder.decode(ABytes);
 }
 
 } // namespace
@@ -109,7 +107,7 @@ void TApplicationConfig::ViewDecrypt(const QString &ALine)
         return;
     try {
         const auto decoded = QByteArray::fromBase64Encoding(ALine.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded || ALine.size() != ALine.toLatin1().size())
+        if (!decoded)
             throw EConvertError(QStringLiteral("The line is not valid Base64."));
         const QString text = QString::fromUtf8(*decoded);
         const qsizetype keyEnd = text.indexOf(QChar(KeyEnd));

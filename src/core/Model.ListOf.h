@@ -107,6 +107,14 @@ protected:
 
 private:
     bool IsValid(int AIndex) const { return AIndex >= 0 && AIndex < static_cast<int>(FItems.size()); }
+    // Raises unless the lock is held and AIndex is a position in the list.
+    void RequireItem(const TObjectLock &ALock, int AIndex) const
+    {
+        if (!ALock)
+            throw ELockError(QStringLiteral("List lock not entered."));
+        if (!IsValid(AIndex))
+            throw TError(QStringLiteral("Out of bounds."));
+    }
     void Append(std::unique_ptr<TItem> &&AItem);
     template <class TKeyOf, class TPivot>
     void QuickSort(int L, int R, int ASign, TKeyOf &AKeyOf, TPivot *);
@@ -227,10 +235,7 @@ template <class TBase, class TItem, class TError, class TAssignError>
 const TItem &TListOf<TBase, TItem, TError, TAssignError>::GetItem(int AIndex) const
 {
     TObjectLock lock(*this);
-    if (!lock)
-        throw ELockError(QStringLiteral("List lock not entered."));
-    if (!IsValid(AIndex))
-        throw TError(QStringLiteral("Out of bounds."));
+    RequireItem(lock, AIndex);
     return *FItems[AIndex];
 }
 
@@ -238,10 +243,7 @@ template <class TBase, class TItem, class TError, class TAssignError>
 void TListOf<TBase, TItem, TError, TAssignError>::SetItem(int AIndex, const TItem &AValue)
 {
     TObjectLock lock(*this);
-    if (!lock)
-        throw ELockError(QStringLiteral("List lock not entered."));
-    if (!IsValid(AIndex))
-        throw TError(QStringLiteral("Out of bounds."));
+    RequireItem(lock, AIndex);
     FItems[AIndex]->Assign(&AValue);
 }
 

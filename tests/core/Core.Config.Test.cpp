@@ -29,6 +29,8 @@ void WriteAll(const QString &AFileName, const QByteArray &ABytes)
     file.write(ABytes);
 }
 
+} // namespace
+
 class ApplicationConfig : public ::testing::Test
 {
 protected:
@@ -36,8 +38,6 @@ protected:
     QTemporaryDir FDir;
     TLogCapture FLog;
 };
-
-} // namespace
 
 TEST_F(ApplicationConfig, SavesOneBase64LinePerEntryAndReadsItBack)
 {
@@ -98,6 +98,8 @@ TEST_F(ApplicationConfig, ReadsWhatItCanOfADamagedFile)
                                          + Line(QStringLiteral("B\x01" "2\x02")).chopped(1) + "\r\n",
          {{QStringLiteral("A"), QStringLiteral("1")}, {QStringLiteral("B"), QStringLiteral("2")}}, 0},
         {"empty file", QByteArray(), {}, 0},
+        {"a line that is not UTF-8", valid + QByteArray("ab\xC3(\xFF" "cd\n"),
+         {{QStringLiteral("TFormMain"), QStringLiteral("{}")}}, 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -24,6 +24,14 @@ public:
     }
 };
 
+CORVANTA_DECLARE_EXCEPTION(ERecordsError, Exception)
+
+// Records with their own lock and Assign, as most entity lists hold.
+class TRecords : public TBaseListOf<TRemoteData, ERecordsError>
+{
+    CORVANTA_DATA_CLASS(TRecords)
+};
+
 void SetPaging(TBaseList &AList, int APage, int APerPage, int ATotalItems, int ATotalPages)
 {
     AList.SetCurrentPage(APage);
@@ -93,4 +101,20 @@ TEST(BaseList, APagedListCopiesRecordsOnlyFromItsOwnKind)
     } catch (const EPagedItemsError &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Out of bounds."));
     }
+}
+
+TEST(BaseList, RecordsWithTheirOwnLockAreCopiedThroughTheirAssign)
+{
+    TRemoteData record;
+    record.SetRemoteError(QStringLiteral("first"));
+    TRecords source, target;
+    SetPaging(source, 1, 10, 1, 1);
+    ASSERT_EQ(source.Add(&record), 0);
+    ASSERT_EQ(source.Add(nullptr), 0);
+    EXPECT_EQ(target.Assign(&source), 0);
+    ASSERT_EQ(target.Count(), 2);
+    EXPECT_EQ(target.GetItem(0).RemoteError(), QStringLiteral("first"));
+    EXPECT_NE(&target.GetItem(0), &source.GetItem(0));
+    EXPECT_EQ(target.ItemsPerPage(), 10);
+    EXPECT_EQ(target.ToArray().size(), 2u);
 }
