@@ -1,0 +1,25 @@
+#include "Core.Common.Release.h"
+
+#include "Core.Exceptions.h"
+#include "Core.Logging.h"
+
+namespace CoreRelease {
+
+void LogFailure(const char *ATag, const std::exception *AError) noexcept
+{
+    try {
+        const QString detail = AError ? ExceptionDetail(*AError) : QStringLiteral("unknown, detail: ");
+        TLogger::Send(QLatin1StringView(ATag) + detail, TLogLevel::Error);
+    } catch (...) {
+        // Nothing is left to report a failing report to.
+    }
+}
+
+} // namespace CoreRelease
+
+QString RetrieveClassName(const QString &AClassName, const QString &AObjectClassName)
+{
+    if (AObjectClassName == AClassName)
+        return AObjectClassName;
+    return AObjectClassName + u'(' + AClassName + u')';
+}

@@ -1,0 +1,403 @@
+#pragma once
+// The engine of every list model: an owning list of records with the common
+// operations, result codes, locking and failure logging. An entity list is a
+// short declaration on top of it, for example
+//
+//   CORVANTA_DECLARE_EXCEPTION(EDepartmentsError, Exception)
+//   class TDepartments : public TBaseListOf<TDepartment, EDepartmentsError>
+//   {
+//       CORVANTA_DATA_CLASS(TDepartments)
+//   public:
+//       using TListOf::Add;
+//       int Add(std::int64_t AId) { return AddNew([&](TDepartment &R) { R.SetId(AId); }); }
+//       int IndexOfById(std::int64_t AId, bool AIsQuickFind) const
+//       { return IndexOfByKey(AId, AIsQuickFind, &TDepartment::Id); }
+//       void SortById(bool AIsByAsc) { SortByKey(AIsByAsc, &TDepartment::Id); }
+//   };
+//
+// Result codes: 0 done, -1 failed (logged; also when the list's lock could not
+// be entered), -2 an Add failed (out of memory, a list error), -4 a position
+// not in the list, -5 not found. GetItem/SetItem raise TError "Out of bounds.".
+// TItem: default-constructible, with int Assign(const TItem *) (or a base of it).
+#include "Core.Common.Release.h"
+#include "Core.Strings.h"
+#include "Model.Data.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace ListDetail {
+
+// One Error line "[<list class>.<method>] [index: N, ]exception: <class>, detail: <message>".
+void LogFailure(const TData &AList, const char *AMethod, const std::exception &AError, int AIndex = -1) noexcept;
+
+// -1, 0 or +1. Text keys fold ASCII a-z only, like every key of the system.
+inline int CompareKey(const QString &A, const QString &B)
+{
+    const int c = CompareText(A, B);
+    return (c > 0) - (c < 0);
+}
+template <class A, class B>
+int CompareKey(const A &AValue, const B &BValue)
+{
+    return (BValue < AValue) - (AValue < BValue);
+}
+
+template <class TError>
+bool IsAddError(const std::exception &AError)
+{
+    return IsOutOfMemory(AError) || dynamic_cast<const EListError *>(&AError)
+        || dynamic_cast<const TError *>(&AError);
+}
+
+} // namespace ListDetail
+
+// TBase: TRemoteData, or TBaseList for a page of a server list.
+// TError: the list's own error class; TAssignError: raised (and logged) for a
+// failed record copy inside Assign, the record's error class where it has one.
+template <class TBase, class TItem, class TError, class TAssignError = TError>
+class TListOf : public TBase
+{
+public:
+    using TItemType = TItem;
+
+    // Appends a copy of ASource (a cleared record when null). 0, -1, -2 or
+    // the record's Assign code; on failure the list is unchanged.
+    int Add(const TItem *ASource);
+    int Delete(int AIndex);
+    int Exchange(int AIndex1, int AIndex2);
+    // Takes the record out at ACurrIndex and inserts it at ANewIndex.
+    int Move(int ACurrIndex, int ANewIndex);
+
+    // The owned record itself: valid until it is deleted or the list cleared.
+    // Other threads reach it safely only while holding the list's Lock.
+    TItem &GetItem(int AIndex);
+    const TItem &GetItem(int AIndex) const;
+    // Copies AValue into the record at AIndex (the record object stays).
+    void SetItem(int AIndex, const TItem &AValue);
+
+    int Capacity() const;
+    // Makes room for max(AValue, Count); never removes records.
+    void SetCapacity(int AValue);
+    int Count() const;
+    // 0 and Count - 1, or -1 for an empty list.
+    int First() const;
+    int Last() const;
+    // The records themselves, in order (still owned by the list).
+    std::vector<TItem *> ToArray() const;
+
+protected:
+    // Appends a new record set up by AInit(TItem &): the "Add by key" of each list.
+    template <class TInit>
+    int AddNew(TInit &&AInit);
+    // Linear search from the first record, or with AIsQuickFind a binary
+    // search on a list sorted ascending by that key. Position or -5.
+    template <class TKey, class TKeyOf>
+    int IndexOfByKey(const TKey &AValue, bool AIsQuickFind, TKeyOf AKeyOf) const;
+    // Quicksort by the key; records with equal keys end in no defined order.
+    template <class TKeyOf>
+    void SortByKey(bool AIsByAsc, TKeyOf AKeyOf);
+
+    // Copies records only from a list of this same kind, into a cleared list.
+    int AssignFields(const TData &ASource) override;
+    // Clears the base part, then deletes the records from the last down.
+    void ClearFields() override;
+
+private:
+    bool IsValid(int AIndex) const { return AIndex >= 0 && AIndex < static_cast<int>(FItems.size()); }
+    // Raises unless the lock is held and AIndex is a position in the list.
+    void RequireItem(const TObjectLock &ALock, int AIndex) const
+    {
+        if (!ALock)
+            throw ELockError(QStringLiteral("List lock not entered."));
+        if (!IsValid(AIndex))
+            throw TError(QStringLiteral("Out of bounds."));
+    }
+    void Append(std::unique_ptr<TItem> &&AItem);
+    template <class TKeyOf, class TPivot>
+    void QuickSort(int L, int R, int ASign, TKeyOf &AKeyOf, TPivot *);
+
+    std::vector<std::unique_ptr<TItem>> FItems;
+};
+
+template <class TBase, class TItem, class TError, class TAssignError>
+void TListOf<TBase, TItem, TError, TAssignError>::Append(std::unique_ptr<TItem> &&AItem)
+{
+    TObjectLock lock(*this);
+    if (!lock)
+        throw ELockError(QStringLiteral("List lock not entered."));
+    FItems.push_back(std::move(AItem));
+}
+
+template <class TBase, class TItem, class TError, class TAssignError>
+template <class TInit>
+int TListOf<TBase, TItem, TError, TAssignError>::AddNew(TInit &&AInit)
+{
+    std::unique_ptr<TItem> item;
+    try {
+        item = std::make_unique<TItem>();
+        AInit(*item);
+    } catch (const std::exception &e) {
+        ListDetail::LogFailure(*this, "Add.1", e);
+        return IsOutOfMemory(e) ? -2 : -1;
+    }
+    try {
+        Append(std::move(item));
+        return 0;
+    } catch (const std::exception &e) {
+        ListDetail::LogFailure(*this, "Add.2", e);
+        return ListDetail::IsAddError<TError>(e) ? -2 : -1;
+    }
+}
+
+template <class TBase, class TItem, class TError, class TAssignError>
+int TListOf<TBase, TItem, TError, TAssignError>::Add(const TItem *ASource)
+{
+    std::unique_ptr<TItem> item;
+    try {
+        item = std::make_unique<TItem>();
+    } catch (const std::exception &e) {
+        ListDetail::LogFailure(*this, "Add.3", e);
+        return IsOutOfMemory(e) ? -2 : -1;
+    }
+    int result = -2;
+    try {
+        result = ASource ? item->Assign(ASource) : 0;
+        if (result != 0)
+            throw TError(QStringLiteral("Add a new item failed with code: %1").arg(result));
+        Append(std::move(item));
+    } catch (const std::exception &e) {
+        if (!ListDetail::IsAddError<TError>(e))
+            result = -1;
+        else if (result == 0)
+            result = -2; // the record was copied but could not be appended
+        ListDetail::LogFailure(*this, "Add.4", e);
+    }
+    return result;
+}
+
+template <class TBase, class TItem, class TError, class TAssignError>
+int TListOf<TBase, TItem, TError, TAssignError>::Delete(int AIndex)
+{
+    TObjectLock lock(*this);
+    if (!lock)
+        return -1;
+    if (!IsValid(AIndex))
+        return -4;
+    try {
+        SafeFree(std::move(FItems[AIndex]));
+        FItems.erase(FItems.begin() + AIndex);
+        return 0;
+    } catch (const std::exception &e) {
+        ListDetail::LogFailure(*this, "Delete", e, AIndex);
+        return IsOutOfMemory(e) ? -4 : -1;
+    }
+}
+
+template <class TBase, class TItem, class TError, class TAssignError>
+int TListOf<TBase, TItem, TError, TAssignError>::Exchange(int AIndex1, int AIndex2)
+{
+    TObjectLock lock(*this);
+    if (!lock)
+        return -1;
+    if (!IsValid(AIndex1) || !IsValid(AIndex2))
+        return -4;
+    if (AIndex1 != AIndex2)
+        std::swap(FItems[AIndex1], FItems[AIndex2]);
+    return 0;
+}
+
+template <class TBase, class TItem, class TError, class TAssignError>
+int TListOf<TBase, TItem, TError, TAssignError>::Move(int ACurrIndex, int ANewIndex)
+{
+    TObjectLock lock(*this);
+    if (!lock)
+        return -1;
+    if (!IsValid(ACurrIndex) || !IsValid(ANewIndex))
+        return -4;
+    const auto begin = FItems.begin();
+    if (ACurrIndex < ANewIndex)
+        std::rotate(begin + ACurrIndex, begin + ACurrIndex + 1, begin + ANewIndex + 1);
+    else if (ACurrIndex > ANewIndex)
+        std::rotate(begin + ANewIndex, begin + ACurrIndex, begin + ACurrIndex + 1);
+    return 0;
+}
+
+template <class TBase, class TItem, class TError, class TAssignError>
+TItem &TListOf<TBase, TItem, TError, TAssignError>::GetItem(int AIndex)
+{
+    return const_cast<TItem &>(std::as_const(*this).GetItem(AIndex));
+}
+
+template <class TBase, class TItem, class TError, class TAssignError>
+const TItem &TListOf<TBase, TItem, TError, TAssignError>::GetItem(int AIndex) const
+{
+    TObjectLock lock(*this);
+    RequireItem(lock, AIndex);
+    return *FItems[AIndex];
+}
+
+template <class TBase, class TItem, class TError, class TAssignError>
+void TListOf<TBase, TItem, TError, TAssignError>::SetItem(int AIndex, const TItem &AValue)
+{
+    TObjectLock lock(*this);
+    RequireItem(lock, AIndex);
+    FItems[AIndex]->Assign(&AValue);
+}
+
+template <class TBase, class TItem, class TError, class TAssignError>
+int TListOf<TBase, TItem, TError, TAssignError>::Capacity() const
+{
+    TObjectLock lock(*this);
+    return lock ? static_cast<int>(FItems.capacity()) : 0;
+}
+
+template <class TBase, class TItem, class TError, class TAssignError>
+void TListOf<TBase, TItem, TError, TAssignError>::SetCapacity(int AValue)
+{
+    TObjectLock lock(*this);
+    if (!lock)
+        return;
+    try {
+        FItems.reserve(static_cast<std::size_t>(std::max(AValue, static_cast<int>(FItems.size()))));
+    } catch (const std::exception &e) {
+        ListDetail::LogFailure(*this, "SetCapacity", e);
+    }
+}
+
+template <class TBase, class TItem, class TError, class TAssignError>
+int TListOf<TBase, TItem, TError, TAssignError>::Count() const
+{
+    TObjectLock lock(*this);
+    return lock ? static_cast<int>(FItems.size()) : 0;
+}
+
+template <class TBase, class TItem, class TError, class TAssignError>
+int TListOf<TBase, TItem, TError, TAssignError>::First() const
+{
+    return Count() > 0 ? 0 : -1;
+}
+
+template <class TBase, class TItem, class TError, class TAssignError>
+int TListOf<TBase, TItem, TError, TAssignError>::Last() const
+{
+    return Count() - 1;
+}
+
+template <class TBase, class TItem, class TError, class TAssignError>
+std::vector<TItem *> TListOf<TBase, TItem, TError, TAssignError>::ToArray() const
+{
+    std::vector<TItem *> result;
+    TObjectLock lock(*this);
+    if (!lock)
+        return result;
+    result.reserve(FItems.size());
+    for (const auto &item : FItems)
+        result.push_back(item.get());
+    return result;
+}
+
+template <class TBase, class TItem, class TError, class TAssignError>
+template <class TKey, class TKeyOf>
+int TListOf<TBase, TItem, TError, TAssignError>::IndexOfByKey(const TKey &AValue, bool AIsQuickFind,
+                                                              TKeyOf AKeyOf) const
+{
+    TObjectLock lock(*this);
+    if (!lock)
+        return -1;
+    int lower = 0;
+    int upper = static_cast<int>(FItems.size()) - 1;
+    if (AIsQuickFind) {
+        // Halve while six or more records remain, then scan the rest.
+        while (upper - lower > 4) {
+            const int middle = lower + (upper - lower) / 2;
+            const int c = ListDetail::CompareKey(std::invoke(AKeyOf, *FItems[middle]), AValue);
+            if (c == 0)
+                return middle;
+            if (c > 0)
+                upper = middle - 1;
+            else
+                lower = middle + 1;
+        }
+    }
+    for (int i = lower; i <= upper; ++i)
+        if (ListDetail::CompareKey(std::invoke(AKeyOf, *FItems[i]), AValue) == 0)
+            return i;
+    return -5;
+}
+
+template <class TBase, class TItem, class TError, class TAssignError>
+template <class TKeyOf>
+void TListOf<TBase, TItem, TError, TAssignError>::SortByKey(bool AIsByAsc, TKeyOf AKeyOf)
+{
+    TObjectLock lock(*this);
+    if (!lock || FItems.size() < 2)
+        return;
+    using TPivot = std::decay_t<std::invoke_result_t<TKeyOf &, const TItem &>>;
+    QuickSort(0, static_cast<int>(FItems.size()) - 1, AIsByAsc ? 1 : -1, AKeyOf, static_cast<TPivot *>(nullptr));
+}
+
+template <class TBase, class TItem, class TError, class TAssignError>
+template <class TKeyOf, class TPivot>
+void TListOf<TBase, TItem, TError, TAssignError>::QuickSort(int L, int R, int ASign, TKeyOf &AKeyOf, TPivot *)
+{
+    const TPivot pivot = std::invoke(AKeyOf, *FItems[L + (R - L) / 2]);
+    const auto compare = [&](int AIndex) { return ListDetail::CompareKey(std::invoke(AKeyOf, *FItems[AIndex]), pivot); };
+    int i = L;
+    int j = R;
+    do {
+        while (compare(i) == -ASign)
+            ++i;
+        while (compare(j) == ASign)
+            --j;
+        if (i <= j) {
+            if (i != j)
+                std::swap(FItems[i], FItems[j]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    if (L < j)
+        QuickSort(L, j, ASign, AKeyOf, static_cast<TPivot *>(nullptr));
+    if (i < R)
+        QuickSort(i, R, ASign, AKeyOf, static_cast<TPivot *>(nullptr));
+}
+
+template <class TBase, class TItem, class TError, class TAssignError>
+int TListOf<TBase, TItem, TError, TAssignError>::AssignFields(const TData &ASource)
+{
+    int result = TBase::AssignFields(ASource);
+    if (result != 0)
+        return result;
+    const auto source = dynamic_cast<const TListOf *>(&ASource);
+    if (!source || source->FItems.empty())
+        return 0;
+    SetCapacity(static_cast<int>(source->FItems.size()));
+    for (int i = 0; i < static_cast<int>(source->FItems.size()); ++i) {
+        try {
+            result = Add(source->FItems[i].get());
+            if (result != 0)
+                throw TAssignError(QStringLiteral("Assign failed with code: %1").arg(result));
+        } catch (const std::exception &e) {
+            if (IsOutOfMemory(e))
+                result = result != 0 ? result : -2;
+            else if (!dynamic_cast<const TAssignError *>(&e))
+                result = -1;
+            ListDetail::LogFailure(*this, "Assign", e, i);
+            return result; // Assign clears the list
+        }
+    }
+    return 0;
+}
+
+template <class TBase, class TItem, class TError, class TAssignError>
+void TListOf<TBase, TItem, TError, TAssignError>::ClearFields()
+{
+    TBase::ClearFields();
+    while (!FItems.empty()) {
+        SafeFree(std::move(FItems.back()));
+        FItems.pop_back();
+    }
+}
