@@ -1,3 +1,4 @@
+#include "Core.Config.h"
 #include "Core.ErrorReporting.h"
 #include "Core.Exceptions.h"
 #include "Form.Main.h"
@@ -72,4 +73,25 @@ TEST_F(FormMainTest, ExceptionInAnEventHandlerEndsInTheLogAndTheLoopGoesOn)
                     .match(TLogger::Messages().back().Value)
                     .hasMatch())
         << TLogger::Messages().back().Value.toStdString();
+}
+
+TEST_F(FormMainTest, SettingsFileIsLoadedAtStartAndWrittenBackOnClose)
+{
+    QDir(FHome.Path()).mkpath(QStringLiteral("Corvanta"));
+    {
+        TApplicationConfig seed;
+        seed.SetViewConfig(QStringLiteral("TFormMain"), QStringLiteral("{\"a\":1}"));
+        seed.SetViewConfig(QStringLiteral("TViewRoles"), QStringLiteral("{\"cols\":[]}"));
+        ASSERT_EQ(seed.SaveToFile(TFormMain::SettingsFileName()), 0);
+    }
+    {
+        TFormMain form;
+        EXPECT_EQ(form.Config().GetViewConfig(QStringLiteral("TViewRoles")), QStringLiteral("{\"cols\":[]}"));
+        form.show();
+        form.close();
+    }
+    TApplicationConfig reread;
+    ASSERT_EQ(reread.LoadFromFile(TFormMain::SettingsFileName()), 0);
+    EXPECT_EQ(reread.GetViewConfig(QStringLiteral("TFormMain")), QStringLiteral("{\"a\":1}"));
+    EXPECT_EQ(reread.GetViewConfig(QStringLiteral("TViewRoles")), QStringLiteral("{\"cols\":[]}"));
 }

@@ -1,4 +1,5 @@
 #include "Form.Main.h"
+#include "Core.Config.h"
 #include "Core.ErrorReporting.h"
 #include "Core.Logging.h"
 #include "Platform.Application.h"
@@ -6,7 +7,7 @@
 #include <QCloseEvent>
 #include <QDir>
 
-TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
+TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), FConfig(std::make_unique<TApplicationConfig>())
 {
     // First, so that anything failing below is logged where it belongs.
     TLogger::SetFileNamePrefix(QStringLiteral("corvanta"));
@@ -45,12 +46,20 @@ void TFormMain::RecieveExceptionReport(const void *, const TMessageBase &AMessag
     }
 }
 
+QString TFormMain::SettingsFileName()
+{
+    return QDir(QDir::homePath()).filePath(QStringLiteral("Corvanta/corvanta.cfg"));
+}
+
 void TFormMain::LoadSettings()
 {
-    // Settings hook: load "corvanta.cfg" from $HOME/Corvanta into the settings store here.
+    // A missing file leaves the store empty and the window on its defaults.
+    FConfig->LoadFromFile(SettingsFileName());
+    FViewConfig = FConfig->GetViewConfig(QStringLiteral("TFormMain"));
 }
 
 void TFormMain::SaveSettings()
 {
-    // Settings hook: write the window's and views' settings back to "corvanta.cfg" here.
+    FConfig->SetViewConfig(QStringLiteral("TFormMain"), FViewConfig);
+    FConfig->SaveToFile(SettingsFileName());
 }

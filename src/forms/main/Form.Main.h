@@ -5,6 +5,9 @@
 #include "Core.Messaging.h"
 
 #include <QMainWindow>
+#include <memory>
+
+class TApplicationConfig;
 
 class TFormMain : public QMainWindow
 {
@@ -12,6 +15,10 @@ class TFormMain : public QMainWindow
 public:
     explicit TFormMain(QWidget *parent = nullptr);
     ~TFormMain() override;
+
+    // "corvanta.cfg" in the product folder "Corvanta" of the user's home.
+    static QString SettingsFileName();
+    TApplicationConfig &Config() { return *FConfig; }
 
 protected:
     void closeEvent(QCloseEvent *AEvent) override;
@@ -23,4 +30,7 @@ private:
     void SaveSettings();
 
     TMessageSubscription FExceptionReportSubscription;
+    std::unique_ptr<TApplicationConfig> FConfig;
+    // The window's own settings text, as read at start-up.
+    QString FViewConfig;
 };
