@@ -1,0 +1,27 @@
+#pragma once
+// Collects the log lines sent while it lives (the in-memory list switched on
+// at level Error), then puts the logger back to its start-up state.
+#include "Core.Logging.h"
+
+#include <QStringList>
+
+class TTestLogCapture
+{
+public:
+    TTestLogCapture()
+    {
+        TLogger::ResetToDefaults();
+        TLogger::SetIsLogToList(true);
+    }
+    ~TTestLogCapture() { TLogger::ResetToDefaults(); }
+
+    QStringList Lines() const
+    {
+        QStringList lines;
+        TLogger::Lock();
+        for (const TLogMessage &m : TLogger::Messages())
+            lines << m.Message;
+        TLogger::UnLock();
+        return lines;
+    }
+};
