@@ -35,6 +35,21 @@ QStringView ValueText(const TJsonValue *AValue, const QString &ADefault)
 
 void AddNull(TJsonValue &AObject, const QString &AKey) { AObject.Add(AKey, TJsonValue::Null()); }
 
+// The trimmed text as a decimal integer of the caller's width.
+template <typename I>
+I SafeJsonWholeNumber(const TJsonValue *AValue, I ADefault, bool (*AParse)(QStringView, I &))
+{
+    try {
+        I value = 0;
+        if (IsMissing(AValue))
+            return ADefault;
+        return AParse(TrimView(ValueText(AValue, QString())), value) ? value : ADefault;
+    } catch (const std::exception &e) {
+        LogFailure("[SafeJsonInteger]", e);
+        return ADefault;
+    }
+}
+
 } // namespace
 
 // --- Writers ------------------------------------------------------------------
@@ -175,28 +190,12 @@ QString SafeJsonString(const TJsonValue *AValue, const QString &ADefault)
 
 std::int32_t SafeJsonInteger(const TJsonValue *AValue, std::int32_t ADefault)
 {
-    try {
-        std::int32_t value = 0;
-        if (IsMissing(AValue))
-            return ADefault;
-        return TryStrToInt(TrimView(ValueText(AValue, QString())), value) ? value : ADefault;
-    } catch (const std::exception &e) {
-        LogFailure("[SafeJsonInteger]", e);
-        return ADefault;
-    }
+    return SafeJsonWholeNumber(AValue, ADefault, &TryStrToInt);
 }
 
 std::int64_t SafeJsonInteger(const TJsonValue *AValue, std::int64_t ADefault)
 {
-    try {
-        std::int64_t value = 0;
-        if (IsMissing(AValue))
-            return ADefault;
-        return TryStrToInt64(TrimView(ValueText(AValue, QString())), value) ? value : ADefault;
-    } catch (const std::exception &e) {
-        LogFailure("[SafeJsonInteger]", e);
-        return ADefault;
-    }
+    return SafeJsonWholeNumber(AValue, ADefault, &TryStrToInt64);
 }
 
 Nullable<std::int32_t> SafeJsonInteger(const TJsonValue *AValue, const Nullable<std::int32_t> &ADefault)

@@ -167,31 +167,32 @@ QString FormatDateTime(const QString &AFormat, TDateTime AValue)
         while (i + run < n && AFormat.at(i + run).toLower() == QChar(lower))
             ++run;
         bool wasHour = false;
+        // One letter gives the plain number, a run of APadFrom or more the padded one.
+        auto put = [&](int AValue, int APadFrom, int AWidth) {
+            out += run >= APadFrom ? Pad(AValue, AWidth) : QString::number(AValue);
+        };
         switch (lower) {
         case u'y':
             out += run <= 2 ? Pad(year % 100, 2) : Pad(year, 4);
             break;
         case u'm':
-            if (afterHour)
-                out += run >= 2 ? Pad(minute, 2) : QString::number(minute);
-            else
-                out += run >= 2 ? Pad(month, 2) : QString::number(month);
+            put(afterHour ? minute : month, 2, 2);
             break;
         case u'd':
-            out += run >= 2 ? Pad(day, 2) : QString::number(day);
+            put(day, 2, 2);
             break;
         case u'h':
-            out += run >= 2 ? Pad(hour, 2) : QString::number(hour);
+            put(hour, 2, 2);
             wasHour = true;
             break;
         case u'n':
-            out += run >= 2 ? Pad(minute, 2) : QString::number(minute);
+            put(minute, 2, 2);
             break;
         case u's':
-            out += run >= 2 ? Pad(second, 2) : QString::number(second);
+            put(second, 2, 2);
             break;
         case u'z':
-            out += run >= 3 ? Pad(msec, 3) : QString::number(msec);
+            put(msec, 3, 3);
             break;
         default:
             out += QStringView(AFormat).mid(i, run);
@@ -212,12 +213,7 @@ QString DateToText(TDate AValue)
     return Pad(y, 4) + u'-' + Pad(m, 2) + u'-' + Pad(d, 2);
 }
 
-QString MonthToText(TDate AValue)
-{
-    int y = 0, m = 0, d = 0;
-    DecodeDate(AValue, y, m, d);
-    return Pad(y, 4) + u'-' + Pad(m, 2) + QStringLiteral("-01");
-}
+QString MonthToText(TDate AValue) { return DateToText(AValue).left(8) + QStringLiteral("01"); }
 
 QString TimeToText(TDateTime AValue)
 {

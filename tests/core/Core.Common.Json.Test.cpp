@@ -1,5 +1,5 @@
 #include "Core.Common.Json.h"
-#include "Core.TestLogCapture.h"
+#include "Core.TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +18,6 @@ const TJsonValue &Sample()
     })");
     return value;
 }
-
-QString S(const char *text) { return QString::fromUtf8(text); }
 
 } // namespace
 

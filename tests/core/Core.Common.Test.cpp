@@ -1,15 +1,11 @@
 #include "Core.Common.h"
-#include "Core.TestLogCapture.h"
+#include "Core.TestSupport.h"
 
 #include <QLocale>
 #include <QSet>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 #include <limits>
-
-namespace {
-QString S(const char *text) { return QString::fromUtf8(text); }
-} // namespace
 
 TEST(CommonIntegers, IdsAndStrictParsing)
 {

@@ -1,12 +1,10 @@
 #include "Filter.ListBase.h"
-#include "Core.TestLogCapture.h"
+#include "Core.TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <new>
 
 namespace {
-
-QString S(const char *text) { return QString::fromUtf8(text); }
 
 // A descendant as the real filters are written, with a switch that makes its
 // Clear fail on the next call.
@@ -98,6 +96,8 @@ TEST(FilterListBase, QueryRuns)
     const TDate march15 = EncodeDate(2024, 3, 15);
     const Case cases[] = {
         {TFilterListBase::IDsToHttpsParams(S("12, 15"), S("filter_town_ids[]")),
+         "&filter_town_ids%5b%5d=12&filter_town_ids%5b%5d=15"},
+        {TFilterListBase::IDsToHttpsParams(S("12,15"), S("filter_town_ids[]")),
          "&filter_town_ids%5b%5d=12&filter_town_ids%5b%5d=15"},
         {TFilterListBase::IDsToHttpsParams(S("1,,2"), S("ids")), "&ids=1&ids=2"},
         {TFilterListBase::IDsToHttpsParams(S("  ,  "), S("ids")), ""},
