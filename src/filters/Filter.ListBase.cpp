@@ -68,7 +68,7 @@ QString TFilterListBase::EnumsToHttpsParams(const QString &AEnums, const QString
             tag = tag.size() >= 2 ? tag.mid(1, tag.size() - 2) : QString();
         // A tag of nothing but marks is no tag (and "#" would end the URL).
         if (!tag.isEmpty() && tag.count(u'#') != tag.size())
-            result += prefix + tag;
+            result += prefix + PercentEncode(tag);
     }
     return result;
 }
@@ -80,7 +80,7 @@ QString TFilterListBase::IDsToHttpsParams(const QString &AIDs, const QString &AP
     for (const QString &part : AIDs.split(u',')) {
         const QString id = Trim(part);
         if (!id.isEmpty())
-            result += prefix + id;
+            result += prefix + PercentEncode(id);
     }
     return result;
 }

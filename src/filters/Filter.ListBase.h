@@ -31,9 +31,9 @@ public:
     int Count() const { return FCount; }
     void SetCount(int AValue) { FCount = AValue; }
 
-    // Parameter names are percent-encoded ("filter_town_ids[]" →
-    // "filter_town_ids%5b%5d"); values are written as they are, so callers pass
-    // ids, fixed tags and dates only.
+    // Names and values are percent-encoded ("filter_town_ids[]" →
+    // "filter_town_ids%5b%5d"), so a stray "&", "=" or "#" in a stored id or
+    // tag cannot add or cut parameters. Pass raw values, never encoded ones.
 
     // "&name=yyyy-mm-dd"; empty for the empty date.
     static QString DateToHttpsParam(TDate ADate, const QString &AParamName);

@@ -102,6 +102,9 @@ TEST(FilterListBase, QueryRuns)
         {TFilterListBase::IDsToHttpsParams(S("1,,2"), S("ids")), "&ids=1&ids=2"},
         {TFilterListBase::IDsToHttpsParams(S("  ,  "), S("ids")), ""},
         {TFilterListBase::IDsToHttpsParams(S("7"), S("a b")), "&a%20b=7"},
+        // A value cannot smuggle in a parameter of its own.
+        {TFilterListBase::IDsToHttpsParams(S("5&admin=1"), S("ids")), "&ids=5%26admin%3d1"},
+        {TFilterListBase::EnumsToHttpsParams(S("#a#b#"), S("t")), "&t=a%23b"},
         {TFilterListBase::EnumsToHttpsParams(S("#s#|#xl#"), S("filter_clothing_sizes[]")),
          "&filter_clothing_sizes%5b%5d=s&filter_clothing_sizes%5b%5d=xl"},
         {TFilterListBase::EnumsToHttpsParams(S("#|##|###| male "), S("g")), "&g=male"},
