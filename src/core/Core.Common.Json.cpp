@@ -9,18 +9,18 @@
 
 namespace {
 
-void LogFailure(const char *ATag, const std::exception &e)
+void LogJsonReaderFailure(const char *ATag, const std::exception &e)
 {
     TLogger::Send(QLatin1String(ATag) + QStringLiteral(" exception: ") + ExceptionDetail(e), TLogLevel::Error);
 }
 
-bool IsMissing(const TJsonValue *AValue) { return AValue == nullptr || AValue->IsNull(); }
+bool IsMissingJson(const TJsonValue *AValue) { return AValue == nullptr || AValue->IsNull(); }
 
 // The text SafeJsonString gives, as a view where it can (no copy for strings
 // and numbers); AStorage holds it otherwise.
-QStringView ValueText(const TJsonValue *AValue, const QString &ADefault)
+QStringView JsonValueText(const TJsonValue *AValue, const QString &ADefault)
 {
-    if (IsMissing(AValue))
+    if (IsMissingJson(AValue))
         return ADefault;
     switch (AValue->Kind()) {
     case TJsonKind::String:
@@ -33,7 +33,7 @@ QStringView ValueText(const TJsonValue *AValue, const QString &ADefault)
     }
 }
 
-void AddNull(TJsonValue &AObject, const QString &AKey) { AObject.Add(AKey, TJsonValue::Null()); }
+void AddJsonNullMember(TJsonValue &AObject, const QString &AKey) { AObject.Add(AKey, TJsonValue::Null()); }
 
 // The trimmed text as a decimal integer of the caller's width.
 template <typename I>
@@ -41,11 +41,11 @@ I SafeJsonWholeNumber(const TJsonValue *AValue, I ADefault, bool (*AParse)(QStri
 {
     try {
         I value = 0;
-        if (IsMissing(AValue))
+        if (IsMissingJson(AValue))
             return ADefault;
-        return AParse(TrimView(ValueText(AValue, QString())), value) ? value : ADefault;
+        return AParse(TrimView(JsonValueText(AValue, QString())), value) ? value : ADefault;
     } catch (const std::exception &e) {
-        LogFailure("[SafeJsonInteger]", e);
+        LogJsonReaderFailure("[SafeJsonInteger]", e);
         return ADefault;
     }
 }
@@ -66,7 +66,7 @@ void AddJsonBoolean(TJsonValue &AObject, const QString &AKey, bool AValue, bool 
 
 void AddJsonBoolean(TJsonValue &AObject, const QString &AKey, const Nullable<bool> &AValue)
 {
-    AValue.IsEmpty() ? AddNull(AObject, AKey) : AddJsonBoolean(AObject, AKey, AValue.Value(), false);
+    AValue.IsEmpty() ? AddJsonNullMember(AObject, AKey) : AddJsonBoolean(AObject, AKey, AValue.Value(), false);
 }
 
 void AddJsonNumber(TJsonValue &AObject, const QString &AKey, const TCurrency &AValue, bool AIsNull)
@@ -81,7 +81,7 @@ void AddJsonNumber(TJsonValue &AObject, const QString &AKey, double AValue, bool
 
 void AddJsonNumber(TJsonValue &AObject, const QString &AKey, const Nullable<double> &AValue)
 {
-    AValue.IsEmpty() ? AddNull(AObject, AKey) : AddJsonNumber(AObject, AKey, AValue.Value(), false);
+    AValue.IsEmpty() ? AddJsonNullMember(AObject, AKey) : AddJsonNumber(AObject, AKey, AValue.Value(), false);
 }
 
 void AddJsonInteger(TJsonValue &AObject, const QString &AKey, std::int64_t AValue, bool AIsNull)
@@ -96,7 +96,7 @@ void AddJsonInteger(TJsonValue &AObject, const QString &AKey, std::int32_t AValu
 
 void AddJsonInteger(TJsonValue &AObject, const QString &AKey, const Nullable<std::int32_t> &AValue)
 {
-    AValue.IsEmpty() ? AddNull(AObject, AKey) : AddJsonInteger(AObject, AKey, AValue.Value(), false);
+    AValue.IsEmpty() ? AddJsonNullMember(AObject, AKey) : AddJsonInteger(AObject, AKey, AValue.Value(), false);
 }
 
 void AddJsonFile(TJsonValue &AObject, const QString &AKey, const QString &AFileName)
@@ -177,13 +177,13 @@ QString Base64ToString(const QString &ABase64)
 QString SafeJsonString(const TJsonValue *AValue, const QString &ADefault)
 {
     try {
-        if (IsMissing(AValue))
+        if (IsMissingJson(AValue))
             return ADefault;
         if (AValue->IsString() || AValue->IsNumber())
             return AValue->Text();
-        return ValueText(AValue, ADefault).toString();
+        return JsonValueText(AValue, ADefault).toString();
     } catch (const std::exception &e) {
-        LogFailure("[SafeJsonString]", e);
+        LogJsonReaderFailure("[SafeJsonString]", e);
         return ADefault;
     }
 }
@@ -202,11 +202,11 @@ Nullable<std::int32_t> SafeJsonInteger(const TJsonValue *AValue, const Nullable<
 {
     try {
         std::int32_t value = 0;
-        if (IsMissing(AValue))
+        if (IsMissingJson(AValue))
             return ADefault;
-        return TryStrToInt(ValueText(AValue, QString()), value) ? Nullable<std::int32_t>(value) : ADefault;
+        return TryStrToInt(JsonValueText(AValue, QString()), value) ? Nullable<std::int32_t>(value) : ADefault;
     } catch (const std::exception &e) {
-        LogFailure("[SafeJsonInteger.NullableInteger]", e);
+        LogJsonReaderFailure("[SafeJsonInteger.NullableInteger]", e);
         return ADefault;
     }
 }
@@ -215,11 +215,11 @@ double SafeJsonNumber(const TJsonValue *AValue, double ADefault)
 {
     try {
         // A missing member reads the default's 8-decimal text back.
-        const QString text = IsMissing(AValue) ? QString::number(ADefault, 'f', 8)
-                                               : ValueText(AValue, QString()).toString();
+        const QString text = IsMissingJson(AValue) ? QString::number(ADefault, 'f', 8)
+                                               : JsonValueText(AValue, QString()).toString();
         return SafeNumber(text, ADefault);
     } catch (const std::exception &e) {
-        LogFailure("[SafeJsonNumber.Double]", e);
+        LogJsonReaderFailure("[SafeJsonNumber.Double]", e);
         return ADefault;
     }
 }
@@ -232,7 +232,7 @@ Nullable<double> SafeJsonNumber(const TJsonValue *AValue, const Nullable<double>
             return value;
         return ADefault;
     } catch (const std::exception &e) {
-        LogFailure("[SafeJsonNumber.NullableDouble]", e);
+        LogJsonReaderFailure("[SafeJsonNumber.NullableDouble]", e);
         return ADefault;
     }
 }
@@ -248,7 +248,7 @@ std::int32_t SafeJsonColor(const TJsonValue *AValue, std::int32_t ADefault)
     try {
         const QString fallback =
             QStringLiteral("%1").arg(static_cast<std::uint32_t>(ADefault), 8, 16, QLatin1Char('0')).toUpper();
-        const QStringView text = TrimView(ValueText(AValue, fallback));
+        const QStringView text = TrimView(JsonValueText(AValue, fallback));
         if (text.isEmpty())
             return ADefault;
         // From the right: hex digits add weight × digit; the first other
@@ -270,7 +270,7 @@ std::int32_t SafeJsonColor(const TJsonValue *AValue, std::int32_t ADefault)
         }
         return static_cast<std::int32_t>(result);
     } catch (const std::exception &e) {
-        LogFailure("[SafeJsonColor]", e);
+        LogJsonReaderFailure("[SafeJsonColor]", e);
         return static_cast<std::int32_t>(result);
     }
 }

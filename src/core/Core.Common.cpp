@@ -18,14 +18,14 @@
 
 namespace {
 
-void LogError(const QString &AMessage) { TLogger::Send(AMessage, TLogLevel::Error); }
+void LogCommonError(const QString &AMessage) { TLogger::Send(AMessage, TLogLevel::Error); }
 
-QString Failure(const std::exception &e, const char *ASeparator)
+QString FailureTail(const std::exception &e, const char *ASeparator)
 {
     return QStringLiteral(", exception: ") + ExceptionClassName(e) + QLatin1String(ASeparator) + ExceptionMessage(e);
 }
 
-inline bool IsAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+inline bool IsAsciiDigitChar(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 
 // Float grammar check: [sign] digits [. digits] [e [sign] digits], at least
 // one mantissa digit. Copies the accepted text as ASCII into AOut.
@@ -40,14 +40,14 @@ bool CheckFloatText(QStringView AText, std::string &AOut)
         ++i;
     }
     int digits = 0;
-    while (i < n && IsAsciiDigit(AText[i])) {
+    while (i < n && IsAsciiDigitChar(AText[i])) {
         AOut.push_back(char(AText[i].unicode()));
         ++i, ++digits;
     }
     if (i < n && AText[i] == u'.') {
         AOut.push_back('.');
         ++i;
-        while (i < n && IsAsciiDigit(AText[i])) {
+        while (i < n && IsAsciiDigitChar(AText[i])) {
             AOut.push_back(char(AText[i].unicode()));
             ++i, ++digits;
         }
@@ -60,7 +60,7 @@ bool CheckFloatText(QStringView AText, std::string &AOut)
         if (i < n && (AText[i] == u'+' || AText[i] == u'-'))
             AOut.push_back(char(AText[i++].unicode()));
         int expDigits = 0;
-        while (i < n && IsAsciiDigit(AText[i])) {
+        while (i < n && IsAsciiDigitChar(AText[i])) {
             AOut.push_back(char(AText[i].unicode()));
             ++i, ++expDigits;
         }
@@ -87,7 +87,7 @@ bool TryNumberWithEitherSeparator(const QString &ATrimmed, double &AValue)
     return TryTextToFloat(ATrimmed, AValue);
 }
 
-QString Pad2(int AValue) { return QStringLiteral("%1").arg(AValue, 2, 10, QLatin1Char('0')); }
+QString PadTwoDigits(int AValue) { return QStringLiteral("%1").arg(AValue, 2, 10, QLatin1Char('0')); }
 
 // Ten-character date: year-month-day when the fifth character is "." or "-",
 // else day-month-year. Raises EConvertError.
@@ -125,7 +125,7 @@ bool FormatIntegers(const QString &AFormat, const QList<int> &AArgs, QString &AR
         }
         qsizetype j = i;
         int number = -1;
-        while (j < n && IsAsciiDigit(AFormat[j]))
+        while (j < n && IsAsciiDigitChar(AFormat[j]))
             number = (number < 0 ? 0 : number * 10) + AFormat[j++].digitValue();
         qsizetype index = next;
         if (j < n && AFormat[j] == u':') {
@@ -143,7 +143,7 @@ bool FormatIntegers(const QString &AFormat, const QList<int> &AArgs, QString &AR
         int width = number;
         if (number < 0 || left) {
             width = -1;
-            while (j < n && IsAsciiDigit(AFormat[j]))
+            while (j < n && IsAsciiDigitChar(AFormat[j]))
                 width = (width < 0 ? 0 : width * 10) + AFormat[j++].digitValue();
         }
         if (j >= n || (AFormat[j] != u'd' && AFormat[j] != u'D') || index >= AArgs.size())
@@ -215,7 +215,7 @@ bool TryStrToInt64(QStringView AText, std::int64_t &AValue)
     const std::uint64_t limit = negative ? std::uint64_t(1) << 63 : (std::uint64_t(1) << 63) - 1;
     std::uint64_t magnitude = 0;
     for (; i < n; ++i) {
-        if (!IsAsciiDigit(AText[i]))
+        if (!IsAsciiDigitChar(AText[i]))
             return false;
         const unsigned digit = AText[i].unicode() - u'0';
         if (magnitude > (limit - digit) / 10)
@@ -328,7 +328,7 @@ double SafeNumber(const QString &AText, double ADefault)
         double value = 0;
         return TryNumberWithEitherSeparator(Trim(AText), value) ? value : ADefault;
     } catch (const std::exception &e) {
-        LogError(QStringLiteral("[SafeNumber] exception: ") + ExceptionDetail(e));
+        LogCommonError(QStringLiteral("[SafeNumber] exception: ") + ExceptionDetail(e));
         return ADefault;
     }
 }
@@ -353,7 +353,7 @@ QString SafeExcelNumber(const QString &AText)
         bool hasDigitOrSeparator = false;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text[i];
-            if (IsAsciiDigit(c) || c == u',' || c == u'.') {
+            if (IsAsciiDigitChar(c) || c == u',' || c == u'.') {
                 number += c == u',' ? QChar(u'.') : c;
                 hasDigitOrSeparator = true;
             } else if (i == 0 && c == u'-') {
@@ -365,7 +365,7 @@ QString SafeExcelNumber(const QString &AText)
         double value = 0;
         return TryTextToFloat(number, value) ? number : text;
     } catch (const std::exception &e) {
-        LogError(QStringLiteral("[SafeExcelNumber] exception: ") + ExceptionDetail(e));
+        LogCommonError(QStringLiteral("[SafeExcelNumber] exception: ") + ExceptionDetail(e));
         return AText;
     }
 }
@@ -577,7 +577,7 @@ TDate RetrieveDate(const QString &AText)
         try {
             return DateFromTenCharacters(text);
         } catch (const std::exception &e) {
-            LogError(QStringLiteral("[RetrieveDate.1] value: ") + AText + Failure(e, ", message: "));
+            LogCommonError(QStringLiteral("[RetrieveDate.1] value: ") + AText + FailureTail(e, ", message: "));
         }
     } else if (text.size() == 8) {
         try {
@@ -587,7 +587,7 @@ TDate RetrieveDate(const QString &AText)
             year += year <= 30 ? 2000 : 1900;
             return EncodeDate(year, month, day);
         } catch (const std::exception &e) {
-            LogError(QStringLiteral("[RetrieveDate.2] value: ") + AText + Failure(e, ", message: "));
+            LogCommonError(QStringLiteral("[RetrieveDate.2] value: ") + AText + FailureTail(e, ", message: "));
         }
     }
     return 0;
@@ -607,7 +607,7 @@ TDateTime RetrieveDateTime(const QString &AText)
         }
         return result;
     } catch (const std::exception &e) {
-        LogError(QStringLiteral("[RetrieveDateTime] value: ") + AText + Failure(e, ", detail: "));
+        LogCommonError(QStringLiteral("[RetrieveDateTime] value: ") + AText + FailureTail(e, ", detail: "));
         return 0;
     }
 }
@@ -634,12 +634,12 @@ TDate SafeEncodeDate(std::uint16_t AYear, std::uint16_t AMonth, std::uint16_t AD
             corrected = std::min(corrected, DaysInAMonth(AYear, AMonth));
         return EncodeDate(AYear, AMonth, corrected);
     } catch (const std::exception &e) {
-        LogError(QStringLiteral("[SafeEncodeDate] year: %1, month: %2, day: %3, corrected day: %4")
+        LogCommonError(QStringLiteral("[SafeEncodeDate] year: %1, month: %2, day: %3, corrected day: %4")
                      .arg(AYear)
                      .arg(AMonth)
                      .arg(ADay)
                      .arg(corrected)
-                 + Failure(e, ", detail: "));
+                 + FailureTail(e, ", detail: "));
         return 0;
     }
 }
@@ -669,8 +669,8 @@ QString FormatUtcOffset(int AOffsetSeconds)
     if (AOffsetSeconds == 0)
         return {};
     const int magnitude = std::abs(AOffsetSeconds) / 60;
-    QString text = (AOffsetSeconds < 0 ? u'-' : u'+') + Pad2(magnitude / 60);
+    QString text = (AOffsetSeconds < 0 ? u'-' : u'+') + PadTwoDigits(magnitude / 60);
     if (magnitude % 60 != 0)
-        text += u':' + Pad2(magnitude % 60);
+        text += u':' + PadTwoDigits(magnitude % 60);
     return text;
 }

@@ -9,7 +9,7 @@ namespace {
 // Julian day of 1899-12-30, serial 0.
 constexpr qint64 SerialEpochJulianDay = 2415019;
 
-struct TSplit
+struct TSerialSplit
 {
     qint64 Days = 0; // whole days, truncated toward zero
     qint64 MSecs = 0; // time of day in milliseconds
@@ -17,9 +17,9 @@ struct TSplit
 
 // Delphi-style split: the time is the absolute fraction; rounding to a whole
 // day carries away from zero (-1.99999999 is 1899-12-28 00:00).
-TSplit Split(TDateTime AValue)
+TSerialSplit SplitSerial(TDateTime AValue)
 {
-    TSplit r;
+    TSerialSplit r;
     if (!std::isfinite(AValue))
         return r;
     const double whole = std::trunc(AValue);
@@ -32,19 +32,19 @@ TSplit Split(TDateTime AValue)
     return r;
 }
 
-TDateTime Join(qint64 ADays, qint64 AMSecs)
+TDateTime JoinSerial(qint64 ADays, qint64 AMSecs)
 {
     const double time = double(AMSecs) / MSecsPerDay;
     return ADays >= 0 ? double(ADays) + time : double(ADays) - time;
 }
 
-QString Pad(int AValue, int AWidth) { return QStringLiteral("%1").arg(AValue, AWidth, 10, QLatin1Char('0')); }
+QString PadSerialField(int AValue, int AWidth) { return QStringLiteral("%1").arg(AValue, AWidth, 10, QLatin1Char('0')); }
 
 } // namespace
 
 bool IsEmptyDate(TDateTime AValue) { return !(std::trunc(AValue) > 0); }
-TDate DateOf(TDateTime AValue) { return double(Split(AValue).Days); }
-TTime TimeOf(TDateTime AValue) { return double(Split(AValue).MSecs) / MSecsPerDay; }
+TDate DateOf(TDateTime AValue) { return double(SplitSerial(AValue).Days); }
+TTime TimeOf(TDateTime AValue) { return double(SplitSerial(AValue).MSecs) / MSecsPerDay; }
 
 bool IsLeapYear(int AYear) { return AYear % 4 == 0 && (AYear % 100 != 0 || AYear % 400 == 0); }
 
@@ -102,7 +102,7 @@ TDateTime CombineDateTime(TDate ADate, TTime ATime)
 
 void DecodeDate(TDateTime AValue, int &AYear, int &AMonth, int &ADay)
 {
-    const QDate d = QDate::fromJulianDay(Split(AValue).Days + SerialEpochJulianDay);
+    const QDate d = QDate::fromJulianDay(SplitSerial(AValue).Days + SerialEpochJulianDay);
     AYear = d.year();
     AMonth = d.month();
     ADay = d.day();
@@ -110,7 +110,7 @@ void DecodeDate(TDateTime AValue, int &AYear, int &AMonth, int &ADay)
 
 void DecodeTime(TDateTime AValue, int &AHour, int &AMin, int &ASec, int &AMSec)
 {
-    qint64 ms = Split(AValue).MSecs;
+    qint64 ms = SplitSerial(AValue).MSecs;
     AMSec = int(ms % 1000);
     ms /= 1000;
     ASec = int(ms % 60);
@@ -119,8 +119,8 @@ void DecodeTime(TDateTime AValue, int &AHour, int &AMin, int &ASec, int &AMSec)
     AHour = int(ms / 60);
 }
 
-QDate DateTimeToQDate(TDateTime AValue) { return QDate::fromJulianDay(Split(AValue).Days + SerialEpochJulianDay); }
-QTime DateTimeToQTime(TDateTime AValue) { return QTime::fromMSecsSinceStartOfDay(int(Split(AValue).MSecs)); }
+QDate DateTimeToQDate(TDateTime AValue) { return QDate::fromJulianDay(SplitSerial(AValue).Days + SerialEpochJulianDay); }
+QTime DateTimeToQTime(TDateTime AValue) { return QTime::fromMSecsSinceStartOfDay(int(SplitSerial(AValue).MSecs)); }
 QDateTime DateTimeToQDateTime(TDateTime AValue) { return QDateTime(DateTimeToQDate(AValue), DateTimeToQTime(AValue)); }
 QDateTime DateTimeToQDateTimeUtc(TDateTime AValue)
 {
@@ -136,7 +136,7 @@ TDateTime QDateTimeToDateTime(const QDateTime &AValue)
 {
     if (!AValue.isValid())
         return 0;
-    return Join(AValue.date().toJulianDay() - SerialEpochJulianDay, AValue.time().msecsSinceStartOfDay());
+    return JoinSerial(AValue.date().toJulianDay() - SerialEpochJulianDay, AValue.time().msecsSinceStartOfDay());
 }
 
 TDateTime Now() { return QDateTimeToDateTime(QDateTime::currentDateTime()); }
@@ -169,11 +169,11 @@ QString FormatDateTime(const QString &AFormat, TDateTime AValue)
         bool wasHour = false;
         // One letter gives the plain number, a run of APadFrom or more the padded one.
         auto put = [&](int AValue, int APadFrom, int AWidth) {
-            out += run >= APadFrom ? Pad(AValue, AWidth) : QString::number(AValue);
+            out += run >= APadFrom ? PadSerialField(AValue, AWidth) : QString::number(AValue);
         };
         switch (lower) {
         case u'y':
-            out += run <= 2 ? Pad(year % 100, 2) : Pad(year, 4);
+            out += run <= 2 ? PadSerialField(year % 100, 2) : PadSerialField(year, 4);
             break;
         case u'm':
             put(afterHour ? minute : month, 2, 2);
@@ -210,7 +210,7 @@ QString DateToText(TDate AValue)
 {
     int y = 0, m = 0, d = 0;
     DecodeDate(AValue, y, m, d);
-    return Pad(y, 4) + u'-' + Pad(m, 2) + u'-' + Pad(d, 2);
+    return PadSerialField(y, 4) + u'-' + PadSerialField(m, 2) + u'-' + PadSerialField(d, 2);
 }
 
 QString MonthToText(TDate AValue) { return DateToText(AValue).left(8) + QStringLiteral("01"); }
@@ -219,5 +219,5 @@ QString TimeToText(TDateTime AValue)
 {
     int h = 0, n = 0, s = 0, ms = 0;
     DecodeTime(AValue, h, n, s, ms);
-    return Pad(h, 2) + u':' + Pad(n, 2);
+    return PadSerialField(h, 2) + u':' + PadSerialField(n, 2);
 }

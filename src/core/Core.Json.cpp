@@ -16,13 +16,13 @@
 
 namespace {
 
-const TJsonValue &NullValue()
+const TJsonValue &NullJsonValue()
 {
     static const TJsonValue value;
     return value;
 }
 
-const QString &EmptyText()
+const QString &EmptyJsonText()
 {
     static const QString text;
     return text;
@@ -360,7 +360,7 @@ TJsonValue TJsonValue::Object()
 
 const QString &TJsonValue::Text() const noexcept
 {
-    return FKind == TJsonKind::String || FKind == TJsonKind::Number ? FText : EmptyText();
+    return FKind == TJsonKind::String || FKind == TJsonKind::Number ? FText : EmptyJsonText();
 }
 
 qsizetype TJsonValue::Count() const noexcept
@@ -385,7 +385,7 @@ std::span<TJsonValue> TJsonValue::Items() noexcept
 const TJsonValue &TJsonValue::At(qsizetype AIndex) const noexcept
 {
     if (FKind != TJsonKind::Array || AIndex < 0 || AIndex >= qsizetype(FItems.size()))
-        return NullValue();
+        return NullJsonValue();
     return FItems[std::size_t(AIndex)];
 }
 
@@ -412,7 +412,7 @@ TJsonValue *TJsonValue::Find(QAnyStringView AKey) noexcept
 const TJsonValue &TJsonValue::operator[](QAnyStringView AKey) const noexcept
 {
     const TJsonValue *found = Find(AKey);
-    return found ? *found : NullValue();
+    return found ? *found : NullJsonValue();
 }
 
 // --- Building -----------------------------------------------------------------

@@ -8,7 +8,23 @@
 #include <new>
 
 namespace {
-QString ParamPrefix(const QString &AParamName) { return u'&' + PercentEncode(AParamName) + u'='; }
+
+QString FilterParamPrefix(const QString &AParamName) { return u'&' + PercentEncode(AParamName) + u'='; }
+
+// One "&name=value" piece per list part whose value is not empty.
+template <typename ValueOf>
+QString FilterParamRun(const QString &AList, QChar ASeparator, const QString &AParamName, ValueOf AValueOf)
+{
+    const QString prefix = FilterParamPrefix(AParamName);
+    QString result;
+    for (const QString &part : AList.split(ASeparator)) {
+        const QString value = AValueOf(part);
+        if (!value.isEmpty())
+            result += prefix + value;
+    }
+    return result;
+}
+
 } // namespace
 
 TFilterListBase::TFilterListBase() { TFilterListBase::Clear(); }
@@ -43,44 +59,29 @@ int TFilterListBase::Assign(const TFilterListBase *ASource)
 
 QString TFilterListBase::DateToHttpsParam(TDate ADate, const QString &AParamName)
 {
-    return IsEmptyDate(ADate) ? QString() : ParamPrefix(AParamName) + DateToText(ADate);
+    return IsEmptyDate(ADate) ? QString() : FilterParamPrefix(AParamName) + DateToText(ADate);
 }
 
 QString TFilterListBase::DatesToHttpsParams(const QString &ADates, const QString &AParamName)
 {
-    const QString prefix = ParamPrefix(AParamName);
-    QString result;
-    for (const QString &part : ADates.split(u',')) {
-        const double serial = SafeNumber(Trim(part), 0);
-        if (std::trunc(serial) > 0)
-            result += prefix + DateToText(serial);
-    }
-    return result;
+    return FilterParamRun(ADates, u',', AParamName, [](const QString &APart) {
+        const double serial = SafeNumber(Trim(APart), 0);
+        return std::trunc(serial) > 0 ? DateToText(serial) : QString();
+    });
 }
 
 QString TFilterListBase::EnumsToHttpsParams(const QString &AEnums, const QString &AParamName)
 {
-    const QString prefix = ParamPrefix(AParamName);
-    QString result;
-    for (const QString &part : AEnums.split(u'|')) {
-        QString tag = Trim(part);
+    return FilterParamRun(AEnums, u'|', AParamName, [](const QString &APart) {
+        QString tag = Trim(APart);
         if (tag.contains(u'#'))
             tag = tag.size() >= 2 ? tag.mid(1, tag.size() - 2) : QString();
         // A tag of nothing but marks is no tag (and "#" would end the URL).
-        if (!tag.isEmpty() && tag.count(u'#') != tag.size())
-            result += prefix + PercentEncode(tag);
-    }
-    return result;
+        return tag.count(u'#') == tag.size() ? QString() : PercentEncode(tag);
+    });
 }
 
 QString TFilterListBase::IDsToHttpsParams(const QString &AIDs, const QString &AParamName)
 {
-    const QString prefix = ParamPrefix(AParamName);
-    QString result;
-    for (const QString &part : AIDs.split(u',')) {
-        const QString id = Trim(part);
-        if (!id.isEmpty())
-            result += prefix + PercentEncode(id);
-    }
-    return result;
+    return FilterParamRun(AIDs, u',', AParamName, [](const QString &APart) { return PercentEncode(Trim(APart)); });
 }
