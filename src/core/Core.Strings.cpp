@@ -35,7 +35,7 @@ int CompareText(const QString &a, const QString &b)
 
 bool SameText(const QString &a, const QString &b) { return a.size() == b.size() && CompareText(a, b) == 0; }
 
-QString Trim(const QString &s)
+QStringView TrimView(QStringView s)
 {
     qsizetype begin = 0, end = s.size();
     while (begin < end && IsTrimmed(s.at(begin)))
@@ -43,6 +43,12 @@ QString Trim(const QString &s)
     while (end > begin && IsTrimmed(s.at(end - 1)))
         --end;
     return s.mid(begin, end - begin);
+}
+
+QString Trim(const QString &s)
+{
+    const QStringView view = TrimView(s);
+    return view.size() == s.size() ? s : view.toString();
 }
 
 QString TrimLeft(const QString &s)

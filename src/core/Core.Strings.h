@@ -3,6 +3,7 @@
 // letters in different case stay different), and trimming strips every
 // character up to U+0020. Use these, never Qt::CaseInsensitive or trimmed().
 #include <QString>
+#include <QStringView>
 
 QString UpperCaseAscii(const QString &s);
 QString LowerCaseAscii(const QString &s);
@@ -12,3 +13,5 @@ bool SameText(const QString &a, const QString &b);
 QString Trim(const QString &s);
 QString TrimLeft(const QString &s);
 QString TrimRight(const QString &s);
+// Trim without copying: a view of the same characters.
+QStringView TrimView(QStringView s);

@@ -1,0 +1,128 @@
+// Reading a large list reply: parse about 5 MB of JSON into the DOM, then read
+// every member of every item the way list models do.
+#include "Core.Common.Json.h"
+#include "Core.Json.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QByteArray MakeListReply(qsizetype ATargetBytes)
+{
+    QByteArray json = R"({"success":true,"data":[)";
+    for (int i = 0; json.size() < ATargetBytes; ++i) {
+        if (i > 0)
+            json += ',';
+        json += QStringLiteral(
+                    R"({"id":%1,"title":"Проект №%1 «Реконструкция склада» \"корпус %2\"","code":"PRJ-%1",)"
+                    R"("amount":"%3.50","price":%4.25,"rate":12.50,"is_active":%5,"archived":false,)"
+                    R"("comment":null,"created_at":"2024-03-15T08:30:00.000Z","color":"#FF8000",)"
+                    R"("client_system":{"id":%6,"title":"Клиентская система %6"},)"
+                    R"("structure":{"id":%7,"title":"Отдел продаж","number":"1,5"},)"
+                    R"("tags":["alpha","бета",%2],"manager":{"id":%2,"name":"Иванов Иван Иванович","email":"ivanov@example.org"}})")
+                    .arg(i)
+                    .arg(i % 97)
+                    .arg(i * 13)
+                    .arg(i % 1000)
+                    .arg(i % 2 ? QStringLiteral("true") : QStringLiteral("false"))
+                    .arg(i % 50)
+                    .arg(i % 20)
+                    .toUtf8();
+    }
+    json += R"(],"additional_data":{"total":0}})";
+    return json;
+}
+
+const QByteArray &Reply()
+{
+    static const QByteArray reply = MakeListReply(5 * 1024 * 1024);
+    return reply;
+}
+
+struct TItemSink
+{
+    std::int64_t Ids = 0;
+    double Amounts = 0;
+    qsizetype Chars = 0;
+    int Flags = 0;
+};
+
+void ReadItem(const TJsonValue &AItem, TItemSink &ASink)
+{
+    ASink.Ids += SafeJsonInteger(AItem, u"id", std::int64_t(-1));
+    ASink.Chars += SafeJsonString(AItem, u"title").size();
+    ASink.Chars += SafeJsonString(AItem, u"code").size();
+    ASink.Amounts += SafeJsonNumber(AItem, u"amount", 0.0);
+    ASink.Amounts += SafeJsonNumber(AItem, u"price", 0.0);
+    ASink.Amounts += SafeJsonNumber(AItem, u"rate", 0.0);
+    ASink.Flags += SafeJsonBoolean(AItem, u"is_active", false);
+    ASink.Flags += SafeJsonBoolean(AItem, u"archived", false);
+    ASink.Chars += SafeJsonString(AItem, u"comment").size();
+    ASink.Chars += SafeJsonString(AItem, u"created_at").size();
+    ASink.Flags += SafeJsonColor(AItem, u"color", 0);
+    ASink.Ids += RetrieveEntityId(AItem.Find(u"client_system"), QStringLiteral("id"));
+    ASink.Chars += RetrieveEntityTitle(AItem.Find(u"client_system"), QStringLiteral("title")).size();
+    ASink.Ids += RetrieveEntityId(AItem.Find(u"structure"), QStringLiteral("id"));
+    ASink.Amounts += RetrieveEntityNumber(AItem.Find(u"structure"), QStringLiteral("number"));
+    for (const TJsonValue &tag : AItem[u"tags"].Items())
+        ASink.Chars += SafeJsonString(&tag).size();
+    const TJsonValue &manager = AItem[u"manager"];
+    ASink.Ids += SafeJsonInteger(manager, u"id", -1);
+    ASink.Chars += SafeJsonString(manager, u"name").size() + SafeJsonString(manager, u"email").size();
+}
+
+void BM_ParseListReply(benchmark::State &state)
+{
+    const QByteArray &reply = Reply();
+    for (auto _ : state) {
+        TJsonValue value = TJsonValue::Parse(reply);
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * reply.size());
+}
+BENCHMARK(BM_ParseListReply)->Unit(benchmark::kMillisecond);
+
+void BM_ParseAndReadListReply(benchmark::State &state)
+{
+    const QByteArray &reply = Reply();
+    qsizetype items = 0;
+    for (auto _ : state) {
+        const TJsonValue value = TJsonValue::Parse(reply);
+        TItemSink sink;
+        const auto data = value[u"data"].Items();
+        for (const TJsonValue &item : data)
+            ReadItem(item, sink);
+        items = qsizetype(data.size());
+        benchmark::DoNotOptimize(sink);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * reply.size());
+    state.counters["items"] = double(items);
+    state.counters["MB"] = double(reply.size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_ParseAndReadListReply)->Unit(benchmark::kMillisecond);
+
+void BM_ReadListReply(benchmark::State &state)
+{
+    const TJsonValue value = TJsonValue::Parse(Reply());
+    for (auto _ : state) {
+        TItemSink sink;
+        for (const TJsonValue &item : value[u"data"].Items())
+            ReadItem(item, sink);
+        benchmark::DoNotOptimize(sink);
+    }
+}
+BENCHMARK(BM_ReadListReply)->Unit(benchmark::kMillisecond);
+
+void BM_WriteListReply(benchmark::State &state)
+{
+    const TJsonValue value = TJsonValue::Parse(Reply());
+    for (auto _ : state) {
+        QByteArray json = value.ToJson();
+        benchmark::DoNotOptimize(json);
+    }
+}
+BENCHMARK(BM_WriteListReply)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,51 @@
+#pragma once
+// Base of every list filter: the paging choice, plus the renderers of
+// multi-valued filter fields as runs of "&name=value" query pieces.
+//
+// Descendants add their fields, override Clear (call the inherited one first,
+// then reset their own) and Assign (call the inherited one first; on 0 copy
+// their own fields from a source of their class). A C++ constructor cannot
+// reach the most-derived Clear: every descendant calls Clear() at the end of
+// its own constructor.
+#include "Core.DateTime.h"
+
+#include <QString>
+
+class TFilterListBase
+{
+public:
+    TFilterListBase();
+    virtual ~TFilterListBase() = default;
+
+    // Copies the paging fields after Clear. 0 done (also for a missing
+    // source: the filter keeps its defaults), -1 failed, -2 out of memory;
+    // on failure the filter is cleared and the failure logged. Never raises.
+    virtual int Assign(const TFilterListBase *ASource);
+    // Paged, page 1, 50 per page.
+    virtual void Clear();
+
+    bool IsPages() const { return FIsPages; }
+    void SetIsPages(bool AValue) { FIsPages = AValue; }
+    int Page() const { return FPage; }
+    void SetPage(int AValue) { FPage = AValue; }
+    int Count() const { return FCount; }
+    void SetCount(int AValue) { FCount = AValue; }
+
+    // Names and values are percent-encoded ("filter_town_ids[]" →
+    // "filter_town_ids%5b%5d"), so a stray "&", "=" or "#" in a stored id or
+    // tag cannot add or cut parameters. Pass raw values, never encoded ones.
+
+    // "&name=yyyy-mm-dd"; empty for the empty date.
+    static QString DateToHttpsParam(TDate ADate, const QString &AParamName);
+    // A comma-separated list of date serials in text; non-dates are skipped.
+    static QString DatesToHttpsParams(const QString &ADates, const QString &AParamName);
+    // A "|"-separated list of tags stored between "#" marks ("#s#|#xl#").
+    static QString EnumsToHttpsParams(const QString &AEnums, const QString &AParamName);
+    // A comma-separated list of ids ("12, 15").
+    static QString IDsToHttpsParams(const QString &AIDs, const QString &AParamName);
+
+protected:
+    bool FIsPages = true;
+    int FPage = 1;
+    int FCount = 50;
+};

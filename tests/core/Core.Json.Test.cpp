@@ -1,0 +1,132 @@
+#include "Core.Json.h"
+#include "Core.Exceptions.h"
+#include "Core.ValueType.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+TJsonValue ParseOk(const char *json)
+{
+    QString error;
+    TJsonValue value = TJsonValue::Parse(QByteArray(json), &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    return value;
+}
+} // namespace
+
+TEST(JsonDom, ParsesKindsKeepingLiteralsAndOrder)
+{
+    const TJsonValue v = ParseOk(
+        R"({"z":1,"a":"Проект \"A\"\n","n":null,"t":true,"f":false,"price":12.50,"e":-1.5E+3,"arr":[1,[2],{}],"z":2})");
+    ASSERT_TRUE(v.IsObject());
+    ASSERT_EQ(v.Count(), 9);
+    QStringList keys;
+    for (const TJsonMember &m : v.Members())
+        keys << m.Key;
+    EXPECT_EQ(keys.join(u','), QStringLiteral("z,a,n,t,f,price,e,arr,z"));
+    EXPECT_EQ(v[u"a"].Text(), QStringLiteral("Проект \"A\"\n"));
+    EXPECT_TRUE(v["n"].IsNull());
+    EXPECT_TRUE(v[QStringLiteral("t")].BooleanValue());
+    EXPECT_TRUE(v["f"].IsBoolean());
+    EXPECT_EQ(v["price"].Text(), QStringLiteral("12.50"));
+    EXPECT_TRUE(v["price"].IsNumber());
+    EXPECT_EQ(v["e"].Text(), QStringLiteral("-1.5E+3"));
+    EXPECT_EQ(v["z"].Text(), QStringLiteral("1")); // first of duplicate names
+    EXPECT_EQ(v.Find("missing"), nullptr);
+    EXPECT_TRUE(v["missing"].IsNull());
+    EXPECT_EQ(v.Find(QStringView(u"Проект")), nullptr);
+
+    const TJsonValue &arr = v["arr"];
+    ASSERT_EQ(arr.Count(), 3);
+    EXPECT_EQ(arr.At(1).At(0).Text(), QStringLiteral("2"));
+    EXPECT_TRUE(arr.At(2).IsObject());
+    EXPECT_TRUE(arr.At(3).IsNull());
+    EXPECT_TRUE(v["a"].Items().empty());
+}
+
+TEST(JsonDom, NonAsciiKeysAreFoundWithAnyViewKind)
+{
+    const TJsonValue v = ParseOk(R"({"имя":"x","id":5})");
+    EXPECT_EQ(v["имя"].Text(), QStringLiteral("x"));
+    EXPECT_EQ(v[u"имя"].Text(), QStringLiteral("x"));
+    EXPECT_EQ(v[QLatin1StringView("id")].Text(), QStringLiteral("5"));
+}
+
+TEST(JsonDom, ParseErrorsGiveNullAndAText)
+{
+    const char *bad[] = {"", "{", "[1,]", "{\"a\":01}", "{\"a\":1} x", "\"\xff\"", "{'a':1}", "[NaN]", "[1.]"};
+    for (const char *json : bad) {
+        QString error;
+        const TJsonValue v = TJsonValue::Parse(QByteArray(json), &error);
+        EXPECT_TRUE(v.IsNull()) << json;
+        EXPECT_FALSE(error.isEmpty()) << json;
+    }
+    QString error;
+    EXPECT_TRUE(TJsonValue::Parse("{\"a\":1", &error).IsNull());
+    EXPECT_TRUE(error.contains(QStringLiteral("offset 6"))) << error.toStdString();
+
+    // Deep nesting is refused instead of exhausting the stack.
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    EXPECT_TRUE(TJsonValue::Parse(deep, &error).IsNull());
+    EXPECT_TRUE(error.contains(QStringLiteral("deeper"))) << error.toStdString();
+    const QByteArray fine = QByteArray(TJsonValue::MaxDepth, '[') + QByteArray(TJsonValue::MaxDepth, ']');
+    EXPECT_TRUE(TJsonValue::Parse(fine, &error).IsArray());
+
+    EXPECT_TRUE(TJsonValue::Parse("\xEF\xBB\xBF{\"a\":1}", &error).IsObject());
+    EXPECT_TRUE(ParseOk("42").IsNumber());
+}
+
+TEST(JsonDom, BuildsAndSerialisesRoundTrip)
+{
+    TJsonValue body = TJsonValue::Object();
+    body.Add(QStringLiteral("title"), TJsonValue::String(QStringLiteral("Смета \"1\"\t\\/")));
+    body.Add(QStringLiteral("amount"), TJsonValue::Double(5));
+    body.Add(QStringLiteral("share"), TJsonValue::Double(0.1));
+    body.Add(QStringLiteral("big"), TJsonValue::Double(1e300));
+    body.Add(QStringLiteral("sum"), TJsonValue::Currency(TCurrency::FromScaled(125000)));
+    body.Add(QStringLiteral("id"), TJsonValue::Integer(-7));
+    body.Add(QStringLiteral("ok"), TJsonValue::Boolean(false));
+    body.Add(QStringLiteral("none"), TJsonValue());
+    TJsonValue &list = body.Add(QStringLiteral("ids"), TJsonValue::Array());
+    list.Append(TJsonValue::Number(QStringLiteral("12.50")));
+    list.Append(TJsonValue::Object());
+
+    const QByteArray json = body.ToJson();
+    EXPECT_EQ(json, QByteArray(R"({"title":"Смета \"1\"\t\\/","amount":5.0,"share":0.1,"big":1E300,"sum":12.5,)"
+                               R"("id":-7,"ok":false,"none":null,"ids":[12.50,{}]})"));
+    EXPECT_EQ(TJsonValue::Parse(json), body);
+
+    EXPECT_THROW(TJsonValue::Number(QStringLiteral("12,5")), EConvertError);
+    EXPECT_THROW(TJsonValue::Double(std::numeric_limits<double>::infinity()), EConvertError);
+}
+
+TEST(JsonDom, ValueSemanticsAndEditing)
+{
+    TJsonValue a = ParseOk(R"({"x":[1,2],"y":"s"})");
+    TJsonValue copy = a;
+    a.Find("x")->Append(TJsonValue::Integer(3));
+    EXPECT_EQ(copy["x"].Count(), 2);
+    EXPECT_EQ(a["x"].Count(), 3);
+
+    TJsonValue moved = std::move(a);
+    EXPECT_TRUE(a.IsNull()); // NOLINT(bugprone-use-after-move): a moved-from value is null
+    EXPECT_EQ(moved["y"].Text(), QStringLiteral("s"));
+
+    // Assigning a part of a value to the value itself.
+    moved = moved["x"];
+    EXPECT_EQ(moved.ToJson(), QByteArray("[1,2,3]"));
+    TJsonValue holder = ParseOk(R"({"inner":{"k":1}})");
+    holder = std::move(*holder.Find("inner"));
+    EXPECT_EQ(holder.ToJson(), QByteArray(R"({"k":1})"));
+
+    holder.Set(QStringLiteral("k"), TJsonValue::String(QStringLiteral("v")));
+    holder.Set(QStringLiteral("m"), TJsonValue::Integer(2));
+    holder.Add(QStringLiteral("k"), TJsonValue::Integer(3));
+    EXPECT_EQ(holder.ToJson(), QByteArray(R"({"k":"v","m":2,"k":3})"));
+    EXPECT_EQ(holder.Remove("k"), 2);
+    EXPECT_EQ(holder.ToJson(), QByteArray(R"({"m":2})"));
+
+    TJsonValue fresh; // a null becomes a container on first use
+    fresh.Append(TJsonValue::Boolean(true));
+    EXPECT_EQ(fresh.ToJson(), QByteArray("[true]"));
+}
