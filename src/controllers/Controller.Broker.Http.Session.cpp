@@ -1,4 +1,5 @@
 #include "Controller.Broker.Http.Session.h"
+#include "Core.Common.h"
 
 #include "Core.Exceptions.h"
 #include "Core.Logging.h"
@@ -337,7 +338,7 @@ QString TBrokerHttpSession::UserAgent() const
 {
     if (FKind == TBrokerHttpSessionKind::Download)
         return QStringLiteral("NelvarionERP");
-    return QStringLiteral("NelvarionERP/") + VersionText(QStringLiteral(CORVANTA_VERSION))
+    return QStringLiteral("NelvarionERP/") + FormatApplicationVersion(QStringLiteral("%0:d.%1:d.%3:d"))
          + QStringLiteral(".Linux_x64");
 }
 
@@ -374,23 +375,6 @@ QByteArray TBrokerHttpSession::EncodeForm(const QStringList &ALines)
             out += EncodeFormComponent(line.mid(separator + 1));
     }
     return out;
-}
-
-QString TBrokerHttpSession::VersionText(const QString &AVersion)
-{
-    if (AVersion.isEmpty())
-        return {};
-    const QStringList parts = AVersion.split(QLatin1Char('.'));
-    int numbers[3] = {0, 0, 0};
-    if (parts.size() >= 3) {
-        for (int i = 0; i < 3; ++i) {
-            bool ok = false;
-            numbers[i] = parts[i].toInt(&ok);
-            if (!ok)
-                return {};
-        }
-    }
-    return QStringLiteral("%1.%2.%3").arg(numbers[0]).arg(numbers[1]).arg(numbers[2]);
 }
 
 void TBrokerHttpSession::Rotate(const TReply &AReply)

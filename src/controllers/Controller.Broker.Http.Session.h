@@ -121,9 +121,6 @@ public:
     static QByteArray EncodeUrl(const QString &AUrl);
     // "name=value" lines as an application/x-www-form-urlencoded body.
     static QByteArray EncodeForm(const QStringList &ALines);
-    // "major.minor.build" of a dotted version: "0.0.0" with fewer than three
-    // parts, empty when the text is empty or one of the three is not a number.
-    static QString VersionText(const QString &AVersion);
 
 private:
     struct TImpl;

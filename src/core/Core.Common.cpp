@@ -12,8 +12,8 @@
 #include <limits>
 #include <string>
 
-#ifndef CORVANTA_VERSION_TEXT
-#define CORVANTA_VERSION_TEXT "1.0.0"
+#ifndef CORVANTA_VERSION
+#define CORVANTA_VERSION "1.0.0"
 #endif
 
 namespace {
@@ -504,7 +504,7 @@ QString NormalizeFileUrl(const QString &AText)
 QString ApplicationVersionText()
 {
     const QString set = QCoreApplication::applicationVersion();
-    return set.isEmpty() ? QStringLiteral(CORVANTA_VERSION_TEXT) : set;
+    return set.isEmpty() ? QStringLiteral(CORVANTA_VERSION) : set;
 }
 
 QString FormatApplicationVersion(const QString &AFormat) { return FormatApplicationVersion(AFormat, ApplicationVersionText()); }

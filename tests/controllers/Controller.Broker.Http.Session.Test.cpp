@@ -619,12 +619,4 @@ TEST_F(BrokerHttpSession, FollowsRedirectsOnlyWithoutTheSession)
     EXPECT_EQ(status, 200);
 }
 
-TEST(BrokerHttpSessionVersion, FormatsMajorMinorBuild)
-{
-    const std::pair<QString, QString> cases[] = {
-        {"2.4.318", "2.4.318"}, {"1.0.0", "1.0.0"}, {"3.1.7.9", "3.1.7"}, {"2.4", "0.0.0"}, {"2.x.3", ""}, {"", ""}};
-    for (const auto &[version, text] : cases)
-        EXPECT_EQ(TBrokerHttpSession::VersionText(version), text) << version.toStdString();
-}
-
 } // namespace
