@@ -280,26 +280,26 @@ TValue TMethod::BelowOrEqualMethod(PFunction, PType, const TValue &L, const TVal
 
 // --- TMathMethod --------------------------------------------------------------------------
 
+// div and mod on the low 32 bits; by zero NaN when the parser guards it.
 TValue TMathMethod::DivMethod(PFunction, PType, const TValue &LValue, const TValue &RValue)
 {
-    const std::int64_t a = ValueToInteger(LValue), b = ValueToInteger(RValue);
-    if (b == 0) {
-        if (GuardsZeroDivide(FParser))
-            return NaNValue();
-        throw EDivByZero(QStringLiteral("Division by zero"));
-    }
-    return IntegerValue(vtInteger, std::int32_t(a / b));
+    return IntegerDivision(LValue, RValue, false);
 }
 
 TValue TMathMethod::ModMethod(PFunction, PType, const TValue &LValue, const TValue &RValue)
 {
+    return IntegerDivision(LValue, RValue, true);
+}
+
+TValue TMathMethod::IntegerDivision(const TValue &LValue, const TValue &RValue, bool Remainder) const
+{
     const std::int64_t a = ValueToInteger(LValue), b = ValueToInteger(RValue);
     if (b == 0) {
         if (GuardsZeroDivide(FParser))
             return NaNValue();
         throw EDivByZero(QStringLiteral("Division by zero"));
     }
-    return IntegerValue(vtInteger, std::int32_t(a % b));
+    return IntegerValue(vtInteger, std::int32_t(Remainder ? a % b : a / b));
 }
 
 TValue TMathMethod::DegreeMethod(PFunction, PType, const TValue &LValue, const TValue &RValue)

@@ -87,6 +87,9 @@ public:
     virtual TValue SqrtMethod(PFunction AFunction, PType AType, const TValue &Value);
     virtual TValue RandomMethod(PFunction AFunction, PType AType, const TValue &Value);
     virtual TValue MaxMethod(PFunction AFunction, PType AType, const TParameterArray &ParameterArray);
+
+protected:
+    TValue IntegerDivision(const TValue &LValue, const TValue &RValue, bool Remainder) const;
 };
 
 } // namespace MathParser

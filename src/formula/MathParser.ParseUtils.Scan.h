@@ -9,6 +9,7 @@
 // Positions are 1-based UTF-16 code units.
 #include "MathParser.ParseErrors.h"
 #include "MathParser.ParseUtils.h"
+#include "MathParser.ParseValidator.h"
 
 #include <QString>
 #include <functional>
@@ -19,7 +20,6 @@ namespace MathParser {
 enum TBracketKind : std::uint8_t { bkParenthesis, bkBracket, bkBrace };
 enum TLockType : std::uint8_t { ltBracket, ltChar };
 
-constexpr QChar StringDelimiter = QLatin1Char('"');
 TBracket BracketOf(TBracketKind Kind);
 const TBracket &DefaultBracket();
 

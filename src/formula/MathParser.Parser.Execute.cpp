@@ -9,14 +9,6 @@ namespace MathParser {
 
 namespace {
 
-[[noreturn]] void ScriptError() { throw ParserError(SScriptError); }
-
-std::uint8_t *Mutable(const std::uint8_t *P) { return const_cast<std::uint8_t *>(P); }
-
-const std::uint8_t *ItemEnd(const std::uint8_t *ItemHeader) { return ItemHeader + ReadItemHeader(ItemHeader).Size; }
-
-std::int64_t NestedSize(const std::uint8_t *Entry) { return CodeSize + ReadScriptHeader(EntryScript(Entry)).ScriptSize; }
-
 bool HasOption(TExecuteOptions Options, TExecuteOption Option) { return (Options & (1U << Option)) != 0; }
 
 // A parameter that a method evaluates itself: the address of its entry and
@@ -42,7 +34,7 @@ struct TParameterWalk
 TValue TParser::Execute(TScript &Script)
 {
     if (std::int64_t(Script.size()) < ScriptHeaderSize || ReadScriptHeader(Script.data()).ScriptSize > std::int64_t(Script.size()))
-        ScriptError();
+        RaiseScriptError();
     return Execute(Script.data());
 }
 
@@ -61,7 +53,7 @@ TValue TParser::Execute(std::uint8_t *Script)
         [this, Script](const std::uint8_t *&Position, const std::uint8_t *, const std::uint8_t *ItemHeader,
                        const std::uint8_t *, void *Data) {
             TValue &v = *static_cast<TValue *>(Data);
-            std::uint8_t *position = Mutable(Position);
+            std::uint8_t *position = MutableBytes(Position);
             switch (EntryCode(position)) {
             case icNumber:
                 v = EntryValue(position);
@@ -73,16 +65,16 @@ TValue TParser::Execute(std::uint8_t *Script)
             case icScript:
                 v = HasOption(FExecuteOptions, eoSubsequent) ? Execute(position + CodeSize)
                                                              : ReadAt<TValue>(position + CodeSize);
-                position += NestedSize(position);
+                position += EntrySize(position);
                 break;
             case icParameter:
-                position += NestedSize(position);
+                position += EntrySize(position);
                 break;
             default:
-                ScriptError();
+                RaiseScriptError();
             }
             Position = position;
-            if (Position == ItemEnd(ItemHeader)) {
+            if (Position == ItemEndOf(ItemHeader)) {
                 const TItemHeader item = ReadItemHeader(ItemHeader);
                 if (!FIgnoreType[icScript] && item.UserType.Active)
                     if (PType type = GetType(item.UserType.Handle))
@@ -101,19 +93,19 @@ void TParser::ExecuteSubscripts(std::uint8_t *Script)
     for (std::int64_t i = 0; i < header.ScriptCount; ++i) {
         const std::int64_t offset = ReadAt<std::int64_t>(Script + ScriptHeaderSize + 8 * i);
         if (offset < header.HeaderSize || offset + ScriptHeaderSize > header.ScriptSize)
-            ScriptError();
+            RaiseScriptError();
         Execute(Script + offset);
     }
 }
 
 TValue TParser::ExecuteFunction(std::uint8_t *&Position, const std::uint8_t *ItemHeader, const TValue &LValue, bool Idle)
 {
-    const std::uint8_t *itemEnd = ItemEnd(ItemHeader);
+    const std::uint8_t *itemEnd = ItemEndOf(ItemHeader);
     if (itemEnd - Position < FunctionEntrySize || EntryCode(Position) != icFunction)
-        ScriptError();
+        RaiseScriptError();
     PFunction f = GetFunction(EntryHandle(Position));
     if (!f)
-        ScriptError();
+        RaiseScriptError();
     const std::int64_t handle = EntryHandle(Position);
     Position += FunctionEntrySize;
     const TFunctionParameter &parameter = f->Method.Parameter;
@@ -122,7 +114,7 @@ TValue TParser::ExecuteFunction(std::uint8_t *&Position, const std::uint8_t *Ite
     TValue rValue = DefaultValue;
     if (parameter.Count > 0) {
         if (itemEnd - Position < CodeSize + ScriptHeaderSize || EntryCode(Position) != icParameter)
-            ScriptError();
+            RaiseScriptError();
         Position += CodeSize;
         // A skipped call does not compute its arguments either.
         ExecuteParameters(Position, pa, parameter.Kind == pkReference, Idle);
@@ -135,7 +127,7 @@ TValue TParser::ExecuteFunction(std::uint8_t *&Position, const std::uint8_t *Ite
                 skip = true;
         }
         if (itemEnd - Position < CodeSize)
-            ScriptError();
+            RaiseScriptError();
         switch (EntryCode(Position)) {
         case icNumber:
             if (!(Idle || skip))
@@ -150,10 +142,10 @@ TValue TParser::ExecuteFunction(std::uint8_t *&Position, const std::uint8_t *Ite
             if (!(Idle || skip))
                 rValue = HasOption(FExecuteOptions, eoSubsequent) ? Execute(Position + CodeSize)
                                                                    : ReadAt<TValue>(Position + CodeSize);
-            Position += NestedSize(Position);
+            Position += EntrySize(Position);
             break;
         default:
-            ScriptError();
+            RaiseScriptError();
         }
     }
     if (Idle)
@@ -219,7 +211,7 @@ void TParser::ExecuteParameters(std::uint8_t *&Position, TParameterArray &PA, bo
     const auto readValue = [this](const std::uint8_t *&Pos, const std::uint8_t *, const std::uint8_t *ItemHeader,
                                   const std::uint8_t *, void *Data) {
         auto &w = *static_cast<TParameterWalk *>(Data);
-        std::uint8_t *position = Mutable(Pos);
+        std::uint8_t *position = MutableBytes(Pos);
         const std::int64_t typeHandle = ReadItemHeader(ItemHeader).UserType.Handle;
         const std::size_t before = w.PA->size();
         switch (EntryCode(position)) {
@@ -242,20 +234,20 @@ void TParser::ExecuteParameters(std::uint8_t *&Position, TParameterArray &PA, bo
         case icScript:
             if (!w.Idle)
                 AppendParameterValue(*w.PA, typeHandle, Execute(position + CodeSize));
-            position += NestedSize(position);
+            position += EntrySize(position);
             break;
         default:
-            ScriptError();
+            RaiseScriptError();
         }
         Pos = position;
-        if (Pos == ItemEnd(ItemHeader) && w.PA->size() > before && ReadItemHeader(ItemHeader).Sign == 1)
+        if (Pos == ItemEndOf(ItemHeader) && w.PA->size() > before && ReadItemHeader(ItemHeader).Sign == 1)
             w.PA->back().Value = NegateValue(w.PA->back().Value);
         return true;
     };
     const auto readReference = [this](const std::uint8_t *&Pos, const std::uint8_t *, const std::uint8_t *ItemHeader,
                                       const std::uint8_t *, void *Data) {
         auto &w = *static_cast<TParameterWalk *>(Data);
-        std::uint8_t *position = Mutable(Pos);
+        std::uint8_t *position = MutableBytes(Pos);
         if (!w.Idle)
             AppendParameterValue(*w.PA, ReadItemHeader(ItemHeader).UserType.Handle, MakeReference(position, ItemHeader));
         switch (EntryCode(position)) {
@@ -270,7 +262,7 @@ void TParser::ExecuteParameters(std::uint8_t *&Position, TParameterArray &PA, bo
             position += EntrySize(position);
             break;
         default:
-            ScriptError();
+            RaiseScriptError();
         }
         Pos = position;
         return true;

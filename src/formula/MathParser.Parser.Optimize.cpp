@@ -11,12 +11,6 @@ namespace MathParser {
 
 namespace {
 
-[[noreturn]] void ScriptError() { throw ParserError(SScriptError); }
-
-std::uint8_t *Mutable(const std::uint8_t *P) { return const_cast<std::uint8_t *>(P); }
-
-std::int64_t NestedSize(const std::uint8_t *Entry) { return CodeSize + ReadScriptHeader(EntryScript(Entry)).ScriptSize; }
-
 bool AtItemStart(const std::uint8_t *Position, const std::uint8_t *ItemHeader) { return Position == ItemHeader + ItemHeaderSize; }
 bool AtItemEnd(const std::uint8_t *Position, const std::uint8_t *ItemHeader)
 {
@@ -73,7 +67,7 @@ void TParser::Optimize() { Optimize(FScript); }
 void TParser::DoOptimize(const TScript &Source, TScript &Target)
 {
     if (std::int64_t(Source.size()) < ScriptHeaderSize || ReadScriptHeader(Source.data()).ScriptSize > std::int64_t(Source.size()))
-        ScriptError();
+        RaiseScriptError();
     TScript work = Source;
     Target = OptimizeScript(work.data());
 }
@@ -108,7 +102,7 @@ bool TParser::OptimizeItem(const std::uint8_t *&Position, const std::uint8_t *It
         data.Number = TNumber();
     }
     TScript &out = data.ItemArray.back();
-    std::uint8_t *position = Mutable(Position);
+    std::uint8_t *position = MutableBytes(Position);
     switch (EntryCode(position)) {
     case icNumber:
         data.Number = MakeNumber(EntryValue(position), true); // a held number is overwritten, as in a run
@@ -124,11 +118,11 @@ bool TParser::OptimizeItem(const std::uint8_t *&Position, const std::uint8_t *It
             data.Number = MakeNumber(Execute(constant), true);
         } else
             WriteScript(out, sub, false, nullptr);
-        position += NestedSize(position);
+        position += EntrySize(position);
         break;
     }
     default:
-        ScriptError();
+        RaiseScriptError();
     }
     Position = position;
     if (AtItemEnd(Position, ItemHeader)) {
@@ -179,7 +173,7 @@ void TParser::OptimizeCall(std::uint8_t *&Position, const std::uint8_t *ItemHead
 void TParser::OptimizeOperand(std::uint8_t *&Position, const std::uint8_t *ItemHeader, TScript &Out)
 {
     if (ItemHeader + ReadItemHeader(ItemHeader).Size - Position < CodeSize)
-        ScriptError();
+        RaiseScriptError();
     switch (EntryCode(Position)) {
     case icNumber:
         WriteNumber(Out, EntryValue(Position));
@@ -198,11 +192,11 @@ void TParser::OptimizeOperand(std::uint8_t *&Position, const std::uint8_t *ItemH
             WriteNumber(Out, Execute(sub));
         else
             WriteScript(Out, sub, false, nullptr);
-        Position += NestedSize(Position);
+        Position += EntrySize(Position);
         break;
     }
     default:
-        ScriptError();
+        RaiseScriptError();
     }
 }
 
@@ -211,19 +205,19 @@ bool TParser::OptimizeFunction(std::uint8_t *&Position, bool Held, std::int64_t 
     Script.clear();
     Skip = 0;
     if (EntryCode(Position) != icFunction)
-        ScriptError();
+        RaiseScriptError();
     const PFunction f = GetFunction(EntryHandle(Position));
     if (!f)
-        ScriptError();
+        RaiseScriptError();
     Position += FunctionEntrySize;
     std::uint8_t *afterEntry = Position;
     const TFunctionParameter &parameter = f->Method.Parameter;
     IsParameter = parameter.Count > 0;
     if (IsParameter) {
         if (EntryCode(Position) != icParameter)
-            ScriptError();
+            RaiseScriptError();
         const bool optimal = Simplify(Position + CodeSize, Script);
-        Skip = NestedSize(Position);
+        Skip = EntrySize(Position);
         const bool result = optimal && f->Optimizable;
         if (result) {
             Script.clear();
@@ -249,12 +243,12 @@ bool TParser::OptimizeFunction(std::uint8_t *&Position, bool Held, std::int64_t 
             result = IsNumberScript(&sub, stScript);
             if (result) {
                 WriteAt(Position + CodeSize, Execute(sub)); // where a run reads a skipped sub-script's value
-                Position += NestedSize(Position);
+                Position += EntrySize(Position);
             }
             break;
         }
         default:
-            ScriptError();
+            RaiseScriptError();
         }
     }
     if (!result)
@@ -280,7 +274,7 @@ bool TParser::SimplifyItem(const std::uint8_t *&Position, const std::uint8_t *It
     if (AtItemStart(Position, ItemHeader))
         data.ItemArray.emplace_back(size_t(ItemHeaderSize), std::uint8_t(0));
     TScript &out = data.ItemArray.back();
-    std::uint8_t *position = Mutable(Position);
+    std::uint8_t *position = MutableBytes(Position);
     switch (EntryCode(position)) {
     case icNumber:
     case icString:
@@ -304,11 +298,11 @@ bool TParser::SimplifyItem(const std::uint8_t *&Position, const std::uint8_t *It
             WriteScript(out, sub, false, nullptr);
             data.Optimal = false;
         }
-        position += NestedSize(position);
+        position += EntrySize(position);
         break;
     }
     default:
-        ScriptError();
+        RaiseScriptError();
     }
     Position = position;
     if (AtItemEnd(Position, ItemHeader))

@@ -7,17 +7,6 @@ namespace MathParser {
 
 namespace {
 
-class TUpdateBracket
-{
-public:
-    explicit TUpdateBracket(TCustomParser &Parser) : FParser(Parser) { FParser.BeginUpdate(); }
-    ~TUpdateBracket() { FParser.EndUpdate(); }
-    TUpdateBracket(const TUpdateBracket &) = delete;
-    TUpdateBracket &operator=(const TUpdateBracket &) = delete;
-
-private:
-    TCustomParser &FParser;
-};
 
 // Binders from a method object's member to the registry's method forms.
 template <class TObj>
@@ -54,7 +43,7 @@ TFunctionMethod None(TObj *Obj, TValue (TObj::*Method)(PFunction, PType))
 TParser::TParser(TComponent *AOwner) : TCustomParser(AOwner)
 {
     {
-        TUpdateBracket update(*this);
+        TUpdateScope update(*this);
         RegisterOperators();
         RegisterTypes();
     }
@@ -126,7 +115,7 @@ void TParser::RegisterTypes()
 TMathParser::TMathParser(TComponent *AOwner) : TParser(AOwner)
 {
     FMathMethod = std::make_unique<TMathMethod>(this);
-    TUpdateBracket update(*this);
+    TUpdateScope update(*this);
     RegisterFunctions();
 }
 

@@ -12,18 +12,6 @@ namespace MathParser {
 
 namespace {
 
-// Ends an update bracket also when a registration raises.
-class TUpdateGuard
-{
-public:
-    explicit TUpdateGuard(TCustomParser &Parser) : FParser(Parser) { FParser.BeginUpdate(); }
-    ~TUpdateGuard() { FParser.EndUpdate(); }
-    TUpdateGuard(const TUpdateGuard &) = delete;
-    TUpdateGuard &operator=(const TUpdateGuard &) = delete;
-
-private:
-    TCustomParser &FParser;
-};
 
 QString ConstantKey(const QString &Name)
 {
@@ -52,7 +40,7 @@ TCustomParser::TCustomParser(TComponent *AOwner)
         AppendFunction(*FPData, MakeFunction(QString::fromLatin1(separator), nullptr, vtUnknown, fkHandle,
                                              TFunctionMethod(), false, MakePriority(fpNormal, pcLocal)));
     {
-        TUpdateGuard update(*this);
+        TUpdateScope update(*this);
         RegisterKeywords();
     }
     FBracket = BracketOf(bkParenthesis);
@@ -603,7 +591,7 @@ std::int8_t TCustomParser::AsShortint(const QString &Text) { return ValueToShort
 std::uint16_t TCustomParser::AsWord(const QString &Text) { return ValueToWord(AsValue(Text)); }
 std::int16_t TCustomParser::AsSmallint(const QString &Text) { return ValueToSmallint(AsValue(Text)); }
 std::uint32_t TCustomParser::AsCardinal(const QString &Text) { return ValueToCardinal(AsValue(Text)); }
-std::int64_t TCustomParser::AsNativeInt(const QString &Text) { return ValueToInteger(AsValue(Text)); }
+std::int64_t TCustomParser::AsNativeInt(const QString &Text) { return ValueToInt64(AsValue(Text)); }
 std::int64_t TCustomParser::AsInt64(const QString &Text) { return ValueToInt64(AsValue(Text)); }
 float TCustomParser::AsSingle(const QString &Text) { return ValueToSingle(AsValue(Text)); }
 double TCustomParser::AsDouble(const QString &Text) { return ValueToDouble(AsValue(Text)); }

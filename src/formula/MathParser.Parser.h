@@ -248,6 +248,20 @@ private:
     void RegisterKeywords();
 };
 
+// An update bracket for the lifetime of the scope, closed also when a
+// registration inside it raises.
+class TUpdateScope
+{
+public:
+    explicit TUpdateScope(TCustomParser &Parser) : FParser(Parser) { FParser.BeginUpdate(); }
+    ~TUpdateScope() { FParser.EndUpdate(); }
+    TUpdateScope(const TUpdateScope &) = delete;
+    TUpdateScope &operator=(const TUpdateScope &) = delete;
+
+private:
+    TCustomParser &FParser;
+};
+
 // The parse caches the compiler consults: raw scripts by untrimmed input,
 // scripts and parameter lists by (sub)text, items by term text.
 enum TParseCacheKind : std::uint8_t { ckRawScript, ckScript, ckParameter, ckSubscript, ckSubparameter };

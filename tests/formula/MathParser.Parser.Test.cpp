@@ -317,14 +317,14 @@ TEST(ParserRegistry, FreshParserAndNames)
     EXPECT_EQ(bare.FindFunction(QStringLiteral("Sqrt")), nullptr);
 
     TMathParser parser;
-    std::int64_t cell = 0;
-    ASSERT_TRUE(parser.AddFunction(QStringLiteral("Sin"), &cell, fkMethod, TFunctionMethod(), true, vtUnknown, fpNormal, pcLocal));
+    std::int64_t sinCell = 0, cell = 0;
+    ASSERT_TRUE(parser.AddFunction(QStringLiteral("Sin"), &sinCell, fkMethod, TFunctionMethod(), true, vtUnknown, fpNormal, pcLocal));
     EXPECT_FALSE(parser.AddFunction(QStringLiteral("sIN"), &cell, fkMethod, TFunctionMethod(), true, vtUnknown, fpNormal, pcLocal));
     EXPECT_EQ(cell, -1);
-    parser.Prepare();
+    parser.Prepare(); // look-ups now go through the hashed name list
+    EXPECT_EQ(parser.FindFunction(QStringLiteral("sin")), parser.GetFunction(sinCell));
     EXPECT_EQ(parser.FindFunction(QStringLiteral("SQRT"))->Name, QStringLiteral("Sqrt"));
-    EXPECT_EQ(parser.FindFunction(QStringLiteral("<=")) - &parser.FunctionData().FArray[0],
-              std::int64_t(parser.FindFunction(QStringLiteral("<=")) - &parser.FunctionData().FArray[0]));
+    EXPECT_EQ(parser.FindFunction(QStringLiteral("<="))->Name, QStringLiteral("<="));
 
     // A cell preset to -1 asks for the name to be validated; variables are not.
     cell = -1;
@@ -477,7 +477,7 @@ TEST(ParseScan, TextDataClassifiesElements)
     TMathParser parser;
     EXPECT_EQ(parser.GetTextData(QStringLiteral("(1+2)")).TextType, ttScript);
     EXPECT_EQ(parser.GetTextData(QStringLiteral("\"")).TextType, ttUnknown);
-    const TTextData text = parser.GetTextData(QStringLiteral("\"  ab  \""));
+    const auto text = parser.GetTextData(QStringLiteral("\"  ab  \""));
     EXPECT_EQ(text.TextType, ttString);
     EXPECT_EQ(S(text.Text), "ab");
     EXPECT_EQ(parser.GetTextData(QStringLiteral("12")).TextType, ttNumber);
