@@ -31,6 +31,8 @@ std::int64_t CheckedEntrySize(const std::uint8_t *Entry, const std::uint8_t *Ite
 
 } // namespace
 
+void RaiseScriptError() { ScriptError(); }
+
 bool WalkScript(const std::uint8_t *Script, std::int64_t Length, const TScriptMethod &Callback, void *Data)
 {
     if (!Callback)

@@ -25,6 +25,11 @@ struct TFindData
 bool WalkScript(const std::uint8_t *Script, std::int64_t Length, const TScriptMethod &Callback, void *Data);
 bool WalkScript(const TScript &Script, const TScriptMethod &Callback, void *Data);
 // The nested script of a code 3 or 4 entry, checked to lie inside its item.
+// "Script error" for a malformed script.
+[[noreturn]] void RaiseScriptError();
+inline const std::uint8_t *ItemEndOf(const std::uint8_t *ItemHeader) { return ItemHeader + ReadItemHeader(ItemHeader).Size; }
+// The executor and the optimiser write results into the scripts they walk.
+inline std::uint8_t *MutableBytes(const std::uint8_t *P) { return const_cast<std::uint8_t *>(P); }
 bool WalkNested(const std::uint8_t *Entry, const std::uint8_t *ItemHeader, const TScriptMethod &Callback, void *Data);
 
 class TParseHelper : public TObject

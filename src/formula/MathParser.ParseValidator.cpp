@@ -6,10 +6,6 @@
 
 namespace MathParser {
 
-namespace {
-constexpr QChar StringDelimiter = QLatin1Char('"');
-}
-
 const QString &ReservedCharacters(TReserveType ReserveType)
 {
     static const QString name = QStringLiteral("{}()[],.\"-+'; ");

@@ -5,6 +5,9 @@
 
 namespace MathParser {
 
+// Delimits string literals; a doubled one inside a literal stands for one.
+constexpr QChar StringDelimiter = QLatin1Char('"');
+
 enum TReserveType : std::uint8_t { rtName, rtText };
 
 MATHPARSER_DECLARE_EXCEPTION(EValidatorError, Exception)

@@ -1,0 +1,394 @@
+#include "MathParser.ParseUtils.Scan.h"
+#include "MathParser.FlexibleList.h"
+#include "MathParser.TextUtils.h"
+#include "MathParser.ValueUtils.h"
+
+namespace MathParser {
+
+namespace {
+
+QChar At(const QString &Text, std::int64_t Position) { return Text.at(qsizetype(Position - 1)); }
+
+// Name equals the text at Position, ASCII case ignored.
+bool NameAt(const QString &Text, std::int64_t Position, const QString &Name)
+{
+    const std::int64_t len = Name.size();
+    if (len == 0 || Position - 1 + len > Text.size())
+        return false;
+    for (std::int64_t i = 0; i < len; ++i)
+        if (UpperCaseAscii(Text.at(qsizetype(Position - 1 + i))) != UpperCaseAscii(Name.at(qsizetype(i))))
+            return false;
+    return true;
+}
+
+bool Bounded(const QString &Text, std::int64_t Position, std::int64_t Length)
+{
+    const bool before = Position == 1 || IsDelimiterChar(At(Text, Position - 1));
+    const bool after = Position + Length > Text.size() || IsDelimiterChar(At(Text, Position + Length));
+    return before && after;
+}
+
+void LockRange(TLockMask &Mask, std::int64_t From, std::int64_t Till)
+{
+    for (std::int64_t p = From + 1; p <= Till && p <= std::int64_t(Mask.size()); ++p)
+        Mask[size_t(p - 1)] = 1;
+}
+
+} // namespace
+
+TBracket BracketOf(TBracketKind Kind)
+{
+    static const QString pairs = QStringLiteral("()[]{}");
+    return TBracket{pairs.at(2 * Kind), pairs.at(2 * Kind + 1)};
+}
+
+const TBracket &DefaultBracket()
+{
+    static const TBracket bracket = BracketOf(bkParenthesis);
+    return bracket;
+}
+
+bool IsBlankChar(QChar C)
+{
+    const char16_t c = C.unicode();
+    return c == 10 || c == 13 || c == 32 || c == 160;
+}
+
+bool IsDelimiterChar(QChar C)
+{
+    static const QString delimiters = QStringLiteral("\"'()+-[]{}");
+    return IsBlankChar(C) || delimiters.contains(C);
+}
+
+TLockMask BuildLocks(const QString &Text, TLockType LockType)
+{
+    const std::int64_t len = Text.size();
+    TLockMask mask(size_t(len), 0);
+    if (LockType == ltChar) {
+        std::int64_t from = 0;
+        for (std::int64_t p = 1; p <= len; ++p) {
+            if (At(Text, p) != StringDelimiter)
+                continue;
+            if ((p > 1 && At(Text, p - 1) == StringDelimiter) || (p < len && At(Text, p + 1) == StringDelimiter))
+                continue;
+            if (from == 0)
+                from = p;
+            else {
+                LockRange(mask, from, p);
+                from = 0;
+            }
+        }
+        return mask;
+    }
+    const TBracket &bracket = DefaultBracket();
+    for (std::int64_t p = 1; p < len; ++p) {
+        if (At(Text, p) != bracket[btLeft])
+            continue;
+        const std::int64_t till = FindClosingBracket(Text, bracket, p);
+        if (till > 0) {
+            LockRange(mask, p, till);
+            p = till - 1; // resumes at the closing bracket
+        }
+    }
+    return mask;
+}
+
+bool IsLocked(const TLockMask &Mask, std::int64_t Position)
+{
+    return Position < 1 || Position > std::int64_t(Mask.size()) || Mask[size_t(Position - 1)] == 1;
+}
+
+std::int64_t FindClosingBracket(const QString &Text, const TBracket &Bracket, std::int64_t From)
+{
+    std::int64_t open = 0, close = 0;
+    for (std::int64_t p = std::max<std::int64_t>(From, 1); p <= Text.size(); ++p) {
+        const QChar c = At(Text, p);
+        if (c == Bracket[btLeft])
+            ++open;
+        else if (c == Bracket[btRight])
+            ++close;
+        if (open > 0 && open == close)
+            return p;
+    }
+    return 0;
+}
+
+bool IsBracketed(const QString &Text, const TBracket &Bracket)
+{
+    return Text.size() >= 2 && Text.front() == Bracket[btLeft] && Text.back() == Bracket[btRight];
+}
+
+bool IsQuoted(const QString &Text) { return Text.size() >= 2 && Text.front() == StringDelimiter && Text.back() == StringDelimiter; }
+
+QString Unquote(const QString &Text)
+{
+    QString s = TrimControl(Text);
+    qsizetype begin = 0, end = s.size();
+    while (begin < end && s.at(begin) == StringDelimiter)
+        ++begin;
+    while (end > begin && s.at(end - 1) == StringDelimiter)
+        --end;
+    return TrimControl(s.mid(begin, end - begin));
+}
+
+QString EncloseInBracket(const QString &Text, const TBracket &Bracket) { return Bracket[btLeft] + Text + Bracket[btRight]; }
+
+TError ScanBrackets(QString &Text, const TBracket &Bracket, const TBracketMethod &Callback, void *Data)
+{
+    if (!Callback)
+        return TError();
+    if (Text.count(Bracket[btLeft]) != Text.count(Bracket[btRight]))
+        return BuildError(etBracketError, SBracketError);
+    bool again = true;
+    while (again) {
+        again = false;
+        const TLockMask locks = BuildLocks(Text, ltChar);
+        std::int64_t minimum = 0, maximum = 0, open = 0, close = 0;
+        for (std::int64_t p = 1; p <= Text.size(); ++p) {
+            if (!IsLocked(locks, p)) {
+                const QChar c = At(Text, p);
+                if (c == Bracket[btLeft]) {
+                    ++open;
+                    if (minimum == 0)
+                        minimum = p;
+                } else if (c == Bracket[btRight]) {
+                    ++close;
+                    maximum = p;
+                }
+            }
+            if (open > 0 && open == close && minimum < maximum) {
+                const TError error = Callback(Text, minimum, maximum, Data);
+                if (error.ErrorType != etSuccess)
+                    return error;
+                again = true;
+                break;
+            }
+        }
+    }
+    return TError();
+}
+
+void ReplaceParameterBrackets(QString &Text, TFunctionData &FunctionData, const TBracket &FromBracket,
+                              const TBracket &ToBracket)
+{
+    TFoundArray found;
+    QString newText;
+    THandleArray typeMap;
+    FindFunctions(Text, ltChar, FunctionData, nullptr, found, newText, typeMap);
+    for (const TDoubleHandle &f : found) {
+        if (f[1] < 0 || f[1] >= std::int64_t(FunctionData.FArray.size()))
+            continue;
+        const TFunction &func = FunctionData.FArray[size_t(f[1])];
+        if (func.Method.Parameter.Count <= 0)
+            continue;
+        std::int64_t p = f[0] + func.Name.size();
+        while (p <= Text.size() && IsBlankChar(At(Text, p)))
+            ++p;
+        if (p > Text.size() || At(Text, p) != FromBracket[btLeft])
+            continue;
+        const std::int64_t till = FindClosingBracket(Text, FromBracket, p);
+        if (till == 0)
+            continue;
+        Text[qsizetype(p - 1)] = ToBracket[btLeft];
+        Text[qsizetype(till - 1)] = ToBracket[btRight];
+    }
+}
+
+std::int64_t ParseReference(const QString &Text, bool &IsParameter)
+{
+    QString s = Text.mid(Text.indexOf(QLatin1Char('{')) + 1);
+    IsParameter = s.startsWith(QLatin1Char('#'));
+    if (IsParameter)
+        s.remove(0, 1);
+    const qsizetype close = s.indexOf(QLatin1Char('}'));
+    if (close >= 0)
+        s.truncate(close);
+    std::int64_t n = 0;
+    if (!TryTextToInt64(s, n))
+        throw EConvertError(FormatText(QStringLiteral("'%s' is not a valid integer value"), {s}));
+    return n;
+}
+
+std::int64_t ReadReferenceIndex(QString &Piece, bool &IsParameter)
+{
+    IsParameter = Piece.startsWith(QLatin1Char('#'));
+    if (IsParameter)
+        Piece.remove(0, 1);
+    const qsizetype close = Piece.indexOf(QLatin1Char('}'));
+    const QString digits = close >= 0 ? Piece.left(close) : Piece;
+    std::int64_t n = 0;
+    if (!TryTextToInt64(digits, n))
+        throw EConvertError(FormatText(QStringLiteral("'%s' is not a valid integer value"), {digits}));
+    Piece.remove(0, close >= 0 ? close + 1 : Piece.size());
+    return n;
+}
+
+bool ReadSign(const QString &Text, std::int64_t &Pos, bool &Negative)
+{
+    while (Pos <= Text.size() && IsBlankChar(At(Text, Pos)))
+        ++Pos;
+    if (Pos > Text.size())
+        return false;
+    const QChar c = At(Text, Pos);
+    if (c != QLatin1Char('-') && c != QLatin1Char('+'))
+        return false;
+    Negative = c == QLatin1Char('-');
+    return true;
+}
+
+bool ReadSigns(const QString &Text, std::int64_t &Pos)
+{
+    bool result = false, negative = false;
+    std::int64_t p = Pos;
+    while (ReadSign(Text, p, negative)) {
+        if (negative)
+            result = !result;
+        Pos = ++p;
+    }
+    return result;
+}
+
+QString NormalizeSign(const QString &Text)
+{
+    std::int64_t pos = 1;
+    const bool negative = ReadSigns(Text, pos);
+    const QString rest = Text.mid(qsizetype(pos - 1));
+    return negative ? QStringLiteral("-") + rest : rest;
+}
+
+bool StripSeparators(QString &Text)
+{
+    bool removed = false;
+    while (!Text.isEmpty() && (Text.front() == QLatin1Char(',') || Text.front() == QLatin1Char(';'))) {
+        Text.remove(0, 1);
+        removed = true;
+    }
+    return removed;
+}
+
+bool FindFunctions(const QString &Text, TLockType LockType, TFunctionData &FunctionData, TTypeData *TypeData,
+                   TFoundArray &Found, QString &NewText, THandleArray &TypeMap, const TFunctionFlagMethod &Filter)
+{
+    Found.clear();
+    TypeMap.clear();
+    // A filter is a closure without a stable identity: such scans are not cached.
+    auto *cache = Filter ? nullptr : dynamic_cast<TFunctionFlagCache *>(FunctionData.FlagCache);
+    QString key;
+    if (cache) {
+        key = QStringLiteral("(0x%1)(0x%2)(0x0)(%3)")
+                  .arg(quintptr(&FunctionData), 0, 16)
+                  .arg(quintptr(TypeData), 0, 16)
+                  .arg(Text);
+        if (cache->Find(key, Found, NewText, TypeMap))
+            return !Found.empty();
+    }
+    PrepareFunctionData(FunctionData);
+
+    NewText = Text;
+    if (TypeData) {
+        PrepareTypeData(*TypeData);
+        const TLockMask locks = BuildLocks(Text, LockType);
+        QString built;
+        std::vector<std::pair<std::int64_t, std::int64_t>> marks; // (index in built, type handle)
+        std::int64_t pieceStart = 1;
+        const auto appendPiece = [&](std::int64_t From, std::int64_t Till) {
+            const QString piece = TrimControl(Text.mid(qsizetype(From - 1), qsizetype(Till - From + 1)));
+            if (piece.isEmpty())
+                return;
+            if (!built.isEmpty())
+                built += QLatin1Char(' ');
+            built += piece;
+        };
+        for (std::int64_t p = 1; p <= Text.size(); ++p) {
+            if (IsLocked(locks, p) || IsBlankChar(At(Text, p)))
+                continue;
+            for (std::int64_t o = 0; o < std::int64_t(TypeData->TOrder.size()); ++o) {
+                PType type = nullptr;
+                if (!GetOrderedType(*TypeData, o, type))
+                    continue;
+                const std::int64_t len = type->Name.size();
+                if (!NameAt(Text, p, type->Name) || !Bounded(Text, p, len))
+                    continue;
+                appendPiece(pieceStart, p - 1);
+                marks.emplace_back(built.isEmpty() ? 0 : built.size() + 1, TypeData->TOrder[size_t(o)]);
+                pieceStart = p + len;
+                p = pieceStart - 1;
+                break;
+            }
+        }
+        if (!marks.empty()) {
+            appendPiece(pieceStart, Text.size());
+            NewText = built;
+            TypeMap.assign(size_t(NewText.size()) + 1, -1);
+            for (const auto &m : marks)
+                if (m.first < std::int64_t(TypeMap.size()))
+                    TypeMap[size_t(m.first)] = m.second;
+        }
+    }
+
+    const TLockMask locks = BuildLocks(NewText, LockType);
+    for (std::int64_t p = 1; p <= NewText.size(); ++p) {
+        if (IsLocked(locks, p) || IsBlankChar(At(NewText, p)))
+            continue;
+        for (std::int64_t o = 0; o < std::int64_t(FunctionData.FOrder.size()); ++o) {
+            PFunction func = nullptr;
+            if (!GetOrderedFunction(FunctionData, o, func) || !NameAt(NewText, p, func->Name))
+                continue;
+            const std::int64_t handle = func->Handle ? FunctionData.FOrder[size_t(o)] : -1;
+            if (!Filter || handle < 0 || Filter(func))
+                AppendFound(Found, p, handle);
+            p += func->Name.size() - 1;
+            break;
+        }
+    }
+    if (cache)
+        cache->Add(key, Found, NewText, TypeMap);
+    return !Found.empty();
+}
+
+bool SplitAtFunctions(const QString &Text, TFunctionData &FunctionData, TTypeData *TypeData, TTextItemArray1 &Items,
+                      std::int64_t Handle, TLockType LockType)
+{
+    Items.clear();
+    auto *cache = dynamic_cast<TFunctionItemCache *>(FunctionData.ItemCache);
+    if (cache && cache->Find(Text, Handle, LockType, Items))
+        return !Items.empty();
+
+    TFoundArray found;
+    QString newText;
+    THandleArray typeMap;
+    FindFunctions(Text, LockType, FunctionData, TypeData, found, newText, typeMap);
+    const auto typeAt = [&](std::int64_t Position) {
+        const std::int64_t i = Position - 1;
+        return i >= 0 && i < std::int64_t(typeMap.size()) ? typeMap[size_t(i)] : std::int64_t(-1);
+    };
+    const std::int64_t count = std::int64_t(found.size());
+    for (std::int64_t k = 0; k <= count; ++k) {
+        const std::int64_t from = k == 0 ? 1 : found[size_t(k - 1)][0];
+        const std::int64_t till = k < count ? found[size_t(k)][0] - 1 : newText.size();
+        const std::int64_t handle = k == 0 ? -1 : found[size_t(k - 1)][1];
+        const QString raw = newText.mid(qsizetype(from - 1), qsizetype(till - from + 1));
+        const QString piece = TrimControl(raw);
+        if (piece.isEmpty())
+            continue;
+        if (Handle < 0 || handle < 0 || handle == Handle) {
+            AppendTextItem(Items, MakeTextItem(piece, handle, typeAt(from)));
+            continue;
+        }
+        const qsizetype nameLength = FunctionData.FArray[size_t(handle)].Name.size();
+        AppendTextItem(Items, MakeTextItem(raw.left(nameLength), handle, typeAt(from)));
+        std::int64_t restFrom = from + nameLength;
+        while (restFrom <= till && IsBlankChar(At(newText, restFrom)))
+            ++restFrom;
+        const QString rest = TrimControl(newText.mid(qsizetype(restFrom - 1), qsizetype(till - restFrom + 1)));
+        if (!rest.isEmpty())
+            AppendTextItem(Items, MakeTextItem(rest, -1, typeAt(restFrom)));
+    }
+    if (Items.empty() && !TrimControl(newText).isEmpty())
+        AppendTextItem(Items, MakeTextItem(newText, -1, typeAt(1)));
+    if (cache)
+        cache->Add(Text, Handle, LockType, Items);
+    return !Items.empty();
+}
+
+} // namespace MathParser
