@@ -9,7 +9,7 @@
 
 namespace {
 
-void LogFileFailure(const char *ATag, const QString &AFileName, const std::exception &AError) noexcept
+void LogFileCheckFailure(const char *ATag, const QString &AFileName, const std::exception &AError) noexcept
 {
     try {
         TLogger::Send(QLatin1StringView(ATag) + QStringLiteral(" file: \"") + AFileName
@@ -25,12 +25,13 @@ std::int64_t FileSize(const QString &AFileName)
 {
     try {
         QFile file(AFileName);
-        // A directory opens on some systems; it has no size of its own.
-        if (QFileInfo(AFileName).isDir() || !file.open(QIODevice::ReadOnly))
+        // Only regular files (links followed): a directory has no size of its
+        // own, and opening a pipe would wait for a writer.
+        if (!QFileInfo(AFileName).isFile() || !file.open(QIODevice::ReadOnly))
             return -1;
         return file.size();
     } catch (const std::exception &e) {
-        LogFileFailure("[FileSize]", AFileName, e);
+        LogFileCheckFailure("[FileSize]", AFileName, e);
         return -1;
     }
 }
@@ -50,7 +51,7 @@ bool IsFileReadable(const QString &AFileName)
         const qint64 wanted = std::min<qint64>(size, 128);
         return file.read(wanted).size() == wanted;
     } catch (const std::exception &e) {
-        LogFileFailure("[IsFileReadable]", AFileName, e);
+        LogFileCheckFailure("[IsFileReadable]", AFileName, e);
         return false;
     }
 }

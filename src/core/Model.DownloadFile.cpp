@@ -25,7 +25,7 @@ const QString IndexDateTimeFormat = QStringLiteral("yyyy-mm-dd hh:nn:ss");
 constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 
 // "<ATag>[index: N, ]exception: <class>, detail: <message>" at Error.
-void LogFailure(const char *ATag, const std::exception &AError, int AIndex = -1) noexcept
+void LogIndexFailure(const char *ATag, const std::exception &AError, int AIndex = -1) noexcept
 {
     try {
         QString line = QLatin1StringView(ATag);
@@ -73,7 +73,7 @@ int TDownloadFile::Assign(const TDownloadFile *ASource)
         return 0;
     } catch (const std::exception &e) {
         Clear();
-        LogFailure("[TDownloadFile.Assign] ", e);
+        LogIndexFailure("[TDownloadFile.Assign] ", e);
         return IsOutOfMemory(e) ? -2 : -1;
     }
 }
@@ -176,7 +176,7 @@ std::unique_ptr<TDownloadFile> TDownloadFiles::MakeItem(const QString &ARemoteUr
         item->SetDownloadedSize(ADownloadedSize);
         return item;
     } catch (const std::exception &e) {
-        LogFailure(ATag, e);
+        LogIndexFailure(ATag, e);
         return nullptr;
     }
 }
@@ -188,16 +188,10 @@ int TDownloadFiles::Add(const QString &ARemoteUrl, const QString &ALocalName, bo
     TDownloadFilesLocker lock(*this);
     auto item = MakeItem(ARemoteUrl, ALocalName, AIsDownloaded, ALastDownloaded, ALastAccessed, ASize,
                          ADownloadedSize, "[TDownloadFiles.Add.2] ");
-    if (!item)
+    if (!item || InsertItem(std::move(item), static_cast<int>(FItems.size()), "[TDownloadFiles.Add.1] ") != 0)
         return -2;
-    try {
-        FItems.push_back(std::move(item));
-        FIsChanged = true;
-        return 0;
-    } catch (const std::exception &e) {
-        LogFailure("[TDownloadFiles.Add.1] ", e);
-        return -2;
-    }
+    FIsChanged = true;
+    return 0;
 }
 
 int TDownloadFiles::Add(const TDownloadFile *ASource)
@@ -211,17 +205,13 @@ int TDownloadFiles::Add(const TDownloadFile *ASource)
         if (result != 0)
             throw EDownloadFilesError(QStringLiteral("Assign failed with code: %1").arg(result));
     } catch (const std::exception &e) {
-        LogFailure("[TDownloadFiles.Add.2] ", e);
+        LogIndexFailure("[TDownloadFiles.Add.2] ", e);
         return result != 0 ? result : -2;
     }
-    try {
-        FItems.push_back(std::move(item));
-        FIsChanged = true;
-        return 0;
-    } catch (const std::exception &e) {
-        LogFailure("[TDownloadFiles.Add.1] ", e);
+    if (InsertItem(std::move(item), static_cast<int>(FItems.size()), "[TDownloadFiles.Add.1] ") != 0)
         return -2;
-    }
+    FIsChanged = true;
+    return 0;
 }
 
 int TDownloadFiles::AddWithSortedByRemoteUrl(const QString &ARemoteUrl, const QString &ALocalName,
@@ -234,14 +224,19 @@ int TDownloadFiles::AddWithSortedByRemoteUrl(const QString &ARemoteUrl, const QS
                          ADownloadedSize, "[TDownloadFiles.AddWithSortedByRemoteUrl.2] ");
     if (!item)
         return -2;
+    const int place = ListDetail::InsertPlaceSorted(static_cast<int>(FItems.size()), [&](int AIndex) {
+        return ListDetail::CompareKey(FItems[AIndex]->RemoteUrl(), ARemoteUrl);
+    });
+    return InsertItem(std::move(item), place, "[TDownloadFiles.AddWithSortedByRemoteUrl.1] ");
+}
+
+int TDownloadFiles::InsertItem(std::unique_ptr<TDownloadFile> &&AItem, int APlace, const char *ATag)
+{
     try {
-        const int place = ListDetail::InsertPlaceSorted(static_cast<int>(FItems.size()), [&](int AIndex) {
-            return ListDetail::CompareKey(FItems[AIndex]->RemoteUrl(), ARemoteUrl);
-        });
-        FItems.insert(FItems.begin() + place, std::move(item));
+        FItems.insert(FItems.begin() + APlace, std::move(AItem));
         return 0;
     } catch (const std::exception &e) {
-        LogFailure("[TDownloadFiles.AddWithSortedByRemoteUrl.1] ", e);
+        LogIndexFailure(ATag, e);
         return -2;
     }
 }
@@ -269,7 +264,7 @@ int TDownloadFiles::Assign(const TDownloadFiles *ASource)
         }
     } catch (const std::exception &e) {
         FItems.clear();
-        LogFailure("[TDownloadFiles.Assign] ", e, index);
+        LogIndexFailure("[TDownloadFiles.Assign] ", e, index);
         if (result == 0)
             result = -2;
     }
@@ -295,7 +290,7 @@ int TDownloadFiles::Delete(int AIndex)
         FIsChanged = true;
         return 0;
     } catch (const std::exception &e) {
-        LogFailure("[TDownloadFiles.Delete.2] ", e, AIndex);
+        LogIndexFailure("[TDownloadFiles.Delete.2] ", e, AIndex);
         return IsOutOfMemory(e) ? -2 : -1;
     }
 }
@@ -317,11 +312,7 @@ int TDownloadFiles::Move(int ACurrIndex, int ANewIndex)
     TDownloadFilesLocker lock(*this);
     if (!IsValid(ACurrIndex) || !IsValid(ANewIndex))
         return -4;
-    const auto begin = FItems.begin();
-    if (ACurrIndex < ANewIndex)
-        std::rotate(begin + ACurrIndex, begin + ACurrIndex + 1, begin + ANewIndex + 1);
-    else if (ACurrIndex > ANewIndex)
-        std::rotate(begin + ANewIndex, begin + ACurrIndex, begin + ACurrIndex + 1);
+    ListDetail::MoveElement(FItems, ACurrIndex, ANewIndex);
     if (ACurrIndex != ANewIndex)
         FIsChanged = true;
     return 0;
@@ -441,7 +432,7 @@ void TDownloadFiles::ReadLines(const QStringList &ALines)
             item.SetSize(size);
             taken.insert(UpperCaseAscii(remoteUrl));
         } catch (const std::exception &e) {
-            LogFailure("[TDownloadFiles.LoadFromFile.1] ", e, n);
+            LogIndexFailure("[TDownloadFiles.LoadFromFile.1] ", e, n);
         }
     }
 }
@@ -458,7 +449,7 @@ int TDownloadFiles::LoadFromFile(const QString &AFileName)
         FIsChanged = true;
         return 0;
     } catch (const std::exception &e) {
-        LogFailure("[TDownloadFiles.LoadFromFile.2] ", e);
+        LogIndexFailure("[TDownloadFiles.LoadFromFile.2] ", e);
         Clear();
         return IsOutOfMemory(e) ? -2 : -8;
     }
@@ -487,7 +478,7 @@ int TDownloadFiles::SaveToFile(const QString &AFileName) const
             throw EDownloadFilesError(QStringLiteral("Cannot write file \"%1\". %2").arg(AFileName, file.errorString()));
         return 0;
     } catch (const std::exception &e) {
-        LogFailure("[TDownloadFiles.SaveToFile] ", e);
+        LogIndexFailure("[TDownloadFiles.SaveToFile] ", e);
         return IsOutOfMemory(e) ? -2 : -8;
     }
 }
@@ -532,7 +523,7 @@ bool TDownloadFiles::RemoveOutdated(std::int64_t AMaxSize, const QString &AFolde
         result = EvictOutdated(AMaxSize, evicted);
         DeleteEvictedFiles(AFolder, evicted);
     } catch (const std::exception &e) {
-        LogFailure("[TDownloadFiles.RemoveOutdated] ", e);
+        LogIndexFailure("[TDownloadFiles.RemoveOutdated] ", e);
     }
     return result;
 }
@@ -548,14 +539,14 @@ bool TDownloadFiles::TrimIfChanged(std::int64_t AMaxSize, const QString &AFolder
         try {
             result = EvictOutdated(AMaxSize, evicted);
         } catch (const std::exception &e) {
-            LogFailure("[TDownloadFiles.RemoveOutdated] ", e);
+            LogIndexFailure("[TDownloadFiles.RemoveOutdated] ", e);
         }
         FIsChanged = false;
     }
     try {
         DeleteEvictedFiles(AFolder, evicted);
     } catch (const std::exception &e) {
-        LogFailure("[TDownloadFiles.RemoveOutdated] ", e);
+        LogIndexFailure("[TDownloadFiles.RemoveOutdated] ", e);
     }
     return result;
 }

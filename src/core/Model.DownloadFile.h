@@ -148,6 +148,8 @@ private:
     std::unique_ptr<TDownloadFile> MakeItem(const QString &ARemoteUrl, const QString &ALocalName, bool AIsDownloaded,
                                             TDateTime ALastDownloaded, TDateTime ALastAccessed, std::int64_t ASize,
                                             std::int64_t ADownloadedSize, const char *ATag);
+    // Puts AItem at APlace (Count appends). 0, or -2 logged with ATag.
+    int InsertItem(std::unique_ptr<TDownloadFile> &&AItem, int APlace, const char *ATag);
     template <class TKeyOf>
     int IndexOfByKey(const QString &AKey, bool AIsQuickFind, TKeyOf AKeyOf) const;
     template <class TKeyOf>

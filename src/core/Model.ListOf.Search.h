@@ -5,6 +5,7 @@
 // positions, so lists with their own storage and locking share them.
 #include "Core.Strings.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace ListDetail {
@@ -101,6 +102,17 @@ void QuickSortRange(int AL, int AR, int ASign, TKeyAt &AKeyAt, TSwap &ASwap)
         QuickSortRange(AL, j, ASign, AKeyAt, ASwap);
     if (i < AR)
         QuickSortRange(i, AR, ASign, AKeyAt, ASwap);
+}
+
+// Takes the element at ACurrIndex out and puts it back at ANewIndex (both valid).
+template <class TVector>
+void MoveElement(TVector &AItems, int ACurrIndex, int ANewIndex)
+{
+    const auto begin = AItems.begin();
+    if (ACurrIndex < ANewIndex)
+        std::rotate(begin + ACurrIndex, begin + ACurrIndex + 1, begin + ANewIndex + 1);
+    else if (ACurrIndex > ANewIndex)
+        std::rotate(begin + ANewIndex, begin + ACurrIndex, begin + ACurrIndex + 1);
 }
 
 } // namespace ListDetail

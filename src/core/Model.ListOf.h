@@ -203,11 +203,7 @@ int TListOf<TBase, TItem, TError, TAssignError>::Move(int ACurrIndex, int ANewIn
         return -1;
     if (!IsValid(ACurrIndex) || !IsValid(ANewIndex))
         return -4;
-    const auto begin = FItems.begin();
-    if (ACurrIndex < ANewIndex)
-        std::rotate(begin + ACurrIndex, begin + ACurrIndex + 1, begin + ANewIndex + 1);
-    else if (ACurrIndex > ANewIndex)
-        std::rotate(begin + ANewIndex, begin + ACurrIndex, begin + ACurrIndex + 1);
+    ListDetail::MoveElement(FItems, ACurrIndex, ANewIndex);
     return 0;
 }
 

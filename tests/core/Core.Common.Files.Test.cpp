@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 TEST(CommonFilesTest, SizeAndReadabilityOfLocalFiles)
 {
     TLogCapture log;
@@ -23,6 +25,8 @@ TEST(CommonFilesTest, SizeAndReadabilityOfLocalFiles)
     ASSERT_TRUE(root.mkdir("folder"));
     ASSERT_TRUE(QFile::link(root.filePath("small"), root.filePath("link")));
     ASSERT_TRUE(QFile::link(root.filePath("gone"), root.filePath("dangling")));
+    // Opening a pipe for reading would wait for a writer.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(root.filePath("pipe")).constData(), 0600), 0);
 
     struct Case
     {
@@ -32,7 +36,7 @@ TEST(CommonFilesTest, SizeAndReadabilityOfLocalFiles)
     };
     for (const Case &c : {Case{"missing", -1, false}, Case{"empty", 0, false}, Case{"small", 3, true},
                           Case{"large", 300, true}, Case{"folder", -1, false}, Case{"link", 3, true},
-                          Case{"dangling", -1, false}}) {
+                          Case{"dangling", -1, false}, Case{"pipe", -1, false}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FileSize(root.filePath(c.name)), c.size);
         EXPECT_EQ(IsFileReadable(root.filePath(c.name)), c.readable);
