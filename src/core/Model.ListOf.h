@@ -20,8 +20,8 @@
 // not in the list, -5 not found. GetItem/SetItem raise TError "Out of bounds.".
 // TItem: default-constructible, with int Assign(const TItem *) (or a base of it).
 #include "Core.Common.Release.h"
-#include "Core.Strings.h"
 #include "Model.Data.h"
+#include "Model.ListOf.Search.h"
 
 #include <algorithm>
 #include <functional>
@@ -32,18 +32,6 @@ namespace ListDetail {
 
 // One Error line "[<list class>.<method>] [index: N, ]exception: <class>, detail: <message>".
 void LogFailure(const TData &AList, const char *AMethod, const std::exception &AError, int AIndex = -1) noexcept;
-
-// -1, 0 or +1. Text keys fold ASCII a-z only, like every key of the system.
-inline int CompareKey(const QString &A, const QString &B)
-{
-    const int c = CompareText(A, B);
-    return (c > 0) - (c < 0);
-}
-template <class A, class B>
-int CompareKey(const A &AValue, const B &BValue)
-{
-    return (BValue < AValue) - (AValue < BValue);
-}
 
 template <class TError>
 bool IsAddError(const std::exception &AError)
@@ -116,8 +104,6 @@ private:
             throw TError(QStringLiteral("Out of bounds."));
     }
     void Append(std::unique_ptr<TItem> &&AItem);
-    template <class TKeyOf, class TPivot>
-    void QuickSort(int L, int R, int ASign, TKeyOf &AKeyOf, TPivot *);
 
     std::vector<std::unique_ptr<TItem>> FItems;
 };
@@ -217,11 +203,7 @@ int TListOf<TBase, TItem, TError, TAssignError>::Move(int ACurrIndex, int ANewIn
         return -1;
     if (!IsValid(ACurrIndex) || !IsValid(ANewIndex))
         return -4;
-    const auto begin = FItems.begin();
-    if (ACurrIndex < ANewIndex)
-        std::rotate(begin + ACurrIndex, begin + ACurrIndex + 1, begin + ANewIndex + 1);
-    else if (ACurrIndex > ANewIndex)
-        std::rotate(begin + ANewIndex, begin + ACurrIndex, begin + ACurrIndex + 1);
+    ListDetail::MoveElement(FItems, ACurrIndex, ANewIndex);
     return 0;
 }
 
@@ -307,25 +289,9 @@ int TListOf<TBase, TItem, TError, TAssignError>::IndexOfByKey(const TKey &AValue
     TObjectLock lock(*this);
     if (!lock)
         return -1;
-    int lower = 0;
-    int upper = static_cast<int>(FItems.size()) - 1;
-    if (AIsQuickFind) {
-        // Halve while six or more records remain, then scan the rest.
-        while (upper - lower > 4) {
-            const int middle = lower + (upper - lower) / 2;
-            const int c = ListDetail::CompareKey(std::invoke(AKeyOf, *FItems[middle]), AValue);
-            if (c == 0)
-                return middle;
-            if (c > 0)
-                upper = middle - 1;
-            else
-                lower = middle + 1;
-        }
-    }
-    for (int i = lower; i <= upper; ++i)
-        if (ListDetail::CompareKey(std::invoke(AKeyOf, *FItems[i]), AValue) == 0)
-            return i;
-    return -5;
+    return ListDetail::FindSorted(static_cast<int>(FItems.size()), AIsQuickFind, [&](int AIndex) {
+        return ListDetail::CompareKey(std::invoke(AKeyOf, *FItems[AIndex]), AValue);
+    });
 }
 
 template <class TBase, class TItem, class TError, class TAssignError>
@@ -335,34 +301,9 @@ void TListOf<TBase, TItem, TError, TAssignError>::SortByKey(bool AIsByAsc, TKeyO
     TObjectLock lock(*this);
     if (!lock || FItems.size() < 2)
         return;
-    using TPivot = std::decay_t<std::invoke_result_t<TKeyOf &, const TItem &>>;
-    QuickSort(0, static_cast<int>(FItems.size()) - 1, AIsByAsc ? 1 : -1, AKeyOf, static_cast<TPivot *>(nullptr));
-}
-
-template <class TBase, class TItem, class TError, class TAssignError>
-template <class TKeyOf, class TPivot>
-void TListOf<TBase, TItem, TError, TAssignError>::QuickSort(int L, int R, int ASign, TKeyOf &AKeyOf, TPivot *)
-{
-    const TPivot pivot = std::invoke(AKeyOf, *FItems[L + (R - L) / 2]);
-    const auto compare = [&](int AIndex) { return ListDetail::CompareKey(std::invoke(AKeyOf, *FItems[AIndex]), pivot); };
-    int i = L;
-    int j = R;
-    do {
-        while (compare(i) == -ASign)
-            ++i;
-        while (compare(j) == ASign)
-            --j;
-        if (i <= j) {
-            if (i != j)
-                std::swap(FItems[i], FItems[j]);
-            ++i;
-            --j;
-        }
-    } while (i <= j);
-    if (L < j)
-        QuickSort(L, j, ASign, AKeyOf, static_cast<TPivot *>(nullptr));
-    if (i < R)
-        QuickSort(i, R, ASign, AKeyOf, static_cast<TPivot *>(nullptr));
+    auto keyAt = [&](int AIndex) { return std::invoke(AKeyOf, *FItems[AIndex]); };
+    auto swap = [&](int AIndex1, int AIndex2) { std::swap(FItems[AIndex1], FItems[AIndex2]); };
+    ListDetail::QuickSortRange(0, static_cast<int>(FItems.size()) - 1, AIsByAsc ? 1 : -1, keyAt, swap);
 }
 
 template <class TBase, class TItem, class TError, class TAssignError>
