@@ -1,0 +1,135 @@
+#include "Model.Theme.h"
+
+#include "Core.Logging.h"
+
+namespace {
+std::unique_ptr<TThemesManager> GThemesManager;
+} // namespace
+
+// --- TTheme ----------------------------------------------------------------------
+
+QString TTheme::Code() const
+{
+    return LockedRead(FCode);
+}
+
+void TTheme::SetCode(const QString &AValue)
+{
+    LockedWrite(FCode, AValue);
+}
+
+QString TTheme::Title() const
+{
+    return LockedRead(FTitle);
+}
+
+void TTheme::SetTitle(const QString &AValue)
+{
+    LockedWrite(FTitle, AValue);
+}
+
+int TTheme::AssignFields(const TData &ASource)
+{
+    const int result = TRemoteData::AssignFields(ASource);
+    if (result != 0)
+        return result;
+    if (auto source = dynamic_cast<const TTheme *>(&ASource)) {
+        FCode = source->FCode;
+        FTitle = source->FTitle;
+    }
+    return 0;
+}
+
+void TTheme::ClearFields()
+{
+    TRemoteData::ClearFields();
+    FCode.clear();
+    FTitle.clear();
+}
+
+// --- TThemes ---------------------------------------------------------------------
+
+int TThemes::Add(const QString &ACode, const QString &ATitle)
+{
+    return AddNew([&](TTheme &AItem) {
+        AItem.SetCode(ACode);
+        AItem.SetTitle(ATitle);
+    });
+}
+
+int TThemes::IndexOfByCode(const QString &ACode, bool AIsQuickFind) const
+{
+    return IndexOfByKey(ACode, AIsQuickFind, &TTheme::Code);
+}
+
+void TThemes::SortByTitle(bool AIsByAsc)
+{
+    SortByKey(AIsByAsc, &TTheme::Title);
+}
+
+TTheme &TThemes::GetItem(const QString &ACode)
+{
+    TObjectLock lock(*this);
+    const int index = lock ? IndexOfByCode(ACode, false) : -5;
+    if (index < 0)
+        throw EThemesError(QStringLiteral("Not found."));
+    return GetItem(index);
+}
+
+void TThemes::SetItem(const QString &ACode, const TTheme &AValue)
+{
+    GetItem(ACode).Assign(&AValue);
+}
+
+// --- TThemesManager --------------------------------------------------------------
+
+TThemesManager::TThemesManager()
+{
+    throw EInvalidOpException(QStringLiteral("Invalid singleton constructor call"));
+}
+
+TThemesManager::TThemesManager(TPrivateTag) {}
+
+TThemesManager::~TThemesManager() = default;
+
+void TThemesManager::Check()
+{
+    if (GThemesManager)
+        return;
+    try {
+        GThemesManager.reset(new TThemesManager(TPrivateTag{}));
+    } catch (const std::exception &e) {
+        TLogger::Send(QStringLiteral("[TThemesManager.Check] exception: ") + ExceptionDetail(e), TLogLevel::Error);
+    }
+}
+
+void TThemesManager::Free() noexcept
+{
+    SafeFree(std::move(GThemesManager));
+}
+
+void TThemesManager::Register(const QString &ACode)
+{
+    Check();
+    if (!GThemesManager)
+        return;
+    TThemes &themes = GThemesManager->FThemes;
+    TObjectLock lock(themes);
+    if (lock && themes.IndexOfByCode(ACode, false) < 0)
+        themes.Add(ACode, QString());
+}
+
+QStringList TThemesManager::ThemeCodesToArray()
+{
+    Check();
+    QStringList result;
+    if (!GThemesManager)
+        return result;
+    const TThemes &themes = GThemesManager->FThemes;
+    TObjectLock lock(themes);
+    if (!lock)
+        return result;
+    for (const TTheme *theme : themes.ToArray())
+        result.append(theme->Code());
+    return result;
+}
