@@ -5,6 +5,7 @@
 #include "Core.Common.Release.h"
 #include "Core.Json.h"
 #include "Core.Logging.h"
+#include "Core.Singleton.h"
 #include "Core.Strings.h"
 #include "Model.Data.h"
 
@@ -30,13 +31,7 @@ namespace {
 
 CORVANTA_DECLARE_EXCEPTION(EResNotFound, Exception)
 
-std::unique_ptr<TLocaleManager> GLocaleManager;
-
-const QString &InvalidSingletonMessage()
-{
-    static const QString text = QStringLiteral("Invalid singleton constructor call");
-    return text;
-}
+constinit TSingletonInstance<TLocaleManager> GLocaleManagerInstance;
 
 // Resource names are made of letters, digits, "_" and "-" only, so a code
 // read from the settings file can never reach another resource.
@@ -77,7 +72,7 @@ QString ResourceText(const QByteArray &ABytes)
 
 // Lines end with CR LF, a bare LF or a bare CR.
 template <class TVisit>
-void ForEachLine(QStringView AText, TVisit &&AVisit)
+void ForEachTableLine(QStringView AText, TVisit &&AVisit)
 {
     qsizetype start = 0;
     const qsizetype size = AText.size();
@@ -94,7 +89,7 @@ void ForEachLine(QStringView AText, TVisit &&AVisit)
         AVisit(AText.sliced(start));
 }
 
-void LogFailure(const QString &ATag, const std::exception &AError) noexcept
+void LogLocaleFailure(const QString &ATag, const std::exception &AError) noexcept
 {
     try {
         TLogger::Send(ATag + ExceptionDetail(AError), TLogLevel::Error);
@@ -138,7 +133,7 @@ int TLocaleValue::Assign(const TLocaleValue *ASource)
         return 0;
     } catch (const std::exception &e) {
         FValues.clear();
-        LogFailure(QStringLiteral("[TLocaleValue.Assign] exception: "), e);
+        LogLocaleFailure(QStringLiteral("[TLocaleValue.Assign] exception: "), e);
         return -2;
     }
 }
@@ -188,7 +183,7 @@ int TSortedLocales::Assign(const TSortedLocales *ASource)
         return 0;
     } catch (const std::exception &e) {
         FItems.clear();
-        LogFailure(QStringLiteral("[TSortedLocales.Assign] exception: "), e);
+        LogLocaleFailure(QStringLiteral("[TSortedLocales.Assign] exception: "), e);
         return -2;
     }
 }
@@ -212,34 +207,29 @@ void TSortedLocales::SortByInternationalTitle()
 
 TLocaleManager::TLocaleManager()
 {
-    throw EInvalidOpException(InvalidSingletonMessage());
+    RaiseInvalidSingletonConstructorCall();
 }
 
 TLocaleManager::TLocaleManager(TPrivateTag) {}
 
 TLocaleManager::~TLocaleManager() = default;
 
-void TLocaleManager::Check()
+TLocaleManager *TLocaleManager::Check()
 {
-    if (GLocaleManager)
-        return;
-    try {
-        GLocaleManager.reset(new TLocaleManager(TPrivateTag{}));
-    } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("[TLocaleManager.Check] exception: "), e);
-    }
+    return GLocaleManagerInstance.Check("[TLocaleManager.Check] exception: ",
+                           [] { return std::unique_ptr<TLocaleManager>(new TLocaleManager(TPrivateTag{})); });
 }
 
 void TLocaleManager::Free() noexcept
 {
-    SafeFree(std::move(GLocaleManager));
+    GLocaleManagerInstance.Free();
 }
 
 void TLocaleManager::RegisterLocale(const QString &AId, const QString &ACode, const QString &ATitle,
                                     const QString &AInternationalTitle, bool AIsLeftToRight)
 {
-    Check();
-    if (!GLocaleManager)
+    TLocaleManager *const self = Check();
+    if (!self)
         return;
     TLocale locale;
     locale.Id = AId;
@@ -247,43 +237,42 @@ void TLocaleManager::RegisterLocale(const QString &AId, const QString &ACode, co
     locale.Title = ATitle;
     locale.InternationalTitle = AInternationalTitle;
     locale.IsLeftToRight = AIsLeftToRight;
-    GLocaleManager->FLocales.insert(ACode, locale);
-    MakeSortedLocales();
+    self->FLocales.insert(ACode, locale);
+    self->MakeSortedLocales();
 }
 
 const TLocales &TLocaleManager::GetLocales()
 {
     static const TLocales none;
-    Check();
-    return GLocaleManager ? GLocaleManager->FLocales : none;
+    TLocaleManager *const self = Check();
+    return self ? self->FLocales : none;
 }
 
 const TSortedLocales &TLocaleManager::GetSortedLocales()
 {
     static const TSortedLocales none;
-    Check();
-    return GLocaleManager ? GLocaleManager->FSortedLocales : none;
+    TLocaleManager *const self = Check();
+    return self ? self->FSortedLocales : none;
 }
 
 void TLocaleManager::SetLocales(const TLocales *ALocales)
 {
-    Check();
-    if (!GLocaleManager)
+    TLocaleManager *const self = Check();
+    if (!self)
         return;
     if (ALocales)
-        GLocaleManager->FLocales = *ALocales;
+        self->FLocales = *ALocales;
     else
-        GLocaleManager->FLocales.clear();
-    MakeSortedLocales();
+        self->FLocales.clear();
+    self->MakeSortedLocales();
 }
 
 void TLocaleManager::MakeSortedLocales()
 {
-    TSortedLocales &sorted = GLocaleManager->FSortedLocales;
-    sorted.Clear();
-    for (const TLocale &locale : std::as_const(GLocaleManager->FLocales))
-        sorted.Add(locale);
-    sorted.SortByInternationalTitle();
+    FSortedLocales.Clear();
+    for (const TLocale &locale : std::as_const(FLocales))
+        FSortedLocales.Add(locale);
+    FSortedLocales.SortByInternationalTitle();
 }
 
 std::unique_ptr<TLocales> TLocaleManager::FindLocales()
@@ -315,18 +304,18 @@ std::unique_ptr<TLocales> TLocaleManager::FindLocales()
         result->squeeze();
         return result;
     } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("[TLocaleManager.FindLocales] exception: "), e);
+        LogLocaleFailure(QStringLiteral("[TLocaleManager.FindLocales] exception: "), e);
         return nullptr;
     }
 }
 
 QString TLocaleManager::IdToCode(const QString &AId)
 {
-    Check();
+    TLocaleManager *const self = Check();
     std::int64_t id = -1;
-    if (!GLocaleManager || !TryStrToInt64(Trim(AId), id) || id < 0)
+    if (!self || !TryStrToInt64(Trim(AId), id) || id < 0)
         return {};
-    for (const TLocale &locale : std::as_const(GLocaleManager->FLocales))
+    for (const TLocale &locale : std::as_const(self->FLocales))
         if (SameText(locale.Id, AId))
             return locale.Code;
     return {};
@@ -334,24 +323,24 @@ QString TLocaleManager::IdToCode(const QString &AId)
 
 QString TLocaleManager::GetLocale()
 {
-    Check();
-    return GLocaleManager ? GLocaleManager->FLocale : QString();
+    TLocaleManager *const self = Check();
+    return self ? self->FLocale : QString();
 }
 
 void TLocaleManager::SetLocale(const QString &ACode)
 {
-    Check();
-    if (!GLocaleManager)
+    TLocaleManager *const self = Check();
+    if (!self)
         throw ELocaleManagerError(QStringLiteral("Locale \"%1\" not found.").arg(ACode));
-    if (SameText(ACode, GLocaleManager->FLocale))
+    if (SameText(ACode, self->FLocale))
         return;
-    GLocaleManager->FLocale = ACode;
+    self->FLocale = ACode;
     if (ACode.isEmpty()) {
-        GLocaleManager->FValues.clear();
+        self->FValues.clear();
         return;
     }
-    if (LoadLocaleValues(ACode) != 0) {
-        GLocaleManager->FLocale.clear();
+    if (self->LoadLocaleValues(ACode) != 0) {
+        self->FLocale.clear();
         throw ELocaleManagerError(QStringLiteral("Locale \"%1\" not found.").arg(ACode));
     }
 }
@@ -364,11 +353,11 @@ int TLocaleManager::LoadLocaleValues(const QString &ACode)
         result = -8;
         const QString text = ResourceText(ReadResource(QStringLiteral("lang_") + ACode));
         // Emptied only once the resource is open: a missing table keeps the old texts.
-        QHash<QString, QString> &values = GLocaleManager->FValues;
+        QHash<QString, QString> &values = FValues;
         values.clear();
         static const QString headerKeys[] = {QStringLiteral("id"), QStringLiteral("code"), QStringLiteral("title"),
                                              QStringLiteral("international"), QStringLiteral("ltr")};
-        ForEachLine(text, [&](QStringView ALine) {
+        ForEachTableLine(text, [&](QStringView ALine) {
             const QStringView line = TrimView(ALine);
             const qsizetype separator = line.indexOf(u'=');
             if (separator < 0)
@@ -400,7 +389,7 @@ int TLocaleManager::LoadLocaleValues(const QString &ACode)
             result = -2;
         else if (result == 0)
             result = -1;
-        LogFailure(QStringLiteral("[TLocaleManager.LoadLocaleValues] code: \"") + ACode
+        LogLocaleFailure(QStringLiteral("[TLocaleManager.LoadLocaleValues] code: \"") + ACode
                        + QStringLiteral("\", exception: "),
                    e);
         return result;
@@ -409,10 +398,10 @@ int TLocaleManager::LoadLocaleValues(const QString &ACode)
 
 bool TLocaleManager::RetrieveLocaleValue(const QString &AId, QString &AValue)
 {
-    Check();
-    if (GLocaleManager) {
-        const auto found = GLocaleManager->FValues.constFind(AId);
-        if (found != GLocaleManager->FValues.cend()) {
+    TLocaleManager *const self = Check();
+    if (self) {
+        const auto found = self->FValues.constFind(AId);
+        if (found != self->FValues.cend()) {
             AValue = found.value();
             return true;
         }
@@ -423,10 +412,10 @@ bool TLocaleManager::RetrieveLocaleValue(const QString &AId, QString &AValue)
 
 QString TLocaleManager::GetLocaleValue(const QString &AId, const QString &ADefault)
 {
-    Check();
-    if (GLocaleManager) {
-        const auto found = GLocaleManager->FValues.constFind(AId);
-        if (found != GLocaleManager->FValues.cend())
+    TLocaleManager *const self = Check();
+    if (self) {
+        const auto found = self->FValues.constFind(AId);
+        if (found != self->FValues.cend())
             return found.value();
     }
     return ADefault;
@@ -443,6 +432,6 @@ void RegisterCoreLocales()
         TLocaleManager::RegisterLocale(QStringLiteral("1049"), QStringLiteral("ru"), QStringLiteral("Русский"),
                                        QStringLiteral("Russian"), true);
     } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("[Core.LocaleManager.DoInitialize] exception: "), e);
+        LogLocaleFailure(QStringLiteral("[Core.LocaleManager.DoInitialize] exception: "), e);
     }
 }

@@ -98,8 +98,9 @@ public:
     TLocaleManager(const TLocaleManager &) = delete;
     TLocaleManager &operator=(const TLocaleManager &) = delete;
 
-    // Creates the instance and its empty state when there is none.
-    static void Check();
+    // Creates the instance and its empty state when there is none; null
+    // only when that failed (logged).
+    static TLocaleManager *Check();
     // Frees the instance and all its state (program end; tests).
     static void Free() noexcept;
 
@@ -141,8 +142,8 @@ private:
     explicit TLocaleManager(TPrivateTag);
     // Reads "lang_<code>": 0; -5/-8/-1/-2 after an exception (logged); -10
     // when the table names no code or holds no entry.
-    static int LoadLocaleValues(const QString &ACode);
-    static void MakeSortedLocales();
+    int LoadLocaleValues(const QString &ACode);
+    void MakeSortedLocales();
 
     QString FLocale;
     QHash<QString, QString> FValues;

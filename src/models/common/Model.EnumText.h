@@ -1,8 +1,12 @@
 #pragma once
 // The enumeration helpers' common rules: an enumeration stored in one byte
 // has a constant text per ordinal; a text maps back to the first value whose
-// text matches (ASCII a-z folded, nothing trimmed), an integer to the value
-// of that ordinal, and anything unknown to the first value. Never raises.
+// text matches (ASCII a-z folded, nothing trimmed), an integer (where the
+// helper offers it) to the value of that ordinal, and anything unknown to the
+// first value. Never raises.
+//
+//   inline constexpr std::array<QStringView, 3> GenderTexts = {u"", u"male", u"female"};
+//   struct TGenderHelper : TEnumTextHelper<TGender, GenderTexts, true> {};
 #include "Core.Strings.h"
 
 #include <QString>
@@ -10,24 +14,28 @@
 #include <array>
 #include <cstddef>
 
-template <class TEnum, std::size_t N>
-QString EnumToText(TEnum AValue, const std::array<QStringView, N> &ATexts)
+template <class TEnum, const auto &ATexts, bool AHasIntegerParse>
+struct TEnumTextHelper
 {
-    const auto index = static_cast<std::size_t>(AValue);
-    return index < N ? ATexts[index].toString() : QString();
-}
+    static constexpr std::size_t Size = std::size(ATexts);
 
-template <class TEnum, std::size_t N>
-TEnum EnumFromText(const QString &AText, const std::array<QStringView, N> &ATexts)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (SameText(AText, ATexts[i].toString()))
-            return static_cast<TEnum>(i);
-    return static_cast<TEnum>(0);
-}
-
-template <class TEnum, std::size_t N>
-TEnum EnumFromInteger(int AValue, const std::array<QStringView, N> &)
-{
-    return AValue >= 0 && static_cast<std::size_t>(AValue) < N ? static_cast<TEnum>(AValue) : static_cast<TEnum>(0);
-}
+    static int ToInteger(TEnum AValue) { return static_cast<int>(AValue); }
+    static QString ToString(TEnum AValue)
+    {
+        const auto index = static_cast<std::size_t>(AValue);
+        return index < Size ? ATexts[index].toString() : QString();
+    }
+    static TEnum Parse(const QString &ASource)
+    {
+        for (std::size_t i = 0; i < Size; ++i)
+            if (SameText(ASource, ATexts[i].toString()))
+                return static_cast<TEnum>(i);
+        return static_cast<TEnum>(0);
+    }
+    static TEnum Parse(int ASource)
+        requires AHasIntegerParse
+    {
+        return ASource >= 0 && static_cast<std::size_t>(ASource) < Size ? static_cast<TEnum>(ASource)
+                                                                        : static_cast<TEnum>(0);
+    }
+};

@@ -1,9 +1,9 @@
 #include "Model.Theme.h"
 
-#include "Core.Logging.h"
+#include "Core.Singleton.h"
 
 namespace {
-std::unique_ptr<TThemesManager> GThemesManager;
+constinit TSingletonInstance<TThemesManager> GThemesManagerInstance;
 } // namespace
 
 // --- TTheme ----------------------------------------------------------------------
@@ -85,35 +85,30 @@ void TThemes::SetItem(const QString &ACode, const TTheme &AValue)
 
 TThemesManager::TThemesManager()
 {
-    throw EInvalidOpException(QStringLiteral("Invalid singleton constructor call"));
+    RaiseInvalidSingletonConstructorCall();
 }
 
 TThemesManager::TThemesManager(TPrivateTag) {}
 
 TThemesManager::~TThemesManager() = default;
 
-void TThemesManager::Check()
+TThemesManager *TThemesManager::Check()
 {
-    if (GThemesManager)
-        return;
-    try {
-        GThemesManager.reset(new TThemesManager(TPrivateTag{}));
-    } catch (const std::exception &e) {
-        TLogger::Send(QStringLiteral("[TThemesManager.Check] exception: ") + ExceptionDetail(e), TLogLevel::Error);
-    }
+    return GThemesManagerInstance.Check("[TThemesManager.Check] exception: ",
+                           [] { return std::unique_ptr<TThemesManager>(new TThemesManager(TPrivateTag{})); });
 }
 
 void TThemesManager::Free() noexcept
 {
-    SafeFree(std::move(GThemesManager));
+    GThemesManagerInstance.Free();
 }
 
 void TThemesManager::Register(const QString &ACode)
 {
-    Check();
-    if (!GThemesManager)
+    TThemesManager *const self = Check();
+    if (!self)
         return;
-    TThemes &themes = GThemesManager->FThemes;
+    TThemes &themes = self->FThemes;
     TObjectLock lock(themes);
     if (lock && themes.IndexOfByCode(ACode, false) < 0)
         themes.Add(ACode, QString());
@@ -121,11 +116,11 @@ void TThemesManager::Register(const QString &ACode)
 
 QStringList TThemesManager::ThemeCodesToArray()
 {
-    Check();
+    TThemesManager *const self = Check();
     QStringList result;
-    if (!GThemesManager)
+    if (!self)
         return result;
-    const TThemes &themes = GThemesManager->FThemes;
+    const TThemes &themes = self->FThemes;
     TObjectLock lock(themes);
     if (!lock)
         return result;

@@ -56,7 +56,9 @@ public:
     TThemesManager(const TThemesManager &) = delete;
     TThemesManager &operator=(const TThemesManager &) = delete;
 
-    static void Check();
+    // Creates the instance with an empty list when there is none; null only
+    // when that failed (logged).
+    static TThemesManager *Check();
     // Frees the instance and the list (program end; tests).
     static void Free() noexcept;
     // Adds a theme with this code and an empty title unless one with this

@@ -1,9 +1,9 @@
 #include "Model.Translate.h"
 
-#include "Core.Logging.h"
+#include "Core.Singleton.h"
 
 namespace {
-std::unique_ptr<TTranslatesManager> GTranslatesManager;
+constinit TSingletonInstance<TTranslatesManager> GTranslatesManagerInstance;
 } // namespace
 
 // --- TTranslate ------------------------------------------------------------------
@@ -115,42 +115,37 @@ int TTranslates::IndexOfByCode(const QString &ACode, bool AIsQuickFind) const
 
 TTranslatesManager::TTranslatesManager()
 {
-    throw EInvalidOpException(QStringLiteral("Invalid singleton constructor call"));
+    RaiseInvalidSingletonConstructorCall();
 }
 
 TTranslatesManager::TTranslatesManager(TPrivateTag) {}
 
 TTranslatesManager::~TTranslatesManager() = default;
 
-void TTranslatesManager::Check()
+TTranslatesManager *TTranslatesManager::Check()
 {
-    if (GTranslatesManager)
-        return;
-    try {
-        GTranslatesManager.reset(new TTranslatesManager(TPrivateTag{}));
-    } catch (const std::exception &e) {
-        TLogger::Send(QStringLiteral("[TTranslatesManager.Check] exception: ") + ExceptionDetail(e), TLogLevel::Error);
-    }
+    return GTranslatesManagerInstance.Check("[TTranslatesManager.Check] exception: ",
+                           [] { return std::unique_ptr<TTranslatesManager>(new TTranslatesManager(TPrivateTag{})); });
 }
 
 void TTranslatesManager::Free() noexcept
 {
-    SafeFree(std::move(GTranslatesManager));
+    GTranslatesManagerInstance.Free();
 }
 
 void TTranslatesManager::Register(const QString &AGroup)
 {
-    Check();
-    if (GTranslatesManager && !GTranslatesManager->FGroups.contains(AGroup))
-        GTranslatesManager->FGroups.append(AGroup);
+    TTranslatesManager *const self = Check();
+    if (self && !self->FGroups.contains(AGroup))
+        self->FGroups.append(AGroup);
 }
 
 void TTranslatesManager::Register(const QString &AGroup, const QString &ACode, const QString &ADefaultValue)
 {
-    Check();
-    if (!GTranslatesManager)
+    TTranslatesManager *const self = Check();
+    if (!self)
         return;
-    TTranslates &translates = GTranslatesManager->FTranslates;
+    TTranslates &translates = self->FTranslates;
     TObjectLock lock(translates);
     if (lock)
         translates.Add(ACode, AGroup, ADefaultValue);
@@ -158,10 +153,10 @@ void TTranslatesManager::Register(const QString &AGroup, const QString &ACode, c
 
 QString TTranslatesManager::RetrieveDefaultValue(const QString &ACode)
 {
-    Check();
-    if (!GTranslatesManager)
+    TTranslatesManager *const self = Check();
+    if (!self)
         return {};
-    const TTranslates &translates = GTranslatesManager->FTranslates;
+    const TTranslates &translates = self->FTranslates;
     TObjectLock lock(translates);
     if (!lock)
         return {};
@@ -171,12 +166,12 @@ QString TTranslatesManager::RetrieveDefaultValue(const QString &ACode)
 
 QStringList TTranslatesManager::GetGroups()
 {
-    Check();
-    return GTranslatesManager ? GTranslatesManager->FGroups : QStringList();
+    TTranslatesManager *const self = Check();
+    return self ? self->FGroups : QStringList();
 }
 
 TTranslates *TTranslatesManager::GetTranslates()
 {
-    Check();
-    return GTranslatesManager ? &GTranslatesManager->FTranslates : nullptr;
+    TTranslatesManager *const self = Check();
+    return self ? &self->FTranslates : nullptr;
 }

@@ -71,8 +71,9 @@ public:
     TTranslatesManager(const TTranslatesManager &) = delete;
     TTranslatesManager &operator=(const TTranslatesManager &) = delete;
 
-    // Creates the instance with empty registries when there is none.
-    static void Check();
+    // Creates the instance with empty registries when there is none; null
+    // only when that failed (logged).
+    static TTranslatesManager *Check();
     // Frees the instance and the registries (program end; tests).
     static void Free() noexcept;
 

@@ -1,21 +1,5 @@
 #include "Model.Widget.h"
 
-#include "Model.EnumText.h"
-
-namespace {
-constexpr std::array<QStringView, 4> WidgetJustifyTexts = {u"left", u"leftfit", u"center", u"centerfit"};
-} // namespace
-
-QString TWidgetJustifyHelper::ToString(TWidgetJustify AValue)
-{
-    return EnumToText(AValue, WidgetJustifyTexts);
-}
-
-TWidgetJustify TWidgetJustifyHelper::Parse(const QString &ASource)
-{
-    return EnumFromText<TWidgetJustify>(ASource, WidgetJustifyTexts);
-}
-
 TWidgetJustify TWidgetArea::Justify() const
 {
     return LockedRead(FJustify, TWidgetJustify::Left);

@@ -3,6 +3,7 @@
 // size of a widget or widget-like block (stored under "justify", "top",
 // "left", "width" and "height").
 #include "Model.Data.h"
+#include "Model.EnumText.h"
 
 #include <cstdint>
 
@@ -13,13 +14,12 @@ enum class TWidgetJustify : std::uint8_t {
     CenterFit = 3  // centred, floating size
 };
 
-struct TWidgetJustifyHelper
+inline constexpr std::array<QStringView, 4> WidgetJustifyTexts = {u"left", u"leftfit", u"center", u"centerfit"};
+
+// ToInteger, ToString and Parse(text) (ASCII case ignored, nothing trimmed;
+// Left when no text matches); no Parse from an integer.
+struct TWidgetJustifyHelper : TEnumTextHelper<TWidgetJustify, WidgetJustifyTexts, false>
 {
-    static int ToInteger(TWidgetJustify AValue) { return static_cast<int>(AValue); }
-    // "left", "leftfit", "center", "centerfit".
-    static QString ToString(TWidgetJustify AValue);
-    // ASCII case ignored, nothing trimmed; Left when no text matches.
-    static TWidgetJustify Parse(const QString &ASource);
 };
 
 class TWidgetArea : public TData
