@@ -1,4 +1,5 @@
 #include "Core.Exceptions.h"
+#include "Core.LocaleManager.h"
 #include "Core.Logging.h"
 #include "Form.Main.Startup.h"
 #include "Form.Main.h"
@@ -97,4 +98,22 @@ TEST(Startup, ClosingTheMainWindowEndsTheLoopWithoutALogLine)
     EXPECT_EQ(title, QStringLiteral("Nelvarion ERP"));
     EXPECT_FALSE(TLogger::IsLogToFile());
     EXPECT_FALSE(QDir(home.Path() + QStringLiteral("/Corvanta/cached/log")).exists());
+}
+
+TEST(Startup, RegistersTheBuiltInLocalesBeforeTheMainWindowExists)
+{
+    const TestHomeSandbox home;
+    const TestLoggerSandbox logger;
+    TLocaleManager::Free();
+
+    QStringList codesSeenByTheWindow;
+    EXPECT_EQ(RunWithOneArgument([&]() -> std::unique_ptr<QMainWindow> {
+                  codesSeenByTheWindow = TLocaleManager::GetLocales().keys();
+                  return nullptr;
+              }),
+              0);
+    codesSeenByTheWindow.sort();
+    EXPECT_EQ(codesSeenByTheWindow, (QStringList{QStringLiteral("en"), QStringLiteral("ru")}));
+    EXPECT_EQ(TLocaleManager::IdToCode(QStringLiteral("1049")), QStringLiteral("ru"));
+    TLocaleManager::Free();
 }

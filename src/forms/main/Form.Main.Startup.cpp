@@ -1,6 +1,7 @@
 #include "Form.Main.Startup.h"
 #include "Core.ErrorReporting.h"
 #include "Core.Exceptions.h"
+#include "Core.LocaleManager.h"
 #include "Core.Logging.h"
 #include "Platform.Application.h"
 
@@ -10,6 +11,8 @@ int RunApplication(int &argc, char **argv, const TMainWindowFactory &AMakeMainWi
 {
     // The reporter's hook for exceptions nothing catches is in place before anything runs.
     TErExceptionReporter::Instance();
+    // The registries the screens read are filled here, in one place, before any screen exists.
+    RegisterCoreLocales();
     try {
         std::unique_ptr<TApplication> application;
         if (!QCoreApplication::instance())

@@ -7,7 +7,8 @@ class QMainWindow;
 
 using TMainWindowFactory = std::function<std::unique_ptr<QMainWindow>()>;
 
-// Brings up the application object (or uses the one that already exists),
+// Registers the core registries (locales), brings up the application object
+// (or uses the one that already exists),
 // titles it "Nelvarion ERP", creates and shows the main window and runs the
 // event loop until the window closes. A std::exception escaping any of this
 // switches the logger's file output on and is logged as
