@@ -228,60 +228,34 @@ std::int64_t TLogger::LastMessageId()
 
 const std::deque<TLogMessage> &TLogger::Messages() { return State().messages; }
 
-#define LOGGER_ACCESSOR(Type, Getter, Setter, field)                                                                   \
-    Type TLogger::Getter()                                                                                             \
-    {                                                                                                                  \
-        auto &s = State();                                                                                             \
-        std::lock_guard guard(s.lock);                                                                                 \
-        return s.field;                                                                                                \
-    }                                                                                                                  \
-    void TLogger::Setter(const Type &value)                                                                            \
-    {                                                                                                                  \
-        auto &s = State();                                                                                             \
-        std::lock_guard guard(s.lock);                                                                                 \
-        s.field = value;                                                                                               \
-    }
+namespace {
+// Every class-level field is read and written under the logger's lock.
+template <class T>
+T LockedGet(T LoggerState::*AField)
+{
+    auto &s = State();
+    std::lock_guard guard(s.lock);
+    return s.*AField;
+}
+template <class T>
+void LockedSet(T LoggerState::*AField, const T &AValue)
+{
+    auto &s = State();
+    std::lock_guard guard(s.lock);
+    s.*AField = AValue;
+}
+} // namespace
 
-LOGGER_ACCESSOR(QString, FileNamePrefix, SetFileNamePrefix, prefix)
-LOGGER_ACCESSOR(QString, Path, SetPath, path)
-#undef LOGGER_ACCESSOR
-
-TLogLevel TLogger::Level()
-{
-    auto &s = State();
-    std::lock_guard guard(s.lock);
-    return s.level;
-}
-void TLogger::SetLevel(TLogLevel value)
-{
-    auto &s = State();
-    std::lock_guard guard(s.lock);
-    s.level = value;
-}
-bool TLogger::IsLogToFile()
-{
-    auto &s = State();
-    std::lock_guard guard(s.lock);
-    return s.toFile;
-}
-void TLogger::SetIsLogToFile(bool value)
-{
-    auto &s = State();
-    std::lock_guard guard(s.lock);
-    s.toFile = value;
-}
-bool TLogger::IsLogToList()
-{
-    auto &s = State();
-    std::lock_guard guard(s.lock);
-    return s.toList;
-}
-void TLogger::SetIsLogToList(bool value)
-{
-    auto &s = State();
-    std::lock_guard guard(s.lock);
-    s.toList = value;
-}
+QString TLogger::FileNamePrefix() { return LockedGet(&LoggerState::prefix); }
+void TLogger::SetFileNamePrefix(const QString &value) { LockedSet(&LoggerState::prefix, value); }
+QString TLogger::Path() { return LockedGet(&LoggerState::path); }
+void TLogger::SetPath(const QString &value) { LockedSet(&LoggerState::path, value); }
+TLogLevel TLogger::Level() { return LockedGet(&LoggerState::level); }
+void TLogger::SetLevel(TLogLevel value) { LockedSet(&LoggerState::level, value); }
+bool TLogger::IsLogToFile() { return LockedGet(&LoggerState::toFile); }
+void TLogger::SetIsLogToFile(bool value) { LockedSet(&LoggerState::toFile, value); }
+bool TLogger::IsLogToList() { return LockedGet(&LoggerState::toList); }
+void TLogger::SetIsLogToList(bool value) { LockedSet(&LoggerState::toList, value); }
 QString TLogger::FileNameFormat() { return State().format; }
 
 void TLogger::ResetToDefaults()
