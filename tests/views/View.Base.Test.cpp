@@ -623,3 +623,35 @@ TEST_F(ViewBaseTest, CropToSquareKeepsTheCentre)
     EXPECT_TRUE(photo.isHidden());
     EXPECT_FALSE(placeholder.isHidden());
 }
+
+TEST_F(ViewBaseTest, HintsFollowThePointer)
+{
+    auto view = MakeView();
+    auto *hinted = new QLabel(QStringLiteral("?"), view->Container());
+    hinted->setProperty("Hint", QStringLiteral("<b>Подсказка</b>"));
+    auto *other = new QLineEdit(view->Container());
+    other->setProperty("Hint", QStringLiteral("Другая"));
+    auto *bare = new QPushButton(QStringLiteral("b"), view->Container());
+    view->InitializeView();
+    view->show();
+
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(bare, &enter);
+    EXPECT_EQ(view->HintTarget(), nullptr);
+    QApplication::sendEvent(hinted, &enter);
+    EXPECT_EQ(view->HintTarget(), hinted);
+    QApplication::sendEvent(other, &enter);
+    EXPECT_EQ(view->HintTarget(), other);
+    QApplication::sendEvent(hinted, &leave); // not the current target
+    EXPECT_EQ(view->HintTarget(), other);
+    QApplication::sendEvent(other, &leave);
+    EXPECT_EQ(view->HintTarget(), nullptr);
+
+    IsShowHint = false;
+    QApplication::sendEvent(hinted, &enter);
+    IsShowHint = true;
+    EXPECT_EQ(view->HintTarget(), nullptr);
+    view->ShowHint(hinted);
+    view->BeforeSwitchFromView();
+    EXPECT_EQ(view->HintTarget(), nullptr);
+}

@@ -22,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -31,6 +32,7 @@ bool IsShowHint = true;
 namespace {
 constexpr char StyleNameProperty[] = "StyleName";
 constexpr char TagProperty[] = "Tag";
+constexpr char HintProperty[] = "Hint";
 // 150 ms in days: the deferred action waits for the click animation.
 constexpr TDateTime ButtonDelay = 0.15 / 86400.0;
 
@@ -298,6 +300,10 @@ QString TViewBase::Translate(const QString &AKey) const { return AKey.isEmpty() 
 void TViewBase::InitializeView()
 {
     WalkWidgets(this, [this](QWidget *AWidget) {
+        if ((qobject_cast<QLabel *>(AWidget) || qobject_cast<QLineEdit *>(AWidget)
+             || qobject_cast<QAbstractButton *>(AWidget))
+            && !AWidget->property(HintProperty).toString().isEmpty())
+            AWidget->installEventFilter(this);
         if (auto *label = qobject_cast<QLabel *>(AWidget)) {
             const QString style = StyleNameOf(label);
             if (style == u"labelvaluestyle" || style == u"labeltitlestyle") {
@@ -354,6 +360,7 @@ void TViewBase::BeforeSwitchToView()
 
 void TViewBase::BeforeSwitchFromView()
 {
+    HideHint();
     HideWait();
     HideShadow();
 }
@@ -398,14 +405,39 @@ void TViewBase::resizeEvent(QResizeEvent *AEvent)
 {
     QFrame::resizeEvent(AEvent);
     FWait->setGeometry(rect());
-    ResizeView();
+    if (FIsResizeEventEnabled)
+        ResizeView();
+}
+
+// ---- hints ----
+
+void TViewBase::ShowHint(QWidget *AControl)
+{
+    if (!AControl || (FHintTarget == AControl && QToolTip::isVisible()))
+        return;
+    FHintTarget = AControl;
+    QToolTip::showText(AControl->mapToGlobal(QPoint(AControl->width(), 0)),
+                       AControl->property(HintProperty).toString(), AControl);
+}
+
+void TViewBase::HideHint()
+{
+    FHintTarget = nullptr;
+    QToolTip::hideText();
 }
 
 // ---- value labels ----
 
 bool TViewBase::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
-    if (AEvent->type() == QEvent::MouseButtonPress) {
+    if (AEvent->type() == QEvent::Enter) {
+        if (auto *widget = qobject_cast<QWidget *>(AWatched); widget && IsShowHint
+            && !widget->property(HintProperty).toString().isEmpty())
+            ShowHint(widget);
+    } else if (AEvent->type() == QEvent::Leave) {
+        if (AWatched == FHintTarget)
+            HideHint();
+    } else if (AEvent->type() == QEvent::MouseButtonPress) {
         if (auto *label = qobject_cast<QLabel *>(AWatched)) {
             ResetErrors();
             ResetEditFocuses();

@@ -8,6 +8,7 @@
 #include "Core.Json.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <QRgb>
 #include <QStringList>
 
@@ -304,6 +305,15 @@ public:
     void ButtonFastClick(QObject *ASender);
     void StopButtonAnimations() {}
 
+    // Hints: the "Hint" property of a control (HTML), shown to its right.
+    // InitializeView hooks labels, edits and buttons that carry one.
+    void ShowHint(QWidget *AControl);
+    void HideHint();
+    QWidget *HintTarget() const { return FHintTarget; }
+    // While disabled a size change does not call ResizeView.
+    void DisableResizeEvent() { FIsResizeEventEnabled = false; }
+    void EnableResizeEvent() { FIsResizeEventEnabled = true; }
+
     // Forwarders to the main window (the TViewHost among the ancestors).
     void LocaleChanged();
     void ThemeChanged(const QString &ATheme, const QString &ABaseFontName, int ABaseFontSize);
@@ -364,6 +374,8 @@ private:
     QFrame *FContainer = nullptr;
     TViewWaitOverlay *FWait = nullptr;
     QMenu *FMenuValue = nullptr;
+    QPointer<QWidget> FHintTarget;
+    bool FIsResizeEventEnabled = true;
     QAction *FMenuItemValueCopy = nullptr;
 };
 
