@@ -655,3 +655,40 @@ TEST_F(ViewBaseTest, HintsFollowThePointer)
     view->BeforeSwitchFromView();
     EXPECT_EQ(view->HintTarget(), nullptr);
 }
+
+TEST_F(ViewBaseTest, EditLooksFollowState)
+{
+    auto view = MakeView();
+    QLineEdit *edit = nullptr;
+    QFrame *frame = TViewBase::CreateEdit(view->Container(), edit);
+    ASSERT_EQ(edit->parentWidget(), frame);
+    EXPECT_EQ(frame->parentWidget(), view->Container());
+    const auto style = [](QWidget *AWidget) { return AWidget->property(ViewStyleNameProperty).toString(); };
+
+    const struct
+    {
+        bool Disabled, Focused, Error;
+        const char *Frame, *Edit;
+    } cases[] = {
+        {false, false, false, "rectangleedit", "transparentedit"},
+        {false, true, false, "rectangleeditfocused", "transparentedit"},
+        {false, true, true, "rectangleediterror", "transparentedit"},
+        {true, false, false, "rectangleedit", "transparenteditdisabled"},
+    };
+    for (const auto &c : cases) {
+        TViewBase::ChangeEditStyle(edit, c.Disabled, c.Focused, c.Error);
+        EXPECT_EQ(style(frame), QString::fromLatin1(c.Frame));
+        EXPECT_EQ(style(edit), QString::fromLatin1(c.Edit));
+        EXPECT_EQ(edit->isReadOnly(), c.Disabled);
+    }
+    TViewBase::ChangeEditHeaderStyle(edit, false, true, false);
+    EXPECT_EQ(style(frame), QStringLiteral("rectangleeditheaderfocused"));
+    TViewBase::ChangeGridCellEditStyle(edit, true);
+    EXPECT_EQ(style(frame), QStringLiteral("rectanglegridcelleditfocused"));
+
+    QWidget holder; // no frame around the edit: styled alone
+    QLineEdit loose(&holder);
+    TViewBase::ChangeEditStyle(&loose, false, true, true);
+    EXPECT_EQ(style(&holder), QString());
+    EXPECT_EQ(style(&loose), QStringLiteral("transparentedit"));
+}

@@ -21,7 +21,9 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QCheckBox>
 #include <QScreen>
+#include <QStyle>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -30,7 +32,7 @@
 bool IsShowHint = true;
 
 namespace {
-constexpr char StyleNameProperty[] = "StyleName";
+constexpr const char *StyleNameProperty = ViewStyleNameProperty;
 constexpr char TagProperty[] = "Tag";
 constexpr char HintProperty[] = "Hint";
 // 150 ms in days: the deferred action waits for the click animation.
@@ -751,6 +753,107 @@ double TViewBase::AlignLabelWidths(const QList<QLabel *> &ALabels, bool AAddW)
             parent->setFixedWidth(w);
     return w;
 }
+
+// ---- edit looks ----
+
+void SetStyleName(QWidget *AWidget, const QString &AStyleName)
+{
+    if (!AWidget || AWidget->property(StyleNameProperty).toString() == AStyleName)
+        return;
+    AWidget->setProperty(StyleNameProperty, AStyleName);
+    AWidget->style()->unpolish(AWidget);
+    AWidget->style()->polish(AWidget);
+    AWidget->update();
+}
+
+namespace {
+struct TEditLooks
+{
+    const char *Frame, *FrameFocused, *FrameError, *Edit, *EditDisabled;
+};
+constexpr TEditLooks EditLooks{"rectangleedit", "rectangleeditfocused", "rectangleediterror", "transparentedit",
+                               "transparenteditdisabled"};
+constexpr TEditLooks EditHeaderLooks{"rectangleeditheader", "rectangleeditheaderfocused", "rectangleeditheadererror",
+                                     "transparenteditheader", "transparenteditheaderdisabled"};
+
+void ApplyEditLooks(const TEditLooks &ALooks, QWidget *ARect, QLineEdit *AEdit, bool ADisabled, bool AFocused,
+                    bool AError)
+{
+    if (ARect)
+        SetStyleName(ARect, QString::fromLatin1(AError ? ALooks.FrameError
+                                                       : (AFocused ? ALooks.FrameFocused : ALooks.Frame)));
+    if (AEdit) {
+        AEdit->setReadOnly(ADisabled);
+        AEdit->setFocusPolicy(ADisabled ? Qt::NoFocus : Qt::StrongFocus);
+        SetStyleName(AEdit, QString::fromLatin1(ADisabled ? ALooks.EditDisabled : ALooks.Edit));
+    }
+}
+
+// The plain frame an edit sits in, when it has one.
+QWidget *EditFrame(QLineEdit *AEdit)
+{
+    QWidget *parent = AEdit ? AEdit->parentWidget() : nullptr;
+    return parent && parent->metaObject() == &QFrame::staticMetaObject ? parent : nullptr;
+}
+} // namespace
+
+void TViewBase::ChangeEditStyle(QWidget *ARect, QLineEdit *AEdit, bool ADisabled, bool AFocused, bool AError)
+{
+    ApplyEditLooks(EditLooks, ARect, AEdit, ADisabled, AFocused, AError);
+}
+
+void TViewBase::ChangeEditStyle(QLineEdit *AEdit, bool ADisabled, bool AFocused, bool AError)
+{
+    ApplyEditLooks(EditLooks, EditFrame(AEdit), AEdit, ADisabled, AFocused, AError);
+}
+
+void TViewBase::ChangeEditHeaderStyle(QWidget *ARect, QLineEdit *AEdit, bool ADisabled, bool AFocused, bool AError)
+{
+    ApplyEditLooks(EditHeaderLooks, ARect, AEdit, ADisabled, AFocused, AError);
+}
+
+void TViewBase::ChangeEditHeaderStyle(QLineEdit *AEdit, bool ADisabled, bool AFocused, bool AError)
+{
+    ApplyEditLooks(EditHeaderLooks, EditFrame(AEdit), AEdit, ADisabled, AFocused, AError);
+}
+
+void TViewBase::ChangeGridCellEditStyle(QLineEdit *AEdit, bool AFocused)
+{
+    if (QWidget *frame = EditFrame(AEdit))
+        SetStyleName(frame, AFocused ? QStringLiteral("rectanglegridcelleditfocused")
+                                     : QStringLiteral("rectanglegridcell"));
+}
+
+// ---- builders ----
+
+namespace {
+template <class TControl>
+QFrame *CreateFramed(QWidget *AParent, TControl *&AControl)
+{
+    auto *frame = new QFrame(AParent);
+    AControl = new TControl(frame);
+    return frame;
+}
+} // namespace
+
+QFrame *TViewBase::CreateButton(QWidget *AParent, QPushButton *&AButton) { return CreateFramed(AParent, AButton); }
+
+QFrame *TViewBase::CreateCheckBox(QWidget *AParent, QCheckBox *&ACheckBox) { return CreateFramed(AParent, ACheckBox); }
+
+QFrame *TViewBase::CreateCheckBox(QWidget *AParent, QCheckBox *&ACheckBox, QLabel *&ALabel)
+{
+    QFrame *frame = CreateFramed(AParent, ACheckBox);
+    ALabel = new QLabel(frame);
+    return frame;
+}
+
+QFrame *TViewBase::CreateEdit(QWidget *AParent, QLineEdit *&AEdit) { return CreateFramed(AParent, AEdit); }
+
+QFrame *TViewBase::CreateImageCircle(QWidget *AParent, QLabel *&ACircle) { return CreateFramed(AParent, ACircle); }
+
+QFrame *TViewBase::CreateLabel(QWidget *AParent, QLabel *&ALabel) { return CreateFramed(AParent, ALabel); }
+
+QLabel *TViewBase::CreateLabel(QWidget *AParent) { return new QLabel(AParent); }
 
 // ---- deferred button actions ----
 

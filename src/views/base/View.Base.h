@@ -19,6 +19,8 @@
 #include <memory>
 
 class QAction;
+class QCheckBox;
+class QPushButton;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -29,6 +31,12 @@ class TRemoteData;
 class TViewBase;
 class TViewClass;
 class TViewWaitOverlay;
+
+// The dynamic property holding a control's style name; the theme's style
+// sheets select on it ([StyleName="labeltitlestyle"]).
+inline constexpr char ViewStyleNameProperty[] = "StyleName";
+// Sets a style name and has the style sheet re-applied.
+void SetStyleName(QWidget *AWidget, const QString &AStyleName);
 
 // Class reference of a view: views are registered, switched and compared by it.
 using RViewBase = const TViewClass *;
@@ -293,6 +301,25 @@ public:
     bool LoadPhoto(const QString &AFileName, QLabel *ATarget, QWidget *APlaceholder, bool ACrop);
     // Common width of a label column; each label's parent gets it.
     double AlignLabelWidths(const QList<QLabel *> &ALabels, bool AAddW);
+
+    // Edit looks: the frame around an edit (ARect) and the edit take the style
+    // names of their state; a disabled edit is read-only and shows no caret.
+    static void ChangeEditStyle(QWidget *ARect, QLineEdit *AEdit, bool ADisabled, bool AFocused, bool AError);
+    // The frame is the edit's parent when that is a plain frame.
+    static void ChangeEditStyle(QLineEdit *AEdit, bool ADisabled, bool AFocused, bool AError);
+    static void ChangeEditHeaderStyle(QWidget *ARect, QLineEdit *AEdit, bool ADisabled, bool AFocused, bool AError);
+    static void ChangeEditHeaderStyle(QLineEdit *AEdit, bool ADisabled, bool AFocused, bool AError);
+    static void ChangeGridCellEditStyle(QLineEdit *AEdit, bool AFocused);
+
+    // Builders of run-time controls: each makes a frame under AParent with
+    // the control inside and sets nothing but parents; the caller frees the frame.
+    static QFrame *CreateButton(QWidget *AParent, QPushButton *&AButton);
+    static QFrame *CreateCheckBox(QWidget *AParent, QCheckBox *&ACheckBox);
+    static QFrame *CreateCheckBox(QWidget *AParent, QCheckBox *&ACheckBox, QLabel *&ALabel);
+    static QFrame *CreateEdit(QWidget *AParent, QLineEdit *&AEdit);
+    static QFrame *CreateImageCircle(QWidget *AParent, QLabel *&ACircle);
+    static QFrame *CreateLabel(QWidget *AParent, QLabel *&ALabel);
+    static QLabel *CreateLabel(QWidget *AParent);
 
     // Deferred button actions: a click stores an index, the next tick more
     // than 150 ms later hands it to RunButtonAction.
