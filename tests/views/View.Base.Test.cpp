@@ -692,3 +692,70 @@ TEST_F(ViewBaseTest, EditLooksFollowState)
     EXPECT_EQ(style(&holder), QString());
     EXPECT_EQ(style(&loose), QStringLiteral("transparentedit"));
 }
+
+namespace {
+// The usual MakeError override: its own tag, then the shared ending.
+class TErrorView : public TViewBase
+{
+    CORVANTA_VIEW_CLASS(TErrorView)
+public:
+    explicit TErrorView(TBroker *ABroker) : TViewBase(ABroker) {}
+    void MakeError(const QString &AErrorCodes) override
+    {
+        TViewBase::MakeError(AErrorCodes);
+        QString code, message;
+        if (CheckError(AErrorCodes, QStringLiteral("#save"), code))
+            message = BuildErrorText(QStringLiteral("Не удалось сохранить"), code);
+        FinishMakeError(AErrorCodes, message);
+    }
+    using TViewBase::MakeError;
+};
+CORVANTA_VIEW_CLASS_IMPL(TErrorView, TViewBase)
+} // namespace
+
+TEST_F(ViewBaseTest, ErrorsPopUpAndEndTheWait)
+{
+    THostWindow host;
+    auto *view = static_cast<TErrorView *>(TErrorView::StaticViewClass()->Create(&host, nullptr));
+    const struct
+    {
+        QString Codes, Popup;
+    } cases[] = {
+        {QStringLiteral("#save[PROCESS_DISABLED]"), QStringLiteral("Не удалось сохранить (функционал выключен).")},
+        {QStringLiteral("#save[500]"), QStringLiteral("Не удалось сохранить (номер ошибки 500).")},
+        {QStringLiteral("#save[403]#connection"), QStringLiteral("Отсутствует соединение с Интернет.")},
+        {QStringLiteral("#server"), QStringLiteral("Отсутствует соединение с Интернет.")},
+        {QStringLiteral("#other"), QString()},
+        {QString(), QString()},
+    };
+    for (const auto &c : cases) {
+        host.Popups.clear();
+        view->SetWaitState(4);
+        view->UpdateWait();
+        view->SetWaitState(0);
+        view->MakeError(c.Codes);
+        EXPECT_FALSE(view->IsWaitShown()) << c.Codes.toStdString();
+        EXPECT_EQ(host.Popups, c.Popup.isEmpty() ? QStringList() : QStringList{c.Popup + QStringLiteral("|TErrorView|1")})
+            << c.Codes.toStdString();
+    }
+}
+
+TEST_F(ViewBaseTest, EditFocusHandlersRestyle)
+{
+    auto view = MakeView();
+    QLineEdit *edit = nullptr;
+    QFrame *frame = TViewBase::CreateEdit(view->Container(), edit);
+    const auto style = [](QWidget *AWidget) { return AWidget->property(ViewStyleNameProperty).toString(); };
+    view->EditEditableEnter(edit);
+    EXPECT_EQ(view->ErrorResets, 1);
+    EXPECT_EQ(style(frame), QStringLiteral("rectangleeditfocused"));
+    EXPECT_FALSE(edit->isReadOnly());
+    view->EditEditableExit(edit);
+    EXPECT_EQ(style(frame), QStringLiteral("rectangleedit"));
+    view->EditEnter(edit);
+    EXPECT_TRUE(edit->isReadOnly());
+    view->EditHeaderEditableEnter(edit);
+    EXPECT_EQ(style(frame), QStringLiteral("rectangleeditheaderfocused"));
+    view->GridCellEditExit(edit);
+    EXPECT_EQ(style(frame), QStringLiteral("rectanglegridcell"));
+}

@@ -531,6 +531,16 @@ void TViewBase::MakeError(const QString &AErrorCodes)
 
 void TViewBase::ResetErrors() { MakeError(QString()); }
 
+void TViewBase::FinishMakeError(const QString &AErrorCodes, QString AMessage)
+{
+    if (CheckError(AErrorCodes, QStringLiteral("#server")) || CheckError(AErrorCodes, QStringLiteral("#connection")))
+        AMessage = TranslateText(QStringLiteral("1"), QStringLiteral("Отсутствует соединение с Интернет."));
+    if (!AMessage.isEmpty())
+        StartPopupMessage(AMessage, ClassName(), TPopupMessageType::Error);
+    HideWait();
+    EnableClicks();
+}
+
 // A tag counts only as a whole word: "[", "#" or the end must follow it, so
 // "#user" is not found inside "#user_update[403]". The code is read only
 // from brackets right after the tag.
@@ -822,6 +832,70 @@ void TViewBase::ChangeGridCellEditStyle(QLineEdit *AEdit, bool AFocused)
     if (QWidget *frame = EditFrame(AEdit))
         SetStyleName(frame, AFocused ? QStringLiteral("rectanglegridcelleditfocused")
                                      : QStringLiteral("rectanglegridcell"));
+}
+
+void TViewBase::EditEnter(QObject *ASender)
+{
+    ResetErrors();
+    if (auto *edit = qobject_cast<QLineEdit *>(ASender); edit && EditFrame(edit))
+        ChangeEditStyle(edit, true, true, false);
+}
+
+void TViewBase::EditExit(QObject *ASender)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(ASender))
+        ChangeEditStyle(edit, true, false, false);
+}
+
+void TViewBase::EditEditableEnter(QObject *ASender)
+{
+    ResetErrors();
+    if (auto *edit = qobject_cast<QLineEdit *>(ASender))
+        ChangeEditStyle(edit, false, true, false);
+}
+
+void TViewBase::EditEditableExit(QObject *ASender)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(ASender))
+        ChangeEditStyle(edit, false, false, false);
+}
+
+void TViewBase::EditHeaderEnter(QObject *ASender)
+{
+    ResetErrors();
+    if (auto *edit = qobject_cast<QLineEdit *>(ASender); edit && EditFrame(edit))
+        ChangeEditHeaderStyle(edit, true, true, false);
+}
+
+void TViewBase::EditHeaderExit(QObject *ASender)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(ASender))
+        ChangeEditHeaderStyle(edit, true, false, false);
+}
+
+void TViewBase::EditHeaderEditableEnter(QObject *ASender)
+{
+    ResetErrors();
+    if (auto *edit = qobject_cast<QLineEdit *>(ASender))
+        ChangeEditHeaderStyle(edit, false, true, false);
+}
+
+void TViewBase::EditHeaderEditableExit(QObject *ASender)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(ASender))
+        ChangeEditHeaderStyle(edit, false, false, false);
+}
+
+void TViewBase::GridCellEditEnter(QObject *ASender)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(ASender))
+        ChangeGridCellEditStyle(edit, true);
+}
+
+void TViewBase::GridCellEditExit(QObject *ASender)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(ASender))
+        ChangeGridCellEditStyle(edit, false);
 }
 
 // ---- builders ----

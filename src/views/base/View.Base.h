@@ -310,6 +310,17 @@ public:
     static void ChangeEditHeaderStyle(QWidget *ARect, QLineEdit *AEdit, bool ADisabled, bool AFocused, bool AError);
     static void ChangeEditHeaderStyle(QLineEdit *AEdit, bool ADisabled, bool AFocused, bool AError);
     static void ChangeGridCellEditStyle(QLineEdit *AEdit, bool AFocused);
+    // Focus handlers for edits (a read-only edit uses the plain pair).
+    void EditEnter(QObject *ASender);
+    void EditExit(QObject *ASender);
+    void EditEditableEnter(QObject *ASender);
+    void EditEditableExit(QObject *ASender);
+    void EditHeaderEnter(QObject *ASender);
+    void EditHeaderExit(QObject *ASender);
+    void EditHeaderEditableEnter(QObject *ASender);
+    void EditHeaderEditableExit(QObject *ASender);
+    void GridCellEditEnter(QObject *ASender);
+    void GridCellEditExit(QObject *ASender);
 
     // Builders of run-time controls: each makes a frame under AParent with
     // the control inside and sets nothing but parents; the caller frees the frame.
@@ -359,6 +370,10 @@ public:
     static TDateTime CurrentTime();
 
 protected:
+    // The end of a MakeError override: "#server" or "#connection" replace
+    // AMessage with the no-connection text; a message pops up under the
+    // view's class name; then the overlay goes and clicks come back.
+    void FinishMakeError(const QString &AErrorCodes, QString AMessage);
     // Runs a deferred button action; false for an index the view does not know.
     virtual bool RunButtonAction(int AIndex) { Q_UNUSED(AIndex) return false; }
     // Runs the pending deferred action when its time has come; call first in ScreenTasks.
