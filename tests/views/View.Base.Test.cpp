@@ -365,6 +365,19 @@ TEST_F(ViewBaseTest, DeferredButtonRunsOnceAfterTheDelay)
     const int enabled = view->Enabled;
     view->ButtonFastClick(&plain);
     EXPECT_EQ(view->Enabled, enabled + 1);
+    QFrame untagged;
+    view->ButtonNavyClick(&untagged);
+    EXPECT_EQ(view->Enabled, enabled + 2);
+
+    // a coloured button waits like a plain one
+    QFrame navy;
+    navy.setProperty("Tag", 7);
+    view->ButtonNavyClick(&navy);
+    view->ScreenTasks(next);
+    EXPECT_EQ(view->Actions, (QList<int>{1, 7}));
+    FNow += 0.2 * Second;
+    view->ScreenTasks(next);
+    EXPECT_EQ(view->Actions, (QList<int>{1, 7, 7}));
 }
 
 TEST_F(ViewBaseTest, ConstructionFailureFreesTheViewAndRaises)
@@ -758,4 +771,24 @@ TEST_F(ViewBaseTest, EditFocusHandlersRestyle)
     EXPECT_EQ(style(frame), QStringLiteral("rectangleeditheaderfocused"));
     view->GridCellEditExit(edit);
     EXPECT_EQ(style(frame), QStringLiteral("rectanglegridcell"));
+}
+
+TEST_F(ViewBaseTest, LabelColumnTakesTheWidestFirstLine)
+{
+    auto view = MakeView();
+    QLabel *shortLabel = nullptr;
+    QLabel *longLabel = nullptr;
+    QFrame *first = TViewBase::CreateLabel(view->Container(), shortLabel);
+    QFrame *second = TViewBase::CreateLabel(view->Container(), longLabel);
+    shortLabel->setText(QStringLiteral("Имя"));
+    longLabel->setText(QStringLiteral("Подразделение\nи ещё очень длинная вторая строка"));
+    const QFontMetrics metrics = longLabel->fontMetrics();
+    const int widest = metrics.horizontalAdvance(QStringLiteral("Подразделение."));
+    const int extra = metrics.horizontalAdvance(QStringLiteral("W"));
+
+    const double width = view->AlignLabelWidths({shortLabel, longLabel}, true);
+    EXPECT_EQ(width, (widest + extra) / 2 * 2);
+    EXPECT_EQ(first->width(), int(width));
+    EXPECT_EQ(second->width(), int(width));
+    EXPECT_EQ(view->AlignLabelWidths({shortLabel, longLabel}, false), widest / 2 * 2);
 }

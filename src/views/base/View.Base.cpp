@@ -948,6 +948,20 @@ void TViewBase::ButtonClick(QObject *ASender)
         EnableClicks();
 }
 
+void TViewBase::ButtonAnimatedClick(QObject *ASender)
+{
+    ResetErrors();
+    ResetEditFocuses();
+    DisableClicks();
+    const int tag = ASender ? ASender->property(TagProperty).toInt() : 0;
+    if (qobject_cast<QWidget *>(ASender) && tag >= 1) {
+        StopButtonAnimations();
+        SetButtonIndex(tag);
+    } else {
+        EnableClicks();
+    }
+}
+
 void TViewBase::ButtonFastClick(QObject *ASender)
 {
     ResetErrors();

@@ -341,6 +341,13 @@ public:
     // For a click handler of a button carrying its index in the "Tag" property.
     void ButtonClick(QObject *ASender);
     void ButtonFastClick(QObject *ASender);
+    // Clicks of the coloured and image buttons (index in "Tag", at least 1):
+    // the action runs from the first tick more than 150 ms after the click.
+    void ButtonNavyClick(QObject *ASender) { ButtonAnimatedClick(ASender); }
+    void ButtonRedClick(QObject *ASender) { ButtonAnimatedClick(ASender); }
+    void ButtonGrayClick(QObject *ASender) { ButtonAnimatedClick(ASender); }
+    void ButtonGreenClick(QObject *ASender) { ButtonAnimatedClick(ASender); }
+    void ButtonImageClick(QObject *ASender) { ButtonAnimatedClick(ASender); }
     void StopButtonAnimations() {}
 
     // Hints: the "Hint" property of a control (HTML), shown to its right.
@@ -389,6 +396,7 @@ protected:
 
 private:
     void FinishConstruction(QWidget *AParent);
+    void ButtonAnimatedClick(QObject *ASender);
     void ApplyScreenOptionsTo(QWidget *AWidget);
     template <class TCall>
     void ForwardToHost(const QString &ATag, const TCall &ACall);
