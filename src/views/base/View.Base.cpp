@@ -834,57 +834,26 @@ void TViewBase::ChangeGridCellEditStyle(QLineEdit *AEdit, bool AFocused)
                                      : QStringLiteral("rectanglegridcell"));
 }
 
-void TViewBase::EditEnter(QObject *ASender)
+// One focus handler: entering resets the errors first; the plain (read-only)
+// pair restyles on entering only an edit that sits in a frame.
+void TViewBase::EditFocusChanged(QObject *ASender, bool AHeader, bool ADisabled, bool AEntering)
 {
-    ResetErrors();
-    if (auto *edit = qobject_cast<QLineEdit *>(ASender); edit && EditFrame(edit))
-        ChangeEditStyle(edit, true, true, false);
+    if (AEntering)
+        ResetErrors();
+    auto *edit = qobject_cast<QLineEdit *>(ASender);
+    if (!edit || (AEntering && ADisabled && !EditFrame(edit)))
+        return;
+    ApplyEditLooks(AHeader ? EditHeaderLooks : EditLooks, EditFrame(edit), edit, ADisabled, AEntering, false);
 }
 
-void TViewBase::EditExit(QObject *ASender)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(ASender))
-        ChangeEditStyle(edit, true, false, false);
-}
-
-void TViewBase::EditEditableEnter(QObject *ASender)
-{
-    ResetErrors();
-    if (auto *edit = qobject_cast<QLineEdit *>(ASender))
-        ChangeEditStyle(edit, false, true, false);
-}
-
-void TViewBase::EditEditableExit(QObject *ASender)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(ASender))
-        ChangeEditStyle(edit, false, false, false);
-}
-
-void TViewBase::EditHeaderEnter(QObject *ASender)
-{
-    ResetErrors();
-    if (auto *edit = qobject_cast<QLineEdit *>(ASender); edit && EditFrame(edit))
-        ChangeEditHeaderStyle(edit, true, true, false);
-}
-
-void TViewBase::EditHeaderExit(QObject *ASender)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(ASender))
-        ChangeEditHeaderStyle(edit, true, false, false);
-}
-
-void TViewBase::EditHeaderEditableEnter(QObject *ASender)
-{
-    ResetErrors();
-    if (auto *edit = qobject_cast<QLineEdit *>(ASender))
-        ChangeEditHeaderStyle(edit, false, true, false);
-}
-
-void TViewBase::EditHeaderEditableExit(QObject *ASender)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(ASender))
-        ChangeEditHeaderStyle(edit, false, false, false);
-}
+void TViewBase::EditEnter(QObject *ASender) { EditFocusChanged(ASender, false, true, true); }
+void TViewBase::EditExit(QObject *ASender) { EditFocusChanged(ASender, false, true, false); }
+void TViewBase::EditEditableEnter(QObject *ASender) { EditFocusChanged(ASender, false, false, true); }
+void TViewBase::EditEditableExit(QObject *ASender) { EditFocusChanged(ASender, false, false, false); }
+void TViewBase::EditHeaderEnter(QObject *ASender) { EditFocusChanged(ASender, true, true, true); }
+void TViewBase::EditHeaderExit(QObject *ASender) { EditFocusChanged(ASender, true, true, false); }
+void TViewBase::EditHeaderEditableEnter(QObject *ASender) { EditFocusChanged(ASender, true, false, true); }
+void TViewBase::EditHeaderEditableExit(QObject *ASender) { EditFocusChanged(ASender, true, false, false); }
 
 void TViewBase::GridCellEditEnter(QObject *ASender)
 {

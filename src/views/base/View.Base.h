@@ -397,6 +397,7 @@ protected:
 private:
     void FinishConstruction(QWidget *AParent);
     void ButtonAnimatedClick(QObject *ASender);
+    void EditFocusChanged(QObject *ASender, bool AHeader, bool ADisabled, bool AEntering);
     void ApplyScreenOptionsTo(QWidget *AWidget);
     template <class TCall>
     void ForwardToHost(const QString &ATag, const TCall &ACall);
