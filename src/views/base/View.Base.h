@@ -1,0 +1,375 @@
+#pragma once
+// TViewBase: the frame every screen descends from. The main window (or a
+// modal host) creates it through its view class, drives it through the
+// virtual steps below and polls it every 50 ms through ScreenTasks; all of it
+// runs on the UI thread. Status objects are shared with the tasks that fill
+// them, so dropping a view never frees one under a running task.
+#include "Core.DateTime.h"
+#include "Core.Json.h"
+
+#include <QFrame>
+#include <QRgb>
+#include <QStringList>
+
+#include <exception>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QWidget;
+class TBroker;
+class TData;
+class TRemoteData;
+class TViewBase;
+class TViewClass;
+class TViewWaitOverlay;
+
+// Class reference of a view: views are registered, switched and compared by it.
+using RViewBase = const TViewClass *;
+
+enum class TPopupMessageType : std::uint8_t { Info, Error };
+
+// Asks a host to create (AView null on entry) or free (AView set) a view of AClass.
+using TViewFactoryEvent = std::function<void(RViewBase AClass, TViewBase *&AView)>;
+
+// Kinds and buttons of the message dialog.
+enum class TMsgDlgType : std::uint8_t { Warning, Error, Information, Confirmation, Custom };
+enum class TMsgDlgBtn : std::uint16_t {
+    Yes = 0x1, No = 0x2, OK = 0x4, Cancel = 0x8, Abort = 0x10, Retry = 0x20,
+    Ignore = 0x40, All = 0x80, NoToAll = 0x100, YesToAll = 0x200, Help = 0x400, Close = 0x800
+};
+using TMsgDlgButtons = std::uint16_t;
+constexpr TMsgDlgButtons operator|(TMsgDlgBtn A, TMsgDlgBtn B) { return TMsgDlgButtons(A) | TMsgDlgButtons(B); }
+constexpr TMsgDlgButtons operator|(TMsgDlgButtons A, TMsgDlgBtn B) { return A | TMsgDlgButtons(B); }
+// Modal results: the pressed button's value as TMsgDlgBtn, 0 when closed without one.
+using TModalResult = int;
+
+// What a dialog would show; tests replace the runner and answer for the user.
+struct TMessageDialogRequest
+{
+    TMsgDlgType Type = TMsgDlgType::Information;
+    QString Title;
+    QString Content;
+    TMsgDlgButtons Buttons = 0; // only Yes, No, OK, Cancel, Retry and Close survive
+    QWidget *Parent = nullptr;
+};
+using TMessageDialogRunner = std::function<TModalResult(const TMessageDialogRequest &ARequest)>;
+
+// The operations of the main window a view may call. The main window
+// implements them; a view finds it among its ancestors (forwarders) or among
+// the top-level windows (StartPopupMessage). Defaults do nothing.
+class TViewHost
+{
+public:
+    virtual ~TViewHost() = default;
+    virtual void ApplyLocale() {}
+    virtual void ApplyTheme(const QString &ATheme, const QString &ABaseFontName, int ABaseFontSize)
+    {
+        Q_UNUSED(ATheme) Q_UNUSED(ABaseFontName) Q_UNUSED(ABaseFontSize)
+    }
+    virtual void ApplyRoleRights() {}
+    virtual void ApplyShowHint() {}
+    virtual void CollapseMenu() {}
+    virtual void ShowShadow() {}
+    virtual void HideShadow(bool AIsAnimated) { Q_UNUSED(AIsAnimated) }
+    virtual void UpdateActiveBookmark(TViewBase *AView) { Q_UNUSED(AView) }
+    virtual void StartPopupMessage(const QString &AText, const QString &AId, TPopupMessageType AType)
+    {
+        Q_UNUSED(AText) Q_UNUSED(AId) Q_UNUSED(AType)
+    }
+};
+
+// The class-level side of a view class: its name, how to create one, and the
+// class operations (translation group, title keys, help flag). One instance
+// per class, made by TViewClassOf<T>().
+class TViewClass
+{
+public:
+    using TCreate = std::function<TViewBase *(QWidget *AParent, TBroker *ABroker)>;
+
+    TViewClass(QString AClassName, RViewBase AParent, TCreate ACreate, void (*ALazyRegister)(RViewBase),
+               bool (*AIsViewHelp)(), QString (*ATranslateGroup)(), QString (*ATitleItem)(),
+               QString (*AVideoItem)());
+
+    const QString &ClassName() const { return FClassName; }
+    RViewBase ParentClass() const { return FParent; }
+    // True for this class and its descendants.
+    bool InheritsFrom(RViewBase AClass) const;
+    // Builds a view of this class (see TViewBase::Construct); raises on failure.
+    TViewBase *Create(QWidget *AParent, TBroker *ABroker) const;
+    void LazyRegisterView() const { FLazyRegister(this); }
+    bool RetrieveIsViewHelp() const { return FIsViewHelp(); }
+    QString RetrieveTranslateGroup() const { return FTranslateGroup(); }
+    QString TranslateTitleItem() const { return FTitleItem(); }
+    QString TranslateVideoItem() const { return FVideoItem(); }
+
+private:
+    QString FClassName;
+    RViewBase FParent;
+    TCreate FCreate;
+    void (*FLazyRegister)(RViewBase);
+    bool (*FIsViewHelp)();
+    QString (*FTranslateGroup)();
+    QString (*FTitleItem)();
+    QString (*FVideoItem)();
+};
+
+// Declares the class reference of a view class. Put it first in the class body.
+#define CORVANTA_VIEW_CLASS(TName)                                                                   \
+public:                                                                                              \
+    static QString StaticClassName() { return QStringLiteral(#TName); }                              \
+    static RViewBase StaticViewClass();                                                              \
+    RViewBase ViewClass() const override { return StaticViewClass(); }                               \
+                                                                                                     \
+private:
+
+// Defines it, in the view's .cpp: CORVANTA_VIEW_CLASS_IMPL(TMyView, TViewBase)
+#define CORVANTA_VIEW_CLASS_IMPL(TName, TParentName)                                                 \
+    RViewBase TName::StaticViewClass()                                                               \
+    {                                                                                                \
+        static const TViewClass Class(                                                               \
+            TName::StaticClassName(), TParentName::StaticViewClass(),                                \
+            [](QWidget *AParent, TBroker *ABroker) -> TViewBase * {                                  \
+                return TViewBase::Construct(new TName(ABroker), AParent);                            \
+            },                                                                                       \
+            &TName::LazyRegisterView, &TName::RetrieveIsViewHelp, &TName::RetrieveTranslateGroup,    \
+            &TName::TranslateTitleItem, &TName::TranslateVideoItem);                                 \
+        return &Class;                                                                               \
+    }
+
+class TViewBase : public QFrame
+{
+    Q_OBJECT
+public:
+    static QString StaticClassName() { return QStringLiteral("TViewBase"); }
+    static RViewBase StaticViewClass();
+    virtual RViewBase ViewClass() const { return StaticViewClass(); }
+    QString ClassName() const;
+
+    // A view is built without a parent; Construct (which TViewClass::Create
+    // uses) finishes it: RegisterHelp, the frame's set-up, then AParent.
+    // On failure the view is deleted and the exception passes on.
+    explicit TViewBase(TBroker *ABroker);
+    ~TViewBase() override;
+    static TViewBase *Construct(TViewBase *AView, QWidget *AParent);
+
+    // Class-level operations; a descendant hides them with its own static.
+    static void LazyRegisterView(RViewBase ASelf) { Q_UNUSED(ASelf) }
+    static bool RetrieveIsViewHelp() { return false; }
+    static QString RetrieveTranslateGroup() { return {}; }
+    static QString TranslateTitleItem() { return {}; }
+    static QString TranslateVideoItem() { return {}; }
+
+    // Properties.
+    const QString &BaseFontName() const { return FBaseFontName; }
+    void SetBaseFontName(const QString &AValue) { FBaseFontName = AValue; }
+    int BaseFontSize() const { return FBaseFontSize; }
+    void SetBaseFontSize(int AValue) { FBaseFontSize = AValue; }
+    TBroker *Broker() const { return FBroker; }
+    void SetBroker(TBroker *AValue) { FBroker = AValue; }
+    // The client-aligned content area; descendants put their controls in it.
+    QFrame *Container() const { return FContainer; }
+    const QStringList &Help() const { return FHelp; }
+    bool IsInitialized() const { return FIsInitialized; }
+    void SetIsInitialized(bool AValue) { FIsInitialized = AValue; }
+    bool IsPeriodicallyDataRetrieveEnabled() const { return FIsPeriodicallyDataRetrieveEnabled; }
+    void SetIsPeriodicallyDataRetrieveEnabled(bool AValue) { FIsPeriodicallyDataRetrieveEnabled = AValue; }
+    bool IsSceletonMode() const { return FIsSceletonMode; }
+    void SetIsSceletonMode(bool AValue);
+    bool IsScreenTasksEnabled() const { return FIsScreenTasksEnabled; }
+    void SetIsScreenTasksEnabled(bool AValue) { FIsScreenTasksEnabled = AValue; }
+    bool IsWidgetMode() const { return FIsWidgetMode; }
+    void SetIsWidgetMode(bool AValue);
+    TDateTime LastStartDataRetrieve() const { return FLastStartDataRetrieve; }
+    void SetLastStartDataRetrieve(TDateTime AValue) { FLastStartDataRetrieve = AValue; }
+    const QString &Locale() const { return FLocale; }
+    void SetLocale(const QString &AValue) { FLocale = AValue; }
+    TDateTime PeriodicallyDataRetrieveInterval() const { return FPeriodicallyDataRetrieveInterval; }
+    void SetPeriodicallyDataRetrieveInterval(TDateTime AValue) { FPeriodicallyDataRetrieveInterval = AValue; }
+    const QString &Theme() const { return FTheme; }
+    void SetTheme(const QString &AValue) { FTheme = AValue; }
+    RViewBase PrevView() const { return FPrevView; }
+    void SetPrevView(RViewBase AValue) { FPrevView = AValue; }
+    // Themed icons handed over by the main window (not owned).
+    QObject *ThemeBitmaps() const { return FThemeBitmaps; }
+    void SetThemeBitmaps(QObject *AValue) { FThemeBitmaps = AValue; }
+    const std::function<void(TViewBase *)> &OnBookmarkChanged() const { return FOnBookmarkChanged; }
+    void SetOnBookmarkChanged(std::function<void(TViewBase *)> AValue) { FOnBookmarkChanged = std::move(AValue); }
+
+    // The view's settings: one JSON object, stored as its compact text.
+    virtual QString Config() const;
+    virtual void SetConfig(const QString &AValue);
+    virtual TJsonValue JsonConfig() const;
+    // AValue is null when the stored text was not a JSON object.
+    virtual void SetJsonConfig(const TJsonValue *AValue);
+
+    virtual QString BookmarkTitle() const;
+    virtual std::int64_t EntityId() const { return -1; }
+    virtual bool IsBackAvaliable() const { return true; }
+    virtual bool IsBookmarkSupport() const { return true; }
+    virtual bool IsBookmarked() const { return false; }
+    virtual void SetIsBookmarked(bool AValue) { Q_UNUSED(AValue) }
+    virtual bool IsControlBarVisible() const { return true; }
+    virtual bool IsHelpAvaliable() const { return !FHelp.isEmpty(); }
+    virtual bool IsMenuVisible() const { return true; }
+    virtual QString TranslateTitle() const;
+    virtual QString TranslateVideo() const;
+
+    virtual QRgb RetrieveColor(const QString &AKey) const { Q_UNUSED(AKey) return 0; }
+    // Cursor shape for an action control.
+    static Qt::CursorShape RetrieveCursor(bool AEnabled) { return AEnabled ? Qt::PointingHandCursor : Qt::ArrowCursor; }
+    // The current locale's text of AKey, else the registered default.
+    virtual QString Translate(const QString &AKey) const;
+
+    // Life cycle, in the order the hosts call them.
+    virtual void RegisterHelp() {}
+    virtual void ApplySceletonMode() {}
+    virtual void ApplyWidgetMode() {}
+    virtual void InitializeView();
+    virtual void ApplyScreenOptions();
+    virtual void ApplyDefaultValues() {}
+    virtual void BeforeSwitchToView();
+    virtual void AfterSwitchToView() {}
+    virtual void BeforeSwitchFromView();
+    virtual void AfterSwitchFromView() {}
+    virtual void ResizeView() {}
+    virtual double RetrieveHeight() const { return 0; }
+    virtual void StartDataRetrieve();
+    virtual void ClearLastDataRetrieve();
+    // Polled every 50 ms while the view is current and IsScreenTasksEnabled;
+    // leave another class in ANewView to ask the host to switch to it.
+    virtual void ScreenTasks(RViewBase &ANewView);
+    virtual void ViewKeyDown(int &AKey, QChar &AKeyChar, Qt::KeyboardModifiers AShift);
+    virtual void ViewKeyUp(int &AKey, QChar &AKeyChar, Qt::KeyboardModifiers AShift);
+    virtual void DisableClicks() {}
+    virtual void EnableClicks() {}
+    virtual void ShowWait();
+    virtual void HideWait();
+    virtual void ResetEditFocuses();
+    virtual void MakeError(std::uint64_t AErrorMask) { Q_UNUSED(AErrorMask) }
+    virtual void MakeError(const QString &AErrorCodes);
+
+    // Waiting for a broker operation.
+    std::uint16_t GetWaitState() const { return FWaitState; }
+    void SetWaitState(std::uint16_t AValue) { FWaitState = AValue; }
+    void UpdateWait();
+    // Whether the waiting overlay is up (it swallows mouse and keys).
+    bool IsWaitShown() const;
+    // Status objects of the view, keyed by text. Shared with the tasks that
+    // fill them: clearing only drops the view's reference.
+    void AddWaitStatus(const QString &AKey, std::shared_ptr<TRemoteData> AStatus);
+    std::shared_ptr<TRemoteData> WaitStatus(const QString &AKey) const;
+    void WaitStatusesClear();
+
+    // Errors.
+    void ResetErrors();
+    static bool CheckError(const QString &AErrors, const QString &ATag, QString &ACode);
+    static bool CheckError(const QString &AErrors, const QString &ATag);
+    static QString BuildErrorText(const QString &AText, const QString &ACode);
+
+    // Dialogs.
+    TModalResult ShowMessageDialog(TMsgDlgType AType, const QString &ATitle, const QString &AContent,
+                                   TMsgDlgButtons AButtons);
+    static void SetMessageDialogRunner(TMessageDialogRunner ARunner);
+    // Places a dialog next to AControl; the form's "Tag" property tells
+    // where: 0 below, 1 above, 2 centred on the main window.
+    void DialogMoveToButton(QWidget *AForm, QWidget *AControl, double AOffsetX, double AOffsetY);
+    void DialogMoveToCenter(QWidget *AForm);
+
+    // Helpers.
+    QRgb GetThemeColor(const QString &AKey) const;
+    QString RetrieveMonthTitle(int AMonth) const;
+    static void ClearEdit(QLineEdit *AEdit);
+    // Centre square of ASource, scaled to nothing: the largest square it holds.
+    static QImage CropToSquare(const QImage &ASource);
+    // A local picture into ATarget (a QLabel shows it); APlaceholder shows
+    // when there is none. Returns whether a picture was loaded.
+    bool LoadPhoto(const QString &AFileName, QLabel *ATarget, QWidget *APlaceholder, bool ACrop);
+    // Common width of a label column; each label's parent gets it.
+    double AlignLabelWidths(const QList<QLabel *> &ALabels, bool AAddW);
+
+    // Deferred button actions: a click stores an index, the next tick more
+    // than 150 ms later hands it to RunButtonAction.
+    int GetButtonIndex() const { return FButtonIndex; }
+    void SetButtonIndex(int AValue);
+    TDateTime GetButtonPressed() const { return FButtonPressed; }
+    void SetButtonPressed(TDateTime AValue) { FButtonPressed = AValue; }
+    // For a click handler of a button carrying its index in the "Tag" property.
+    void ButtonClick(QObject *ASender);
+    void ButtonFastClick(QObject *ASender);
+    void StopButtonAnimations() {}
+
+    // Forwarders to the main window (the TViewHost among the ancestors).
+    void LocaleChanged();
+    void ThemeChanged(const QString &ATheme, const QString &ABaseFontName, int ABaseFontSize);
+    void RoleRightsChanged();
+    void ShowHintChanged();
+    void CollapseMenuApp();
+    void ShowShadow();
+    void HideShadow();
+    void UpdateBookmark();
+    void BookmarkChanged();
+    TViewHost *GetMainForm() const;
+    void StartPopupMessage(const QString &AText, const QString &AId, TPopupMessageType AType);
+
+    // Seam: the clock read by ScreenTasks and the deferred clicks.
+    static void SetClock(std::function<TDateTime()> AClock);
+    static TDateTime CurrentTime();
+
+protected:
+    // Runs a deferred button action; false for an index the view does not know.
+    virtual bool RunButtonAction(int AIndex) { Q_UNUSED(AIndex) return false; }
+    // Runs the pending deferred action when its time has come; call first in ScreenTasks.
+    void RunDeferredButton();
+    void SetHelp(const QStringList &AHelp) { FHelp = AHelp; }
+    void resizeEvent(QResizeEvent *AEvent) override;
+    // Value labels: any click resets errors and focus, a right click opens the copy menu.
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
+    void MenuItemValueCopyClick(QObject *ASender);
+    // The log tag of the base class for this view ("TViewBase" or "TMyView(TViewBase)").
+    QString RetrieveClassNameTag() const;
+    void LogFailure(const QString &ATag, const std::exception &e) const;
+
+private:
+    void FinishConstruction(QWidget *AParent);
+    void ApplyScreenOptionsTo(QWidget *AWidget);
+    template <class TCall>
+    void ForwardToHost(const QString &ATag, const TCall &ACall);
+
+    TBroker *FBroker = nullptr;
+    int FButtonIndex = -1;
+    TDateTime FButtonPressed = 0;
+    QString FBaseFontName = QStringLiteral("Arial");
+    int FBaseFontSize = 12;
+    QStringList FHelp;
+    bool FIsInitialized = false;
+    bool FIsPeriodicallyDataRetrieveEnabled = false;
+    bool FIsSceletonMode = false;
+    bool FIsScreenTasksEnabled = true;
+    bool FIsWidgetMode = false;
+    TDateTime FLastStartDataRetrieve = 0;
+    QString FLocale;
+    TDateTime FPeriodicallyDataRetrieveInterval = 5.0 / (24 * 60);
+    QString FTheme;
+    QObject *FThemeBitmaps = nullptr;
+    RViewBase FPrevView = nullptr;
+    std::uint16_t FWaitState = 0;
+    std::map<QString, std::shared_ptr<TRemoteData>> FWaitStatuses;
+    std::function<void(TViewBase *)> FOnBookmarkChanged;
+    QFrame *FContainer = nullptr;
+    TViewWaitOverlay *FWait = nullptr;
+    QMenu *FMenuValue = nullptr;
+    QAction *FMenuItemValueCopy = nullptr;
+};
+
+// Application-wide hint switch (the home screen writes it).
+extern bool IsShowHint;
+// False for null, else the class's own answer.
+bool IsViewHelp(RViewBase AViewClass);
+// The object's view class when it is a view, else null.
+RViewBase ViewClassOf(const QObject *AObject);

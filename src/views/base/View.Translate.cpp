@@ -1,0 +1,31 @@
+#include "View.Translate.h"
+
+#include <QHash>
+
+namespace {
+TLocaleLookup &LocaleLookup()
+{
+    static TLocaleLookup Lookup;
+    return Lookup;
+}
+QHash<QString, QString> &Defaults()
+{
+    static QHash<QString, QString> Texts;
+    return Texts;
+}
+} // namespace
+
+void SetViewLocaleLookup(TLocaleLookup ALookup) { LocaleLookup() = std::move(ALookup); }
+
+void RegisterViewDefaultText(const QString &AKey, const QString &AText) { Defaults().insert(AKey, AText); }
+
+QString TranslateText(const QString &AKey, const QString &ADefault)
+{
+    if (const auto &lookup = LocaleLookup()) {
+        const QString text = lookup(AKey);
+        if (!text.isEmpty())
+            return text;
+    }
+    const auto it = Defaults().constFind(AKey);
+    return it != Defaults().constEnd() ? *it : ADefault;
+}
