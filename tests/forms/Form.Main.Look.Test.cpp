@@ -120,9 +120,9 @@ TEST_F(FormMainLookTest, RendersTheMenuControlBarViewAndStatusBar)
 TEST_F(FormMainLookTest, ThemeAndFontReachTheControlBarLabels)
 {
     auto *subtitle = new QLabel(QStringLiteral("x"), Child("RectangleControlBar"));
-    subtitle->setProperty("styleName", QStringLiteral("LabelSubtitleStyle"));
+    subtitle->setProperty("StyleName", QStringLiteral("LabelSubtitleStyle"));
     auto *description = new QLabel(QStringLiteral("y"), Child("RectangleControlBar"));
-    description->setProperty("styleName", QStringLiteral("speedalternatebuttondescriptionstyle"));
+    description->setProperty("StyleName", QStringLiteral("speedalternatebuttondescriptionstyle"));
     FForm->ApplyTheme(QStringLiteral(" dark "), QStringLiteral("Arial"), 16);
     EXPECT_EQ(FForm->Theme(), QStringLiteral("dark"));
     EXPECT_EQ(FForm->property("theme").toString(), QStringLiteral("dark"));

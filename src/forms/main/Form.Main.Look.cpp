@@ -21,18 +21,18 @@
 namespace {
 
 // Controls are styled by name: the style sheets select on this property.
-void SetStyleName(QWidget *AWidget, const char *AStyleName)
+void FormMainSetStyleName(QWidget *AWidget, const char *AStyleName)
 {
-    AWidget->setProperty("styleName", QString::fromLatin1(AStyleName));
+    AWidget->setProperty("StyleName", QString::fromLatin1(AStyleName));
 }
 
-QString StyleName(const QWidget *AWidget)
+QString FormMainStyleName(const QWidget *AWidget)
 {
-    return AWidget->property("styleName").toString();
+    return AWidget->property("StyleName").toString();
 }
 
 // The style sheet of a theme: "dark" selects the dark one, anything else light.
-QString ThemeStyleSheet(bool AIsDark)
+QString FormMainThemeStyleSheet(bool AIsDark)
 {
     const QString menu = AIsDark ? QStringLiteral("#383B4A") : QStringLiteral("#FFFFFF");
     const QString logo = AIsDark ? QStringLiteral("#5294E2") : QStringLiteral("#00597A");
@@ -49,7 +49,7 @@ QString ThemeStyleSheet(bool AIsDark)
         .arg(menu, logo, text, work);
 }
 
-QFrame *MakeMessageRectangle(QWidget *AParent, const char *AName, const char *ALabelName, QLabel *&ALabel)
+QFrame *FormMainMessageRectangle(QWidget *AParent, const char *AName, const char *ALabelName, QLabel *&ALabel)
 {
     auto *rectangle = new QFrame(AParent);
     rectangle->setObjectName(QString::fromLatin1(AName));
@@ -59,7 +59,7 @@ QFrame *MakeMessageRectangle(QWidget *AParent, const char *AName, const char *AL
     ALabel = new QLabel(rectangle);
     ALabel->setObjectName(QString::fromLatin1(ALabelName));
     ALabel->setWordWrap(true);
-    SetStyleName(ALabel, "labelstyle");
+    FormMainSetStyleName(ALabel, "labelstyle");
     QFont font = ALabel->font();
     font.setPixelSize(14);
     ALabel->setFont(font);
@@ -86,10 +86,10 @@ void TFormMain::BuildLayout()
     auto *logo = new QHBoxLayout;
     FLabelLogo1 = new QLabel(QStringLiteral("ERP"), FRectangleMenu);
     FLabelLogo1->setObjectName(QStringLiteral("LabelLogo1"));
-    SetStyleName(FLabelLogo1, "labelsubtitlestyle");
+    FormMainSetStyleName(FLabelLogo1, "labelsubtitlestyle");
     FLabelLogo2 = new QLabel(QStringLiteral("Nelvarion"), FRectangleMenu);
     FLabelLogo2->setObjectName(QStringLiteral("LabelLogo2"));
-    SetStyleName(FLabelLogo2, "labelsubtitlestyle");
+    FormMainSetStyleName(FLabelLogo2, "labelsubtitlestyle");
     logo->addWidget(FLabelLogo1);
     logo->addWidget(FLabelLogo2);
     logo->addStretch();
@@ -108,7 +108,7 @@ void TFormMain::BuildLayout()
     auto *barLayout = new QHBoxLayout(FRectangleControlBar);
     FRectangleButtonBack = new QPushButton(QStringLiteral("Назад"), FRectangleControlBar);
     FRectangleButtonBack->setObjectName(QStringLiteral("RectangleButtonBack"));
-    SetStyleName(FRectangleButtonBack, "buttonstyle");
+    FormMainSetStyleName(FRectangleButtonBack, "buttonstyle");
     FLayoutBookmarks = new QWidget(FRectangleControlBar);
     FLayoutBookmarks->setObjectName(QStringLiteral("LayoutBookmarks"));
     FLabelVideo = new QLabel(QStringLiteral("Видеоинструкция"), FRectangleControlBar);
@@ -145,7 +145,7 @@ void TFormMain::BuildLayout()
     FLabelAppVersion->setObjectName(QStringLiteral("LabelAppVersion"));
     FButtonAppUpdate = new QPushButton(QStringLiteral("Обновить"), FPanelAppVersion);
     FButtonAppUpdate->setObjectName(QStringLiteral("ButtonAppUpdate"));
-    SetStyleName(FButtonAppUpdate, "tintedbutton");
+    FormMainSetStyleName(FButtonAppUpdate, "tintedbutton");
     connect(FButtonAppUpdate, &QPushButton::clicked, this, [this] { ButtonAppUpdateClick(); });
     FLayoutUpdateDownload = new QWidget(FPanelAppVersion);
     FLayoutUpdateDownload->setObjectName(QStringLiteral("LayoutUpdateDownload"));
@@ -167,8 +167,8 @@ void TFormMain::BuildLayout()
     FLayoutMessages->setFixedWidth(300);
     auto *messagesLayout = new QVBoxLayout(FLayoutMessages);
     messagesLayout->setContentsMargins(0, 0, 0, 10);
-    FRectangleMessageInfo = MakeMessageRectangle(FLayoutMessages, "RectangleMessageInfo", "LabelMessageInfo", FLabelMessageInfo);
-    FRectangleMessageError = MakeMessageRectangle(FLayoutMessages, "RectangleMessageError", "LabelMessageError", FLabelMessageError);
+    FRectangleMessageInfo = FormMainMessageRectangle(FLayoutMessages, "RectangleMessageInfo", "LabelMessageInfo", FLabelMessageInfo);
+    FRectangleMessageError = FormMainMessageRectangle(FLayoutMessages, "RectangleMessageError", "LabelMessageError", FLabelMessageError);
     messagesLayout->addWidget(FRectangleMessageInfo);
     messagesLayout->addWidget(FRectangleMessageError);
     FMessageTimer = new QTimer(this);
@@ -205,7 +205,7 @@ void TFormMain::ApplyStyles()
         return;
     const bool isDark = FTheme == u"dark";
     setProperty("theme", isDark ? QStringLiteral("dark") : QStringLiteral("light"));
-    setStyleSheet(ThemeStyleSheet(isDark));
+    setStyleSheet(FormMainThemeStyleSheet(isDark));
     ApplyFonts(FRectangleMenu);
     ApplyFonts(FRectangleControlBar);
     UpdateControlBar(FRectangleButtonBack->isVisibleTo(this), FLabelVideo->isVisibleTo(this),
@@ -232,7 +232,7 @@ void TFormMain::ApplyFonts(QWidget *ARoot)
         AWidget->setFont(font);
     };
     for (QLabel *label : ARoot->findChildren<QLabel *>()) {
-        const QString style = StyleName(label);
+        const QString style = FormMainStyleName(label);
         int size = FBaseFontSize;
         if (SameText(style, QStringLiteral("labelsubtitlestyle")))
             size = FBaseFontSize + 4;
@@ -242,7 +242,7 @@ void TFormMain::ApplyFonts(QWidget *ARoot)
     }
     for (QPushButton *button : ARoot->findChildren<QPushButton *>()) {
         apply(button, FBaseFontSize);
-        const QString style = StyleName(button);
+        const QString style = FormMainStyleName(button);
         if (style.isEmpty() || SameText(style, QStringLiteral("buttonstyle")) ||
             SameText(style, QStringLiteral("tintedbutton"))) {
             const int width = QFontMetrics(button->font()).horizontalAdvance(button->text() + QStringLiteral("WW"));
@@ -367,30 +367,33 @@ void TFormMain::resizeEvent(QResizeEvent *AEvent)
 
 // --- Keys --------------------------------------------------------------------
 
-void TFormMain::keyPressEvent(QKeyEvent *AEvent)
+void TFormMain::ForwardKey(QKeyEvent *AEvent, bool AIsDown)
 {
     try {
         if (TViewBase *view = CurrentView()) {
             int key = AEvent->key();
             QChar keyChar = AEvent->text().isEmpty() ? QChar() : AEvent->text().at(0);
-            view->ViewKeyDown(key, keyChar, AEvent->modifiers());
+            if (AIsDown)
+                view->ViewKeyDown(key, keyChar, AEvent->modifiers());
+            else
+                view->ViewKeyUp(key, keyChar, AEvent->modifiers());
         }
     } catch (const std::exception &e) {
-        TLogger::Send(QStringLiteral("[TFormMain.FormKeyDown] exception: ") + ExceptionDetail(e), TLogLevel::Error);
+        TLogger::Send((AIsDown ? QStringLiteral("[TFormMain.FormKeyDown] exception: ")
+                               : QStringLiteral("[TFormMain.FormKeyUp] exception: ")) +
+                          ExceptionDetail(e),
+                      TLogLevel::Error);
     }
+}
+
+void TFormMain::keyPressEvent(QKeyEvent *AEvent)
+{
+    ForwardKey(AEvent, true);
     QMainWindow::keyPressEvent(AEvent);
 }
 
 void TFormMain::keyReleaseEvent(QKeyEvent *AEvent)
 {
-    try {
-        if (TViewBase *view = CurrentView()) {
-            int key = AEvent->key();
-            QChar keyChar = AEvent->text().isEmpty() ? QChar() : AEvent->text().at(0);
-            view->ViewKeyUp(key, keyChar, AEvent->modifiers());
-        }
-    } catch (const std::exception &e) {
-        TLogger::Send(QStringLiteral("[TFormMain.FormKeyUp] exception: ") + ExceptionDetail(e), TLogLevel::Error);
-    }
+    ForwardKey(AEvent, false);
     QMainWindow::keyReleaseEvent(AEvent);
 }

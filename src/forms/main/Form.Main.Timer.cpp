@@ -14,19 +14,19 @@
 namespace {
 
 // Clears a flag when the scope ends, however it ends.
-class TFlagScope
+class TFormMainFlagScope
 {
 public:
-    explicit TFlagScope(bool &AFlag) : FFlag(AFlag) { FFlag = true; }
-    ~TFlagScope() { FFlag = false; }
-    TFlagScope(const TFlagScope &) = delete;
-    TFlagScope &operator=(const TFlagScope &) = delete;
+    explicit TFormMainFlagScope(bool &AFlag) : FFlag(AFlag) { FFlag = true; }
+    ~TFormMainFlagScope() { FFlag = false; }
+    TFormMainFlagScope(const TFormMainFlagScope &) = delete;
+    TFormMainFlagScope &operator=(const TFormMainFlagScope &) = delete;
 
 private:
     bool &FFlag;
 };
 
-QString UpdateFailedText()
+QString FormMainUpdateFailedText()
 {
     return QStringLiteral("Не удалось обновить приложение.");
 }
@@ -39,7 +39,7 @@ void TFormMain::TimerAppTimer()
     // would tick again into a half-done tick.
     if (FIsInTimer || FIsReleased)
         return;
-    const TFlagScope inTimer(FIsInTimer);
+    const TFormMainFlagScope inTimer(FIsInTimer);
     try {
         if (TViewBase *view = CurrentView()) {
             RViewBase next = ViewClassByName(view->ClassName());
@@ -187,7 +187,7 @@ void TFormMain::ButtonAppUpdateClick()
             TMessageDialogRequest failed;
             failed.Type = TMsgDlgType::Error;
             failed.Title = QStringLiteral("Внимание");
-            failed.Content = UpdateFailedText();
+            failed.Content = FormMainUpdateFailedText();
             failed.Buttons = TMsgDlgButtons(TMsgDlgBtn::OK);
             ShowDialogOverShadow(failed);
         }

@@ -23,7 +23,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -33,54 +32,28 @@
 
 namespace {
 
-const QString FormMainKey = QStringLiteral("TFormMain");
+const QString FormMainConfigKey = QStringLiteral("TFormMain");
 
-QString BooleanText(bool AValue)
+QString FormMainBooleanText(bool AValue)
 {
     return AValue ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
 }
 
-bool ReadBoolean(const TJsonValue &AConfig, const char *AKey, bool ADefault)
+bool FormMainReadBoolean(const TJsonValue &AConfig, const char *AKey, bool ADefault)
 {
-    return TextToBoolean(SafeJsonString(AConfig, QLatin1String(AKey), BooleanText(ADefault)));
+    return TextToBoolean(SafeJsonString(AConfig, QLatin1String(AKey), FormMainBooleanText(ADefault)));
 }
 
-void LogFailure(const char *ATag, const std::exception &AError, TLogLevel ALevel = TLogLevel::Error)
+void FormMainLogFailure(const char *ATag, const std::exception &AError, TLogLevel ALevel = TLogLevel::Error)
 {
     TLogger::Send(QLatin1String(ATag) + ExceptionDetail(AError), ALevel);
 }
 
 // Runs one release step; a failure is logged with ATag and the next step runs.
 template <class TAction>
-void GuardedStep(const char *ATag, TAction &&AAction) noexcept
+void FormMainGuardedStep(const char *ATag, TAction &&AAction) noexcept
 {
     CoreRelease::Guarded(std::forward<TAction>(AAction), ATag, ATag);
-}
-
-TModalResult RunMessageBox(const TMessageDialogRequest &ARequest)
-{
-    QMessageBox box(ARequest.Parent);
-    box.setWindowTitle(ARequest.Title);
-    box.setText(ARequest.Content);
-    switch (ARequest.Type) {
-    case TMsgDlgType::Error: box.setIcon(QMessageBox::Critical); break;
-    case TMsgDlgType::Warning: box.setIcon(QMessageBox::Warning); break;
-    case TMsgDlgType::Confirmation: box.setIcon(QMessageBox::Question); break;
-    default: box.setIcon(QMessageBox::Information); break;
-    }
-    const std::pair<TMsgDlgBtn, QMessageBox::StandardButton> buttons[] = {
-        {TMsgDlgBtn::Yes, QMessageBox::Yes}, {TMsgDlgBtn::No, QMessageBox::No}, {TMsgDlgBtn::OK, QMessageBox::Ok},
-        {TMsgDlgBtn::Cancel, QMessageBox::Cancel}};
-    QMessageBox::StandardButtons shown;
-    for (const auto &[ours, theirs] : buttons)
-        if (ARequest.Buttons & TMsgDlgButtons(ours))
-            shown |= theirs;
-    box.setStandardButtons(shown ? shown : QMessageBox::Ok);
-    const int pressed = box.exec();
-    for (const auto &[ours, theirs] : buttons)
-        if (pressed == theirs)
-            return TModalResult(ours);
-    return 0;
 }
 
 } // namespace
@@ -95,7 +68,7 @@ void TFormMainSettings::ReadConfig(const QString &AText)
     if (!config || !config->IsObject())
         return;
     try {
-        IsMaximized = ReadBoolean(*config, "IsMaximized", true);
+        IsMaximized = FormMainReadBoolean(*config, "IsMaximized", true);
         if (!IsMaximized) {
             const int top = SafeJsonInteger(*config, u"Top", std::int32_t(Bounds.top()));
             const int left = SafeJsonInteger(*config, u"Left", std::int32_t(Bounds.left()));
@@ -108,17 +81,17 @@ void TFormMainSettings::ReadConfig(const QString &AText)
         FontSize = SafeJsonInteger(*config, u"FontSize", std::int32_t(FontSize));
         Locale = SafeJsonString(*config, u"Locale", Locale);
         Scale = SafeJsonInteger(*config, u"Scale", std::int32_t(Scale));
-        IsFirstRun = ReadBoolean(*config, "IsFirstRun", true);
-        IsMenuCollapsed = ReadBoolean(*config, "IsMenuCollapsed", false);
+        IsFirstRun = FormMainReadBoolean(*config, "IsFirstRun", true);
+        IsMenuCollapsed = FormMainReadBoolean(*config, "IsMenuCollapsed", false);
     } catch (const std::exception &e) {
-        LogFailure("[TFormMain.SetConfig] exception: ", e, TLogLevel::Info);
+        FormMainLogFailure("[TFormMain.SetConfig] exception: ", e, TLogLevel::Info);
     }
 }
 
 QString TFormMainSettings::WriteConfig() const
 {
     TJsonValue config = TJsonValue::Object();
-    AddJsonString(config, QStringLiteral("IsMaximized"), BooleanText(IsMaximized));
+    AddJsonString(config, QStringLiteral("IsMaximized"), FormMainBooleanText(IsMaximized));
     if (!IsMaximized) {
         AddJsonString(config, QStringLiteral("Top"), QString::number(Bounds.top()));
         AddJsonString(config, QStringLiteral("Left"), QString::number(Bounds.left()));
@@ -130,8 +103,8 @@ QString TFormMainSettings::WriteConfig() const
     AddJsonString(config, QStringLiteral("FontSize"), QString::number(FontSize));
     AddJsonString(config, QStringLiteral("Locale"), Locale);
     AddJsonString(config, QStringLiteral("Scale"), QString::number(Scale));
-    AddJsonString(config, QStringLiteral("IsFirstRun"), BooleanText(IsFirstRun));
-    AddJsonString(config, QStringLiteral("IsMenuCollapsed"), BooleanText(IsMenuCollapsed));
+    AddJsonString(config, QStringLiteral("IsFirstRun"), FormMainBooleanText(IsFirstRun));
+    AddJsonString(config, QStringLiteral("IsMenuCollapsed"), FormMainBooleanText(IsMenuCollapsed));
     TJsonValue root = TJsonValue::Object();
     root.Add(QStringLiteral("Config"), std::move(config));
     return QString::fromUtf8(root.ToJson());
@@ -195,7 +168,7 @@ void TStartupParameters::Parse(const QString &AFileName, const QStringList &AArg
 TFormMain::TSeams TFormMain::DefaultSeams()
 {
     TSeams seams;
-    seams.MessageDialog = RunMessageBox;
+    seams.MessageDialog = TViewBase::RunMessageDialog;
     seams.OpenDocument = [](const QString &AUrl) {
         const QUrl url(AUrl, QUrl::StrictMode);
         const QString scheme = url.scheme().toLower();
@@ -247,7 +220,7 @@ void TFormMain::Create(const QStringList &AArguments)
     HideShadow(false);
 
     FAppConfig->LoadFromFile(SettingsFileName());
-    SetConfig(FAppConfig->GetViewConfig(FormMainKey));
+    SetConfig(FAppConfig->GetViewConfig(FormMainConfigKey));
     setWindowTitle(FormMainLocaleValue(QStringLiteral("app_title"), QStringLiteral("Nelvarion ERP")));
 
     SetLocale(FormMainSelectLocale(FLocale.isEmpty() ? QStringLiteral("ru") : FLocale));
@@ -296,21 +269,21 @@ void TFormMain::MakeViewDictionaries()
 
 void TFormMain::FreeInternalMemory()
 {
-    GuardedStep("[TFormMain.FreeInternalMemory.1] exception: ", [this] {
+    FormMainGuardedStep("[TFormMain.FreeInternalMemory.1] exception: ", [this] {
         if (FBroker)
             FBroker->ChildTerminate();
         if (FLayoutMessages)
             HidePopupMessages();
     });
     // The views go before the broker they were created with.
-    GuardedStep("[TFormMain.FreeInternalMemory.2] exception: ", [this] {
+    FormMainGuardedStep("[TFormMain.FreeInternalMemory.2] exception: ", [this] {
         FCurrentClass = nullptr;
         auto views = std::move(FViews);
         FViews.clear();
         for (auto &[viewClass, view] : views)
             delete view;
     });
-    GuardedStep("[TFormMain.FreeInternalMemory.2] exception: ", [this] { SafeFree(std::move(FBroker)); });
+    FormMainGuardedStep("[TFormMain.FreeInternalMemory.2] exception: ", [this] { SafeFree(std::move(FBroker)); });
     // A file-update task that still holds the updater state keeps it alive.
     FUpdaterFiles.reset();
     FViewClasses.clear();
@@ -364,7 +337,7 @@ QRect TFormMain::DesktopRect() const
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-void TFormMain::SetConfig(const QString &AText)
+TFormMainSettings TFormMain::CurrentSettings() const
 {
     TFormMainSettings settings;
     settings.IsMaximized = isMaximized();
@@ -375,6 +348,13 @@ void TFormMain::SetConfig(const QString &AText)
     settings.Locale = FLocale;
     settings.Scale = GetScale();
     settings.IsFirstRun = FIsFirstRun;
+    return settings;
+}
+
+void TFormMain::SetConfig(const QString &AText)
+{
+    // Read over the current values; the menu starts expanded.
+    TFormMainSettings settings = CurrentSettings();
     settings.ReadConfig(AText);
 
     if (settings.IsMaximized) {
@@ -398,16 +378,9 @@ void TFormMain::SetConfig(const QString &AText)
 
 QString TFormMain::GetConfig() const
 {
-    TFormMainSettings settings;
+    TFormMainSettings settings = CurrentSettings();
     const QRect desktop = DesktopRect();
     settings.IsMaximized = isMaximized() && width() == desktop.width() && height() == desktop.height();
-    settings.Bounds = geometry();
-    settings.Theme = FTheme;
-    settings.FontName = FBaseFontName;
-    settings.FontSize = FBaseFontSize;
-    settings.Locale = FLocale;
-    settings.Scale = GetScale();
-    settings.IsFirstRun = FIsFirstRun;
     settings.IsMenuCollapsed = FIsMenuCollapsed;
     return settings.WriteConfig();
 }
@@ -451,7 +424,7 @@ void TFormMain::FormShow()
 
 void TFormMain::SaveConfigs()
 {
-    FAppConfig->SetViewConfig(FormMainKey, GetConfig());
+    FAppConfig->SetViewConfig(FormMainConfigKey, GetConfig());
     for (const auto &[viewClass, view] : FViews)
         FAppConfig->SetViewConfig(viewClass->ClassName(), view->Config());
 }
@@ -465,7 +438,7 @@ void TFormMain::closeEvent(QCloseEvent *AEvent)
                 FAppConfig->SaveToFile(SettingsFileName());
             }
         } catch (const std::exception &e) {
-            LogFailure("[TFormMain.FormCloseQuery] exception: ", e);
+            FormMainLogFailure("[TFormMain.FormCloseQuery] exception: ", e);
         }
         // No tick may run against released objects.
         FTimerApp->stop();

@@ -159,6 +159,7 @@ private:
     // Logs every exception report of the process.
     void RecieveExceptionReport(const void *ASender, const TMessageBase &AMessage);
     void SaveConfigs();
+    TFormMainSettings CurrentSettings() const;
     void SetLocale(const QString &AValue);
     void SetScale(int APercent);
     void ApplyMenuCollapsed(bool AValue);
@@ -176,6 +177,7 @@ private:
     TModalResult ShowDialogOverShadow(const TMessageDialogRequest &ARequest);
     bool RunInstaller(const QString &APackageFileName);
     void PlaceMessages(int ABottomGap);
+    void ForwardKey(QKeyEvent *AEvent, bool AIsDown);
 
     TSeams FSeams;
     TMessageSubscription FExceptionReportSubscription;
