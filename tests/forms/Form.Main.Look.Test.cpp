@@ -61,6 +61,7 @@ TEST_F(FormMainLookTest, FirstStartOpensTheWelcomeScreenAndTheNextStartTheSignIn
     const QString entry = saved.GetViewConfig(QStringLiteral("TFormMain"));
     EXPECT_TRUE(entry.contains(QStringLiteral("\"IsFirstRun\":\"FALSE\""))) << entry.toStdString();
     EXPECT_TRUE(entry.contains(QStringLiteral("\"Locale\":\"ru\""))) << entry.toStdString();
+    EXPECT_TRUE(entry.contains(QStringLiteral("\"IsMaximized\":\"TRUE\""))) << entry.toStdString();
 
     FForm = MakeForm();
     FForm->show();

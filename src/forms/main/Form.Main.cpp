@@ -380,7 +380,9 @@ QString TFormMain::GetConfig() const
 {
     TFormMainSettings settings = CurrentSettings();
     const QRect desktop = DesktopRect();
-    settings.IsMaximized = isMaximized() && width() == desktop.width() && height() == desktop.height();
+    // The frame, not the client area, fills the desktop of a maximized window.
+    const QSize outer = frameGeometry().size();
+    settings.IsMaximized = isMaximized() && outer.width() == desktop.width() && outer.height() == desktop.height();
     settings.IsMenuCollapsed = FIsMenuCollapsed;
     return settings.WriteConfig();
 }
