@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-namespace {
-
 // A view whose screen tasks are counted and can ask for another class or throw.
 class TTimerTestViewA : public TViewBase
 {
@@ -35,8 +33,6 @@ public:
 
 CORVANTA_VIEW_CLASS_IMPL(TTimerTestViewA, TViewBase)
 CORVANTA_VIEW_CLASS_IMPL(TTimerTestViewB, TViewBase)
-
-} // namespace
 
 class FormMainTimerTest : public ::testing::Test, public TestFormMainFixture
 {
