@@ -4,6 +4,7 @@
 #include "Core.ErrorReporting.h"
 #include "Core.Logging.h"
 #include "Model.Auth.h"
+#include "Model.UpdaterFile.h"
 
 #include <QDir>
 
@@ -112,7 +113,8 @@ private:
 TBroker::TBroker()
     : FHttpThread(std::make_unique<TBrokerHttpThread>(this)),
       FLocalThread{std::make_unique<TBrokerLocalThread>(this), std::make_unique<TBrokerLocalThread>(this)},
-      FSlowHttpThread(std::make_unique<TBrokerSlowHttpThread>(this)), FAuth(std::make_unique<TAuth>())
+      FSlowHttpThread(std::make_unique<TBrokerSlowHttpThread>(this)), FAuth(std::make_unique<TAuth>()),
+      FUpdaterFiles(std::make_unique<TUpdaterFiles>())
 {
     FHttpThreads[0].store(FHttpThread.get());
     FLocalThreads[0].store(FLocalThread[0].get());
@@ -137,6 +139,7 @@ TBroker::~TBroker()
     SafeFree(std::move(FLocalThread[1]));
     SafeFree(std::move(FSlowHttpThread));
     SafeFree(std::move(FAuth));
+    SafeFree(std::move(FUpdaterFiles));
 }
 
 void TBroker::Start()
@@ -209,11 +212,13 @@ void TBroker::Clear()
     FIsAppExpired = false;
     FIsUpdateAvailable = false;
     FIsUpdateDownloading = false;
+    FUpdateDownloaded = 0;
     FUpdaterUrl.clear();
     FSessionAccessToken.clear();
     FSessionClient.clear();
     FSessionUid.clear();
     FAuth->Clear();
+    FUpdaterFiles->Clear();
 }
 
 void TBroker::ChildTerminate()
@@ -492,6 +497,16 @@ bool TBroker::IsUpdateDownloading() const
 void TBroker::SetIsUpdateDownloading(bool AValue)
 {
     SetLockedValue(*this, FIsUpdateDownloading, AValue);
+}
+
+int TBroker::UpdateDownloaded() const
+{
+    return LockedValue(*this, FUpdateDownloaded);
+}
+
+void TBroker::SetUpdateDownloaded(int AValue)
+{
+    SetLockedValue(*this, FUpdateDownloaded, AValue);
 }
 
 QString TBroker::UpdaterUrl() const

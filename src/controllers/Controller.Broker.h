@@ -25,6 +25,7 @@
 #include <thread>
 
 class TAuth;
+class TUpdaterFiles;
 
 // The periodic steps of the broker's loop (the broker supplies its own; tests record them).
 class TBrokerLoopSteps
@@ -167,6 +168,9 @@ public:
     void SetIsUpdateAvailable(bool AValue);
     bool IsUpdateDownloading() const;
     void SetIsUpdateDownloading(bool AValue);
+    // Percent of the update's downloads done, 0 .. 100.
+    int UpdateDownloaded() const;
+    void SetUpdateDownloaded(int AValue);
     QString UpdaterUrl() const;
     void SetUpdaterUrl(const QString &AValue);
     QString SessionAccessToken() const;
@@ -179,6 +183,12 @@ public:
     // The sign-in state: created with the broker and never replaced, so it is
     // reached without the broker lock; read and write it under its own lock.
     TAuth &Auth() const { return *FAuth; }
+    // The last update manifest: created with the broker and never replaced;
+    // copy out of it with Assign.
+    TUpdaterFiles &UpdaterFiles() const { return *FUpdaterFiles; }
+    // The local file of a completely downloaded address of the download
+    // cache; empty until the cache is here.
+    QString RetrieveDownloadedFileName(const QString &) const { return {}; }
 
     // One pass of the loop at ANow (the loop runs it every 100 ms).
     void ExecutePass(TBrokerSchedule::TTime ANow);
@@ -217,11 +227,13 @@ private:
     bool FIsAppExpired = false;
     bool FIsUpdateAvailable = false;
     bool FIsUpdateDownloading = false;
+    int FUpdateDownloaded = 0;
     QString FUpdaterUrl;
     QString FSessionAccessToken;
     QString FSessionClient;
     QString FSessionUid;
     std::unique_ptr<TAuth> FAuth;
+    std::unique_ptr<TUpdaterFiles> FUpdaterFiles;
 
     TBrokerSchedule FSchedule;
     std::atomic<std::chrono::milliseconds::rep> FPassPauseMs{DefaultPassPause.count()};

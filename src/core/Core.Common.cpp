@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QLocale>
 #include <QTimeZone>
 #include <charconv>
@@ -673,4 +674,13 @@ QString FormatUtcOffset(int AOffsetSeconds)
     if (magnitude % 60 != 0)
         text += u':' + PadTwoDigits(magnitude % 60);
     return text;
+}
+
+bool IsFileReadable(const QString &AFileName)
+{
+    QFile file(AFileName);
+    if (AFileName.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    char first = 0;
+    return file.read(&first, 1) == 1;
 }

@@ -80,7 +80,7 @@ TEST_F(FormMainTest, SettingsFileIsLoadedAtStartAndWrittenBackOnClose)
     QDir(FHome.Path()).mkpath(QStringLiteral("Corvanta"));
     {
         TApplicationConfig seed;
-        seed.SetViewConfig(QStringLiteral("TFormMain"), QStringLiteral("{\"a\":1}"));
+        seed.SetViewConfig(QStringLiteral("TFormMain"), QStringLiteral("{\"Config\":{\"Theme\":\"dark\"}}"));
         seed.SetViewConfig(QStringLiteral("TViewRoles"), QStringLiteral("{\"cols\":[]}"));
         ASSERT_EQ(seed.SaveToFile(TFormMain::SettingsFileName()), 0);
     }
@@ -92,6 +92,6 @@ TEST_F(FormMainTest, SettingsFileIsLoadedAtStartAndWrittenBackOnClose)
     }
     TApplicationConfig reread;
     ASSERT_EQ(reread.LoadFromFile(TFormMain::SettingsFileName()), 0);
-    EXPECT_EQ(reread.GetViewConfig(QStringLiteral("TFormMain")), QStringLiteral("{\"a\":1}"));
+    EXPECT_TRUE(reread.GetViewConfig(QStringLiteral("TFormMain")).contains(QStringLiteral("\"Theme\":\"dark\"")));
     EXPECT_EQ(reread.GetViewConfig(QStringLiteral("TViewRoles")), QStringLiteral("{\"cols\":[]}"));
 }

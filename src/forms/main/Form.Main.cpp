@@ -1,20 +1,206 @@
 #include "Form.Main.h"
+#include "Controller.Broker.h"
+#include "Controller.Updater.h"
+#include "Core.Common.h"
+#include "Core.Common.Json.h"
+#include "Core.Common.Release.h"
 #include "Core.Config.h"
 #include "Core.ErrorReporting.h"
+#include "Core.Json.h"
 #include "Core.Logging.h"
+#include "Core.Strings.h"
+#include "Core.ViewFactory.h"
+#include "Form.Main.Locale.h"
+#include "Model.UpdaterFile.h"
 #include "Platform.Application.h"
+#include "View.Auth.h"
+#include "View.Welcome.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QUrl>
 
-TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), FConfig(std::make_unique<TApplicationConfig>())
+namespace {
+
+const QString FormMainConfigKey = QStringLiteral("TFormMain");
+
+QString FormMainBooleanText(bool AValue)
+{
+    return AValue ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+}
+
+bool FormMainReadBoolean(const TJsonValue &AConfig, const char *AKey, bool ADefault)
+{
+    return TextToBoolean(SafeJsonString(AConfig, QLatin1String(AKey), FormMainBooleanText(ADefault)));
+}
+
+void FormMainLogFailure(const char *ATag, const std::exception &AError, TLogLevel ALevel = TLogLevel::Error)
+{
+    TLogger::Send(QLatin1String(ATag) + ExceptionDetail(AError), ALevel);
+}
+
+// Runs one release step; a failure is logged with ATag and the next step runs.
+template <class TAction>
+void FormMainGuardedStep(const char *ATag, TAction &&AAction) noexcept
+{
+    CoreRelease::Guarded(std::forward<TAction>(AAction), ATag, ATag);
+}
+
+} // namespace
+
+// --- Window entry and start-up parameters ------------------------------------
+
+void TFormMainSettings::ReadConfig(const QString &AText)
+{
+    QString error;
+    const TJsonValue root = TJsonValue::Parse(AText.toUtf8(), &error);
+    const TJsonValue *config = root.IsObject() ? root.Find(u"Config") : nullptr;
+    if (!config || !config->IsObject())
+        return;
+    try {
+        IsMaximized = FormMainReadBoolean(*config, "IsMaximized", true);
+        if (!IsMaximized) {
+            const int top = SafeJsonInteger(*config, u"Top", std::int32_t(Bounds.top()));
+            const int left = SafeJsonInteger(*config, u"Left", std::int32_t(Bounds.left()));
+            const int width = SafeJsonInteger(*config, u"Width", std::int32_t(Bounds.width()));
+            const int height = SafeJsonInteger(*config, u"Height", std::int32_t(Bounds.height()));
+            Bounds = QRect(left, top, width, height);
+        }
+        Theme = SafeJsonString(*config, u"Theme", Theme);
+        FontName = SafeJsonString(*config, u"FontName", FontName);
+        FontSize = SafeJsonInteger(*config, u"FontSize", std::int32_t(FontSize));
+        Locale = SafeJsonString(*config, u"Locale", Locale);
+        Scale = SafeJsonInteger(*config, u"Scale", std::int32_t(Scale));
+        IsFirstRun = FormMainReadBoolean(*config, "IsFirstRun", true);
+        IsMenuCollapsed = FormMainReadBoolean(*config, "IsMenuCollapsed", false);
+    } catch (const std::exception &e) {
+        FormMainLogFailure("[TFormMain.SetConfig] exception: ", e, TLogLevel::Info);
+    }
+}
+
+QString TFormMainSettings::WriteConfig() const
+{
+    TJsonValue config = TJsonValue::Object();
+    AddJsonString(config, QStringLiteral("IsMaximized"), FormMainBooleanText(IsMaximized));
+    if (!IsMaximized) {
+        AddJsonString(config, QStringLiteral("Top"), QString::number(Bounds.top()));
+        AddJsonString(config, QStringLiteral("Left"), QString::number(Bounds.left()));
+        AddJsonString(config, QStringLiteral("Width"), QString::number(Bounds.width()));
+        AddJsonString(config, QStringLiteral("Height"), QString::number(Bounds.height()));
+    }
+    AddJsonString(config, QStringLiteral("Theme"), Theme);
+    AddJsonString(config, QStringLiteral("FontName"), FontName);
+    AddJsonString(config, QStringLiteral("FontSize"), QString::number(FontSize));
+    AddJsonString(config, QStringLiteral("Locale"), Locale);
+    AddJsonString(config, QStringLiteral("Scale"), QString::number(Scale));
+    AddJsonString(config, QStringLiteral("IsFirstRun"), FormMainBooleanText(IsFirstRun));
+    AddJsonString(config, QStringLiteral("IsMenuCollapsed"), FormMainBooleanText(IsMenuCollapsed));
+    TJsonValue root = TJsonValue::Object();
+    root.Add(QStringLiteral("Config"), std::move(config));
+    return QString::fromUtf8(root.ToJson());
+}
+
+void TFormMainSettings::ClampToDesktop(const QRect &ADesktop)
+{
+    // A window stored on a screen that is gone, or larger than this one,
+    // still comes up whole and reachable.
+    int width = qMin(Bounds.width(), ADesktop.width());
+    int height = qMin(Bounds.height(), ADesktop.height());
+    const int left = qBound(ADesktop.left(), Bounds.left(), ADesktop.left() + ADesktop.width() - qMax(width, 0));
+    const int top = qBound(ADesktop.top(), Bounds.top(), ADesktop.top() + ADesktop.height() - qMax(height, 0));
+    Bounds = QRect(left, top, qMax(width, 0), qMax(height, 0));
+}
+
+void TStartupParameters::ParseParameters(const QString &AText)
+{
+    for (const QString &raw : AText.split(u' ')) {
+        const QString part = Trim(raw);
+        if (part.isEmpty() || (part[0] != u'-' && part[0] != u'/'))
+            continue;
+        const QString rest = part.mid(1);
+        const qsizetype colon = rest.indexOf(u':');
+        const QString name = colon < 0 ? rest : rest.left(colon);
+        const QString value = colon < 0 ? QString() : rest.mid(colon + 1);
+        if (value.isEmpty())
+            continue;
+        if (SameText(name, QStringLiteral("server")))
+            Server = value;
+        else if (SameText(name, QStringLiteral("updater")))
+            Updater = value;
+    }
+}
+
+void TStartupParameters::Parse(const QString &AFileName, const QStringList &AArguments)
+{
+    try {
+        if (IsFileReadable(AFileName)) {
+            QFile file(AFileName);
+            if (file.open(QIODevice::ReadOnly)) {
+                const QString text = Trim(QString::fromUtf8(file.readAll()));
+                if (!text.isEmpty())
+                    ParseParameters(text);
+            }
+        }
+    } catch (const std::exception &e) {
+        TLogger::Send(QStringLiteral("[TFormMain.ApplyStartupParameters.ParseFile] file: \"") + AFileName +
+                          QStringLiteral("\", exception: ") + ExceptionDetail(e),
+                      TLogLevel::Error);
+    }
+    QStringList parts;
+    for (qsizetype i = 1; i < AArguments.size(); ++i)
+        parts << Trim(AArguments[i]);
+    if (!parts.isEmpty())
+        ParseParameters(parts.join(u' '));
+}
+
+// --- Start-up ----------------------------------------------------------------
+
+TFormMain::TSeams TFormMain::DefaultSeams()
+{
+    TSeams seams;
+    seams.MessageDialog = TViewBase::RunMessageDialog;
+    seams.OpenDocument = [](const QString &AUrl) {
+        const QUrl url(AUrl, QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        return url.isValid() && (scheme == u"http" || scheme == u"https") && QDesktopServices::openUrl(url);
+    };
+    // The signature check of installer packages arrives with the signed
+    // updater; until then no package counts as verified.
+    seams.VerifyPackage = [](const QString &) { return false; };
+    seams.StartProcess = [](const QString &AProgram, const QStringList &AArguments) {
+        return QProcess::startDetached(AProgram, AArguments);
+    };
+    seams.StartUpdater = [](TBroker *ABroker, std::shared_ptr<TUpdaterFiles> AUpdaterFiles) {
+        StartUpdater(ABroker, std::move(AUpdaterFiles));
+    };
+    return seams;
+}
+
+TFormMain::TFormMain(QWidget *AParent) : TFormMain(QCoreApplication::arguments(), AParent) {}
+
+TFormMain::TFormMain(const QStringList &AArguments, QWidget *AParent) : QMainWindow(AParent), FSeams(DefaultSeams())
+{
+    Create(AArguments);
+}
+
+void TFormMain::Create(const QStringList &AArguments)
 {
     // First, so that anything failing below is logged where it belongs.
     TLogger::SetFileNamePrefix(QStringLiteral("corvanta"));
     TLogger::SetIsLogToFile(false);
     TLogger::SetIsLogToList(false);
     TLogger::SetLevel(TLogLevel::Error);
-    TLogger::SetPath(QDir(QDir::homePath()).filePath(QStringLiteral("Corvanta/cached/log")));
+    TLogger::SetPath(QDir(RetrieveCachePath()).filePath(QStringLiteral("log")));
 
     if (TApplication *application = TApplication::Current())
         application->SetOnException(TErExceptionReporter::GetApplicationExceptionHandler());
@@ -22,18 +208,86 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), FConfig(std::make_u
         typeid(TErExceptionReportMessage),
         [this](const void *sender, const TMessageBase &message) { RecieveExceptionReport(sender, message); });
 
-    LoadSettings();
+    CreateInternalMemory();
+    BuildLayout();
+
+    // Maximized on the work area until the settings say otherwise.
+    setGeometry(DesktopRect());
+    setWindowState(Qt::WindowMaximized);
+    setMinimumSize(800, 600);
+
+    HidePopupMessages();
+    HideShadow(false);
+
+    FAppConfig->LoadFromFile(SettingsFileName());
+    SetConfig(FAppConfig->GetViewConfig(FormMainConfigKey));
+    setWindowTitle(FormMainLocaleValue(QStringLiteral("app_title"), QStringLiteral("Nelvarion ERP")));
+
+    SetLocale(FormMainSelectLocale(FLocale.isEmpty() ? QStringLiteral("ru") : FLocale));
+    ApplyLocale();
+
+    TViewFactory::LazyRegisterViews();
+
+    // The broker's setters take its lock, so no pause after its start is needed.
+    FBroker->Start();
+    FBroker->SetDownloadedPath(RetrieveCachePath());
+    FBroker->SetUpdaterUrl(RetrieveDefaultUpdaterUrl());
+    ApplyStartupParameters(AArguments);
+
+    FLabelAppVersion->setText(FormatApplicationVersion(QStringLiteral("%0:d.%1:d.%3:d")));
+    FButtonAppUpdate->hide();
+    FLayoutUpdateDownload->hide();
+    UpdateStatusBar();
 }
 
 TFormMain::~TFormMain()
 {
+    if (FTimerApp)
+        FTimerApp->stop();
+    FreeInternalMemory();
     FExceptionReportSubscription.Reset();
 }
 
-void TFormMain::closeEvent(QCloseEvent *AEvent)
+void TFormMain::CreateInternalMemory()
 {
-    SaveSettings();
-    QMainWindow::closeEvent(AEvent);
+    try {
+        FAppConfig = std::make_unique<TApplicationConfig>();
+        FBroker = std::make_unique<TBroker>();
+        FUpdaterFiles = std::make_shared<TUpdaterFiles>();
+        MakeViewDictionaries();
+    } catch (...) {
+        FreeInternalMemory();
+        throw;
+    }
+}
+
+void TFormMain::MakeViewDictionaries()
+{
+    RegisterView(TViewWelcome::StaticViewClass());
+    RegisterView(TViewAuth::StaticViewClass());
+}
+
+void TFormMain::FreeInternalMemory()
+{
+    FormMainGuardedStep("[TFormMain.FreeInternalMemory.1] exception: ", [this] {
+        if (FBroker)
+            FBroker->ChildTerminate();
+        if (FLayoutMessages)
+            HidePopupMessages();
+    });
+    // The views go before the broker they were created with.
+    FormMainGuardedStep("[TFormMain.FreeInternalMemory.2] exception: ", [this] {
+        FCurrentClass = nullptr;
+        auto views = std::move(FViews);
+        FViews.clear();
+        for (auto &[viewClass, view] : views)
+            delete view;
+    });
+    FormMainGuardedStep("[TFormMain.FreeInternalMemory.2] exception: ", [this] { SafeFree(std::move(FBroker)); });
+    // A file-update task that still holds the updater state keeps it alive.
+    FUpdaterFiles.reset();
+    FViewClasses.clear();
+    FIsReleased = true;
 }
 
 void TFormMain::RecieveExceptionReport(const void *, const TMessageBase &AMessage)
@@ -51,15 +305,219 @@ QString TFormMain::SettingsFileName()
     return QDir(QDir::homePath()).filePath(QStringLiteral("Corvanta/corvanta.cfg"));
 }
 
-void TFormMain::LoadSettings()
+QString TFormMain::RetrieveCachePath()
 {
-    // A missing file leaves the store empty and the window on its defaults.
-    FConfig->LoadFromFile(SettingsFileName());
-    FViewConfig = FConfig->GetViewConfig(QStringLiteral("TFormMain"));
+    return QDir(QDir::homePath()).filePath(QStringLiteral("Corvanta/cached"));
 }
 
-void TFormMain::SaveSettings()
+QString TFormMain::RetrieveParametersFileName()
 {
-    FConfig->SetViewConfig(QStringLiteral("TFormMain"), FViewConfig);
-    FConfig->SaveToFile(SettingsFileName());
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    return program.dir().filePath(program.completeBaseName() + QStringLiteral(".cfg"));
+}
+
+QString TFormMain::RetrieveDefaultUpdaterUrl()
+{
+    return DefaultUpdaterHost() + QStringLiteral("/client");
+}
+
+void TFormMain::ApplyStartupParameters(const QStringList &AArguments)
+{
+    TStartupParameters parameters;
+    parameters.Parse(RetrieveParametersFileName(), AArguments);
+    if (!parameters.Server.isEmpty())
+        FBroker->SetBaseUrl(parameters.Server);
+    if (!parameters.Updater.isEmpty())
+        FBroker->SetUpdaterUrl(parameters.Updater);
+}
+
+QRect TFormMain::DesktopRect() const
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+TFormMainSettings TFormMain::CurrentSettings() const
+{
+    TFormMainSettings settings;
+    settings.IsMaximized = isMaximized();
+    settings.Bounds = geometry();
+    settings.Theme = FTheme;
+    settings.FontName = FBaseFontName;
+    settings.FontSize = FBaseFontSize;
+    settings.Locale = FLocale;
+    settings.Scale = GetScale();
+    settings.IsFirstRun = FIsFirstRun;
+    return settings;
+}
+
+void TFormMain::SetConfig(const QString &AText)
+{
+    // Read over the current values; the menu starts expanded.
+    TFormMainSettings settings = CurrentSettings();
+    settings.ReadConfig(AText);
+
+    if (settings.IsMaximized) {
+        setWindowState(Qt::WindowMaximized);
+    } else {
+        settings.ClampToDesktop(DesktopRect());
+        setWindowState(Qt::WindowNoState);
+        setGeometry(settings.Bounds);
+    }
+    FTheme = Trim(settings.Theme);
+    FBaseFontName = Trim(settings.FontName);
+    FBaseFontSize = settings.FontSize;
+    SetLocale(settings.Locale);
+    FIsFirstRun = settings.IsFirstRun;
+    ApplyMenuCollapsed(settings.IsMenuCollapsed);
+    setUpdatesEnabled(false);
+    ApplyStyles();
+    setUpdatesEnabled(true);
+    SetScale(settings.Scale);
+}
+
+QString TFormMain::GetConfig() const
+{
+    TFormMainSettings settings = CurrentSettings();
+    const QRect desktop = DesktopRect();
+    // The frame, not the client area, fills the desktop of a maximized window.
+    const QSize outer = frameGeometry().size();
+    settings.IsMaximized = isMaximized() && outer.width() == desktop.width() && outer.height() == desktop.height();
+    settings.IsMenuCollapsed = FIsMenuCollapsed;
+    return settings.WriteConfig();
+}
+
+void TFormMain::SetLocale(const QString &AValue)
+{
+    FLocale = Trim(AValue);
+}
+
+void TFormMain::SetScale(int APercent)
+{
+    // Kept and written back; the widgets follow the platform's scaling.
+    FScale = APercent;
+}
+
+void TFormMain::ApplyMenuCollapsed(bool AValue)
+{
+    FIsMenuCollapsed = AValue;
+    if (FRectangleMenu)
+        FRectangleMenu->setFixedWidth(AValue ? 60 : 250);
+}
+
+void TFormMain::showEvent(QShowEvent *AEvent)
+{
+    QMainWindow::showEvent(AEvent);
+    if (!FIsShown) {
+        FIsShown = true;
+        FormShow();
+    }
+}
+
+void TFormMain::FormShow()
+{
+    SetCurrentRView(FIsFirstRun ? TViewWelcome::StaticViewClass() : TViewAuth::StaticViewClass());
+    FIsFirstRun = false;
+    FTimerApp->setInterval(50);
+    FTimerApp->start();
+}
+
+// --- Shutdown ----------------------------------------------------------------
+
+void TFormMain::SaveConfigs()
+{
+    FAppConfig->SetViewConfig(FormMainConfigKey, GetConfig());
+    for (const auto &[viewClass, view] : FViews)
+        FAppConfig->SetViewConfig(viewClass->ClassName(), view->Config());
+}
+
+void TFormMain::closeEvent(QCloseEvent *AEvent)
+{
+    if (!FIsReleased) {
+        try {
+            if (FAppConfig) {
+                SaveConfigs();
+                FAppConfig->SaveToFile(SettingsFileName());
+            }
+        } catch (const std::exception &e) {
+            FormMainLogFailure("[TFormMain.FormCloseQuery] exception: ", e);
+        }
+        // No tick may run against released objects.
+        FTimerApp->stop();
+        FreeInternalMemory();
+    }
+    QMainWindow::closeEvent(AEvent);
+}
+
+// --- Views -------------------------------------------------------------------
+
+void TFormMain::RegisterView(RViewBase AClass)
+{
+    if (AClass)
+        FViewClasses.insert(AClass->ClassName(), AClass);
+}
+
+RViewBase TFormMain::ViewClassByName(const QString &AClassName) const
+{
+    return FViewClasses.value(AClassName, nullptr);
+}
+
+TViewBase *TFormMain::CurrentView() const
+{
+    const auto found = FViews.find(FCurrentClass);
+    return found == FViews.end() ? nullptr : found->second;
+}
+
+void TFormMain::SetCurrentRView(RViewBase AClass)
+{
+    FIsSwitchFromMenu = false;
+    if (!AClass || ViewClassByName(AClass->ClassName()) != AClass) {
+        TLogger::Send(QStringLiteral("[TFormMain.SetCurrentRView] view class is not registered: ") +
+                          (AClass ? AClass->ClassName() : QStringLiteral("nil")),
+                      TLogLevel::Warning);
+        return;
+    }
+    if (AClass == FCurrentClass || !FBroker)
+        return;
+    TViewBase *previous = CurrentView();
+    TViewBase *&view = FViews[AClass];
+    if (!view)
+        view = ViewCreate(AClass);
+    if (previous) {
+        previous->BeforeSwitchFromView();
+        FAppConfig->SetViewConfig(FCurrentClass->ClassName(), previous->Config());
+        previous->hide();
+        previous->AfterSwitchFromView();
+    }
+    if (!FCurrentClass || !FCurrentClass->RetrieveIsViewHelp())
+        view->SetPrevView(FCurrentClass);
+    view->SetConfig(FAppConfig->GetViewConfig(AClass->ClassName()));
+    FCurrentClass = AClass;
+    view->BeforeSwitchToView();
+    FRectangleView->setCurrentWidget(view);
+    view->ResizeView();
+    view->show();
+    view->SetIsInitialized(true);
+    view->AfterSwitchToView();
+    FRectangleMenu->setVisible(view->IsMenuVisible());
+    FRectangleControlBar->setVisible(view->IsControlBarVisible());
+    UpdateControlBar(view->IsBackAvaliable(), !view->TranslateVideo().isEmpty(), view->IsHelpAvaliable());
+}
+
+TViewBase *TFormMain::ViewCreate(RViewBase AClass)
+{
+    TViewBase *view = AClass->Create(FRectangleView, FBroker.get());
+    FRectangleView->addWidget(view);
+    view->SetIsInitialized(true);
+    view->SetBaseFontName(FBaseFontName);
+    view->SetBaseFontSize(FBaseFontSize);
+    view->SetLocale(FLocale);
+    view->SetTheme(FTheme);
+    view->InitializeView();
+    view->setUpdatesEnabled(false);
+    view->ApplyScreenOptions();
+    view->ApplyDefaultValues();
+    view->SetConfig(FAppConfig->GetViewConfig(AClass->ClassName()));
+    view->setUpdatesEnabled(true);
+    return view;
 }

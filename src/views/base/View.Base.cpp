@@ -600,6 +600,12 @@ QString TViewBase::BuildErrorText(const QString &AText, const QString &ACode)
 
 void TViewBase::SetMessageDialogRunner(TMessageDialogRunner ARunner) { DialogRunner() = std::move(ARunner); }
 
+TModalResult TViewBase::RunMessageDialog(const TMessageDialogRequest &ARequest)
+{
+    const auto &runner = DialogRunner();
+    return runner ? runner(ARequest) : RunMessageBox(ARequest);
+}
+
 TModalResult TViewBase::ShowMessageDialog(TMsgDlgType AType, const QString &ATitle, const QString &AContent,
                                           TMsgDlgButtons AButtons)
 {

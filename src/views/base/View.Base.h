@@ -285,6 +285,8 @@ public:
     TModalResult ShowMessageDialog(TMsgDlgType AType, const QString &ATitle, const QString &AContent,
                                    TMsgDlgButtons AButtons);
     static void SetMessageDialogRunner(TMessageDialogRunner ARunner);
+    // Shows ARequest through the installed runner, else as a message box.
+    static TModalResult RunMessageDialog(const TMessageDialogRequest &ARequest);
     // Places a dialog next to AControl; the form's "Tag" property tells
     // where: 0 below, 1 above, 2 centred on the main window.
     void DialogMoveToButton(QWidget *AForm, QWidget *AControl, double AOffsetX, double AOffsetY);

@@ -1,0 +1,3 @@
+#include "View.Auth.h"
+
+CORVANTA_VIEW_CLASS_IMPL(TViewAuth, TViewBaseWelcome)

@@ -1,0 +1,3 @@
+#include "View.Welcome.h"
+
+CORVANTA_VIEW_CLASS_IMPL(TViewWelcome, TViewBaseWelcome)

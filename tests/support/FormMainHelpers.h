@@ -1,0 +1,34 @@
+#pragma once
+// Main-window tests: a sandboxed home and logger, a window made with a given
+// command line, and answers for its dialogs.
+#include "Form.Main.h"
+#include "support/Sandbox.h"
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class TestFormMainFixture
+{
+public:
+    // A window whose dialogs are recorded and answered with FAnswer.
+    std::unique_ptr<TFormMain> MakeForm(const QStringList &AArguments = {QStringLiteral("corvanta")})
+    {
+        auto form = std::make_unique<TFormMain>(AArguments);
+        form->Seams().MessageDialog = [this](const TMessageDialogRequest &ARequest) {
+            FDialogs.push_back(ARequest);
+            return FAnswer;
+        };
+        form->Seams().StartProcess = [this](const QString &AProgram, const QStringList &AArguments) {
+            FStarted.push_back(QStringList{AProgram} + AArguments);
+            return true;
+        };
+        return form;
+    }
+
+    TestHomeSandbox FHome;
+    TestLoggerSandbox FLogger;
+    std::vector<TMessageDialogRequest> FDialogs;
+    std::vector<QStringList> FStarted;
+    TModalResult FAnswer = TModalResult(TMsgDlgBtn::Yes);
+};
