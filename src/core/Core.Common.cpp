@@ -675,12 +675,3 @@ QString FormatUtcOffset(int AOffsetSeconds)
         text += u':' + PadTwoDigits(magnitude % 60);
     return text;
 }
-
-bool IsFileReadable(const QString &AFileName)
-{
-    QFile file(AFileName);
-    if (AFileName.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return false;
-    char first = 0;
-    return file.read(&first, 1) == 1;
-}

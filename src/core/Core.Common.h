@@ -109,8 +109,6 @@ QString FormatApplicationVersion(const QString &AFormat);
 QString FormatApplicationVersion(const QString &AFormat, const QString &AVersion);
 // -1, 0 or 1 comparing the first three dotted parts as integers.
 int CompareVersions(const QString &A, const QString &B);
-// The file exists, opens, is not empty and its first bytes can be read.
-bool IsFileReadable(const QString &AFileName);
 
 // --- Dates ------------------------------------------------------------------
 

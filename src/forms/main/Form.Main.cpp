@@ -4,6 +4,7 @@
 #include "Core.Common.h"
 #include "Core.Common.Json.h"
 #include "Core.Common.Release.h"
+#include "Core.Common.Files.h"
 #include "Core.Config.h"
 #include "Core.ErrorReporting.h"
 #include "Core.Json.h"
