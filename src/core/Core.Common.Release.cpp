@@ -17,6 +17,21 @@ void LogFailure(const char *ATag, const std::exception *AError) noexcept
 
 } // namespace CoreRelease
 
+void LogCurrentException(const QString &ATag) noexcept
+{
+    try {
+        try {
+            throw;
+        } catch (const std::exception &e) {
+            TLogger::Send(ATag + ExceptionDetail(e), TLogLevel::Error);
+        } catch (...) {
+            TLogger::Send(ATag + QStringLiteral("unknown, detail: "), TLogLevel::Error);
+        }
+    } catch (...) {
+        // Nothing is left to report a failing report to.
+    }
+}
+
 QString RetrieveClassName(const QString &AClassName, const QString &AObjectClassName)
 {
     if (AObjectClassName == AClassName)

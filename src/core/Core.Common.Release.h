@@ -57,6 +57,10 @@ void SafeTerminate(TThread *AThread) noexcept
                              "[SafeTerminate] exception: ");
 }
 
+// Inside a catch block: one Error line ATag + "<class>, detail: <message>" of
+// the exception being handled (anything that is no std::exception reads as unknown).
+void LogCurrentException(const QString &ATag) noexcept;
+
 // AObjectClassName when it is AClassName, else "AObjectClassName(AClassName)":
 // a failure inside an inherited method names the object's class first.
 QString RetrieveClassName(const QString &AClassName, const QString &AObjectClassName);

@@ -32,28 +32,31 @@ void TData::SetLockTimeLimit(std::chrono::milliseconds AValue)
     GLockTimeLimitMs.store(AValue.count());
 }
 
-bool TData::Lock() const
+bool TCriticalSection::EnterPolling(const std::function<QString()> &AClassName) const
 {
-    if (FCritical.try_lock())
-        return true;
     const auto start = std::chrono::steady_clock::now();
-    const auto limit = LockTimeLimit();
+    const auto limit = TData::LockTimeLimit();
     for (;;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (FCritical.try_lock())
+        if (FMutex.try_lock())
             return true;
         if (std::chrono::steady_clock::now() - start > limit)
             break;
     }
-    TLogger::Send(QStringLiteral("[") + RetrieveClassName<TData>(*this) + QStringLiteral(".Lock] exception: ")
+    TLogger::Send(QStringLiteral("[") + AClassName() + QStringLiteral(".Lock] exception: ")
                       + ExceptionDetail(ELockError(QStringLiteral("Lock not entered within %1 ms.").arg(limit.count()))),
                   TLogLevel::Error);
     return false;
 }
 
+bool TData::Lock() const
+{
+    return FCritical.Enter([this] { return RetrieveClassName<TData>(*this); });
+}
+
 void TData::UnLock() const
 {
-    FCritical.unlock();
+    FCritical.Leave();
 }
 
 int TData::Assign(const TData *ASource)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -31,6 +32,28 @@ public:                                                                         
     QString ClassName() const override { return StaticClassName(); }             \
                                                                                  \
 private:
+
+// The object lock on its own, for objects that are not models (the broker and
+// its worker threads): re-entrant, polled every millisecond for at most
+// TData::LockTimeLimit(), and logged as "[<class>.Lock] exception: ..." when
+// it gives up.
+class TCriticalSection
+{
+public:
+    // AClassName() names the owner in the failure line; it is called only then.
+    template <class TClassName>
+    [[nodiscard]] bool Enter(TClassName &&AClassName) const
+    {
+        return FMutex.try_lock() || EnterPolling([&] { return QString(AClassName()); });
+    }
+    // Undoes exactly one successful Enter.
+    void Leave() const { FMutex.unlock(); }
+
+private:
+    bool EnterPolling(const std::function<QString()> &AClassName) const;
+
+    mutable std::recursive_mutex FMutex;
+};
 
 class TData
 {
@@ -81,30 +104,35 @@ protected:
     void LockedWrite(T &AField, const T &AValue);
 
 private:
-    mutable std::recursive_mutex FCritical;
+    TCriticalSection FCritical;
     TDataState FState = TDataState::Idle;
 };
 
-// Holds an object's lock for a scope; test it before touching the object.
-class TObjectLock
+// Holds a lock for a scope: a model's (TObjectLock) or that of anything else
+// with bool Lock() / UnLock() (the broker, a worker thread). Test it before
+// touching the object.
+template <class TLockable>
+class TLockScope
 {
 public:
-    explicit TObjectLock(const TData &AData) : FData(AData), FHeld(AData.Lock()) {}
-    ~TObjectLock()
+    explicit TLockScope(const TLockable &AObject) : FObject(AObject), FHeld(AObject.Lock()) {}
+    ~TLockScope()
     {
         if (FHeld)
-            FData.UnLock();
+            FObject.UnLock();
     }
-    TObjectLock(const TObjectLock &) = delete;
-    TObjectLock &operator=(const TObjectLock &) = delete;
+    TLockScope(const TLockScope &) = delete;
+    TLockScope &operator=(const TLockScope &) = delete;
 
     bool Held() const { return FHeld; }
     explicit operator bool() const { return FHeld; }
 
 private:
-    const TData &FData;
+    const TLockable &FObject;
     bool FHeld;
 };
+
+using TObjectLock = TLockScope<TData>;
 
 template <class T>
 T TData::LockedRead(const T &AField, T ADefault) const
