@@ -3,6 +3,7 @@
 #include "Core.Common.Release.h"
 #include "Core.Logging.h"
 #include "Core.Strings.h"
+#include "Model.ListOf.h"
 
 #include <algorithm>
 
@@ -112,11 +113,7 @@ int TBrokerTasks::Move(int ACurrIndex, int ANewIndex)
 {
     if (!IsValid(ACurrIndex) || !IsValid(ANewIndex))
         return -4;
-    const auto begin = FItems.begin();
-    if (ACurrIndex < ANewIndex)
-        std::rotate(begin + ACurrIndex, begin + ACurrIndex + 1, begin + ANewIndex + 1);
-    else if (ACurrIndex > ANewIndex)
-        std::rotate(begin + ANewIndex, begin + ACurrIndex, begin + ACurrIndex + 1);
+    ListDetail::MoveElement(FItems, ACurrIndex, ANewIndex);
     return 0;
 }
 

@@ -134,19 +134,33 @@ private:
 
 using TObjectLock = TLockScope<TData>;
 
+// One field of AObject read or written under its lock; a read that cannot
+// lock gives ADefault, a write that cannot lock changes nothing.
+template <class TLockable, class T>
+T LockedValue(const TLockable &AObject, const T &AField, T ADefault = T{})
+{
+    TLockScope lock(AObject);
+    return lock ? AField : ADefault;
+}
+
+template <class TLockable, class T>
+void SetLockedValue(const TLockable &AObject, T &AField, const T &AValue)
+{
+    TLockScope lock(AObject);
+    if (lock)
+        AField = AValue;
+}
+
 template <class T>
 T TData::LockedRead(const T &AField, T ADefault) const
 {
-    TObjectLock lock(*this);
-    return lock ? AField : ADefault;
+    return LockedValue(*this, AField, std::move(ADefault));
 }
 
 template <class T>
 void TData::LockedWrite(T &AField, const T &AValue)
 {
-    TObjectLock lock(*this);
-    if (lock)
-        AField = AValue;
+    SetLockedValue(*this, AField, AValue);
 }
 
 namespace DataDetail {

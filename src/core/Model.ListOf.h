@@ -45,6 +45,17 @@ int CompareKey(const A &AValue, const B &BValue)
     return (BValue < AValue) - (AValue < BValue);
 }
 
+// Takes the element out at ACurrIndex and inserts it at ANewIndex (both valid).
+template <class TVector>
+void MoveElement(TVector &AItems, int ACurrIndex, int ANewIndex)
+{
+    const auto begin = AItems.begin();
+    if (ACurrIndex < ANewIndex)
+        std::rotate(begin + ACurrIndex, begin + ACurrIndex + 1, begin + ANewIndex + 1);
+    else if (ACurrIndex > ANewIndex)
+        std::rotate(begin + ANewIndex, begin + ACurrIndex, begin + ACurrIndex + 1);
+}
+
 template <class TError>
 bool IsAddError(const std::exception &AError)
 {
@@ -217,11 +228,7 @@ int TListOf<TBase, TItem, TError, TAssignError>::Move(int ACurrIndex, int ANewIn
         return -1;
     if (!IsValid(ACurrIndex) || !IsValid(ANewIndex))
         return -4;
-    const auto begin = FItems.begin();
-    if (ACurrIndex < ANewIndex)
-        std::rotate(begin + ACurrIndex, begin + ACurrIndex + 1, begin + ANewIndex + 1);
-    else if (ACurrIndex > ANewIndex)
-        std::rotate(begin + ANewIndex, begin + ACurrIndex, begin + ACurrIndex + 1);
+    ListDetail::MoveElement(FItems, ACurrIndex, ANewIndex);
     return 0;
 }
 

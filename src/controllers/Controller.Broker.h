@@ -1,0 +1,229 @@
+#pragma once
+// TBroker: the hub between the screens and the service. It owns the worker
+// threads (one HTTP worker, two local workers, one download worker) and hands
+// each task to the worker the task names as its owner; it keeps what every
+// request shares (base URL, locale, the session tokens it copies to the
+// workers that talk HTTP, the sign-in state); and it is itself a thread whose
+// loop balances the local workers and runs the periodic cache and update steps.
+//
+// Lock order: the broker, then a worker, then a status object or a queue.
+// Workers call into the broker (token rotation, new sign-in) without holding
+// their own lock. The worker slots are read without the broker lock.
+#include "Controller.Broker.Task.h"
+#include "Controller.Broker.Thread.h"
+#include "Model.Data.h"
+
+#include <QString>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+class TAuth;
+
+// The periodic steps of the broker's loop (the broker supplies its own; tests record them).
+class TBrokerLoopSteps
+{
+public:
+    virtual ~TBrokerLoopSteps() = default;
+    // Moves a task between the local workers when their queues differ enough.
+    virtual void Balance() = 0;
+    // Whether the downloaded-files index changed since it was saved.
+    virtual bool IsDownloadedIndexChanged() = 0;
+    // Trims the download cache; true when that changed the index.
+    virtual bool CheckDownloadedFiles() = 0;
+    virtual void SaveDownloadedIndex() = 0;
+    // No update is available yet and an update URL is set.
+    virtual bool IsUpdateCheckWanted() = 0;
+    // Queues the check of the update manifest.
+    virtual void StartUpdaterVerify() = 0;
+    // One step of the updater.
+    virtual void CheckUpdaterFiles() = 0;
+};
+
+// When the loop runs each step: balancing every 0.1 s; the cache check every
+// 60 s, saving the index when it changed, at most every 120 s; while an update
+// check is wanted, the manifest check every 12 hours and the updater step on
+// the passes between. The stamps start as "never", so the first pass runs
+// every step that is wanted. Periods run on a monotonic clock, so a change of
+// the system time neither stalls nor repeats them.
+class TBrokerSchedule
+{
+public:
+    using TClock = std::chrono::steady_clock;
+    using TTime = TClock::time_point;
+
+    static constexpr std::chrono::milliseconds BalancePeriod{100};
+    static constexpr std::chrono::seconds CacheCheckPeriod{60};
+    static constexpr std::chrono::seconds IndexSavePeriod{120};
+    static constexpr std::chrono::hours UpdateCheckPeriod{12};
+
+    // Every stamp back to never, no index change pending.
+    void Reset();
+    // One pass at ANow. Failures of the cache and update steps are logged with
+    // the broker's tags; a failure of balancing passes on (the loop logs it).
+    void Pass(TTime ANow, TBrokerLoopSteps &ASteps);
+    // A change of the index waits for its save.
+    bool IsIndexChanged() const { return FIsIndexChanged; }
+
+private:
+    std::optional<TTime> FLastBalance;
+    std::optional<TTime> FLastCacheCheck;
+    std::optional<TTime> FLastIndexSave;
+    std::optional<TTime> FLastUpdateCheck;
+    bool FIsIndexChanged = false;
+};
+
+class TBroker
+{
+public:
+    static constexpr std::int64_t DefaultMaxDownloadedSize = 536870912; // 512 MiB
+    static constexpr std::chrono::milliseconds DefaultPassPause{100};
+    // The main window sets the real base URL at start-up.
+    static QString DefaultBaseUrl() { return QStringLiteral("https://api.corvanta.app/v1"); }
+
+    // Creates the workers (not yet running) and the owned objects, then Clear.
+    TBroker();
+    // Ends the loop and joins it, detaches, aborts and joins the workers, then
+    // frees everything it owns.
+    ~TBroker();
+    TBroker(const TBroker &) = delete;
+    TBroker &operator=(const TBroker &) = delete;
+
+    static QString StaticClassName() { return QStringLiteral("TBroker"); }
+    QString ClassName() const { return StaticClassName(); }
+
+    // The broker's own thread: its loop starts the workers first.
+    void Start();
+    // Asks the loop to end and saves the download index at once; returns at once.
+    void Terminate();
+    bool Terminated() const { return FLoop.Terminated(); }
+    // Waits for the loop to end (not on the broker's own thread).
+    void WaitFor() { FLoop.WaitFor(); }
+    // The pause between two passes; tests shorten it.
+    void SetPassPause(std::chrono::milliseconds AValue) { FPassPauseMs.store(AValue.count()); }
+
+    // The broker lock: re-entrant, gives up after the time limit (false: touch nothing).
+    [[nodiscard]] bool Lock() const;
+    void UnLock() const;
+
+    // Back to the defaults, under the broker lock.
+    void Clear();
+    // Lets every worker go: empties its slot, sets its Owner null, ends its
+    // loop after the running task, aborts its running transfer and joins it.
+    // Queued tasks are freed without running. Call it without holding a lock.
+    void ChildTerminate();
+
+    // Hand a task to its owner's queue with the queue's two flags. The broker
+    // takes the task in every case: one whose owner is absent, of another
+    // kind or detached is freed without running.
+    void StartHttpTask(std::unique_ptr<TBrokerHttpTask> ATask, bool AIsCheckDublicate, bool AIsOutOfTurn);
+    void StartLocalTask(std::unique_ptr<TBrokerLocalTask> ATask, bool AIsCheckDublicate, bool AIsOutOfTurn);
+    void StartSlowHttpTask(std::unique_ptr<TBrokerSlowHttpTask> ATask, bool AIsCheckDublicate, bool AIsOutOfTurn);
+    // Queues a sign-in on the HTTP worker with the broker's Locale; nothing after ChildTerminate.
+    void StartAuth(const QString &ALogin, const QString &APassword);
+    // Stores the session tokens and writes them into the HTTP and the download worker.
+    void ChangeSessionAuth(const QString &ASessionAccessToken, const QString &ASessionClient,
+                           const QString &ASessionUid);
+    // Moves the head of the busier local queue, as a normal task, to the tail
+    // of the other when the queues differ by 6 or more. Failures are logged.
+    void CheckLocalThreads();
+
+    // The worker slots, read without the broker lock; null after ChildTerminate.
+    TBrokerHttpThread *FirstHttpThread() const { return FHttpThreads[0].load(); }
+    TBrokerHttpThread *HttpThread() const { return FirstHttpThread(); }
+    // The local worker with the shorter queue; the first on a tie.
+    TBrokerLocalThread *LocalThread() const;
+    // The local worker of slot AIndex (0 or 1), whatever its load.
+    TBrokerLocalThread *LocalThreads(int AIndex) const
+    {
+        return AIndex >= 0 && AIndex < 2 ? FLocalThreads[AIndex].load() : nullptr;
+    }
+    TBrokerSlowHttpThread *SlowHttpThread() const { return FSlowHttpThreads[0].load(); }
+
+    // Tasks queued on the HTTP worker, on both local workers, and on the
+    // download worker plus one while a download runs.
+    int TaskCount() const;
+    int LocalTaskCount() const;
+    int SlowTaskCount() const;
+
+    QString BaseUrl() const;
+    void SetBaseUrl(const QString &AValue);
+    QString Locale() const;
+    void SetLocale(const QString &AValue);
+    // The folder of the download cache; writing a new one creates it and loads its index.
+    QString DownloadedPath() const;
+    void SetDownloadedPath(const QString &AValue);
+    std::int64_t MaxDownloadedSize() const;
+    void SetMaxDownloadedSize(std::int64_t AValue);
+    bool IsAppExpired() const;
+    void SetIsAppExpired(bool AValue);
+    bool IsUpdateAvailable() const;
+    void SetIsUpdateAvailable(bool AValue);
+    bool IsUpdateDownloading() const;
+    void SetIsUpdateDownloading(bool AValue);
+    QString UpdaterUrl() const;
+    void SetUpdaterUrl(const QString &AValue);
+    QString SessionAccessToken() const;
+    void SetSessionAccessToken(const QString &AValue);
+    QString SessionClient() const;
+    void SetSessionClient(const QString &AValue);
+    QString SessionUid() const;
+    void SetSessionUid(const QString &AValue);
+
+    // The sign-in state: created with the broker and never replaced, so it is
+    // reached without the broker lock; read and write it under its own lock.
+    TAuth &Auth() const { return *FAuth; }
+
+    // One pass of the loop at ANow (the loop runs it every 100 ms).
+    void ExecutePass(TBrokerSchedule::TTime ANow);
+
+private:
+    class TSteps;
+    friend class TSteps;
+
+    void Execute();
+    template <class TWorker, class TTask>
+    void Dispatch(std::unique_ptr<TTask> ATask, bool AIsCheckDublicate, bool AIsOutOfTurn);
+    void WriteSession(TBrokerSessionThread *AWorker, const char *ATag, int AIndex);
+
+    // Download cache and updater seams: they do nothing until those units arrive.
+    bool IsDownloadedIndexChanged() const { return false; }
+    bool CheckDownloadedFiles() { return false; }
+    void SaveDownloadedIndex(const QString &AFileName) {}
+    void LoadDownloadedIndex(const QString &AFileName) {}
+    void StartUpdaterVerify() {}
+    void CheckUpdaterFiles() {}
+    QString DownloadedIndexFileName() const;
+
+    TCriticalSection FCritical;
+    // Owned for the broker's whole life; the slots are cleared by ChildTerminate.
+    std::unique_ptr<TBrokerHttpThread> FHttpThread;
+    std::array<std::unique_ptr<TBrokerLocalThread>, 2> FLocalThread;
+    std::unique_ptr<TBrokerSlowHttpThread> FSlowHttpThread;
+    std::array<std::atomic<TBrokerHttpThread *>, 1> FHttpThreads{};
+    std::array<std::atomic<TBrokerLocalThread *>, 2> FLocalThreads{};
+    std::array<std::atomic<TBrokerSlowHttpThread *>, 1> FSlowHttpThreads{};
+
+    QString FBaseUrl;
+    QString FLocale;
+    QString FDownloadedPath;
+    std::int64_t FMaxDownloadedSize = DefaultMaxDownloadedSize;
+    bool FIsAppExpired = false;
+    bool FIsUpdateAvailable = false;
+    bool FIsUpdateDownloading = false;
+    QString FUpdaterUrl;
+    QString FSessionAccessToken;
+    QString FSessionClient;
+    QString FSessionUid;
+    std::unique_ptr<TAuth> FAuth;
+
+    TBrokerSchedule FSchedule;
+    std::atomic<std::chrono::milliseconds::rep> FPassPauseMs{DefaultPassPause.count()};
+    TBrokerLoopThread FLoop;
+};
