@@ -110,6 +110,22 @@ TJsonValue Write(const typename TDecl::TEntity &AEntity, const QString &AMask)
         return TDecl::Write(AEntity, AMask);
 }
 
+// Appends the elements of a "data" array to AList, each read into a new
+// record; false when AData is no array or an element cannot be read or added.
+template <class TDecl>
+bool ReadList(const TJsonValue &AData, typename TDecl::TList &AList)
+{
+    if (!AData.IsArray())
+        return false;
+    AList.SetCapacity(AList.Count() + static_cast<int>(AData.Count()));
+    for (const TJsonValue &element : AData.Items()) {
+        typename TDecl::TEntity item;
+        if (!Read<TDecl>(item, element) || AList.Add(&item) != 0)
+            return false;
+    }
+    return true;
+}
+
 // The URL base, the resource path and the operation's template.
 template <class TDecl>
 TBrokerUrl Url(const QString &AUrlBase, const QString &ATemplate, const QString &ALocale)
@@ -214,12 +230,8 @@ protected:
         if (!data.IsArray())
             this->FailTakeOver(QStringLiteral("Parse answer failed."));
         TList list;
-        list.SetCapacity(static_cast<int>(data.Count()));
-        for (const TJsonValue &element : data.Items()) {
-            typename TDecl::TEntity item;
-            if (!BrokerEntityDetail::Read<TDecl>(item, element) || list.Add(&item) != 0)
-                this->FailTakeOver(QStringLiteral("Add new item to list failed."));
-        }
+        if (!BrokerEntityDetail::ReadList<TDecl>(data, list))
+            this->FailTakeOver(QStringLiteral("Add new item to list failed."));
         list.SetTotalItems(AReply.TotalItems);
         list.SetTotalPages(AReply.TotalPages);
         list.SetCurrentPage(AReply.CurrentPage);

@@ -1,4 +1,5 @@
 #include "Form.Main.Startup.h"
+#include "Controller.Auth.h"
 #include "Core.ErrorReporting.h"
 #include "Core.Exceptions.h"
 #include "Core.Logging.h"
@@ -10,6 +11,7 @@ int RunApplication(int &argc, char **argv, const TMainWindowFactory &AMakeMainWi
 {
     // The reporter's hook for exceptions nothing catches is in place before anything runs.
     TErExceptionReporter::Instance();
+    RegisterControllerAuth();
     try {
         std::unique_ptr<TApplication> application;
         if (!QCoreApplication::instance())
