@@ -135,6 +135,13 @@ TBrokerUrl Url(const QString &AUrlBase, const QString &ATemplate, const QString 
     return url;
 }
 
+// The URL of an operation on the entity with AId.
+template <class TDecl>
+QString IdUrl(const QString &AUrlBase, const QString &ATemplate, const QString &ALocale, std::int64_t AId)
+{
+    return Url<TDecl>(AUrlBase, ATemplate, ALocale).SetId(QStringLiteral("id"), AId).Text();
+}
+
 // {"<wrapper>": <entity>} as UTF-8.
 template <class TDecl>
 QByteArray Body(const typename TDecl::TEntity &AEntity, const QString &AMask)
@@ -296,9 +303,8 @@ protected:
     TBrokerHttpRequest Request() const override
     {
         TBrokerHttpRequest request;
-        request.Url = BrokerEntityDetail::Url<TDecl>(this->UrlBase(), TDecl::ItemTemplate(), this->Locale())
-                          .SetId(QStringLiteral("id"), this->Id())
-                          .Text();
+        request.Url =
+            BrokerEntityDetail::IdUrl<TDecl>(this->UrlBase(), TDecl::ItemTemplate(), this->Locale(), this->Id());
         return request;
     }
     QString FailureMessage() const override { return QStringLiteral("Retrieve a entity failed."); }
@@ -358,9 +364,8 @@ protected:
     {
         return TBrokerHttpRequest::Json(
             TBrokerHttpVerb::Put,
-            BrokerEntityDetail::Url<TDecl>(this->UrlBase(), TDecl::ItemTemplate(), this->Locale())
-                .SetId(QStringLiteral("id"), this->Entity().Id())
-                .Text(),
+            BrokerEntityDetail::IdUrl<TDecl>(this->UrlBase(), TDecl::ItemTemplate(), this->Locale(),
+                                             this->Entity().Id()),
             BrokerEntityDetail::Body<TDecl>(this->Entity(), FMask));
     }
     QString FailureMessage() const override { return QStringLiteral("Update a entity failed."); }
@@ -384,9 +389,7 @@ protected:
     {
         TBrokerHttpRequest request;
         request.Verb = TBrokerHttpVerb::Delete;
-        request.Url = BrokerEntityDetail::Url<TDecl>(UrlBase(), TDecl::ItemTemplate(), Locale())
-                          .SetId(QStringLiteral("id"), Id())
-                          .Text();
+        request.Url = BrokerEntityDetail::IdUrl<TDecl>(UrlBase(), TDecl::ItemTemplate(), Locale(), Id());
         return request;
     }
     QString FailureMessage() const override { return QStringLiteral("Delete a entity failed."); }
@@ -409,9 +412,7 @@ protected:
     TBrokerHttpRequest Request() const override
     {
         TBrokerHttpRequest request;
-        request.Url = BrokerEntityDetail::Url<TDecl>(UrlBase(), TDecl::CheckTemplate(), Locale())
-                          .SetId(QStringLiteral("id"), Id())
-                          .Text();
+        request.Url = BrokerEntityDetail::IdUrl<TDecl>(UrlBase(), TDecl::CheckTemplate(), Locale(), Id());
         return request;
     }
     QString FailureMessage() const override { return QStringLiteral("Check a entity failed."); }
@@ -443,21 +444,13 @@ void StartEntitiesRetrieve(TBroker *ABroker, const TEntitiesStatusPtr<TDecl> &AS
                            const typename TDecl::TFilter *AFilter)
 {
     AssertBrokerStart(ABroker, AStatus.get(), AFilter != nullptr);
-    StartBrokerHttpTask(ABroker, AStatus.get(),
-                        [&](TBrokerThread *AOwner, const QString &ALocale, const QString &AUrlBase) {
-                            return std::make_unique<TBrokerTaskEntitiesRetrieve<TDecl>>(AOwner, ALocale, AUrlBase,
-                                                                                         AStatus, AFilter);
-                        });
+    StartHttpTaskOf<TBrokerTaskEntitiesRetrieve<TDecl>>(ABroker, AStatus, AFilter);
 }
 
 template <class TDecl>
 void StartEntityRetrieve(TBroker *ABroker, const TEntityStatusPtr<TDecl> &AStatus, std::int64_t AId)
 {
-    StartBrokerHttpTask(ABroker, AStatus.get(),
-                        [&](TBrokerThread *AOwner, const QString &ALocale, const QString &AUrlBase) {
-                            return std::make_unique<TBrokerTaskEntityRetrieve<TDecl>>(AOwner, ALocale, AUrlBase,
-                                                                                       AStatus, AId);
-                        });
+    StartHttpTaskOf<TBrokerTaskEntityRetrieve<TDecl>>(ABroker, AStatus, AId);
 }
 
 // AMask: the tags of the fields to send (rows without a tag are always sent).
@@ -465,42 +458,26 @@ template <class TDecl>
 void StartEntityAdd(TBroker *ABroker, const TEntityStatusPtr<TDecl> &AStatus, const typename TDecl::TEntity *AEntity,
                     const QString &AMask = {})
 {
-    StartBrokerHttpTask(ABroker, AStatus.get(),
-                        [&](TBrokerThread *AOwner, const QString &ALocale, const QString &AUrlBase) {
-                            return std::make_unique<TBrokerTaskEntityAdd<TDecl>>(AOwner, ALocale, AUrlBase, AStatus,
-                                                                                  AEntity, AMask);
-                        });
+    StartHttpTaskOf<TBrokerTaskEntityAdd<TDecl>>(ABroker, AStatus, AEntity, AMask);
 }
 
 template <class TDecl>
 void StartEntityUpdate(TBroker *ABroker, const TEntityStatusPtr<TDecl> &AStatus,
                        const typename TDecl::TEntity *AEntity, const QString &AMask = {})
 {
-    StartBrokerHttpTask(ABroker, AStatus.get(),
-                        [&](TBrokerThread *AOwner, const QString &ALocale, const QString &AUrlBase) {
-                            return std::make_unique<TBrokerTaskEntityUpdate<TDecl>>(AOwner, ALocale, AUrlBase,
-                                                                                     AStatus, AEntity, AMask);
-                        });
+    StartHttpTaskOf<TBrokerTaskEntityUpdate<TDecl>>(ABroker, AStatus, AEntity, AMask);
 }
 
 template <class TDecl>
 void StartEntityDelete(TBroker *ABroker, const std::shared_ptr<TBrokerTaskStatus<TRemoteData>> &AStatus,
                        std::int64_t AId)
 {
-    StartBrokerHttpTask(ABroker, AStatus.get(),
-                        [&](TBrokerThread *AOwner, const QString &ALocale, const QString &AUrlBase) {
-                            return std::make_unique<TBrokerTaskEntityDelete<TDecl>>(AOwner, ALocale, AUrlBase,
-                                                                                     AStatus, AId);
-                        });
+    StartHttpTaskOf<TBrokerTaskEntityDelete<TDecl>>(ABroker, AStatus, AId);
 }
 
 template <class TDecl>
 void StartEntityCheck(TBroker *ABroker, const std::shared_ptr<TBrokerTaskStatus<TEntityCheck>> &AStatus,
                       std::int64_t AId)
 {
-    StartBrokerHttpTask(ABroker, AStatus.get(),
-                        [&](TBrokerThread *AOwner, const QString &ALocale, const QString &AUrlBase) {
-                            return std::make_unique<TBrokerTaskEntityCheck<TDecl>>(AOwner, ALocale, AUrlBase,
-                                                                                    AStatus, AId);
-                        });
+    StartHttpTaskOf<TBrokerTaskEntityCheck<TDecl>>(ABroker, AStatus, AId);
 }

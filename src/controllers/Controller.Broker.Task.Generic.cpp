@@ -284,25 +284,34 @@ void AssertBrokerStart(const TBroker *ABroker, const TData *AStatus, bool AIsFil
         throw EAssertionFailed(QStringLiteral("Empty filter"));
 }
 
-void StartBrokerHttpTask(TBroker *ABroker, TRemoteData *AStatus, const TBrokerHttpTaskMaker &AMake,
-                         bool AIsCheckDublicate, bool AIsOutOfTurn)
+namespace {
+
+// Checks, clears the status object, and queues under the broker lock.
+template <class TQueue>
+void StartUnderBrokerLock(TBroker *ABroker, TRemoteData *AStatus, TQueue &&AQueue)
 {
     AssertBrokerStart(ABroker, AStatus);
     AStatus->Clear();
     TLockScope lock(*ABroker);
-    if (!lock)
-        return;
-    ABroker->StartHttpTask(AMake(ABroker->HttpThread(), ABroker->Locale(), ABroker->BaseUrl()), AIsCheckDublicate,
-                           AIsOutOfTurn);
+    if (lock)
+        AQueue();
+}
+
+} // namespace
+
+void StartBrokerHttpTask(TBroker *ABroker, TRemoteData *AStatus, const TBrokerHttpTaskMaker &AMake,
+                         bool AIsCheckDublicate, bool AIsOutOfTurn)
+{
+    StartUnderBrokerLock(ABroker, AStatus, [&] {
+        ABroker->StartHttpTask(AMake(ABroker->HttpThread(), ABroker->Locale(), ABroker->BaseUrl()), AIsCheckDublicate,
+                               AIsOutOfTurn);
+    });
 }
 
 void StartBrokerLocalTask(TBroker *ABroker, TRemoteData *AStatus, const TBrokerLocalTaskMaker &AMake,
                           bool AIsCheckDublicate, bool AIsOutOfTurn)
 {
-    AssertBrokerStart(ABroker, AStatus);
-    AStatus->Clear();
-    TLockScope lock(*ABroker);
-    if (!lock)
-        return;
-    ABroker->StartLocalTask(AMake(ABroker->LocalThread(), ABroker->Locale()), AIsCheckDublicate, AIsOutOfTurn);
+    StartUnderBrokerLock(ABroker, AStatus, [&] {
+        ABroker->StartLocalTask(AMake(ABroker->LocalThread(), ABroker->Locale()), AIsCheckDublicate, AIsOutOfTurn);
+    });
 }

@@ -98,6 +98,19 @@ private:
     QString FClassName;
 };
 
+namespace BrokerTaskDetail {
+// Copies AResult into the payload of AStatus under its lock; false when the
+// lock or the copy failed. Nothing (true) without a status object.
+template <class T>
+bool CopyResult(TBrokerTaskStatus<T> *AStatus, const T &AResult)
+{
+    if (!AStatus)
+        return true;
+    TObjectLock lock(*AStatus);
+    return lock && AStatus->Entity().Assign(&AResult) == 0;
+}
+} // namespace BrokerTaskDetail
+
 // The sequence every HTTP task that reports into a status object runs.
 class TBrokerHttpRunTask : public TBrokerHttpTask
 {
@@ -180,10 +193,7 @@ protected:
     // that fails fails the take-over.
     void TakeOverResult(const T &AResult)
     {
-        if (!FStatus)
-            return;
-        TObjectLock lock(*FStatus);
-        if (!lock || FStatus->Entity().Assign(&AResult) != 0)
+        if (!BrokerTaskDetail::CopyResult(FStatus.get(), AResult))
             FailTakeOver(QStringLiteral("Parse answer failed."));
     }
 
@@ -279,10 +289,7 @@ protected:
     // Copies AResult into the payload under the status object's lock; raises when that fails.
     void TakeOverResult(const T &AResult)
     {
-        if (!FStatus)
-            return;
-        TObjectLock lock(*FStatus);
-        if (!lock || FStatus->Entity().Assign(&AResult) != 0)
+        if (!BrokerTaskDetail::CopyResult(FStatus.get(), AResult))
             Raise(QStringLiteral("Copy the result failed."));
     }
 
@@ -338,3 +345,15 @@ void StartBrokerHttpTask(TBroker *ABroker, TRemoteData *AStatus, const TBrokerHt
 // The same for a local job, on the less loaded local worker.
 void StartBrokerLocalTask(TBroker *ABroker, TRemoteData *AStatus, const TBrokerLocalTaskMaker &AMake,
                           bool AIsCheckDublicate = false, bool AIsOutOfTurn = false);
+
+// The start routine of a generic HTTP task whose constructor takes (owner,
+// locale, URL base, status object, AArgs...): neither unique nor out of turn.
+//   StartHttpTaskOf<TBrokerTaskRolesRetrieve>(broker, status, &filter);
+template <class TTask, class TStatus, class... TArgs>
+void StartHttpTaskOf(TBroker *ABroker, const std::shared_ptr<TStatus> &AStatus, const TArgs &...AArgs)
+{
+    StartBrokerHttpTask(ABroker, AStatus.get(),
+                        [&](TBrokerThread *AOwner, const QString &ALocale, const QString &AUrlBase) {
+                            return std::make_unique<TTask>(AOwner, ALocale, AUrlBase, AStatus, AArgs...);
+                        });
+}

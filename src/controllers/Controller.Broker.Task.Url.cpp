@@ -15,7 +15,8 @@ bool IsNameChar(QChar AChar)
 
 } // namespace
 
-TBrokerUrl::TBrokerUrl(QString AUrlBase, QString ATemplate) : FUrlBase(std::move(AUrlBase)), FTemplate(std::move(ATemplate))
+TBrokerUrl::TBrokerUrl(QString AUrlBase, QString ATemplate)
+    : FUrlBase(std::move(AUrlBase)), FTemplate(std::move(ATemplate))
 {
 }
 

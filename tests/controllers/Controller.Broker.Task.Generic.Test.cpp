@@ -335,14 +335,6 @@ protected:
         auto first = StartList();
         return {first, StartList()};
     }
-
-    QStringList Road()
-    {
-        QStringList result;
-        for (const FakeJournalEntry &entry : Service.Journal())
-            result << Text(entry.Method + ' ' + entry.Path + ' ' + std::to_string(entry.Status));
-        return result;
-    }
 };
 
 TEST_F(BrokerRoad, AListTravelsWithTheSessionAndRotatesItEverywhere)

@@ -67,6 +67,15 @@ protected:
         Broker.HttpThread()->Tasks().Clear();
     }
 
+    // "METHOD /path status" of every request the stand-in has seen.
+    QStringList Road() const
+    {
+        QStringList result;
+        for (const FakeJournalEntry &entry : Service.Journal())
+            result << QString::fromStdString(entry.Method + ' ' + entry.Path + ' ' + std::to_string(entry.Status));
+        return result;
+    }
+
     // Starts the broker with short pauses and signs in.
     void StartAndSignIn()
     {

@@ -25,14 +25,6 @@ protected:
         EXPECT_EQ(Broker.Auth().State(), TDataState::Waiting);
         task->TaskExecute();
     }
-
-    QStringList Road()
-    {
-        QStringList result;
-        for (const FakeJournalEntry &entry : Service.Journal())
-            result << Text(entry.Method + ' ' + entry.Path + ' ' + std::to_string(entry.Status));
-        return result;
-    }
 };
 
 TEST_F(ControllerAuth, SignsInByEmailOrPhoneAndKeepsTheCredentials)
