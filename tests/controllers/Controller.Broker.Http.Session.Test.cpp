@@ -1,82 +1,31 @@
-// The HTTP session through real libcurl against servers on 127.0.0.1: a small
-// cpp-httplib server with a journal, and a raw listener that drops every
-// connection to count attempts.
+// The HTTP session through real libcurl against the service stand-in on
+// 127.0.0.1 (its journal shows what arrived, its faults drop or stall
+// requests). Multipart forms and ranged downloads go to a plain cpp-httplib
+// server: the stand-in keeps no parsed parts and serves no byte ranges.
 #include "Controller.Broker.Http.Session.h"
 #include "Core.Exceptions.h"
 #include "Core.Logging.h"
+#include "FakeService.h"
 #include "support/TestHttpServer.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <httplib.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <array>
-#include <atomic>
-#include <condition_variable>
 #include <future>
-#include <mutex>
-#include <thread>
 
 namespace
 {
 
-// Accepts and closes every connection at once: a server that never answers.
-class TDroppingServer
-{
-public:
-    TDroppingServer()
-    {
-        FSocket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(FSocket, reinterpret_cast<sockaddr *>(&address), sizeof address);
-        ::listen(FSocket, 16);
-        socklen_t length = sizeof address;
-        ::getsockname(FSocket, reinterpret_cast<sockaddr *>(&address), &length);
-        FPort = ntohs(address.sin_port);
-        FThread = std::thread([this] {
-            for (;;) {
-                const int client = ::accept(FSocket, nullptr, nullptr);
-                if (client < 0)
-                    return;
-                ++FAccepted;
-                ::close(client);
-            }
-        });
-    }
-
-    ~TDroppingServer()
-    {
-        ::shutdown(FSocket, SHUT_RDWR);
-        ::close(FSocket);
-        FThread.join();
-    }
-
-    QString Url(const QString &APath) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(FPort).arg(APath); }
-    int Port() const { return FPort; }
-    int Accepted() const { return FAccepted.load(); }
-
-private:
-    int FSocket = -1;
-    int FPort = 0;
-    std::thread FThread;
-    std::atomic<int> FAccepted{0};
-};
-
+using namespace std::chrono_literals;
 using TRotation = std::array<QString, 3>;
 
 class BrokerHttpSession : public ::testing::Test
 {
 protected:
     // Declared before the sessions: the sessions close their connections first.
-    TTestServer Server;
+    FakeService Service;
     TBrokerSessionAuth Auth{QStringLiteral("secret-token"), QStringLiteral("client-1"), QStringLiteral("user@corvanta.test")};
     std::vector<TRotation> Rotations;
     std::vector<std::unique_ptr<TBrokerHttpSession>> Sessions;
@@ -93,19 +42,31 @@ protected:
         return *Sessions.back();
     }
 
+    QString Url(const QString &APath) const { return QString::fromStdString(Service.BaseUrl()) + APath; }
+
+    // GET APath answers with AReply (HEAD too).
+    void Answer(const std::string &APath, FakeReply AReply)
+    {
+        Service.On("GET", APath, [AReply](const FakeRequest &) { return AReply; });
+    }
     void Answer(const std::string &APath, const std::string &ABody = "{}")
     {
-        Server.Http().Get(APath, [ABody](const httplib::Request &, httplib::Response &AResponse) {
-            AResponse.set_content(ABody, "application/json");
-        });
+        FakeReply reply;
+        reply.Body = ABody;
+        Answer(APath, reply);
     }
 
-    TJournalEntry LastRequest()
+    FakeJournalEntry LastRequest() const
     {
-        const auto journal = Server.Journal();
-        return journal.empty() ? TJournalEntry{} : journal.back();
+        const auto journal = Service.Journal();
+        return journal.empty() ? FakeJournalEntry{} : journal.back();
     }
 };
+
+std::string HeaderOf(const FakeRequest &ARequest, const char *AName)
+{
+    return ARequest.HasHeader(AName) ? ARequest.Header(AName) : std::string("<absent>");
+}
 
 TEST_F(BrokerHttpSession, SendsProfileAndSessionHeaders)
 {
@@ -133,17 +94,17 @@ TEST_F(BrokerHttpSession, SendsProfileAndSessionHeaders)
         Auth.AccessToken = c.Token;
         TBrokerHttpSession &session = MakeSession(c.Kind);
         int status = 0;
-        session.Get(Server.Url("/echo"), c.IsWithAuth, false, c.ContentType, status);
+        session.Get(Url("/echo"), c.IsWithAuth, false, c.ContentType, status);
         ASSERT_EQ(status, 200);
-        const TJournalEntry request = LastRequest();
-        EXPECT_EQ(request.Header("token-type"), c.TokenType);
-        EXPECT_EQ(request.Header("access-token"), c.AccessToken);
-        EXPECT_EQ(request.Header("client"), c.Client);
-        EXPECT_EQ(request.Header("uid"), c.IsWithAuth ? "user@corvanta.test" : "<absent>");
-        EXPECT_EQ(request.Header("Content-Type"), c.ContentTypeSent);
-        EXPECT_EQ(request.Header("Accept"), c.Accept);
-        EXPECT_EQ(request.Header("Accept-Charset"), c.AcceptCharset);
-        EXPECT_EQ(request.Header("Accept-Encoding"), "gzip, deflate, br");
+        const FakeJournalEntry request = LastRequest();
+        EXPECT_EQ(HeaderOf(request, "token-type"), c.TokenType);
+        EXPECT_EQ(HeaderOf(request, "access-token"), c.AccessToken);
+        EXPECT_EQ(HeaderOf(request, "client"), c.Client);
+        EXPECT_EQ(HeaderOf(request, "uid"), c.IsWithAuth ? "user@corvanta.test" : "<absent>");
+        EXPECT_EQ(HeaderOf(request, "Content-Type"), c.ContentTypeSent);
+        EXPECT_EQ(HeaderOf(request, "Accept"), c.Accept);
+        EXPECT_EQ(HeaderOf(request, "Accept-Charset"), c.AcceptCharset);
+        EXPECT_EQ(HeaderOf(request, "Accept-Encoding"), "gzip, deflate, br");
         EXPECT_EQ(QString::fromStdString(request.Header("User-Agent")), session.UserAgent());
     }
     EXPECT_EQ(Sessions[3]->UserAgent(), "NelvarionERP");
@@ -157,33 +118,31 @@ TEST_F(BrokerHttpSession, RotatesTokensFromEveryAuthenticatedResponseAndLogsNoSe
     TLogger::ResetToDefaults();
     TLogger::SetLevel(TLogLevel::Info);
     TLogger::SetIsLogToList(true);
-    Server.Http().Post("/sign_in", [](const httplib::Request &, httplib::Response &AResponse) {
-        AResponse.set_header("access-token", "next-token");
-        AResponse.set_header("client", "client-2");
-        AResponse.set_header("uid", "user@corvanta.test");
-        AResponse.status = 401; // an error status still carries a session
-        AResponse.set_content("{}", "application/json");
+    Service.On("POST", "/sign_in", [](const FakeRequest &) {
+        FakeReply reply;
+        reply.Status = 401; // an error status still carries a session
+        reply.Headers = {{"access-token", "next-token"}, {"client", "client-2"}, {"uid", "user@corvanta.test"}};
+        return reply;
     });
     Answer("/plain");
     TBrokerHttpSession &session = MakeSession();
     int status = 0;
 
-    session.Post(Server.Url("/sign_in"), QStringList{QStringLiteral("email=user@corvanta.test"),
-                                                     QStringLiteral("password=Pa55 word")},
+    session.Post(Url("/sign_in"), QStringList{QStringLiteral("email=user@corvanta.test"), QStringLiteral("password=Pa55 word")},
                  true, true, QString(), status);
     EXPECT_EQ(status, 401);
     ASSERT_EQ(Rotations.size(), 1u);
     EXPECT_EQ(Rotations[0], (TRotation{"next-token", "client-2", "user@corvanta.test"}));
 
-    session.Get(Server.Url("/plain"), true, false, QString(), status);
+    session.Get(Url("/plain"), true, false, QString(), status);
     ASSERT_EQ(Rotations.size(), 2u);
     EXPECT_EQ(Rotations[1], (TRotation{"", "", ""})) << "absent headers empty the session";
 
-    session.Post(Server.Url("/sign_in"), false, false, status);
-    session.Get(Server.Url("/plain"), false, false, QString(), status);
+    session.Post(Url("/sign_in"), false, false, status);
+    session.Get(Url("/plain"), false, false, QString(), status);
     EXPECT_EQ(Rotations.size(), 2u) << "anonymous requests leave the session alone";
 
-    MakeSession(TBrokerHttpSessionKind::Download).GetSize(Server.Url("/plain"), true, false);
+    MakeSession(TBrokerHttpSessionKind::Download).GetSize(Url("/plain"), true, false);
     EXPECT_EQ(Rotations.size(), 3u);
 
     TLogger::Lock();
@@ -200,7 +159,7 @@ TEST_F(BrokerHttpSession, PagedGetReadsPagingHeaders)
     struct TCase
     {
         const char *Path;
-        httplib::Headers Headers;
+        FakeHeaders Headers;
         int TotalItems, TotalPages, CurrentPage;
     } cases[] = {
         {"/all", {{"Total-Count", "57"}, {"Total-Pages", "3"}, {"Current-Page", "2"}}, 57, 3, 2},
@@ -210,19 +169,16 @@ TEST_F(BrokerHttpSession, PagedGetReadsPagingHeaders)
     TBrokerHttpSession &session = MakeSession();
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Path);
-        const httplib::Headers headers = c.Headers;
-        Server.Http().Get(c.Path, [headers](const httplib::Request &, httplib::Response &AResponse) {
-            for (const auto &[name, value] : headers)
-                AResponse.set_header(name.c_str(), value);
-            AResponse.set_content("[1]", "application/json");
-        });
+        FakeReply reply;
+        reply.Body = "[1]";
+        reply.Headers = c.Headers;
+        Answer(c.Path, reply);
         int items = -1, pages = -1, page = -1, status = 0;
-        EXPECT_EQ(session.GetWithPagesInfo(Server.Url(c.Path), items, pages, page, true, false, QString(), status),
-                  "[1]");
+        EXPECT_EQ(session.GetWithPagesInfo(Url(c.Path), items, pages, page, true, false, QString(), status), "[1]");
         EXPECT_EQ(status, 200);
         EXPECT_EQ((std::array{items, pages, page}), (std::array{c.TotalItems, c.TotalPages, c.CurrentPage}));
         pages = page = -1;
-        session.GetWithPagesInfo(Server.Url(c.Path), pages, page, true, false, QString(), status);
+        session.GetWithPagesInfo(Url(c.Path), pages, page, true, false, QString(), status);
         EXPECT_EQ((std::array{pages, page}), (std::array{c.TotalPages, c.CurrentPage}));
     }
 }
@@ -233,7 +189,7 @@ TEST_F(BrokerHttpSession, RepeatsOnlyReadsThatGotNoResponse)
     struct TCase
     {
         const char *Name;
-        int Attempts;
+        std::size_t Attempts;
         TCall Call;
     } cases[] = {
         {"Get", 3, [](TBrokerHttpSession &s, const QString &u) {
@@ -280,19 +236,21 @@ TEST_F(BrokerHttpSession, RepeatsOnlyReadsThatGotNoResponse)
              EXPECT_EQ(status, 0);
          }},
     };
+    Service.AddFault("*", "/x", FakeFault::Drop());
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
-        TDroppingServer dropping;
+        Service.ClearJournal();
+        // A new session each time: a fresh connection, which libcurl does not retry on its own.
         TBrokerHttpSession &session = MakeSession();
-        EXPECT_NO_THROW(c.Call(session, dropping.Url(QStringLiteral("/x"))));
-        EXPECT_EQ(dropping.Accepted(), c.Attempts);
+        EXPECT_NO_THROW(c.Call(session, Url(QStringLiteral("/x"))));
+        EXPECT_EQ(Service.Requests("*", "/x").size(), c.Attempts);
     }
     EXPECT_TRUE(Rotations.empty());
 
     // Nothing listening at all.
     int port = 0;
     {
-        TDroppingServer closed;
+        FakeService closed;
         port = closed.Port();
     }
     int status = -1;
@@ -305,7 +263,7 @@ TEST_F(BrokerHttpSession, SpaceInUrlIsAnAssertionAndNothingIsSent)
 {
     Answer("/a b");
     TBrokerHttpSession &session = MakeSession();
-    const QString url = Server.Url(QStringLiteral("/a b"));
+    const QString url = Url(QStringLiteral("/a b"));
     QBuffer dest;
     dest.open(QIODevice::WriteOnly);
     const std::function<void(int &)> calls[] = {
@@ -328,12 +286,12 @@ TEST_F(BrokerHttpSession, SpaceInUrlIsAnAssertionAndNothingIsSent)
         }
         EXPECT_EQ(status, 77);
     }
-    EXPECT_TRUE(Server.Journal().empty());
+    EXPECT_TRUE(Service.Journal().empty());
     EXPECT_TRUE(Rotations.empty());
 
-    // The download operations do not check; encoding turns the space into %20.
+    // The download operations do not check; encoding sends the space as %20.
     EXPECT_EQ(session.Get(url, &dest, false, true), 200);
-    EXPECT_EQ(LastRequest().Target, "/a%20b");
+    EXPECT_EQ(LastRequest().Path, "/a b");
 }
 
 TEST_F(BrokerHttpSession, EncodesUrlBytesOutsidePrintableAscii)
@@ -349,33 +307,35 @@ TEST_F(BrokerHttpSession, EncodesUrlBytesOutsidePrintableAscii)
 
     Answer("/find");
     int status = 0;
-    MakeSession().Get(Server.Url(QStringLiteral("/find?name=Иван&path=a%2fb")), true, true, QString(), status);
+    MakeSession().Get(Url(QStringLiteral("/find?name=Иван&path=a%2fb")), true, true, QString(), status);
     EXPECT_EQ(status, 200);
-    EXPECT_EQ(LastRequest().Target, "/find?name=%D0%98%D0%B2%D0%B0%D0%BD&path=a%2fb");
+    EXPECT_EQ(LastRequest().QueryString, "name=%D0%98%D0%B2%D0%B0%D0%BD&path=a%2fb");
+    EXPECT_EQ(LastRequest().Param("name"), "Иван");
 }
 
 TEST_F(BrokerHttpSession, PostsFormsAndPutsBodies)
 {
-    const auto record = [](const httplib::Request &ARequest, httplib::Response &AResponse) {
-        AResponse.set_content("ответ " + ARequest.method, "text/plain; charset=utf-8");
-    };
-    Server.Http().Post("/r", record);
-    Server.Http().Put("/r", record);
-    Server.Http().Delete("/r", record);
+    Service.On("*", "/r", [](const FakeRequest &ARequest) {
+        FakeReply reply;
+        reply.Body = "ответ " + ARequest.Method;
+        reply.ContentType = "text/plain; charset=utf-8";
+        return reply;
+    });
     TBrokerHttpSession &session = MakeSession();
-    const QString url = Server.Url(QStringLiteral("/r"));
+    const QString url = Url(QStringLiteral("/r"));
     int status = 0;
 
     EXPECT_EQ(session.Post(url, QStringList{"email=a b@x.ru", "password=п&=1", "flag"}, true, false, QString(), status),
               "ответ POST");
     EXPECT_EQ(LastRequest().Body, "email=a+b%40x.ru&password=%D0%BF%26%3D1&flag=");
+    EXPECT_EQ(LastRequest().Form, (FakeParams{{"email", "a b@x.ru"}, {"password", "п&=1"}, {"flag", ""}}));
     EXPECT_EQ(LastRequest().Header("Content-Type"), "application/x-www-form-urlencoded");
 
     session.Post(url, true, false, status);
     EXPECT_EQ(LastRequest().Body, "");
 
     session.Post(url, QByteArray("raw"), true, false, QString(), status);
-    EXPECT_EQ(LastRequest().Header("Content-Type"), "<absent>");
+    EXPECT_FALSE(LastRequest().HasHeader("Content-Type"));
 
     EXPECT_EQ(session.Put(url, QByteArray(R"({"name":"Отдел"})"), true, false, "application/json", status),
               "ответ PUT");
@@ -384,45 +344,64 @@ TEST_F(BrokerHttpSession, PostsFormsAndPutsBodies)
     EXPECT_EQ(LastRequest().Body, R"({"name":"Отдел"})");
     EXPECT_EQ(LastRequest().Header("Content-Type"), "application/json");
 
-    session.Put(url, TBrokerMultipartFormData{{"note", "hello", "", ""}, {"file", "PDF", "a.pdf", "application/pdf"}},
-                true, false, status);
-    EXPECT_EQ(LastRequest().Method, "PUT");
-    EXPECT_NE(LastRequest().Header("Content-Type").find("multipart/form-data; boundary="), std::string::npos);
-    const httplib::MultipartFormDataMap files = LastRequest().Files;
-    ASSERT_EQ(files.size(), 2u);
-    EXPECT_EQ(files.find("note")->second.content, "hello");
-    EXPECT_EQ(files.find("file")->second.filename, "a.pdf");
-    EXPECT_EQ(files.find("file")->second.content_type, "application/pdf");
-
     EXPECT_EQ(session.Delete(url, true, false, status), "ответ DELETE");
     EXPECT_EQ(status, 200);
 }
 
-TEST_F(BrokerHttpSession, DownloadsFilesRangesAndSizes)
+TEST(BrokerHttpSessionMultipart, PutsMultipartForms)
 {
+    TTestServer server;
+    server.Http().Put("/r", [](const httplib::Request &, httplib::Response &AResponse) {
+        AResponse.set_content("ok", "text/plain");
+    });
+    TBrokerHttpSession session(
+        TBrokerHttpSessionKind::Api, [] { return TBrokerSessionAuth{}; },
+        [](const QString &, const QString &, const QString &) {});
+    int status = 0;
+    session.Put(server.Url(QStringLiteral("/r")),
+                TBrokerMultipartFormData{{"note", "hello", "", ""}, {"file", "PDF", "a.pdf", "application/pdf"}}, true,
+                false, status);
+    EXPECT_EQ(status, 200);
+    const TJournalEntry request = server.Journal().back();
+    EXPECT_EQ(request.Method, "PUT");
+    EXPECT_NE(request.Header("Content-Type").find("multipart/form-data; boundary="), std::string::npos);
+    const httplib::MultipartFormDataMap files = request.Files;
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files.find("note")->second.content, "hello");
+    EXPECT_EQ(files.find("file")->second.filename, "a.pdf");
+    EXPECT_EQ(files.find("file")->second.content_type, "application/pdf");
+}
+
+// Ranged downloads need a server that serves byte ranges, which the stand-in does not.
+TEST(BrokerHttpSessionFiles, DownloadsFilesRangesAndSizes)
+{
+    TTestServer server;
     std::string content;
     for (int i = 0; i < 1000; ++i)
         content += char('a' + i % 26);
-    Server.Http().Get("/file", [content](const httplib::Request &, httplib::Response &AResponse) {
+    server.Http().Get("/file", [content](const httplib::Request &, httplib::Response &AResponse) {
         AResponse.set_content(content, "application/octet-stream");
     });
-    Server.Http().Get("/empty", [](const httplib::Request &, httplib::Response &AResponse) {
+    server.Http().Get("/empty", [](const httplib::Request &, httplib::Response &AResponse) {
         AResponse.set_content("", "application/octet-stream");
     });
-    Server.Http().Get("/missing", [](const httplib::Request &, httplib::Response &AResponse) {
+    server.Http().Get("/missing", [](const httplib::Request &, httplib::Response &AResponse) {
         AResponse.status = 404;
         AResponse.set_content("not here", "text/plain");
     });
-    TBrokerHttpSession &session = MakeSession(TBrokerHttpSessionKind::Download);
-    const QString url = Server.Url(QStringLiteral("/file"));
+    TBrokerHttpSession session(
+        TBrokerHttpSessionKind::Download, [] { return TBrokerSessionAuth{}; },
+        [](const QString &, const QString &, const QString &) {});
+    const QString url = server.Url(QStringLiteral("/file"));
+    const auto lastRequest = [&] { return server.Journal().back(); };
 
     EXPECT_EQ(session.GetSize(url, false, false), 1000);
-    EXPECT_EQ(LastRequest().Method, "HEAD");
+    EXPECT_EQ(lastRequest().Method, "HEAD");
 
     QBuffer range;
     range.open(QIODevice::WriteOnly);
     EXPECT_EQ(session.GetRange(url, 0, 10, &range, false, false), 206);
-    EXPECT_EQ(LastRequest().Header("Range"), "bytes=0-9");
+    EXPECT_EQ(lastRequest().Header("Range"), "bytes=0-9");
     EXPECT_EQ(session.GetRange(url, 990, 10, &range, false, false), 206);
     EXPECT_EQ(range.data().toStdString(), content.substr(0, 10) + content.substr(990));
 
@@ -442,7 +421,7 @@ TEST_F(BrokerHttpSession, DownloadsFilesRangesAndSizes)
         QBuffer dest;
         dest.open(QIODevice::WriteOnly);
         int status = -1;
-        EXPECT_EQ(session.GetFile(Server.Url(c.Path), false, false, &dest, status), c.Result);
+        EXPECT_EQ(session.GetFile(server.Url(QString::fromLatin1(c.Path)), false, false, &dest, status), c.Result);
         EXPECT_EQ(status, c.Status);
     }
 }
@@ -469,24 +448,21 @@ QByteArray Gzip(const QByteArray &AData)
 TEST_F(BrokerHttpSession, DecodesCompressedBodies)
 {
     const QByteArray body = QStringLiteral(R"({"data":"Сжатый ответ, сжатый ответ, сжатый ответ"})").toUtf8();
-    // An octet-stream type keeps the server from compressing on its own; for
-    // JSON it picks brotli from our Accept-Encoding.
+    // An octet-stream type keeps the server from compressing on its own.
     const std::pair<const char *, QByteArray> encodings[] = {
         {"gzip", Gzip(body)}, {"deflate", qCompress(body).mid(4)}, {"", body}};
     for (const auto &[encoding, wire] : encodings) {
         const std::string name = encoding;
         const std::string path = "/encoded-" + name;
-        const std::string bytes = wire.toStdString();
-        Server.Http().Get(path, [bytes, name](const httplib::Request &, httplib::Response &AResponse) {
-            if (name.empty()) {
-                AResponse.set_content(bytes, "application/json");
-                return;
-            }
-            AResponse.set_header("Content-Encoding", name);
-            AResponse.set_content(bytes, "application/octet-stream");
-        });
+        FakeReply reply;
+        reply.Body = wire.toStdString();
+        if (!name.empty()) {
+            reply.Headers = {{"Content-Encoding", name}};
+            reply.ContentType = "application/octet-stream";
+        }
+        Answer(path, reply);
         int status = 0;
-        EXPECT_EQ(MakeSession().Get(Server.Url(QString::fromStdString(path)), true, false, QString(), status),
+        EXPECT_EQ(MakeSession().Get(Url(QString::fromStdString(path)), true, false, QString(), status),
                   QString::fromUtf8(body))
             << encoding;
     }
@@ -494,44 +470,46 @@ TEST_F(BrokerHttpSession, DecodesCompressedBodies)
 
 TEST_F(BrokerHttpSession, AbortEndsAStalledAnswerAndEveryLaterRequest)
 {
-    Server.Stall("/stall");
+    Service.AddFault("*", "/stall", FakeFault::Stall());
     TBrokerHttpSession &session = MakeSession();
     int status = -1;
-    auto running = std::async(std::launch::async,
-                              [&] { return session.Get(Server.Url("/stall"), true, false, QString(), status); });
-    ASSERT_TRUE(Server.WaitStalled(1));
+    auto running =
+        std::async(std::launch::async, [&] { return session.Get(Url("/stall"), true, false, QString(), status); });
+    ASSERT_TRUE(Service.WaitForStalled(1, 10s));
     session.Abort();
-    ASSERT_EQ(running.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    ASSERT_EQ(running.wait_for(10s), std::future_status::ready);
     EXPECT_EQ(running.get(), QString());
     EXPECT_EQ(status, 0);
 
-    EXPECT_EQ(session.GetSize(Server.Url("/stall"), false, false), -1);
-    EXPECT_EQ(Server.StalledCount(), 1) << "no retry after an abort, no request once aborted";
+    EXPECT_EQ(session.GetSize(Url("/stall"), false, false), -1);
+    EXPECT_EQ(Service.Requests("*", "/stall").size(), 1u) << "no retry after an abort, no request once aborted";
     EXPECT_TRUE(session.IsAborted());
     EXPECT_TRUE(Rotations.empty());
 }
 
 TEST_F(BrokerHttpSession, IdleLimitEndsAStalledAnswerAsNoResponse)
 {
-    Server.Stall("/stall");
+    Service.AddFault("GET", "/stall", FakeFault::Stall());
     TBrokerHttpSession &session = MakeSession(TBrokerHttpSessionKind::Api, {.ConnectMs = 2000, .IdleMs = 50});
     int status = -1;
-    EXPECT_EQ(session.Get(Server.Url("/stall"), true, false, QString(), status), QString());
+    EXPECT_EQ(session.Get(Url("/stall"), true, false, QString(), status), QString());
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(Server.StalledCount(), 3);
+    EXPECT_TRUE(Service.WaitForStalled(3, 10s));
+    EXPECT_EQ(Service.Requests("GET", "/stall").size(), 3u);
 }
 
 TEST_F(BrokerHttpSession, FollowsRedirectsOnlyWithoutTheSession)
 {
-    Server.Http().Get("/moved", [](const httplib::Request &, httplib::Response &AResponse) {
-        AResponse.set_redirect("/target");
-    });
+    FakeReply moved;
+    moved.Status = 302;
+    moved.Headers = {{"Location", "/target"}};
+    Answer("/moved", moved);
     Answer("/target", "arrived");
     TBrokerHttpSession &session = MakeSession();
     int status = 0;
-    session.Get(Server.Url("/moved"), true, false, QString(), status);
+    session.Get(Url("/moved"), true, false, QString(), status);
     EXPECT_EQ(status, 302);
-    EXPECT_EQ(session.Get(Server.Url("/moved"), false, false, QString(), status), "arrived");
+    EXPECT_EQ(session.Get(Url("/moved"), false, false, QString(), status), "arrived");
     EXPECT_EQ(status, 200);
 }
 

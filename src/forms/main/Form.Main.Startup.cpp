@@ -1,4 +1,5 @@
 #include "Form.Main.Startup.h"
+#include "Controller.Auth.h"
 #include "Core.ErrorReporting.h"
 #include "Core.Exceptions.h"
 #include "Core.LocaleManager.h"
@@ -13,6 +14,7 @@ int RunApplication(int &argc, char **argv, const TMainWindowFactory &AMakeMainWi
     TErExceptionReporter::Instance();
     // The registries the screens read are filled here, in one place, before any screen exists.
     RegisterCoreLocales();
+    RegisterControllerAuth();
     try {
         std::unique_ptr<TApplication> application;
         if (!QCoreApplication::instance())

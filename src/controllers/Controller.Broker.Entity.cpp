@@ -1,0 +1,38 @@
+#include "Controller.Broker.Entity.h"
+
+#include "Core.Strings.h"
+
+bool JsonFieldDetail::IsInMask(const QString &ATag, const QString &AMask)
+{
+    return ATag.isEmpty() || AMask.contains(ATag);
+}
+
+bool JsonFieldDetail::ReadTextBoolean(const TJsonValue *AValue)
+{
+    return SameText(SafeJsonString(AValue), QStringLiteral("true"));
+}
+
+bool TEntityCheck::IsUsed() const
+{
+    return LockedRead(FIsUsed);
+}
+
+void TEntityCheck::SetIsUsed(bool AValue)
+{
+    LockedWrite(FIsUsed, AValue);
+}
+
+int TEntityCheck::AssignFields(const TData &ASource)
+{
+    const int result = TRemoteData::AssignFields(ASource);
+    if (result == 0)
+        if (const auto source = dynamic_cast<const TEntityCheck *>(&ASource))
+            FIsUsed = source->FIsUsed;
+    return result;
+}
+
+void TEntityCheck::ClearFields()
+{
+    TRemoteData::ClearFields();
+    FIsUsed = false;
+}

@@ -1,0 +1,483 @@
+#pragma once
+// The entity engine: an entity's operations on the service from one short
+// declaration. The declaration names the entity, its resource and its JSON
+// wrapper, reads and writes it (a field table, or Read/Write functions), and
+// says how its lists are filtered, how "success" is read and how a page joins
+// the status object's list; the engine supplies the tasks, their start
+// routines and the outcome of every run (Controller.Broker.Task.Generic.h).
+//
+//   struct TThingEntity : TBrokerEntity<TThing, TThings, TFilterThings>
+//   {
+//       static constexpr char Name[] = "Thing";       // task class names:
+//       static constexpr char Names[] = "Things";     // TBrokerTaskThingsRetrieve, TBrokerTaskThingAdd, ...
+//       static constexpr char Path[] = "/things";     // the resource
+//       static constexpr char Wrapper[] = "thing";    // request bodies: {"thing": {...}}
+//       static const TJsonFields<TThing> &Fields();   // or: static bool Read(TThing &, const TJsonValue &);
+//                                                     //     static TJsonValue Write(const TThing &, const QString &AMask);
+//       static QString Query(const TFilterThings &AFilter)   // "&name=value" pieces, values percent-encoded
+//       { return QStringLiteral("&filter_title=") + PercentEncode(AFilter.Title()); }
+//       static constexpr TBrokerSuccessTest SuccessTest = TBrokerSuccessTest::Boolean;   // default Text
+//       static constexpr TBrokerListTakeOver ListTakeOver = TBrokerListTakeOver::MergeById; // default Copy
+//   };
+//
+//   auto status = std::make_shared<TBrokerTaskStatus<TThings>>();
+//   StartEntitiesRetrieve<TThingEntity>(broker, status, &filter);
+//
+// Requests (templates after the resource path; a declaration may hide them):
+//   list      GET    "?#locale#&#page#&#count#" + Query(filter), paging headers read
+//   retrieve  GET    "/#id#?#locale#"
+//   add       POST   "?#locale#"          body {"<wrapper>": Write(entity, mask)}
+//   update    PUT    "/#id#?#locale#"     the same body, the entity's id
+//   delete    DELETE "/#id#?#locale#"
+//   check     GET    "/entity_link_check?id=#id#&#locale#"
+// Results: the list (page counters from the paging headers), the entity as
+// the service returned it (retrieve, add, update), the outcome only (delete),
+// TEntityCheck (check: "success" false in a 2xx answer means still used).
+#include "Controller.Broker.Entity.Fields.h"
+#include "Controller.Broker.Task.Generic.h"
+#include "Controller.Broker.Task.Url.h"
+#include "Core.Json.h"
+#include "Filter.ListBase.h"
+#include "Model.RemoteData.h"
+
+#include <QHash>
+#include <QLatin1StringView>
+#include <cstdint>
+#include <memory>
+
+// How a list retrieval joins a page to the status object's list: Copy
+// replaces the whole list; MergeById overwrites, in place, the records whose
+// id the list holds and appends the others.
+enum class TBrokerListTakeOver : std::uint8_t { Copy, MergeById };
+
+// The result of a check: whether the service reports the entity as still used elsewhere.
+class TEntityCheck : public TRemoteData
+{
+    CORVANTA_DATA_CLASS(TEntityCheck)
+
+public:
+    bool IsUsed() const;
+    void SetIsUsed(bool AValue);
+
+protected:
+    int AssignFields(const TData &ASource) override;
+    void ClearFields() override;
+
+private:
+    bool FIsUsed = false;
+};
+
+// What a declaration starts from; it hides what differs.
+template <class TEntityClass, class TListClass, class TFilterClass = TFilterListBase>
+struct TBrokerEntity
+{
+    using TEntity = TEntityClass;
+    using TList = TListClass;
+    using TFilter = TFilterClass;
+
+    static constexpr TBrokerSuccessTest SuccessTest = TBrokerSuccessTest::Text;
+    static constexpr TBrokerListTakeOver ListTakeOver = TBrokerListTakeOver::Copy;
+
+    static QString ListTemplate() { return QStringLiteral("?#locale#&#page#&#count#"); }
+    static QString ItemTemplate() { return QStringLiteral("/#id#?#locale#"); }
+    static QString AddTemplate() { return QStringLiteral("?#locale#"); }
+    static QString CheckTemplate() { return QStringLiteral("/entity_link_check?id=#id#&#locale#"); }
+    static QString Query(const TFilter &) { return {}; }
+};
+
+template <class TDecl>
+using TEntityStatusPtr = std::shared_ptr<TBrokerTaskStatus<typename TDecl::TEntity>>;
+template <class TDecl>
+using TEntitiesStatusPtr = std::shared_ptr<TBrokerTaskStatus<typename TDecl::TList>>;
+
+namespace BrokerEntityDetail {
+
+template <class TDecl>
+bool Read(typename TDecl::TEntity &AEntity, const TJsonValue &AData)
+{
+    if constexpr (requires { TDecl::Fields(); })
+        return TDecl::Fields().Read(AEntity, AData);
+    else
+        return TDecl::Read(AEntity, AData);
+}
+
+template <class TDecl>
+TJsonValue Write(const typename TDecl::TEntity &AEntity, const QString &AMask)
+{
+    if constexpr (requires { TDecl::Fields(); })
+        return TDecl::Fields().Write(AEntity, AMask);
+    else
+        return TDecl::Write(AEntity, AMask);
+}
+
+// Appends the elements of a "data" array to AList, each read into a new
+// record; false when AData is no array or an element cannot be read or added.
+template <class TDecl>
+bool ReadList(const TJsonValue &AData, typename TDecl::TList &AList)
+{
+    if (!AData.IsArray())
+        return false;
+    AList.SetCapacity(AList.Count() + static_cast<int>(AData.Count()));
+    for (const TJsonValue &element : AData.Items()) {
+        typename TDecl::TEntity item;
+        if (!Read<TDecl>(item, element) || AList.Add(&item) != 0)
+            return false;
+    }
+    return true;
+}
+
+// The URL base, the resource path and the operation's template.
+template <class TDecl>
+TBrokerUrl Url(const QString &AUrlBase, const QString &ATemplate, const QString &ALocale)
+{
+    TBrokerUrl url(AUrlBase, QLatin1StringView(TDecl::Path) + ATemplate);
+    url.SetLocale(ALocale);
+    return url;
+}
+
+// The URL of an operation on the entity with AId.
+template <class TDecl>
+QString IdUrl(const QString &AUrlBase, const QString &ATemplate, const QString &ALocale, std::int64_t AId)
+{
+    return Url<TDecl>(AUrlBase, ATemplate, ALocale).SetId(QStringLiteral("id"), AId).Text();
+}
+
+// {"<wrapper>": <entity>} as UTF-8.
+template <class TDecl>
+QByteArray Body(const typename TDecl::TEntity &AEntity, const QString &AMask)
+{
+    TJsonValue body = TJsonValue::Object();
+    body.Add(QString::fromLatin1(TDecl::Wrapper), Write<TDecl>(AEntity, AMask));
+    return body.ToJson();
+}
+
+template <class TDecl>
+QString ClassName(const char *AOperation, bool AIsPlural = false)
+{
+    return QStringLiteral("TBrokerTask") + QLatin1StringView(AIsPlural ? TDecl::Names : TDecl::Name) +
+           QLatin1StringView(AOperation);
+}
+
+// Overwrites the records of ATarget whose id ASource holds and appends the
+// others, in the order of ASource. False when a record could not be added.
+template <class TList>
+bool MergeById(TList &ATarget, const TList &ASource)
+{
+    QHash<std::int64_t, int> positions;
+    positions.reserve(ATarget.Count() + ASource.Count());
+    for (int i = 0; i < ATarget.Count(); ++i)
+        if (!positions.contains(ATarget.GetItem(i).Id()))
+            positions.insert(ATarget.GetItem(i).Id(), i);
+    for (int i = 0; i < ASource.Count(); ++i) {
+        const auto &item = ASource.GetItem(i);
+        const auto known = positions.constFind(item.Id());
+        if (known != positions.constEnd()) {
+            ATarget.SetItem(*known, item);
+            continue;
+        }
+        if (ATarget.Add(&item) != 0)
+            return false;
+        positions.insert(item.Id(), ATarget.Count() - 1);
+    }
+    return true;
+}
+
+} // namespace BrokerEntityDetail
+
+// The class name and the clone of an engine task.
+#define CORVANTA_ENTITY_TASK(Class, Operation, IsPlural)                                                  \
+public:                                                                                                   \
+    static QString StaticClassName() { return BrokerEntityDetail::ClassName<TDecl>(Operation, IsPlural); } \
+    QString ClassName() const override { return StaticClassName(); }                                      \
+    std::unique_ptr<TBrokerTask> TaskClone() const override { return std::make_unique<Class>(*this); }    \
+                                                                                                          \
+private:
+
+// A page of the entity's list, filtered by the task's own copy of the filter.
+template <class TDecl>
+class TBrokerTaskEntitiesRetrieve : public TBrokerHttpTaskOf<typename TDecl::TList>
+{
+    CORVANTA_ENTITY_TASK(TBrokerTaskEntitiesRetrieve, "Retrieve", true)
+    using TBase = TBrokerHttpTaskOf<typename TDecl::TList>;
+    using TList = typename TDecl::TList;
+
+public:
+    using TFilter = typename TDecl::TFilter;
+
+    TBrokerTaskEntitiesRetrieve(TBrokerThread *AOwner, const QString &ALocale, const QString &AUrlBase,
+                                typename TBase::TStatusPtr AStatus, const TFilter *AFilter)
+        : TBase(AOwner, ALocale, AUrlBase, std::move(AStatus))
+    {
+        FFilter.Assign(AFilter);
+    }
+    TBrokerTaskEntitiesRetrieve(const TBrokerTaskEntitiesRetrieve &ASource) : TBase(ASource)
+    {
+        FFilter.Assign(&ASource.FFilter);
+    }
+
+    const TFilter &Filter() const { return FFilter; }
+
+protected:
+    TBrokerHttpRequest Request() const override
+    {
+        TBrokerHttpRequest request;
+        request.Url = BrokerEntityDetail::Url<TDecl>(this->UrlBase(), TDecl::ListTemplate(), this->Locale())
+                          .SetPaging(FFilter)
+                          .Append(TDecl::Query(FFilter))
+                          .Text();
+        request.IsPaged = true;
+        return request;
+    }
+    QString FailureMessage() const override { return QStringLiteral("Retrieve the list failed."); }
+    TBrokerSuccessTest SuccessTest() const override { return TDecl::SuccessTest; }
+
+    void TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &AReply) override
+    {
+        const TJsonValue &data = AEnvelope[u"data"];
+        if (!data.IsArray())
+            this->FailTakeOver(QStringLiteral("Parse answer failed."));
+        TList list;
+        if (!BrokerEntityDetail::ReadList<TDecl>(data, list))
+            this->FailTakeOver(QStringLiteral("Add new item to list failed."));
+        list.SetTotalItems(AReply.TotalItems);
+        list.SetTotalPages(AReply.TotalPages);
+        list.SetCurrentPage(AReply.CurrentPage);
+        if constexpr (TDecl::ListTakeOver == TBrokerListTakeOver::MergeById)
+            Merge(list);
+        else
+            this->TakeOverResult(list);
+    }
+
+private:
+    void Merge(const TList &APage)
+    {
+        const auto &status = this->Status();
+        if (!status)
+            return;
+        TObjectLock lock(*status);
+        TList &target = status->Entity();
+        if (!lock || !BrokerEntityDetail::MergeById(target, APage))
+            this->FailTakeOver(QStringLiteral("Add new item to list failed."));
+        const bool isEmpty = target.Count() == 0;
+        target.SetTotalItems(isEmpty ? 0 : APage.TotalItems());
+        target.SetTotalPages(isEmpty ? 0 : APage.TotalPages());
+        target.SetCurrentPage(isEmpty ? 0 : APage.CurrentPage());
+    }
+
+    TFilter FFilter;
+};
+
+// Reads the entity an answer carries in "data" into the status object.
+template <class TDecl, class TBase>
+class TBrokerTaskEntityResult : public TBase
+{
+public:
+    using TBase::TBase;
+
+protected:
+    TBrokerTaskEntityResult(const TBrokerTaskEntityResult &ASource) = default;
+
+    TBrokerSuccessTest SuccessTest() const override { return TDecl::SuccessTest; }
+    void TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &) override
+    {
+        typename TDecl::TEntity entity;
+        if (!BrokerEntityDetail::Read<TDecl>(entity, AEnvelope[u"data"]))
+            this->FailTakeOver(QStringLiteral("Parse answer failed."));
+        this->TakeOverResult(entity);
+    }
+};
+
+// One entity by its id.
+template <class TDecl>
+class TBrokerTaskEntityRetrieve
+    : public TBrokerTaskEntityResult<TDecl, TBrokerHttpTaskId<typename TDecl::TEntity>>
+{
+    CORVANTA_ENTITY_TASK(TBrokerTaskEntityRetrieve, "Retrieve", false)
+    using TBase = TBrokerTaskEntityResult<TDecl, TBrokerHttpTaskId<typename TDecl::TEntity>>;
+
+public:
+    using TBase::TBase;
+    TBrokerTaskEntityRetrieve(const TBrokerTaskEntityRetrieve &ASource) = default;
+
+protected:
+    TBrokerHttpRequest Request() const override
+    {
+        TBrokerHttpRequest request;
+        request.Url =
+            BrokerEntityDetail::IdUrl<TDecl>(this->UrlBase(), TDecl::ItemTemplate(), this->Locale(), this->Id());
+        return request;
+    }
+    QString FailureMessage() const override { return QStringLiteral("Retrieve a entity failed."); }
+};
+
+// A new entity from the task's copy, written with the task's field mask.
+template <class TDecl>
+class TBrokerTaskEntityAdd : public TBrokerTaskEntityResult<TDecl, TBrokerHttpTaskEntity<typename TDecl::TEntity>>
+{
+    CORVANTA_ENTITY_TASK(TBrokerTaskEntityAdd, "Add", false)
+    using TBase = TBrokerTaskEntityResult<TDecl, TBrokerHttpTaskEntity<typename TDecl::TEntity>>;
+
+public:
+    TBrokerTaskEntityAdd(TBrokerThread *AOwner, const QString &ALocale, const QString &AUrlBase,
+                         TEntityStatusPtr<TDecl> AStatus, const typename TDecl::TEntity *AEntity, QString AMask)
+        : TBase(AOwner, ALocale, AUrlBase, std::move(AStatus), AEntity), FMask(std::move(AMask))
+    {
+    }
+    TBrokerTaskEntityAdd(const TBrokerTaskEntityAdd &ASource) = default;
+
+    const QString &Mask() const { return FMask; }
+
+protected:
+    TBrokerHttpRequest Request() const override
+    {
+        return TBrokerHttpRequest::Json(
+            TBrokerHttpVerb::Post,
+            BrokerEntityDetail::Url<TDecl>(this->UrlBase(), TDecl::AddTemplate(), this->Locale()).Text(),
+            BrokerEntityDetail::Body<TDecl>(this->Entity(), FMask));
+    }
+    QString FailureMessage() const override { return QStringLiteral("Add a entity failed."); }
+
+private:
+    QString FMask;
+};
+
+// The entity with the id of the task's copy, written with the task's field mask.
+template <class TDecl>
+class TBrokerTaskEntityUpdate
+    : public TBrokerTaskEntityResult<TDecl, TBrokerHttpTaskEntity<typename TDecl::TEntity>>
+{
+    CORVANTA_ENTITY_TASK(TBrokerTaskEntityUpdate, "Update", false)
+    using TBase = TBrokerTaskEntityResult<TDecl, TBrokerHttpTaskEntity<typename TDecl::TEntity>>;
+
+public:
+    TBrokerTaskEntityUpdate(TBrokerThread *AOwner, const QString &ALocale, const QString &AUrlBase,
+                            TEntityStatusPtr<TDecl> AStatus, const typename TDecl::TEntity *AEntity, QString AMask)
+        : TBase(AOwner, ALocale, AUrlBase, std::move(AStatus), AEntity), FMask(std::move(AMask))
+    {
+    }
+    TBrokerTaskEntityUpdate(const TBrokerTaskEntityUpdate &ASource) = default;
+
+    const QString &Mask() const { return FMask; }
+
+protected:
+    TBrokerHttpRequest Request() const override
+    {
+        return TBrokerHttpRequest::Json(
+            TBrokerHttpVerb::Put,
+            BrokerEntityDetail::IdUrl<TDecl>(this->UrlBase(), TDecl::ItemTemplate(), this->Locale(),
+                                             this->Entity().Id()),
+            BrokerEntityDetail::Body<TDecl>(this->Entity(), FMask));
+    }
+    QString FailureMessage() const override { return QStringLiteral("Update a entity failed."); }
+
+private:
+    QString FMask;
+};
+
+// Deletes the entity with the id; only the outcome is reported.
+template <class TDecl>
+class TBrokerTaskEntityDelete : public TBrokerHttpTaskId<TRemoteData>
+{
+    CORVANTA_ENTITY_TASK(TBrokerTaskEntityDelete, "Delete", false)
+
+public:
+    using TBrokerHttpTaskId<TRemoteData>::TBrokerHttpTaskId;
+    TBrokerTaskEntityDelete(const TBrokerTaskEntityDelete &ASource) = default;
+
+protected:
+    TBrokerHttpRequest Request() const override
+    {
+        TBrokerHttpRequest request;
+        request.Verb = TBrokerHttpVerb::Delete;
+        request.Url = BrokerEntityDetail::IdUrl<TDecl>(UrlBase(), TDecl::ItemTemplate(), Locale(), Id());
+        return request;
+    }
+    QString FailureMessage() const override { return QStringLiteral("Delete a entity failed."); }
+    TBrokerSuccessTest SuccessTest() const override { return TDecl::SuccessTest; }
+};
+
+// Whether the entity with the id is still used elsewhere: "success" false in
+// an answer of the service (a 2xx status) says it is; any other status with
+// "success" false is a refusal like everywhere else.
+template <class TDecl>
+class TBrokerTaskEntityCheck : public TBrokerHttpTaskId<TEntityCheck>
+{
+    CORVANTA_ENTITY_TASK(TBrokerTaskEntityCheck, "Check", false)
+
+public:
+    using TBrokerHttpTaskId<TEntityCheck>::TBrokerHttpTaskId;
+    TBrokerTaskEntityCheck(const TBrokerTaskEntityCheck &ASource) = default;
+
+protected:
+    TBrokerHttpRequest Request() const override
+    {
+        TBrokerHttpRequest request;
+        request.Url = BrokerEntityDetail::IdUrl<TDecl>(UrlBase(), TDecl::CheckTemplate(), Locale(), Id());
+        return request;
+    }
+    QString FailureMessage() const override { return QStringLiteral("Check a entity failed."); }
+    TBrokerSuccessTest SuccessTest() const override { return TDecl::SuccessTest; }
+    bool IsAccepted(const TJsonValue &AEnvelope, int AStatusCode) const override
+    {
+        return TBrokerHttpRunTask::IsAccepted(AEnvelope, AStatusCode) || IsAnsweredInUse(AEnvelope, AStatusCode);
+    }
+    void TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &AReply) override
+    {
+        TEntityCheck check;
+        check.SetIsUsed(!TBrokerHttpRunTask::IsAccepted(AEnvelope, AReply.StatusCode));
+        TakeOverResult(check);
+    }
+
+private:
+    static bool IsAnsweredInUse(const TJsonValue &AEnvelope, int AStatusCode)
+    {
+        return AStatusCode >= 200 && AStatusCode < 300 && AEnvelope.Contains(u"success");
+    }
+};
+
+#undef CORVANTA_ENTITY_TASK
+
+// --- Start routines (the screens call them on the UI thread) ---------------------------
+
+template <class TDecl>
+void StartEntitiesRetrieve(TBroker *ABroker, const TEntitiesStatusPtr<TDecl> &AStatus,
+                           const typename TDecl::TFilter *AFilter)
+{
+    AssertBrokerStart(ABroker, AStatus.get(), AFilter != nullptr);
+    StartHttpTaskOf<TBrokerTaskEntitiesRetrieve<TDecl>>(ABroker, AStatus, AFilter);
+}
+
+template <class TDecl>
+void StartEntityRetrieve(TBroker *ABroker, const TEntityStatusPtr<TDecl> &AStatus, std::int64_t AId)
+{
+    StartHttpTaskOf<TBrokerTaskEntityRetrieve<TDecl>>(ABroker, AStatus, AId);
+}
+
+// AMask: the tags of the fields to send (rows without a tag are always sent).
+template <class TDecl>
+void StartEntityAdd(TBroker *ABroker, const TEntityStatusPtr<TDecl> &AStatus, const typename TDecl::TEntity *AEntity,
+                    const QString &AMask = {})
+{
+    StartHttpTaskOf<TBrokerTaskEntityAdd<TDecl>>(ABroker, AStatus, AEntity, AMask);
+}
+
+template <class TDecl>
+void StartEntityUpdate(TBroker *ABroker, const TEntityStatusPtr<TDecl> &AStatus,
+                       const typename TDecl::TEntity *AEntity, const QString &AMask = {})
+{
+    StartHttpTaskOf<TBrokerTaskEntityUpdate<TDecl>>(ABroker, AStatus, AEntity, AMask);
+}
+
+template <class TDecl>
+void StartEntityDelete(TBroker *ABroker, const std::shared_ptr<TBrokerTaskStatus<TRemoteData>> &AStatus,
+                       std::int64_t AId)
+{
+    StartHttpTaskOf<TBrokerTaskEntityDelete<TDecl>>(ABroker, AStatus, AId);
+}
+
+template <class TDecl>
+void StartEntityCheck(TBroker *ABroker, const std::shared_ptr<TBrokerTaskStatus<TEntityCheck>> &AStatus,
+                      std::int64_t AId)
+{
+    StartHttpTaskOf<TBrokerTaskEntityCheck<TDecl>>(ABroker, AStatus, AId);
+}

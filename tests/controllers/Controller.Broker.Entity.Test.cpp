@@ -1,0 +1,239 @@
+// The entity engine, once, with the test entity "thing": its field table,
+// every operation's request and result against the stand-in, and the two
+// ways a page joins the status object's list.
+#include "Controller.Broker.Entity.h"
+#include "support/BrokerServiceFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TJsonValue Json(const char *AText)
+{
+    return TJsonValue::Parse(AText);
+}
+
+TEST(BrokerEntityFields, ReadRulesFollowTheValueType)
+{
+    struct TCase
+    {
+        const char *Json;
+        std::int64_t Id;
+        QString Title;
+        bool IsActive;
+        double Price;
+    } cases[] = {
+        {R"({"id":15,"title":"Лампа","is_active":true,"price":12.5})", 15, "Лампа", true, 12.5},
+        {R"({"id":"15","title":7,"is_active":"true","price":"12,50"})", 15, "7", false, 12.5},
+        {R"({"id":15.0,"title":null,"is_active":1,"price":"12.50"})", -1, "", false, 12.5},
+        {R"({"id":null,"price":"abc"})", -1, "", false, 0},
+        {R"({})", -1, "", false, 0},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Json);
+        TThing thing;
+        thing.SetTitle("old");
+        ASSERT_TRUE(ThingFields().Read(thing, Json(c.Json)));
+        EXPECT_EQ(thing.Id(), c.Id);
+        EXPECT_EQ(thing.Title(), c.Title);
+        EXPECT_EQ(thing.IsActive(), c.IsActive);
+        EXPECT_EQ(thing.Price(), c.Price);
+    }
+    TThing thing;
+    thing.SetTitle("kept");
+    for (const char *notAnObject : {"[]", "null", R"("text")", "3"})
+        EXPECT_FALSE(ThingFields().Read(thing, Json(notAnObject))) << notAnObject;
+    EXPECT_EQ(thing.Title(), "kept");
+
+    using F = TJsonFields<TThing>;
+    const F textFlag{F::TextBoolean(u"is_active", &TThing::IsActive, &TThing::SetIsActive)};
+    for (const auto &[json, expected] :
+         {std::pair{R"({"is_active":"TRUE"})", true}, {R"({"is_active":true})", true}, {R"({"is_active":"yes"})", false}}) {
+        textFlag.Read(thing, Json(json));
+        EXPECT_EQ(thing.IsActive(), expected) << json;
+    }
+}
+
+TEST(BrokerEntityFields, WriteRulesAndMask)
+{
+    TThing thing;
+    thing.SetId(9);
+    thing.SetTitle("Стол");
+    thing.SetIsActive(true);
+    thing.SetPrice(5);
+    struct TCase
+    {
+        const char *Name;
+        std::int64_t ParentId;
+        QString Note;
+        QString Mask;
+        QByteArray Expected;
+    } cases[] = {
+        {"no parent, untagged only", -1, "", "",
+         R"({"title":"Стол","is_active":true,"price":5.0,"parent_id":null})"},
+        {"parent, tagged note", 3, "hi", "#base#|#data#",
+         R"({"title":"Стол","is_active":true,"price":5.0,"parent_id":3,"note":"hi"})"},
+        {"empty note", 3, "", "#data#", R"({"title":"Стол","is_active":true,"price":5.0,"parent_id":3,"note":null})"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        thing.SetParentId(c.ParentId);
+        thing.SetNote(c.Note);
+        EXPECT_EQ(ThingFields().Write(thing, c.Mask).ToJson(), c.Expected);
+    }
+
+    using F = TJsonFields<TThing>;
+    const F omitted{F::Field(u"parent_id", &TThing::ParentId, &TThing::SetParentId, TJsonWrite::OmitWhenNegative)};
+    thing.SetParentId(-1);
+    EXPECT_EQ(omitted.Write(thing, {}).ToJson(), "{}");
+    thing.SetParentId(0);
+    EXPECT_EQ(omitted.Write(thing, {}).ToJson(), R"({"parent_id":0})");
+}
+
+using BrokerEntityTasks = BrokerServiceFixture;
+
+TEST_F(BrokerEntityTasks, EveryOperationSendsItsRequestAndReportsItsResult)
+{
+    Service.AddRecord("/things", R"({"id":1,"title":"one","is_active":false,"price":"1.50"})");
+    Service.AddRecord("/things", R"({"id":2,"title":"two","is_active":true,"price":2,"note":"n"})");
+    Service.MarkInUse("/things", 2);
+    TThing fresh;
+    fresh.SetTitle("Новая вещь");
+    fresh.SetIsActive(true);
+    fresh.SetPrice(7.25);
+    fresh.SetNote("only with #data#");
+    TThing changed;
+    changed.SetId(1);
+    changed.SetTitle("one, renamed");
+    changed.SetParentId(2);
+
+    const auto thing = std::make_shared<TThingStatus>();
+    const auto outcome = std::make_shared<TBrokerTaskStatus<TRemoteData>>();
+    const auto check = std::make_shared<TBrokerTaskStatus<TEntityCheck>>();
+    const QString base = Broker.BaseUrl();
+    TBrokerHttpThread *worker = Broker.HttpThread();
+    struct TCase
+    {
+        const char *Name;
+        std::function<std::unique_ptr<TBrokerHttpRunTask>()> Make;
+        TRemoteData *Status;
+        QString ClassName;
+        std::string Method, Target, Body;
+        std::function<void()> Verify;
+    } cases[] = {
+        {"retrieve",
+         [&] { return std::make_unique<TBrokerTaskEntityRetrieve<TThingEntity>>(worker, "ru", base, thing, 2); },
+         thing.get(), "TBrokerTaskThingRetrieve", "GET", "/things/2?locale=ru", "",
+         [&] {
+             EXPECT_EQ(thing->Entity().Id(), 2);
+             EXPECT_EQ(thing->Entity().Title(), "two");
+             EXPECT_EQ(thing->Entity().Note(), "n");
+         }},
+        {"add",
+         [&] { return std::make_unique<TBrokerTaskEntityAdd<TThingEntity>>(worker, "ru", base, thing, &fresh, ""); },
+         thing.get(), "TBrokerTaskThingAdd", "POST", "/things?locale=ru",
+         R"({"thing":{"title":"Новая вещь","is_active":true,"price":7.25,"parent_id":null}})",
+         [&] {
+             EXPECT_EQ(thing->Entity().Id(), 3) << "the id the service gave";
+             EXPECT_EQ(thing->Entity().Title(), "Новая вещь");
+             EXPECT_EQ(thing->Entity().Note(), "");
+         }},
+        {"update",
+         [&] {
+             return std::make_unique<TBrokerTaskEntityUpdate<TThingEntity>>(worker, "ru", base, thing, &changed,
+                                                                            "#data#");
+         },
+         thing.get(), "TBrokerTaskThingUpdate", "PUT", "/things/1?locale=ru",
+         R"({"thing":{"title":"one, renamed","is_active":false,"price":0.0,"parent_id":2,"note":null}})",
+         [&] {
+             EXPECT_EQ(thing->Entity().Id(), 1);
+             EXPECT_EQ(thing->Entity().ParentId(), 2);
+             EXPECT_EQ(thing->Entity().Price(), 0);
+         }},
+        {"check, free",
+         [&] { return std::make_unique<TBrokerTaskEntityCheck<TThingEntity>>(worker, "ru", base, check, 1); },
+         check.get(), "TBrokerTaskThingCheck", "GET", "/things/entity_link_check?id=1&locale=ru", "",
+         [&] { EXPECT_FALSE(check->Entity().IsUsed()); }},
+        {"check, in use",
+         [&] { return std::make_unique<TBrokerTaskEntityCheck<TThingEntity>>(worker, "ru", base, check, 2); },
+         check.get(), "TBrokerTaskThingCheck", "GET", "/things/entity_link_check?id=2&locale=ru", "",
+         [&] { EXPECT_TRUE(check->Entity().IsUsed()); }},
+        {"delete",
+         [&] { return std::make_unique<TBrokerTaskEntityDelete<TThingEntity>>(worker, "en", base, outcome, 2); },
+         outcome.get(), "TBrokerTaskThingDelete", "DELETE", "/things/2?locale=en", "",
+         [&] { EXPECT_EQ(Service.Records("/things").size(), 2u); }},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Service.ClearJournal();
+        const std::unique_ptr<TBrokerHttpRunTask> task = c.Make();
+        EXPECT_EQ(task->ClassName(), c.ClassName);
+        task->TaskClone()->TaskExecute();
+        EXPECT_EQ(c.Status->State(), TDataState::Success);
+        EXPECT_EQ(c.Status->RemoteState(), TRemoteDataState::Success);
+        const auto journal = Service.Journal();
+        ASSERT_EQ(journal.size(), 1u);
+        EXPECT_EQ(journal[0].Method, c.Method);
+        EXPECT_EQ(journal[0].Path + '?' + journal[0].QueryString, c.Target);
+        EXPECT_EQ(journal[0].Body, c.Body);
+        EXPECT_EQ(journal[0].Header("Content-Type"), c.Body.empty() ? "" : "application/json");
+        c.Verify();
+    }
+    EXPECT_EQ(QueuedSignIns(), 0);
+}
+
+TEST_F(BrokerEntityTasks, ACheckRefusedBySomethingElseThanTheServiceIsNoAnswer)
+{
+    Service.AddFault("GET", "/things/entity_link_check", FakeFault::Refuse(401));
+    const auto check = std::make_shared<TBrokerTaskStatus<TEntityCheck>>();
+    Run(std::make_unique<TBrokerTaskEntityCheck<TThingEntity>>(Broker.HttpThread(), "ru", Broker.BaseUrl(), check, 1));
+    EXPECT_EQ(check->State(), TDataState::Failed);
+    EXPECT_EQ(check->RemoteError(), "401");
+    EXPECT_FALSE(check->Entity().IsUsed());
+    EXPECT_EQ(QueuedSignIns(), 1);
+}
+
+TEST_F(BrokerEntityTasks, PagesMergeByIdOrReplaceTheList)
+{
+    const std::string first = R"({"success":true,"data":[{"id":1,"title":"a"},{"id":2,"title":"b"}]})";
+    const std::string second = R"({"success":true,"data":[{"id":2,"title":"B"},{"id":3,"title":"c"}]})";
+    const FakeHeaders paging = {{"Total-Count", "4"}, {"Total-Pages", "2"}, {"Current-Page", "2"}};
+    const auto titles = [](const TThings &AList) {
+        QStringList result;
+        for (const TThing *thing : AList.ToArray())
+            result << QString::number(thing->Id()) + u':' + thing->Title();
+        return result;
+    };
+    struct TCase
+    {
+        const char *Name;
+        std::function<void(const std::shared_ptr<TThingsStatus> &)> RunList;
+        QStringList Expected;
+    } cases[] = {
+        {"merge", [&](const auto &AStatus) { Run(ListTask<TThingEntity>(AStatus)); }, {"1:a", "2:B", "3:c"}},
+        {"copy", [&](const auto &AStatus) { Run(ListTask<TThingTextEntity>(AStatus)); }, {"2:B", "3:c"}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Service.AddFault("GET", "/things", Answer(200, first), 1);
+        Service.AddFault("GET", "/things", Answer(200, second, paging), 1);
+        const auto status = std::make_shared<TThingsStatus>();
+        c.RunList(status);
+        c.RunList(status);
+        EXPECT_EQ(status->State(), TDataState::Success);
+        EXPECT_EQ(titles(status->Entity()), c.Expected);
+        EXPECT_EQ(status->Entity().TotalItems(), 4);
+        EXPECT_EQ(status->Entity().TotalPages(), 2);
+        EXPECT_EQ(status->Entity().CurrentPage(), 2);
+    }
+
+    // A merge that leaves the list empty reports no pages, whatever the headers say.
+    Service.AddFault("GET", "/things", Answer(200, R"({"success":true,"data":[]})", paging), 1);
+    const auto empty = std::make_shared<TThingsStatus>();
+    Run(ListTask<TThingEntity>(empty));
+    EXPECT_EQ(empty->State(), TDataState::Success);
+    EXPECT_EQ(empty->Entity().TotalItems(), 0);
+    EXPECT_EQ(empty->Entity().TotalPages(), 0);
+}
+
+} // namespace

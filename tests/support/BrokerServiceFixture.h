@@ -1,0 +1,121 @@
+#pragma once
+// A broker pointed at the service stand-in, with the sign-in registered and a
+// "/things" collection, for the tests of tasks through the real transport.
+// Tasks either run on this thread (the broker not started: its HTTP worker
+// only lends its transport and queue) or through the started broker.
+#include "Controller.Auth.h"
+#include "Controller.Broker.Thread.h"
+#include "Controller.Broker.h"
+#include "FakeService.h"
+#include "Model.Auth.h"
+#include "support/BrokerTestTasks.h"
+#include "support/ThingEntity.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+class BrokerServiceFixture : public ::testing::Test
+{
+protected:
+    static constexpr char Login[] = "boss@firm.test";
+    static constexpr char Password[] = "s3cret&pw";
+
+    BrokerServiceFixture()
+    {
+        RegisterControllerAuth();
+        Service.AddUser({Login, Password, {R"({"id":10,"client_system_id":7,"email":"boss@firm.test"})"}});
+        Service.AddCollection("/things", "thing");
+        Service.SetListFilter("/things", [](const FakeObject &ARecord, const FakeRequest &ARequest) {
+            const std::string title = ARequest.Param("filter_title");
+            return title.empty() || ARecord.Text("title").find(title) != std::string::npos;
+        });
+        Broker.SetBaseUrl(QString::fromStdString(Service.BaseUrl()));
+    }
+    ~BrokerServiceFixture() override { TBrokerHttpThread::RegisterAuthTask({}); }
+
+    // Runs ATask's TaskExecute on this thread.
+    template <class TTask>
+    std::unique_ptr<TTask> Run(std::unique_ptr<TTask> ATask)
+    {
+        ATask->TaskExecute();
+        return ATask;
+    }
+
+    // A list task of TDecl for the HTTP worker.
+    template <class TDecl = TThingEntity>
+    std::unique_ptr<TBrokerTaskEntitiesRetrieve<TDecl>> ListTask(const std::shared_ptr<TThingsStatus> &AStatus,
+                                                                 const TFilterThings &AFilter = {})
+    {
+        return std::make_unique<TBrokerTaskEntitiesRetrieve<TDecl>>(Broker.HttpThread(), Broker.Locale(),
+                                                                     Broker.BaseUrl(), AStatus, &AFilter);
+    }
+
+    // Sign-in tasks waiting in the HTTP worker's queue.
+    int QueuedSignIns()
+    {
+        TLockScope lock(*Broker.HttpThread());
+        int count = 0;
+        for (int i = 0; i < Broker.HttpThread()->Tasks().Count(); ++i)
+            count += dynamic_cast<TBrokerTaskAuth *>(&Broker.HttpThread()->Tasks().GetItem(i)) != nullptr;
+        return count;
+    }
+    void ClearHttpQueue()
+    {
+        TLockScope lock(*Broker.HttpThread());
+        Broker.HttpThread()->Tasks().Clear();
+    }
+
+    // "METHOD /path status" of every request the stand-in has seen.
+    QStringList Road() const
+    {
+        QStringList result;
+        for (const FakeJournalEntry &entry : Service.Journal())
+            result << QString::fromStdString(entry.Method + ' ' + entry.Path + ' ' + std::to_string(entry.Status));
+        return result;
+    }
+
+    // Starts the broker with short pauses and signs in.
+    void StartAndSignIn()
+    {
+        ShortenPauses(Broker);
+        Broker.Start();
+        Broker.StartAuth(QString::fromLatin1(Login), QString::fromLatin1(Password));
+        ASSERT_TRUE(WaitDone(Broker.Auth()));
+        ASSERT_EQ(Broker.Auth().State(), TDataState::Success);
+    }
+
+    // True once AData has ended (Success or Failed); false after a generous
+    // limit, only reached when something hangs.
+    static bool WaitDone(const TData &AData)
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < limit) {
+            const TDataState state = AData.State();
+            if (state == TDataState::Success || state == TDataState::Failed)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    // Declared first: it outlives the broker's transfers.
+    FakeService Service;
+    TBroker Broker;
+};
+
+// A stand-in answer of any status and body, for fault switches.
+inline FakeFault Answer(int AStatus, const std::string &ABody, FakeHeaders AHeaders = {})
+{
+    FakeFault fault;
+    fault.Reply.Status = AStatus;
+    fault.Reply.Body = ABody;
+    fault.Reply.Headers = std::move(AHeaders);
+    return fault;
+}
+
+inline QString Text(const std::string &AValue)
+{
+    return QString::fromStdString(AValue);
+}
