@@ -61,14 +61,16 @@ TEST(BrokerStatusObjects, WritingCopiesNullClearsAndTheObjectStays)
         source->SetState(TDataState::Waiting);
         source.reset();
         EXPECT_EQ(object.State(), TDataState::Failed) << entry.Name << ": the source was copied, not kept";
-        if (auto remote = dynamic_cast<TRemoteData *>(&object))
+        if (auto remote = dynamic_cast<TRemoteData *>(&object)) {
             EXPECT_EQ(remote->RemoteError(), QStringLiteral("404")) << entry.Name;
+        }
 
         entry.Set(broker, nullptr);
         EXPECT_EQ(&entry.Get(broker), &object) << entry.Name;
         EXPECT_EQ(object.State(), TDataState::Idle) << entry.Name;
-        if (auto remote = dynamic_cast<TRemoteData *>(&object))
+        if (auto remote = dynamic_cast<TRemoteData *>(&object)) {
             EXPECT_TRUE(remote->RemoteError().isEmpty()) << entry.Name;
+        }
     }
 }
 
