@@ -279,6 +279,14 @@ void TBrokerHttpThread::StartAuth(const QString &ALocale, const QString &ALogin,
     const TBrokerAuthTaskFactory factory = AuthTaskFactory();
     if (!factory)
         return;
+    StartStatusTask([](TBroker &ABroker) -> TData & { return ABroker.Auth(); },
+                    [&] { return factory(*this, ALocale, ALogin, APassword); }, true, true);
+}
+
+void TBrokerHttpThread::StartStatusTask(const std::function<TData &(TBroker &)> &AStatus,
+                                        const std::function<std::unique_ptr<TBrokerTask>()> &AMake,
+                                        bool AIsCheckDublicate, bool AIsOutOfTurn)
+{
     std::unique_ptr<TBrokerTask> task; // freed after the lock when it was not queued
     TLockScope lock(*this);
     if (!lock)
@@ -286,10 +294,10 @@ void TBrokerHttpThread::StartAuth(const QString &ALocale, const QString &ALogin,
     TBroker *broker = Owner();
     if (!broker)
         return;
-    broker->Auth().SetState(TDataState::Waiting);
-    task = factory(*this, ALocale, ALogin, APassword);
+    AStatus(*broker).SetState(TDataState::Waiting);
+    task = AMake();
     if (task)
-        Tasks().Insert(task, true, true);
+        Tasks().Insert(task, AIsCheckDublicate, AIsOutOfTurn);
 }
 
 QString TBrokerHttpThread::Get(const QString &AUrl, bool AIsWithAuth, bool AIsURLEncode, const QString &AContentType,

@@ -184,6 +184,14 @@ public:
     // turn. Does nothing once the worker is detached or while no sign-in task
     // is registered. The broker calls it holding its own lock.
     void StartAuth(const QString &ALocale, const QString &ALogin, const QString &APassword);
+    // The worker half of every start routine: under the worker lock and only
+    // while the worker has its broker, sets the status object AStatus picks
+    // from the broker to Waiting (nothing else in it changes), then queues the
+    // task AMake creates with the queue's two flags. Exceptions reach the
+    // caller; a task that was not queued is freed after the lock.
+    void StartStatusTask(const std::function<TData &(TBroker &ABroker)> &AStatus,
+                         const std::function<std::unique_ptr<TBrokerTask>()> &AMake, bool AIsCheckDublicate,
+                         bool AIsOutOfTurn);
 
     // The verbs of the JSON API (see TBrokerHttpSession).
     QString Get(const QString &AUrl, bool AIsWithAuth, bool AIsURLEncode, const QString &AContentType,

@@ -3,8 +3,8 @@
 #include "Core.Common.Release.h"
 #include "Core.ErrorReporting.h"
 #include "Core.Logging.h"
-#include "Model.Auth.h"
 #include "Model.UpdaterFile.h"
+#include "Controller.Broker.Status.h"
 
 #include <QDir>
 
@@ -113,9 +113,12 @@ private:
 TBroker::TBroker()
     : FHttpThread(std::make_unique<TBrokerHttpThread>(this)),
       FLocalThread{std::make_unique<TBrokerLocalThread>(this), std::make_unique<TBrokerLocalThread>(this)},
-      FSlowHttpThread(std::make_unique<TBrokerSlowHttpThread>(this)), FAuth(std::make_unique<TAuth>()),
       FUpdaterFiles(std::make_unique<TUpdaterFiles>())
+      FSlowHttpThread(std::make_unique<TBrokerSlowHttpThread>(this))
 {
+#define CORVANTA_BROKER_STATUS_CREATE(Name, Class, Shape, A1, A2) F##Name = std::make_unique<Class>();
+    CORVANTA_BROKER_STATUS_OBJECTS(CORVANTA_BROKER_STATUS_CREATE)
+#undef CORVANTA_BROKER_STATUS_CREATE
     FHttpThreads[0].store(FHttpThread.get());
     FLocalThreads[0].store(FLocalThread[0].get());
     FLocalThreads[1].store(FLocalThread[1].get());
@@ -138,8 +141,8 @@ TBroker::~TBroker()
     SafeFree(std::move(FLocalThread[0]));
     SafeFree(std::move(FLocalThread[1]));
     SafeFree(std::move(FSlowHttpThread));
-    SafeFree(std::move(FAuth));
     SafeFree(std::move(FUpdaterFiles));
+    // The status objects go with the broker's members, after every worker has ended.
 }
 
 void TBroker::Start()
@@ -217,8 +220,55 @@ void TBroker::Clear()
     FSessionAccessToken.clear();
     FSessionClient.clear();
     FSessionUid.clear();
-    FAuth->Clear();
     FUpdaterFiles->Clear();
+#define CORVANTA_BROKER_STATUS_CLEAR(Name, Class, Shape, A1, A2) Set##Name(nullptr);
+    CORVANTA_BROKER_STATUS_OBJECTS(CORVANTA_BROKER_STATUS_CLEAR)
+#undef CORVANTA_BROKER_STATUS_CLEAR
+}
+
+void TBroker::WriteStatusObject(TData &ATarget, const TData *AValue)
+{
+    TLockScope lock(*this);
+    if (!lock || AValue == &ATarget)
+        return;
+    if (!AValue) {
+        ATarget.Clear();
+        return;
+    }
+    TObjectLock source(*AValue);
+    if (source)
+        ATarget.Assign(AValue);
+}
+
+#define CORVANTA_BROKER_STATUS_WRITE(Name, Class, Shape, A1, A2)                                      \
+    void TBroker::Set##Name(const Class *AValue) { WriteStatusObject(*F##Name, AValue); }
+CORVANTA_BROKER_STATUS_OBJECTS(CORVANTA_BROKER_STATUS_WRITE)
+#undef CORVANTA_BROKER_STATUS_WRITE
+
+std::span<const TBrokerStatusObject> TBroker::StatusObjects()
+{
+#define CORVANTA_BROKER_STATUS_ENTRY(Name, Class, Shape, A1, A2)                                      \
+    TBrokerStatusObject{                                                                              \
+        #Name,                                                                                        \
+        #Class,                                                                                       \
+        [](const TBroker &ABroker) -> TData & { return *ABroker.F##Name; },                           \
+        [](TBroker &ABroker, const TData *AValue) { ABroker.WriteStatusObject(*ABroker.F##Name, AValue); }, \
+        []() -> std::unique_ptr<TData> { return std::make_unique<Class>(); }},
+    static const TBrokerStatusObject objects[] = {CORVANTA_BROKER_STATUS_OBJECTS(CORVANTA_BROKER_STATUS_ENTRY)};
+#undef CORVANTA_BROKER_STATUS_ENTRY
+    return objects;
+}
+
+void TBroker::StartOnHttpThread(const std::function<void(TBrokerHttpThread &, const QString &)> &AStart)
+{
+    TLockScope lock(*this);
+    if (!lock)
+        return;
+    TBrokerHttpThread *worker = HttpThread();
+    if (!worker)
+        return;
+    const QString locale = FLocale;
+    AStart(*worker, locale);
 }
 
 void TBroker::ChildTerminate()
@@ -284,11 +334,9 @@ void TBroker::StartSlowHttpTask(std::unique_ptr<TBrokerSlowHttpTask> ATask, bool
 
 void TBroker::StartAuth(const QString &ALogin, const QString &APassword)
 {
-    TLockScope lock(*this);
-    if (!lock)
-        return;
-    if (TBrokerHttpThread *worker = HttpThread())
-        worker->StartAuth(FLocale, ALogin, APassword);
+    StartOnHttpThread([&](TBrokerHttpThread &AWorker, const QString &ALocale) {
+        AWorker.StartAuth(ALocale, ALogin, APassword);
+    });
 }
 
 void TBroker::WriteSession(TBrokerSessionThread *AWorker, const char *ATag, int AIndex)

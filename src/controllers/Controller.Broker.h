@@ -9,6 +9,7 @@
 // Lock order: the broker, then a worker, then a status object or a queue.
 // Workers call into the broker (token rotation, new sign-in) without holding
 // their own lock. The worker slots are read without the broker lock.
+#include "Controller.Broker.Status.Table.h"
 #include "Controller.Broker.Task.h"
 #include "Controller.Broker.Thread.h"
 #include "Model.Data.h"
@@ -19,13 +20,32 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 
-class TAuth;
 class TUpdaterFiles;
+#define CORVANTA_BROKER_STATUS_FORWARD(Name, Class, Shape, A1, A2) class Class;
+CORVANTA_BROKER_STATUS_OBJECTS(CORVANTA_BROKER_STATUS_FORWARD)
+#undef CORVANTA_BROKER_STATUS_FORWARD
+
+class TBroker;
+
+// One of the broker's status objects, for code that walks all of them.
+struct TBrokerStatusObject
+{
+    // The property name ("StatusGradeAdd") and the object's class ("TStatusGradeAdd").
+    const char *Name;
+    const char *ClassName;
+    TData &(*Get)(const TBroker &ABroker);
+    // The property write: null clears, anything else is copied in.
+    void (*Set)(TBroker &ABroker, const TData *AValue);
+    // A new, free-standing object of the property's class.
+    std::unique_ptr<TData> (*Create)();
+};
 
 // The periodic steps of the broker's loop (the broker supplies its own; tests record them).
 class TBrokerLoopSteps
@@ -180,15 +200,30 @@ public:
     QString SessionUid() const;
     void SetSessionUid(const QString &AValue);
 
-    // The sign-in state: created with the broker and never replaced, so it is
-    // reached without the broker lock; read and write it under its own lock.
-    TAuth &Auth() const { return *FAuth; }
     // The last update manifest: created with the broker and never replaced;
     // copy out of it with Assign.
     TUpdaterFiles &UpdaterFiles() const { return *FUpdaterFiles; }
     // The local file of a completely downloaded address of the download
     // cache; empty until the cache is here.
     QString RetrieveDownloadedFileName(const QString &) const { return {}; }
+    // The status objects (Auth, the sign-in state, first), one property each.
+    // Each is created with the broker and never replaced, so a reference read
+    // once stays valid for the broker's life and the read needs no broker
+    // lock; use the object under its own lock. A write takes the broker lock:
+    // null clears the object, any other value is copied into it (and stays
+    // the caller's). Clear writes null to all of them in this order.
+#define CORVANTA_BROKER_STATUS_PROPERTY(Name, Class, Shape, A1, A2)                                   \
+    Class &Name() const { return *F##Name; }                                                          \
+    void Set##Name(const Class *AValue);
+    CORVANTA_BROKER_STATUS_OBJECTS(CORVANTA_BROKER_STATUS_PROPERTY)
+#undef CORVANTA_BROKER_STATUS_PROPERTY
+    // All of them, in declaration order.
+    static std::span<const TBrokerStatusObject> StatusObjects();
+
+    // The broker half of every start routine: under the broker lock, and only
+    // while the HTTP worker is attached, calls AStart(worker, locale) with a
+    // copy of the broker's locale taken now. Exceptions reach the caller.
+    void StartOnHttpThread(const std::function<void(TBrokerHttpThread &AWorker, const QString &ALocale)> &AStart);
 
     // One pass of the loop at ANow (the loop runs it every 100 ms).
     void ExecutePass(TBrokerSchedule::TTime ANow);
@@ -210,6 +245,7 @@ private:
     void StartUpdaterVerify() {}
     void CheckUpdaterFiles() {}
     QString DownloadedIndexFileName() const;
+    void WriteStatusObject(TData &ATarget, const TData *AValue);
 
     TCriticalSection FCritical;
     // Owned for the broker's whole life; the slots are cleared by ChildTerminate.
@@ -232,8 +268,10 @@ private:
     QString FSessionAccessToken;
     QString FSessionClient;
     QString FSessionUid;
-    std::unique_ptr<TAuth> FAuth;
     std::unique_ptr<TUpdaterFiles> FUpdaterFiles;
+#define CORVANTA_BROKER_STATUS_FIELD(Name, Class, Shape, A1, A2) std::unique_ptr<Class> F##Name;
+    CORVANTA_BROKER_STATUS_OBJECTS(CORVANTA_BROKER_STATUS_FIELD)
+#undef CORVANTA_BROKER_STATUS_FIELD
 
     TBrokerSchedule FSchedule;
     std::atomic<std::chrono::milliseconds::rep> FPassPauseMs{DefaultPassPause.count()};

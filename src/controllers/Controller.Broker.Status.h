@@ -1,0 +1,193 @@
+#pragma once
+// The classes of the broker's operation status objects, generated from the
+// table in Controller.Broker.Status.Table.h by payload shape, and the models
+// of its result objects. A status object carries the outcome of the last
+// operation (State, and for TRemoteData ones RemoteState and RemoteError) and
+// its payload; Assign copies the payload only from an object of the same class
+// (or one derived from it), Clear resets it.
+#include "Controller.Broker.Status.Table.h"
+#include "Model.Assignment.h"
+#include "Model.Auth.h"
+#include "Model.Bet.h"
+#include "Model.ClientRequest.h"
+#include "Model.ClientSystem.h"
+#include "Model.Company.h"
+#include "Model.Contract.h"
+#include "Model.DepartmentJob.h"
+#include "Model.DocumentTemplate.h"
+#include "Model.Estimate.h"
+#include "Model.Grade.h"
+#include "Model.Industry.h"
+#include "Model.Job.h"
+#include "Model.Leadsource.h"
+#include "Model.Leadway.h"
+#include "Model.Product.h"
+#include "Model.Project.Block.Teams.h"
+#include "Model.Project.h"
+#include "Model.Request.h"
+#include "Model.Role.h"
+#include "Model.Structure.h"
+#include "Model.TypeContract.h"
+#include "Model.TypeDocument.h"
+#include "Model.TypeExpense.h"
+#include "Model.TypeProperty.h"
+#include "Model.TypeTaxation.h"
+#include "Model.User.h"
+#include "Model.WorkProcedure.h"
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+// A status object whose payload is one value. An empty id is -1 (no id).
+template <class TSelf, class TValue>
+class TBrokerStatusValue : public TRemoteData
+{
+public:
+    static TValue EmptyValue()
+    {
+        if constexpr (std::is_same_v<TValue, std::int64_t>)
+            return -1;
+        else
+            return TValue{};
+    }
+
+    TValue Value() const { return LockedRead(FValue, EmptyValue()); }
+    void SetValue(const TValue &AValue) { LockedWrite(FValue, AValue); }
+
+protected:
+    int AssignFields(const TData &ASource) override
+    {
+        const int result = TRemoteData::AssignFields(ASource);
+        if (result == 0)
+            if (const auto source = dynamic_cast<const TSelf *>(&ASource))
+                FValue = static_cast<const TBrokerStatusValue &>(*source).FValue;
+        return result;
+    }
+    void ClearFields() override
+    {
+        TRemoteData::ClearFields();
+        FValue = EmptyValue();
+    }
+
+private:
+    TValue FValue = EmptyValue();
+};
+
+// A status object whose payload is an entity, created with it and never
+// replaced. TBase is TRemoteData, or TData for an object without a remote outcome.
+template <class TSelf, class TBase, class TEntity>
+class TBrokerStatusEntity : public TBase
+{
+    static_assert(std::is_base_of_v<TData, TEntity>, "the payload is a TData");
+
+public:
+    TBrokerStatusEntity() : FEntity(std::make_unique<TEntity>()) {}
+
+    // The payload itself, not a copy: read or copy from it under this object's lock.
+    TEntity &Entity() const { return *FEntity; }
+    // Copies AValue into the payload (null clears it); AValue stays the caller's.
+    void SetEntity(const TEntity *AValue)
+    {
+        TObjectLock lock(*this);
+        if (!lock)
+            return;
+        if (AValue)
+            FEntity->Assign(AValue);
+        else
+            FEntity->Clear();
+    }
+
+protected:
+    int AssignFields(const TData &ASource) override
+    {
+        const int result = TBase::AssignFields(ASource);
+        if (result != 0)
+            return result;
+        if (const auto source = dynamic_cast<const TSelf *>(&ASource))
+            return FEntity->Assign(&source->Entity());
+        return 0;
+    }
+    void ClearFields() override
+    {
+        TBase::ClearFields();
+        FEntity->Clear();
+    }
+
+private:
+    const std::unique_ptr<TEntity> FEntity;
+};
+
+#define CORVANTA_BROKER_STATUS_RESULT(Class, A1, A2)
+#define CORVANTA_BROKER_STATUS_STATE(Class, A1, A2)                                                   \
+    class Class : public TRemoteData                                                                  \
+    {                                                                                                 \
+        CORVANTA_DATA_CLASS(Class)                                                                    \
+    };
+#define CORVANTA_BROKER_STATUS_VALUE(Class, TValue, Name)                                             \
+    class Class : public TBrokerStatusValue<Class, TValue>                                            \
+    {                                                                                                 \
+        CORVANTA_DATA_CLASS(Class)                                                                    \
+    public:                                                                                           \
+        TValue Name() const { return Value(); }                                                       \
+        void Set##Name(const TValue &AValue) { SetValue(AValue); }                                    \
+    };
+#define CORVANTA_BROKER_STATUS_ID(Class, A1, A2) CORVANTA_BROKER_STATUS_VALUE(Class, std::int64_t, Id)
+#define CORVANTA_BROKER_STATUS_USERID(Class, A1, A2) CORVANTA_BROKER_STATUS_VALUE(Class, std::int64_t, UserId)
+#define CORVANTA_BROKER_STATUS_ISUSED(Class, A1, A2) CORVANTA_BROKER_STATUS_VALUE(Class, bool, IsUsed)
+#define CORVANTA_BROKER_STATUS_URL(Class, A1, A2) CORVANTA_BROKER_STATUS_VALUE(Class, QString, PreviewPhotoUrl)
+#define CORVANTA_BROKER_STATUS_ENTITY_OF(Class, TBase, TEntity, Name)                                 \
+    class Class : public TBrokerStatusEntity<Class, TBase, TEntity>                                   \
+    {                                                                                                 \
+        CORVANTA_DATA_CLASS(Class)                                                                    \
+    public:                                                                                           \
+        TEntity &Name() const { return this->Entity(); }                                              \
+        void Set##Name(const TEntity *AValue) { this->SetEntity(AValue); }                            \
+    };
+#define CORVANTA_BROKER_STATUS_ENTITY(Class, A1, A2) CORVANTA_BROKER_STATUS_ENTITY_OF(Class, TRemoteData, A1, A2)
+#define CORVANTA_BROKER_STATUS_CALC(Class, A1, A2) CORVANTA_BROKER_STATUS_ENTITY_OF(Class, TData, A1, A2)
+#define CORVANTA_BROKER_STATUS_DERIVED(Class, A1, A2)
+
+// First every class on a template, then the subclasses of siblings (a base
+// may come later in the table than its subclass).
+#define CORVANTA_BROKER_STATUS_DECLARE(Name, Class, Shape, A1, A2) CORVANTA_BROKER_STATUS_##Shape(Class, A1, A2)
+CORVANTA_BROKER_STATUS_OBJECTS(CORVANTA_BROKER_STATUS_DECLARE)
+#undef CORVANTA_BROKER_STATUS_DECLARE
+
+#undef CORVANTA_BROKER_STATUS_RESULT
+#undef CORVANTA_BROKER_STATUS_STATE
+#undef CORVANTA_BROKER_STATUS_VALUE
+#undef CORVANTA_BROKER_STATUS_ID
+#undef CORVANTA_BROKER_STATUS_USERID
+#undef CORVANTA_BROKER_STATUS_ISUSED
+#undef CORVANTA_BROKER_STATUS_URL
+#undef CORVANTA_BROKER_STATUS_ENTITY_OF
+#undef CORVANTA_BROKER_STATUS_ENTITY
+#undef CORVANTA_BROKER_STATUS_CALC
+#undef CORVANTA_BROKER_STATUS_DERIVED
+
+#define CORVANTA_BROKER_SUBCLASS_DERIVED(Class, TBase)                                                \
+    class Class : public TBase                                                                        \
+    {                                                                                                 \
+        CORVANTA_DATA_CLASS(Class)                                                                    \
+    };
+#define CORVANTA_BROKER_SUBCLASS_RESULT(Class, TBase)
+#define CORVANTA_BROKER_SUBCLASS_STATE(Class, TBase)
+#define CORVANTA_BROKER_SUBCLASS_ID(Class, TBase)
+#define CORVANTA_BROKER_SUBCLASS_USERID(Class, TBase)
+#define CORVANTA_BROKER_SUBCLASS_ISUSED(Class, TBase)
+#define CORVANTA_BROKER_SUBCLASS_URL(Class, TBase)
+#define CORVANTA_BROKER_SUBCLASS_ENTITY(Class, TBase)
+#define CORVANTA_BROKER_SUBCLASS_CALC(Class, TBase)
+#define CORVANTA_BROKER_STATUS_DECLARE(Name, Class, Shape, A1, A2) CORVANTA_BROKER_SUBCLASS_##Shape(Class, A1)
+CORVANTA_BROKER_STATUS_OBJECTS(CORVANTA_BROKER_STATUS_DECLARE)
+#undef CORVANTA_BROKER_STATUS_DECLARE
+#undef CORVANTA_BROKER_SUBCLASS_DERIVED
+#undef CORVANTA_BROKER_SUBCLASS_RESULT
+#undef CORVANTA_BROKER_SUBCLASS_STATE
+#undef CORVANTA_BROKER_SUBCLASS_ID
+#undef CORVANTA_BROKER_SUBCLASS_USERID
+#undef CORVANTA_BROKER_SUBCLASS_ISUSED
+#undef CORVANTA_BROKER_SUBCLASS_URL
+#undef CORVANTA_BROKER_SUBCLASS_ENTITY
+#undef CORVANTA_BROKER_SUBCLASS_CALC

@@ -1,0 +1,13 @@
+#pragma once
+// A client department with a position, and a list of them with page counters.
+#include "Model.RemoteData.h"
+
+class TDepartmentJob : public TRemoteData
+{
+    CORVANTA_DATA_CLASS(TDepartmentJob)
+};
+
+class TDepartmentJobs : public TRemoteData
+{
+    CORVANTA_DATA_CLASS(TDepartmentJobs)
+};

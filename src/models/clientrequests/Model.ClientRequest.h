@@ -1,0 +1,8 @@
+#pragma once
+// A request of a client.
+#include "Model.RemoteData.h"
+
+class TClientRequest : public TRemoteData
+{
+    CORVANTA_DATA_CLASS(TClientRequest)
+};

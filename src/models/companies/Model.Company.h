@@ -1,0 +1,8 @@
+#pragma once
+// A page of the server's list of own companies.
+#include "Model.BaseList.h"
+
+class TCompanies : public TBaseList
+{
+    CORVANTA_DATA_CLASS(TCompanies)
+};

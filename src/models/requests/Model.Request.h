@@ -1,0 +1,8 @@
+#pragma once
+// A request with its signature route.
+#include "Model.RemoteData.h"
+
+class TRequest : public TRemoteData
+{
+    CORVANTA_DATA_CLASS(TRequest)
+};

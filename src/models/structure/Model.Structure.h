@@ -1,0 +1,8 @@
+#pragma once
+// A list of org structure units with page counters.
+#include "Model.RemoteData.h"
+
+class TStructures : public TRemoteData
+{
+    CORVANTA_DATA_CLASS(TStructures)
+};

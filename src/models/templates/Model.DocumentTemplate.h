@@ -1,0 +1,13 @@
+#pragma once
+// A document template and a list of templates with page counters.
+#include "Model.RemoteData.h"
+
+class TDocumentTemplate : public TRemoteData
+{
+    CORVANTA_DATA_CLASS(TDocumentTemplate)
+};
+
+class TDocumentTemplates : public TRemoteData
+{
+    CORVANTA_DATA_CLASS(TDocumentTemplates)
+};

@@ -1,0 +1,13 @@
+#pragma once
+// A lead way and a list of lead ways with page counters.
+#include "Model.RemoteData.h"
+
+class TLeadway : public TRemoteData
+{
+    CORVANTA_DATA_CLASS(TLeadway)
+};
+
+class TLeadways : public TRemoteData
+{
+    CORVANTA_DATA_CLASS(TLeadways)
+};
