@@ -113,8 +113,8 @@ private:
 TBroker::TBroker()
     : FHttpThread(std::make_unique<TBrokerHttpThread>(this)),
       FLocalThread{std::make_unique<TBrokerLocalThread>(this), std::make_unique<TBrokerLocalThread>(this)},
+      FSlowHttpThread(std::make_unique<TBrokerSlowHttpThread>(this)),
       FUpdaterFiles(std::make_unique<TUpdaterFiles>())
-      FSlowHttpThread(std::make_unique<TBrokerSlowHttpThread>(this))
 {
 #define CORVANTA_BROKER_STATUS_CREATE(Name, Class, Shape, A1, A2) F##Name = std::make_unique<Class>();
     CORVANTA_BROKER_STATUS_OBJECTS(CORVANTA_BROKER_STATUS_CREATE)
