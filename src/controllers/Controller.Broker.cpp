@@ -112,7 +112,9 @@ private:
 TBroker::TBroker()
     : FHttpThread(std::make_unique<TBrokerHttpThread>(this)),
       FLocalThread{std::make_unique<TBrokerLocalThread>(this), std::make_unique<TBrokerLocalThread>(this)},
-      FSlowHttpThread(std::make_unique<TBrokerSlowHttpThread>(this)), FAuth(std::make_unique<TAuth>())
+      FSlowHttpThread(std::make_unique<TBrokerSlowHttpThread>(this)), FAuth(std::make_unique<TAuth>()),
+      FDownloadingFiles(std::make_unique<TDownloadFiles>()), FDownloadedFiles(std::make_unique<TDownloadFiles>()),
+      FUpdaterFiles(std::make_unique<TUpdaterFiles>())
 {
     FHttpThreads[0].store(FHttpThread.get());
     FLocalThreads[0].store(FLocalThread[0].get());
@@ -137,6 +139,9 @@ TBroker::~TBroker()
     SafeFree(std::move(FLocalThread[1]));
     SafeFree(std::move(FSlowHttpThread));
     SafeFree(std::move(FAuth));
+    SafeFree(std::move(FDownloadingFiles));
+    SafeFree(std::move(FDownloadedFiles));
+    SafeFree(std::move(FUpdaterFiles));
 }
 
 void TBroker::Start()
@@ -214,6 +219,10 @@ void TBroker::Clear()
     FSessionClient.clear();
     FSessionUid.clear();
     FAuth->Clear();
+    FUpdaterPublicKey.clear();
+    SetDownloadingFiles(nullptr);
+    SetDownloadedFiles(nullptr);
+    FUpdaterFiles->Clear();
 }
 
 void TBroker::ChildTerminate()

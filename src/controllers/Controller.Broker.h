@@ -12,6 +12,8 @@
 #include "Controller.Broker.Task.h"
 #include "Controller.Broker.Thread.h"
 #include "Model.Data.h"
+#include "Model.DownloadFile.h"
+#include "Model.UpdaterFile.h"
 
 #include <QString>
 #include <array>
@@ -176,6 +178,51 @@ public:
     QString SessionUid() const;
     void SetSessionUid(const QString &AValue);
 
+    // The download cache (see Controller.Broker.Cache.cpp). Every URL is
+    // normalised (NormalizeFileUrl) at the entry, so the look-up, the download
+    // and the stored entry share one key; a URL that normalises to empty is
+    // neither fetched nor found.
+    // The indexes themselves, created with the broker and never replaced.
+    TDownloadFiles &DownloadingFiles() const { return *FDownloadingFiles; }
+    TDownloadFiles &DownloadedFiles() const { return *FDownloadedFiles; }
+    // Copies ASource into the owned index (null empties it).
+    void SetDownloadingFiles(const TDownloadFiles *ASource);
+    void SetDownloadedFiles(const TDownloadFiles *ASource);
+    // True when a fresh copy (downloaded or confirmed within 3 days) is
+    // cached; else starts a download unless one runs or waits, and gives false.
+    bool StartDownloadFile(const QString &AUrl);
+    // Stores a completed download under a generated name (or its own for
+    // ".pkg"/".exe") and removes its downloading entry. False when the file
+    // could not be written (the indexes are then unchanged).
+    bool ApplyDownloadedFile(const QString &AUrl, const QByteArray &ASource);
+    // Confirms a cached copy as unchanged; removes the downloading entry.
+    void ApplyDownloadedFile(const QString &AUrl, TDateTime ADownloadedDateTime);
+    void ApplyDownloadingFile(const QString &AUrl, std::int64_t ASize, std::int64_t ADownloadedSize);
+    void DeleteDownloadingFile(const QString &AUrl);
+    bool IsDownloadingFile(const QString &AUrl) const;
+    // False, with both sizes 0, when the URL has no downloading entry.
+    bool RetrieveDownloadFileSizes(const QString &AUrl, std::int64_t &ASize, std::int64_t &ADownloadedSize) const;
+    // The full path of the cached file, or empty (an entry whose file has
+    // gone is dropped).
+    QString RetrieveDownloadedFileName(const QString &AUrl);
+    // The path of a cached picture, its LastAccessed refreshed; empty when
+    // there is none. The UI loads the picture (RetrieveDownloadedImage).
+    QString AccessDownloadedFile(const QString &AUrl);
+    // Removes the downloaded entry and its file.
+    void DeleteDownloadedFile(const QString &AUrl);
+    // The trim step of the loop: true when it evicted at least one entry.
+    bool CheckDownloadedFiles();
+
+    // The updater (Controller.Updater): the manifest and the progress.
+    TUpdaterFiles &UpdaterFiles() const { return *FUpdaterFiles; }
+    void SetUpdaterFiles(const TUpdaterFiles *ASource);
+    int UpdateDownloaded() const;
+    void SetUpdateDownloaded(int AValue);
+    // Base64 of the raw Ed25519 public key that update files are signed
+    // with. Empty (the default) refuses every update file.
+    QString UpdaterPublicKey() const;
+    void SetUpdaterPublicKey(const QString &AValue);
+
     // The sign-in state: created with the broker and never replaced, so it is
     // reached without the broker lock; read and write it under its own lock.
     TAuth &Auth() const { return *FAuth; }
@@ -192,13 +239,12 @@ private:
     void Dispatch(std::unique_ptr<TTask> ATask, bool AIsCheckDublicate, bool AIsOutOfTurn);
     void WriteSession(TBrokerSessionThread *AWorker, const char *ATag, int AIndex);
 
-    // Download cache and updater seams: they do nothing until those units arrive.
-    bool IsDownloadedIndexChanged() const { return false; }
-    bool CheckDownloadedFiles() { return false; }
-    void SaveDownloadedIndex(const QString &AFileName) {}
-    void LoadDownloadedIndex(const QString &AFileName) {}
-    void StartUpdaterVerify() {}
-    void CheckUpdaterFiles() {}
+    // Download cache and updater steps of the loop.
+    bool IsDownloadedIndexChanged() const;
+    void SaveDownloadedIndex(const QString &AFileName);
+    void LoadDownloadedIndex(const QString &AFileName);
+    void StartUpdaterVerify();
+    void CheckUpdaterFiles();
     QString DownloadedIndexFileName() const;
 
     TCriticalSection FCritical;
@@ -222,6 +268,10 @@ private:
     QString FSessionClient;
     QString FSessionUid;
     std::unique_ptr<TAuth> FAuth;
+    std::unique_ptr<TDownloadFiles> FDownloadingFiles;
+    std::unique_ptr<TDownloadFiles> FDownloadedFiles;
+    std::unique_ptr<TUpdaterFiles> FUpdaterFiles;
+    QString FUpdaterPublicKey;
 
     TBrokerSchedule FSchedule;
     std::atomic<std::chrono::milliseconds::rep> FPassPauseMs{DefaultPassPause.count()};

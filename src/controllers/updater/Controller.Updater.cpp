@@ -1,0 +1,4 @@
+#include "Controller.Broker.h"
+
+void TBroker::StartUpdaterVerify() {}
+void TBroker::CheckUpdaterFiles() {}
