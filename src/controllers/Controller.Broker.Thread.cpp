@@ -1,7 +1,9 @@
 #include "Controller.Broker.Thread.h"
 
 #include "Controller.Broker.h"
+#include "Controller.Download.h"
 #include "Core.Common.Release.h"
+#include "Core.Common.h"
 #include "Core.ErrorReporting.h"
 #include "Core.Logging.h"
 #include "Core.Strings.h"
@@ -441,6 +443,18 @@ bool TBrokerSlowHttpThread::IsFileDownloading(const QString &AUrl)
         LogCurrentException(QStringLiteral("[TBrokerSlowHttpThread.IsFileDownloading] exception: "));
     }
     return result;
+}
+
+void TBrokerSlowHttpThread::StartDownloadFile(const QString &ALocale, const QString &AUrl, std::int64_t ALocalSize)
+{
+    TLockScope lock(*this);
+    if (!lock)
+        return;
+    const QString url = NormalizeFileUrl(AUrl);
+    if (url.isEmpty() || !Owner())
+        return;
+    std::unique_ptr<TBrokerTask> task = std::make_unique<TBrokerTaskDownloadFile>(this, ALocale, url, ALocalSize);
+    Tasks().Insert(task, false, false);
 }
 
 int TBrokerSlowHttpThread::Get(const QString &AUrl, QIODevice *ADest, bool AIsWithAuth, bool AIsURLEncode)

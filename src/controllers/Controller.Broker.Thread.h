@@ -241,6 +241,9 @@ public:
     QString DownloadingUrl() const;
     // Whether a download of AUrl (ASCII case ignored) runs or waits on this worker.
     bool IsFileDownloading(const QString &AUrl);
+    // Queues a download of the normalised AUrl (neither unique nor out of
+    // turn); nothing for a URL that normalises to empty or once detached.
+    void StartDownloadFile(const QString &ALocale, const QString &AUrl, std::int64_t ALocalSize);
 
     // The download operations (see TBrokerHttpSession): the status code, 0 without a response.
     int Get(const QString &AUrl, QIODevice *ADest, bool AIsWithAuth, bool AIsURLEncode);

@@ -114,6 +114,7 @@ TBroker::TBroker()
     : FHttpThread(std::make_unique<TBrokerHttpThread>(this)),
       FLocalThread{std::make_unique<TBrokerLocalThread>(this), std::make_unique<TBrokerLocalThread>(this)},
       FSlowHttpThread(std::make_unique<TBrokerSlowHttpThread>(this)),
+      FDownloadingFiles(std::make_unique<TDownloadFiles>()), FDownloadedFiles(std::make_unique<TDownloadFiles>()),
       FUpdaterFiles(std::make_unique<TUpdaterFiles>())
 {
 #define CORVANTA_BROKER_STATUS_CREATE(Name, Class, Shape, A1, A2) F##Name = std::make_unique<Class>();
@@ -141,6 +142,8 @@ TBroker::~TBroker()
     SafeFree(std::move(FLocalThread[0]));
     SafeFree(std::move(FLocalThread[1]));
     SafeFree(std::move(FSlowHttpThread));
+    SafeFree(std::move(FDownloadingFiles));
+    SafeFree(std::move(FDownloadedFiles));
     SafeFree(std::move(FUpdaterFiles));
     // The status objects go with the broker's members, after every worker has ended.
 }
@@ -215,11 +218,13 @@ void TBroker::Clear()
     FIsAppExpired = false;
     FIsUpdateAvailable = false;
     FIsUpdateDownloading = false;
-    FUpdateDownloaded = 0;
     FUpdaterUrl.clear();
     FSessionAccessToken.clear();
     FSessionClient.clear();
     FSessionUid.clear();
+    FUpdaterPublicKey.clear();
+    SetDownloadingFiles(nullptr);
+    SetDownloadedFiles(nullptr);
     FUpdaterFiles->Clear();
 #define CORVANTA_BROKER_STATUS_CLEAR(Name, Class, Shape, A1, A2) Set##Name(nullptr);
     CORVANTA_BROKER_STATUS_OBJECTS(CORVANTA_BROKER_STATUS_CLEAR)
@@ -545,16 +550,6 @@ bool TBroker::IsUpdateDownloading() const
 void TBroker::SetIsUpdateDownloading(bool AValue)
 {
     SetLockedValue(*this, FIsUpdateDownloading, AValue);
-}
-
-int TBroker::UpdateDownloaded() const
-{
-    return LockedValue(*this, FUpdateDownloaded);
-}
-
-void TBroker::SetUpdateDownloaded(int AValue)
-{
-    SetLockedValue(*this, FUpdateDownloaded, AValue);
 }
 
 QString TBroker::UpdaterUrl() const

@@ -13,6 +13,8 @@
 #include "Controller.Broker.Task.h"
 #include "Controller.Broker.Thread.h"
 #include "Model.Data.h"
+#include "Model.DownloadFile.h"
+#include "Model.UpdaterFile.h"
 
 #include <QString>
 #include <array>
@@ -188,9 +190,6 @@ public:
     void SetIsUpdateAvailable(bool AValue);
     bool IsUpdateDownloading() const;
     void SetIsUpdateDownloading(bool AValue);
-    // Percent of the update's downloads done, 0 .. 100.
-    int UpdateDownloaded() const;
-    void SetUpdateDownloaded(int AValue);
     QString UpdaterUrl() const;
     void SetUpdaterUrl(const QString &AValue);
     QString SessionAccessToken() const;
@@ -200,12 +199,52 @@ public:
     QString SessionUid() const;
     void SetSessionUid(const QString &AValue);
 
-    // The last update manifest: created with the broker and never replaced;
-    // copy out of it with Assign.
+    // The download cache (see Controller.Broker.Cache.cpp). Every URL is
+    // normalised (NormalizeFileUrl) at the entry, so the look-up, the download
+    // and the stored entry share one key; a URL that normalises to empty is
+    // neither fetched nor found.
+    // The indexes themselves, created with the broker and never replaced.
+    TDownloadFiles &DownloadingFiles() const { return *FDownloadingFiles; }
+    TDownloadFiles &DownloadedFiles() const { return *FDownloadedFiles; }
+    // Copies ASource into the owned index (null empties it).
+    void SetDownloadingFiles(const TDownloadFiles *ASource);
+    void SetDownloadedFiles(const TDownloadFiles *ASource);
+    // True when a fresh copy (downloaded or confirmed within 3 days) is
+    // cached; else starts a download unless one runs or waits, and gives false.
+    bool StartDownloadFile(const QString &AUrl);
+    // Stores a completed download under a generated name (or its own for
+    // ".pkg"/".exe") and removes its downloading entry. False when the file
+    // could not be written (the indexes are then unchanged).
+    bool ApplyDownloadedFile(const QString &AUrl, const QByteArray &ASource);
+    // Confirms a cached copy as unchanged; removes the downloading entry.
+    void ApplyDownloadedFile(const QString &AUrl, TDateTime ADownloadedDateTime);
+    void ApplyDownloadingFile(const QString &AUrl, std::int64_t ASize, std::int64_t ADownloadedSize);
+    void DeleteDownloadingFile(const QString &AUrl);
+    bool IsDownloadingFile(const QString &AUrl) const;
+    // False, with both sizes 0, when the URL has no downloading entry.
+    bool RetrieveDownloadFileSizes(const QString &AUrl, std::int64_t &ASize, std::int64_t &ADownloadedSize) const;
+    // The full path of the cached file, or empty (an entry whose file has
+    // gone is dropped).
+    QString RetrieveDownloadedFileName(const QString &AUrl);
+    // The path of a cached picture, its LastAccessed refreshed; empty when
+    // there is none. The UI loads the picture (RetrieveDownloadedImage).
+    QString AccessDownloadedFile(const QString &AUrl);
+    // Removes the downloaded entry and its file.
+    void DeleteDownloadedFile(const QString &AUrl);
+    // The trim step of the loop: true when it evicted at least one entry.
+    bool CheckDownloadedFiles();
+
+    // The updater (Controller.Updater): the manifest and the progress.
     TUpdaterFiles &UpdaterFiles() const { return *FUpdaterFiles; }
-    // The local file of a completely downloaded address of the download
-    // cache; empty until the cache is here.
-    QString RetrieveDownloadedFileName(const QString &) const { return {}; }
+    void SetUpdaterFiles(const TUpdaterFiles *ASource);
+    int UpdateDownloaded() const;
+    void SetUpdateDownloaded(int AValue);
+    // Base64 of the raw Ed25519 public key that update files are signed
+    // with. Empty (the default) refuses every update file.
+    QString UpdaterPublicKey() const;
+    void SetUpdaterPublicKey(const QString &AValue);
+
+
     // The status objects (Auth, the sign-in state, first), one property each.
     // Each is created with the broker and never replaced, so a reference read
     // once stays valid for the broker's life and the read needs no broker
@@ -237,13 +276,12 @@ private:
     void Dispatch(std::unique_ptr<TTask> ATask, bool AIsCheckDublicate, bool AIsOutOfTurn);
     void WriteSession(TBrokerSessionThread *AWorker, const char *ATag, int AIndex);
 
-    // Download cache and updater seams: they do nothing until those units arrive.
-    bool IsDownloadedIndexChanged() const { return false; }
-    bool CheckDownloadedFiles() { return false; }
-    void SaveDownloadedIndex(const QString &AFileName) {}
-    void LoadDownloadedIndex(const QString &AFileName) {}
-    void StartUpdaterVerify() {}
-    void CheckUpdaterFiles() {}
+    // Download cache and updater steps of the loop.
+    bool IsDownloadedIndexChanged() const;
+    void SaveDownloadedIndex(const QString &AFileName);
+    void LoadDownloadedIndex(const QString &AFileName);
+    void StartUpdaterVerify();
+    void CheckUpdaterFiles();
     QString DownloadedIndexFileName() const;
     void WriteStatusObject(TData &ATarget, const TData *AValue);
 
@@ -263,12 +301,15 @@ private:
     bool FIsAppExpired = false;
     bool FIsUpdateAvailable = false;
     bool FIsUpdateDownloading = false;
-    int FUpdateDownloaded = 0;
     QString FUpdaterUrl;
     QString FSessionAccessToken;
     QString FSessionClient;
     QString FSessionUid;
+    std::unique_ptr<TDownloadFiles> FDownloadingFiles;
+    std::unique_ptr<TDownloadFiles> FDownloadedFiles;
     std::unique_ptr<TUpdaterFiles> FUpdaterFiles;
+    QString FUpdaterPublicKey;
+
 #define CORVANTA_BROKER_STATUS_FIELD(Name, Class, Shape, A1, A2) std::unique_ptr<Class> F##Name;
     CORVANTA_BROKER_STATUS_OBJECTS(CORVANTA_BROKER_STATUS_FIELD)
 #undef CORVANTA_BROKER_STATUS_FIELD

@@ -1,4 +1,5 @@
 #include "Controller.Updater.h"
+#include "Controller.Broker.h"
 #include "Core.Exceptions.h"
 #include "Model.UpdaterFile.h"
 
@@ -10,3 +11,7 @@ void StartUpdater(TBroker *ABroker, std::shared_ptr<TUpdaterFiles> AUpdaterFiles
         throw EAssertionFailed(QStringLiteral("Empty updater"));
     AUpdaterFiles->SetState(TDataState::Failed);
 }
+
+
+void TBroker::StartUpdaterVerify() {}
+void TBroker::CheckUpdaterFiles() {}
