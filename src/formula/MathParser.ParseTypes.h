@@ -253,7 +253,7 @@ class TRegistryCache
 public:
     virtual ~TRegistryCache() = default;
     virtual void Clear() = 0;
-    virtual void Compile() = 0;
+    virtual bool Compile() = 0;
 };
 
 struct TFunctionData

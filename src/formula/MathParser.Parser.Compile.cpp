@@ -238,6 +238,7 @@ struct TWriteState
 
 TScript TParser::Compile(const QString &Text, TScriptArray &SA, bool Parameter, PFunction *Idle, TError &Error)
 {
+    const TDepthGuard guard(*this, false);
     Error = TError();
     TScript result;
     QString s = Text;

@@ -74,6 +74,7 @@ void TParser::DoOptimize(const TScript &Source, TScript &Target)
 
 TScript TParser::OptimizeScript(std::uint8_t *Script)
 {
+    const TDepthGuard guard(*this, false);
     TOptimizationData data;
     WalkScript(
         Script, ReadScriptHeader(Script).ScriptSize,
@@ -202,6 +203,7 @@ void TParser::OptimizeOperand(std::uint8_t *&Position, const std::uint8_t *ItemH
 
 bool TParser::OptimizeFunction(std::uint8_t *&Position, bool Held, std::int64_t &Skip, bool &IsParameter, TScript &Script)
 {
+    const TDepthGuard guard(*this, false);
     Script.clear();
     Skip = 0;
     if (EntryCode(Position) != icFunction)

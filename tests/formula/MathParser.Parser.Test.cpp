@@ -318,11 +318,11 @@ TEST(ParserRegistry, FreshParserAndNames)
 
     TMathParser parser;
     std::int64_t sinCell = 0, cell = 0;
-    ASSERT_TRUE(parser.AddFunction(QStringLiteral("Sin"), &sinCell, fkMethod, TFunctionMethod(), true, vtUnknown, fpNormal, pcLocal));
-    EXPECT_FALSE(parser.AddFunction(QStringLiteral("sIN"), &cell, fkMethod, TFunctionMethod(), true, vtUnknown, fpNormal, pcLocal));
+    ASSERT_TRUE(parser.AddFunction(QStringLiteral("Sine"), &sinCell, fkMethod, TFunctionMethod(), true, vtUnknown, fpNormal, pcLocal));
+    EXPECT_FALSE(parser.AddFunction(QStringLiteral("sINE"), &cell, fkMethod, TFunctionMethod(), true, vtUnknown, fpNormal, pcLocal));
     EXPECT_EQ(cell, -1);
     parser.Prepare(); // look-ups now go through the hashed name list
-    EXPECT_EQ(parser.FindFunction(QStringLiteral("sin")), parser.GetFunction(sinCell));
+    EXPECT_EQ(parser.FindFunction(QStringLiteral("sine")), parser.GetFunction(sinCell));
     EXPECT_EQ(parser.FindFunction(QStringLiteral("SQRT"))->Name, QStringLiteral("Sqrt"));
     EXPECT_EQ(parser.FindFunction(QStringLiteral("<="))->Name, QStringLiteral("<="));
 
@@ -410,7 +410,7 @@ TEST(ParserRegistry, NotificationsRespectUpdates)
 
 TEST(ParseScan, FindFunctionsLongestFirstWithLocks)
 {
-    TMathParser parser;
+    TParser parser; // without the built-in Sin and Sinh
     std::int64_t sinCell = 0, sinhCell = 0;
     parser.AddFunction(QStringLiteral("Sin"), &sinCell, fkMethod, TFunctionMethod(), true, vtUnknown, fpNormal, pcLocal);
     parser.AddFunction(QStringLiteral("Sinh"), &sinhCell, fkMethod, TFunctionMethod(), true, vtUnknown, fpNormal, pcLocal);
