@@ -250,6 +250,7 @@ TParameter TCustomMethod::EvaluateReference(const TParameter &Parameter) const
     const auto *itemHeader = reinterpret_cast<const std::uint8_t *>(headerAddress);
     if (!entry || !itemHeader)
         RaiseScriptError();
+    FParser->CountStep();
     const TItemHeader header = ReadItemHeader(itemHeader);
     TParameter result;
     result.THandle = header.UserType.Handle;

@@ -450,7 +450,19 @@ QString ExtractNumbers(TFunctionData &FunctionData, const QString &Text, const Q
     const TLockMask locks = BuildLocks(Text, ltChar);
     const auto at = [&](std::int64_t i) { return Text.at(qsizetype(i)); };
     QString result;
-    QChar previous; // the last character copied, blanks skipped
+    QChar previous, beforePrevious; // the last two characters copied, blanks skipped
+    const auto isSign = [](QChar C) { return C == QLatin1Char('+') || C == QLatin1Char('-'); };
+    const auto copied = [&](QChar C) {
+        beforePrevious = previous;
+        previous = C;
+    };
+    // After an operand a sign is the binary operator, and the compiler keeps
+    // the number after it apart; elsewhere it may fold the sign into it.
+    const auto numberMayStart = [&]() {
+        if (previous.isNull() || IsOperatorChar(previous))
+            return true;
+        return isSign(previous) && !beforePrevious.isNull() && !IsOperatorChar(beforePrevious) && !isSign(beforePrevious);
+    };
     for (std::int64_t i = 0; i < length;) {
         const QChar c = at(i);
         const bool literalText = IsLocked(locks, i + 1) || c == StringDelimiter;
@@ -458,8 +470,7 @@ QString ExtractNumbers(TFunctionData &FunctionData, const QString &Text, const Q
             ++i;
             continue;
         }
-        if (!literalText && IsDigit(c) && !covered[size_t(i)] &&
-            (previous.isNull() || IsOperatorChar(previous))) {
+        if (!literalText && IsDigit(c) && !covered[size_t(i)] && numberMayStart()) {
             std::int64_t j = i;
             while (j < length && IsDigit(at(j)))
                 ++j;
@@ -482,7 +493,7 @@ QString ExtractNumbers(TFunctionData &FunctionData, const QString &Text, const Q
             if (standalone && TryTextToValue(literal, value, DecimalSeparator)) {
                 result += Placeholder;
                 Values.push_back(value);
-                previous = at(j - 1);
+                copied(at(j - 1));
                 i = j;
                 continue;
             }
@@ -491,12 +502,12 @@ QString ExtractNumbers(TFunctionData &FunctionData, const QString &Text, const Q
                    at(j) != QLatin1Char('-') && at(j) != StringDelimiter)
                 ++j;
             result += Text.mid(qsizetype(i), qsizetype(j - i));
-            previous = at(j - 1);
+            copied(at(j - 1));
             i = j;
             continue;
         }
         result += c;
-        previous = c;
+        copied(c);
         ++i;
     }
     return result.isEmpty() ? QStringLiteral("0") : result;

@@ -57,6 +57,12 @@ TParser::TDepthGuard::TDepthGuard(TParser &Parser, bool Step) : FParser(Parser)
     }
 }
 
+void TParser::CountStep()
+{
+    if (++FSteps > FStepLimit)
+        throw EBudgetError(FormatText(QStringLiteral("Evaluation exceeds the limit of %d steps"), {QString::number(FStepLimit)}));
+}
+
 TValue TParser::Execute(std::uint8_t *Script)
 {
     const TDepthGuard guard(*this, true);

@@ -149,19 +149,47 @@ void TParser::OptimizeCall(std::uint8_t *&Position, const std::uint8_t *ItemHead
     std::int64_t skip = 0;
     bool isParameter = false;
     TScript script;
+    bool verbatim = false;
     if (OptimizeFunction(Position, Held.Alive, skip, isParameter, script)) {
         std::uint8_t *run = start;
-        const TValue value = ExecuteFunction(run, ItemHeader, Held.Alive ? Held.Value : DefaultValue, false);
-        Position = run;
-        Held = MakeNumber(value, true);
-        return;
+        try {
+            const TValue value = ExecuteFunction(run, ItemHeader, Held.Alive ? Held.Value : DefaultValue, false);
+            Position = run;
+            Held = MakeNumber(value, true);
+            return;
+        } catch (const EBudgetError &) {
+            throw;
+        } catch (const EParserError &) {
+            verbatim = true;
+        } catch (const EConvertError &) {
+            verbatim = true;
+        } catch (const ERangeError &) {
+            verbatim = true;
+        } catch (const EDivByZero &) {
+            verbatim = true;
+        }
+        if (verbatim) {
+            // A built-in that fails now (StrToInt("x") inside TryExcept, say)
+            // is left for the run, which meets it only if it gets there. Errors
+            // of the host's functions (a cycle between values) pass on.
+            Position = start + FunctionEntrySize;
+        }
     }
     if (Held.Alive) {
         WriteNumber(Out, Held.Value);
         Held.Alive = false;
     }
-    CopyEntryBytes(Out, start, Position);
+    CopyEntryBytes(Out, start, start + FunctionEntrySize);
     const PFunction f = GetFunction(EntryHandle(start));
+    if (verbatim) {
+        if (f->Method.Parameter.Count > 0) {
+            const std::int64_t size = EntrySize(Position);
+            CopyEntryBytes(Out, Position, Position + size);
+            Position += size;
+        } else if (f->Method.Parameter.RParameter)
+            OptimizeOperand(Position, ItemHeader, Out);
+        return;
+    }
     if (isParameter) {
         WriteScript(Out, script, true, nullptr);
         Position += skip;

@@ -211,6 +211,8 @@ public:
     // A number setting changed (tolerance, decimal separator): everything
     // compiled or computed under the old one is dropped.
     virtual void SettingsChanged();
+    // One step of an evaluation (a method computing an argument itself).
+    virtual void CountStep() {}
 
 protected:
     // Function and type data prepared for a compilation; the default type
@@ -330,6 +332,7 @@ public:
     TParseManager *ParseManager() const { return FParseManager.get(); }
     TCache *CacheSet() const { return FCacheSet.get(); }
     void SettingsChanged() override;
+    void CountStep() override;
     // Every parse, flag and item cache on or off (results never differ).
     void SetCachesEnabled(bool Value);
 

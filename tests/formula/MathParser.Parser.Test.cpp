@@ -2,6 +2,8 @@
 #include "MathParser.ParseUtils.h"
 #include "MathParser.ValueUtils.h"
 
+#include "MathParser.TestHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,15 +11,6 @@
 using namespace MathParser;
 
 namespace {
-
-std::string S(const QString &Text) { return Text.toStdString(); }
-
-TScript Compiled(TParser &Parser, const QString &Text)
-{
-    TScript script;
-    Parser.StringToScript(Text, script);
-    return script;
-}
 
 Extended Evaluate(TParser &Parser, const QString &Text)
 {
