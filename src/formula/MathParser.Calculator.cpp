@@ -140,10 +140,14 @@ QString TCalculator::TextToStringDef(const QString &Text, const QString &Default
 void TCalculator::AddVariableList(TStrings &List)
 {
     TStrings &lines = FParseValueList->List();
-    lines.BeginUpdate();
+    // A batch rebuilds the line index once; a line or two go in one by one.
+    const bool batch = List.Count() > 16;
+    if (batch)
+        lines.BeginUpdate();
     for (std::int64_t i = 0; i < List.Count(); ++i)
         lines.Add(List.Get(i));
-    lines.EndUpdate();
+    if (batch)
+        lines.EndUpdate();
     FParseValueList->Attach();
 }
 
@@ -181,6 +185,7 @@ void TCalculator::LoadFromFile(const QString &FileName)
     for (std::int64_t i = 0; i < lines.Count(); ++i)
         delete static_cast<TParseValueList::TItem *>(lines.GetObject(i));
     lines.SetText(text);
+    FParseValueList->LinesChanged();
     FParseValueList->Attach();
 }
 

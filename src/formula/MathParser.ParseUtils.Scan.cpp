@@ -331,11 +331,14 @@ bool FindFunctions(const QString &Text, TLockType LockType, TFunctionData &Funct
     for (std::int64_t p = 1; p <= NewText.size(); ++p) {
         if (IsLocked(locks, p) || IsBlankChar(At(NewText, p)))
             continue;
-        for (std::int64_t o = 0; o < std::int64_t(FunctionData.FOrder.size()); ++o) {
-            PFunction func = nullptr;
-            if (!GetOrderedFunction(FunctionData, o, func) || !NameAt(NewText, p, func->Name))
+        const auto bucket = FunctionData.FFirstChar.constFind(UpperCaseAscii(At(NewText, p)).unicode());
+        if (bucket == FunctionData.FFirstChar.constEnd())
+            continue;
+        for (const std::int64_t index : *bucket) {
+            PFunction func = &FunctionData.FArray[size_t(index)];
+            if (!NameAt(NewText, p, func->Name))
                 continue;
-            const std::int64_t handle = func->Handle ? FunctionData.FOrder[size_t(o)] : -1;
+            const std::int64_t handle = func->Handle ? index : -1;
             if (!Filter || handle < 0 || Filter(func))
                 AppendFound(Found, p, handle);
             p += func->Name.size() - 1;

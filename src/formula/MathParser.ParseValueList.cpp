@@ -164,6 +164,7 @@ bool TParseValueList::Prepare(std::int64_t Index)
     if (!f)
         return false;
     item->State = 1;
+    item->Literal = false;
     item->Item.Script.reset();
     const QString text = TrimControl(List().ValueFromIndex(Index));
     try {
@@ -174,6 +175,7 @@ bool TParseValueList::Prepare(std::int64_t Index)
             if (f->Kind == fkHandle)
                 AttachVariable(*f, &item->Item.Value);
             item->FHandle = -1;
+            item->Literal = true;
             item->State = 2;
             return true;
         }
@@ -231,26 +233,12 @@ void TParseValueList::PrepareAll()
     TStrings &list = List();
     // Numbers stay as they were read; formulas are prepared again, since the
     // values they fold may have changed.
-    const QChar separator = LiveParser()->NumberSettings().DecimalSeparator;
-    for (std::int64_t i = 0; i < list.Count(); ++i) {
-        TItem *item = Item(i);
-        if (!item)
-            continue;
-        TValue number;
-        const bool numberText = TryTextToValue(TrimControl(list.ValueFromIndex(i)), number, separator);
-        if (!(numberText && item->State == 2 && item->Item.ItemType == itNumber))
+    for (std::int64_t i = 0; i < list.Count(); ++i)
+        if (TItem *item = Item(i); item && !(item->Literal && item->State == 2))
             item->State = 0;
-    }
-    list.BeginUpdate();
-    try {
-        for (std::int64_t i = 0; i < list.Count(); ++i)
-            if (TItem *item = Item(i); item && item->State == 0)
-                Prepare(i);
-    } catch (...) {
-        list.EndUpdate();
-        throw;
-    }
-    list.EndUpdate();
+    for (std::int64_t i = 0; i < list.Count(); ++i)
+        if (TItem *item = Item(i); item && item->State == 0)
+            Prepare(i);
 }
 
 void TParseValueList::DeleteItem(std::int64_t Index)
@@ -400,13 +388,20 @@ bool TParseValueList::Attach()
     if (!parser)
         return false;
     TStrings &list = List();
+    std::int64_t pending = 0;
+    for (std::int64_t i = 0; i < list.Count(); ++i)
+        pending += Item(i) ? 0 : 1;
     {
         TUpdateScope update(*parser);
-        list.BeginUpdate();
+        // A batch rebuilds the line index once; a line or two are indexed one by one.
+        const bool batch = pending > 16;
+        if (batch)
+            list.BeginUpdate();
         std::unique_ptr<TItem> spare;
-        for (std::int64_t i = 0; i < list.Count(); ++i) {
+        for (std::int64_t i = 0; i < list.Count() && pending > 0; ++i) {
             if (Item(i))
                 continue;
+            --pending;
             bool optimizable = true;
             const QString name = CleanName(list.Names(i), &optimizable);
             const QString value = TrimControl(list.ValueFromIndex(i));
@@ -415,13 +410,18 @@ bool TParseValueList::Attach()
             spare->Name = name;
             spare->FHandle = 0; // a zero cell: the name is taken as it is (cell names may hold any character)
             if (parser->AddFunction(name, &spare->FHandle, fkHandle, TFunctionMethod(), optimizable, vtDouble, fpNormal,
-                                    pcLocal))
+                                    pcLocal)) {
                 list.PutObject(i, spare.release());
-            list.Put(i, name + list.NameValueSeparator() + value);
+                if (FLineIndexValid && !FLineIndex.contains(UpperCaseAscii(name)))
+                    FLineIndex.insert(UpperCaseAscii(name), i);
+            }
+            const QString line = name + list.NameValueSeparator() + value;
+            if (list.Get(i) != line)
+                list.Put(i, line);
         }
-        list.EndUpdate();
+        if (batch)
+            list.EndUpdate();
     }
-    FLineIndexValid = false;
     PrepareAll();
     Changed();
     return true;

@@ -29,6 +29,7 @@ public:
         QString Name;
         std::uint8_t State = 0; // 0 to prepare, 1 preparing, 2 prepared
         bool Running = false;
+        bool Literal = false; // the value text is a number (no formula to prepare again)
     };
 
     explicit TParseValueList(TComponent *AOwner = nullptr);
@@ -61,6 +62,8 @@ public:
     virtual bool Attach();
     // Unregisters every line; the lines stay.
     virtual void Detach();
+    // The lines were replaced or reordered from outside.
+    void LinesChanged() { FLineIndexValid = false; }
 
     TStrings &List() const { return FFlexibleList->List(); }
     TFlexibleList &FlexibleList() const { return *FFlexibleList; }
