@@ -46,11 +46,18 @@ void TCache::SetName(const QString &AName)
 
 void TCache::Notify(TNotifyType NotifyType, TComponent *)
 {
-    if (NotifyType == ntDisconnect) {
+    if (NotifyType == ntDisconnect)
         Disconnect();
+    if (NotifyType == ntDisconnect || NotifyType == ntBFD || NotifyType == ntBTD) {
         DropScripts();
         Clear();
     }
+}
+
+bool TCache::Recompile()
+{
+    DropScripts();
+    return FEnabled && FSmartCache;
 }
 
 std::int64_t TCache::NextIndex()
@@ -182,6 +189,8 @@ void TCache::Clear()
 {
     FUsageCount = Int64ToValue(0);
     FMatchCount = Int64ToValue(0);
+    ClearEntries();
+    FIndex = 0;
 }
 
 void TCache::Setup()

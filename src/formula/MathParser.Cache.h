@@ -23,6 +23,8 @@ public:
     ~TCache() override;
 
     void SetName(const QString &AName) override;
+    // Empties the cache when disconnected and before a function or type is
+    // deleted: what it holds names them by handle.
     void Notify(TNotifyType NotifyType, TComponent *Sender) override;
 
     virtual std::int64_t NextIndex();
@@ -30,6 +32,7 @@ public:
     // Installs the statistics variables and compiles the two formulas.
     virtual bool Compile();
     bool Install();
+    // The counters, the entries and the overwrite position.
     virtual void Clear();
     // Counts one use and resizes when due.
     virtual void Setup();
@@ -63,6 +66,10 @@ protected:
     // A live, reachable parser that is not inside an update bracket.
     TParser *LiveParser();
     void DropScripts();
+    // The entries of the concrete cache.
+    virtual void ClearEntries() = 0;
+    // After the registry was prepared: the formulas compile again when next needed.
+    bool Recompile();
     void CountMatch();
     // Where the next text goes: an index to overwrite, or the count to append.
     std::int64_t SlotForNewText();

@@ -4,28 +4,6 @@
 namespace MathParser {
 
 
-void TFlagCache::Notify(TNotifyType NotifyType, TComponent *Sender)
-{
-    Cache::TCache::Notify(NotifyType, Sender);
-    if (NotifyType == ntBFD || NotifyType == ntBTD) {
-        DropScripts();
-        Clear();
-    }
-}
-
-void TFlagCache::Clear()
-{
-    Cache::TCache::Clear();
-    FStore.Clear();
-    FIndex = 0;
-}
-
-bool TFlagCache::Compile()
-{
-    DropScripts();
-    return FEnabled && FSmartCache;
-}
-
 void TFlagCache::AssignData(std::int64_t Index, const TFlagCacheData &Value)
 {
     if (Index >= 0 && Index < Count())

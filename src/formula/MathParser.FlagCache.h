@@ -18,10 +18,8 @@ class TFlagCache : public Cache::TCache, public TFunctionFlagCache
 public:
     using Cache::TCache::TCache;
 
-    void Notify(TNotifyType NotifyType, TComponent *Sender) override;
-    void Clear() override;
-    // After the registry was prepared: the formulas are compiled again when next needed.
-    bool Compile() override;
+    void Clear() override { Cache::TCache::Clear(); }
+    bool Compile() override { return Recompile(); }
     virtual void AssignData(std::int64_t Index, const TFlagCacheData &Value);
     void Add(const QString &Key, const TFoundArray &Found, const QString &NewText, const THandleArray &TypeMap) override;
     bool Find(const QString &Key, TFoundArray &Found, QString &NewText, THandleArray &TypeMap) override;
@@ -29,6 +27,7 @@ public:
     const TFlagCacheData &Data(std::int64_t Index) const { return FStore.Data(Index); }
 
 private:
+    void ClearEntries() override { FStore.Clear(); }
     Cache::TCacheStore<TFlagCacheData> FStore;
 };
 

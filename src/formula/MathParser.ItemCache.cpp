@@ -12,28 +12,6 @@ QString ItemKey(const QString &Text, std::int64_t Handle, TLockType LockType)
 
 } // namespace
 
-void TItemCache::Notify(TNotifyType NotifyType, TComponent *Sender)
-{
-    Cache::TCache::Notify(NotifyType, Sender);
-    if (NotifyType == ntBFD || NotifyType == ntBTD) {
-        DropScripts();
-        Clear();
-    }
-}
-
-void TItemCache::Clear()
-{
-    Cache::TCache::Clear();
-    FStore.Clear();
-    FIndex = 0;
-}
-
-bool TItemCache::Compile()
-{
-    DropScripts();
-    return FEnabled && FSmartCache;
-}
-
 void TItemCache::AssignData(std::int64_t Index, const TTextItemArray1 &Value)
 {
     if (Index >= 0 && Index < Count())

@@ -10,9 +10,8 @@ class TItemCache : public Cache::TCache, public TFunctionItemCache
 public:
     using Cache::TCache::TCache;
 
-    void Notify(TNotifyType NotifyType, TComponent *Sender) override;
-    void Clear() override;
-    bool Compile() override;
+    void Clear() override { Cache::TCache::Clear(); }
+    bool Compile() override { return Recompile(); }
     virtual void AssignData(std::int64_t Index, const TTextItemArray1 &Value);
     void Add(const QString &Text, std::int64_t Handle, TLockType LockType, const TTextItemArray1 &Items) override;
     bool Find(const QString &Text, std::int64_t Handle, TLockType LockType, TTextItemArray1 &Items) override;
@@ -20,6 +19,7 @@ public:
     const TTextItemArray1 &Data(std::int64_t Index) const { return FStore.Data(Index); }
 
 private:
+    void ClearEntries() override { FStore.Clear(); }
     Cache::TCacheStore<TTextItemArray1> FStore;
 };
 

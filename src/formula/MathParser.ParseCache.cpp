@@ -6,23 +6,6 @@ namespace MathParser {
 
 // --- TLiteCache -------------------------------------------------------------------
 
-void TLiteCache::Notify(TNotifyType NotifyType, TComponent *Sender)
-{
-    Cache::TCache::Notify(NotifyType, Sender);
-    // Compiled scripts name functions and types by handle.
-    if (NotifyType == ntBFD || NotifyType == ntBTD) {
-        DropScripts();
-        Clear();
-    }
-}
-
-void TLiteCache::Clear()
-{
-    Cache::TCache::Clear();
-    FStore.Clear();
-    FIndex = 0;
-}
-
 void TLiteCache::AssignData(std::int64_t Index, const TScript &Value)
 {
     if (Index >= 0 && Index < Count())

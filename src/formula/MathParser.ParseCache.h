@@ -15,8 +15,6 @@ class TLiteCache : public Cache::TCache
 public:
     using Cache::TCache::TCache;
 
-    void Notify(TNotifyType NotifyType, TComponent *Sender) override;
-    void Clear() override;
     virtual void AssignData(std::int64_t Index, const TScript &Value);
     virtual void Add(const QString &Text, const TScript &Script);
     // A private copy of the cached script; empty when not found.
@@ -26,6 +24,7 @@ public:
     const QString &Key(std::int64_t Index) const { return FStore.Key(Index); }
 
 protected:
+    void ClearEntries() override { FStore.Clear(); }
     void Store(const QString &Key, const TScript &Script);
     const TScript *Lookup(const QString &Key);
     Cache::TCacheStore<TScript> FStore;

@@ -534,45 +534,51 @@ TValue TMathMethod::DateMethod(PFunction, PType)
     return DoubleToValue(double(Now().date().toJulianDay() - SerialEpoch));
 }
 
+template <class TPart>
+TValue TMathMethod::DatePart(PFunction F, const TParameterArray &PA, TPart &&Part) const
+{
+    return WordValue(Part(Decode(X(CheckedList(F, PA, 1, cmExactly)[0].Value))));
+}
+
 TValue TMathMethod::GetYearMethod(PFunction F, PType, const TParameterArray &PA)
 {
-    return WordValue(Decode(X(CheckedList(F, PA, 1, cmExactly)[0].Value)).Date.year());
+    return DatePart(F, PA, [](const TDecoded &d) { return std::int64_t(d.Date.year()); });
 }
 
 TValue TMathMethod::GetMonthMethod(PFunction F, PType, const TParameterArray &PA)
 {
-    return WordValue(Decode(X(CheckedList(F, PA, 1, cmExactly)[0].Value)).Date.month());
+    return DatePart(F, PA, [](const TDecoded &d) { return std::int64_t(d.Date.month()); });
 }
 
 TValue TMathMethod::GetDayMethod(PFunction F, PType, const TParameterArray &PA)
 {
-    return WordValue(Decode(X(CheckedList(F, PA, 1, cmExactly)[0].Value)).Date.day());
+    return DatePart(F, PA, [](const TDecoded &d) { return std::int64_t(d.Date.day()); });
 }
 
 TValue TMathMethod::GetDayOfWeekMethod(PFunction F, PType, const TParameterArray &PA)
 {
     // 1 = Sunday ... 7 = Saturday; QDate counts Monday 1 ... Sunday 7.
-    return WordValue(Decode(X(CheckedList(F, PA, 1, cmExactly)[0].Value)).Date.dayOfWeek() % 7 + 1);
+    return DatePart(F, PA, [](const TDecoded &d) { return std::int64_t(d.Date.dayOfWeek() % 7 + 1); });
 }
 
 TValue TMathMethod::GetHourMethod(PFunction F, PType, const TParameterArray &PA)
 {
-    return WordValue(Decode(X(CheckedList(F, PA, 1, cmExactly)[0].Value)).MSec / 3600000);
+    return DatePart(F, PA, [](const TDecoded &d) { return std::int64_t(d.MSec / 3600000); });
 }
 
 TValue TMathMethod::GetMinuteMethod(PFunction F, PType, const TParameterArray &PA)
 {
-    return WordValue(Decode(X(CheckedList(F, PA, 1, cmExactly)[0].Value)).MSec / 60000 % 60);
+    return DatePart(F, PA, [](const TDecoded &d) { return std::int64_t(d.MSec / 60000 % 60); });
 }
 
 TValue TMathMethod::GetSecondMethod(PFunction F, PType, const TParameterArray &PA)
 {
-    return WordValue(Decode(X(CheckedList(F, PA, 1, cmExactly)[0].Value)).MSec / 1000 % 60);
+    return DatePart(F, PA, [](const TDecoded &d) { return std::int64_t(d.MSec / 1000 % 60); });
 }
 
 TValue TMathMethod::GetMSecondMethod(PFunction F, PType, const TParameterArray &PA)
 {
-    return WordValue(Decode(X(CheckedList(F, PA, 1, cmExactly)[0].Value)).MSec % 1000);
+    return DatePart(F, PA, [](const TDecoded &d) { return std::int64_t(d.MSec % 1000); });
 }
 
 TValue TMathMethod::EncodeTimeMethod(PFunction F, PType, const TParameterArray &PA)

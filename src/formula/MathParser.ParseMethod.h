@@ -175,6 +175,9 @@ protected:
     TValue Unary(const TValue &Value, Extended (*Function)(Extended)) const;
     const TParameterArray &CheckedList(PFunction AFunction, const TParameterArray &ParameterArray, std::int64_t Count,
                                        TCountMode Mode) const;
+    // A part of the date-time value given as the one parameter, as a Word.
+    template <class TPart>
+    TValue DatePart(PFunction AFunction, const TParameterArray &ParameterArray, TPart &&Part) const;
     TClock FClock;
 };
 

@@ -20,35 +20,10 @@ struct TRow
     Extended Value;
 };
 
-// Expressions of the whole language with their values. Rows that could trip a
-// cache (texts differing only in numbers, signs, exponents, typed literals,
+// Expressions of the methods and the caches' traps with their values (the
+// grouping cases of the parser come first). Rows that could trip a cache (texts differing only in numbers, signs, exponents, typed literals,
 // a leading "!") follow each other on purpose.
 const TRow Rows[] = {
-    {"5-2-1", 2},
-    {"2 * 3 degree 2", 18},
-    {"2 degree 3 degree 2", 64},
-    {"Sqrt 4 * 2", 4},
-    {"6 and 3 * 2", 4},
-    {"1 shl 2 + 1", 5},
-    {"1 = 1 = 1", 0},
-    {"1 = 1 + 0", -1},
-    {"1 + 2 = 3", -1},
-    {"1 or 2", 1},
-    {"2 + 3 * 4", 14},
-    {"2 * 3 / 4", 1.5},
-    {"2 * (3 + 4)", 14},
-    {"- 1", -1},
-    {"2 - -3", 5},
-    {"Max(1, 2) + 1", 3},
-    {"Max (Max(1, 5), 3)", 5},
-    {"Max(2 * 3, -1)", 6},
-    {"7 div 2 + 7 mod 2", 4},
-    {"not 0", -1},
-    {"Succ 255", 256},
-    {"1 or 0 and 0", 1},
-    {"0 && 1 or 1", 1},
-    {"True = False", 0},
-    {"2 > 1 + 3", 0},
     // texts that differ only in their numbers
     {"1 + 2", 3},
     {"3 + 4", 7},
@@ -166,7 +141,11 @@ void ExpectRow(TCalculator &Calculator, const TRow &Row, const char *Mode)
 
 TEST(Calculator, TableOnFreshSharedCachedAndUncachedCalculators)
 {
-    for (const TRow &row : Rows) {
+    std::vector<TRow> rows;
+    for (const TExpressionCase &c : PrecedenceCases)
+        rows.push_back(TRow{c.Text, c.Value});
+    rows.insert(rows.end(), std::begin(Rows), std::end(Rows));
+    for (const TRow &row : rows) {
         const auto fresh = MakeCalculator();
         ExpectRow(*fresh, row, "fresh");
     }
@@ -176,7 +155,7 @@ TEST(Calculator, TableOnFreshSharedCachedAndUncachedCalculators)
     const auto uncached = MakeCalculator();
     uncached->SetCachesEnabled(false);
     for (int pass = 0; pass < 2; ++pass)
-        for (const TRow &row : Rows) {
+        for (const TRow &row : rows) {
             ExpectRow(*shared, row, "shared");
             ExpectRow(*cached, row, "parse manager cache");
             ExpectRow(*uncached, row, "caches off");
