@@ -81,6 +81,9 @@ struct TError
 
 // The engine's parse exception: its message is exactly the text given.
 MATHPARSER_DECLARE_EXCEPTION(EParserError, Exception)
+// An evaluation that ran out of its step budget or nesting depth; never
+// swallowed by the formula's own exception guard.
+MATHPARSER_DECLARE_EXCEPTION(EBudgetError, EParserError)
 
 TError BuildError(TErrorType ErrorType, const QString &ErrorText);
 // The message is taken as it is: a percent sign from a formula stays.

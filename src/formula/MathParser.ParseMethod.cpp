@@ -4,6 +4,11 @@
 #include "MathParser.Parser.h"
 #include "MathParser.ValueUtils.h"
 
+#include "MathParser.ParseManager.h"
+#include "MathParser.ParseUtils.Scan.h"
+#include "MathParser.TextUtils.h"
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -119,14 +124,6 @@ TValue Step(const TValue &V, int Delta)
     }
 }
 
-TValue NaNValue() { return DoubleToValue(std::numeric_limits<double>::quiet_NaN()); }
-
-bool GuardsZeroDivide(TCustomParser *Parser)
-{
-    const auto *parser = dynamic_cast<TParser *>(Parser);
-    return parser && (parser->ExceptionTypes() & (1U << etZeroDivide)) != 0;
-}
-
 } // namespace
 
 // --- parameter checks -------------------------------------------------------------
@@ -170,29 +167,355 @@ void CheckParameterTypes(TCustomParser &Parser, PFunction AFunction, const TPara
         CheckParameterType(Parser, AFunction, std::int64_t(i), ParameterArray[i].THandle, MustBeString);
 }
 
+// --- shared helpers ----------------------------------------------------------------------
+
+std::vector<double> ParametersToDoubles(const TParameterArray &ParameterArray, std::int64_t From, std::int64_t To)
+{
+    std::vector<double> result(ParameterArray.size(), 0.0);
+    for (std::int64_t i = std::max<std::int64_t>(From, 0); i <= To && i < std::int64_t(ParameterArray.size()); ++i)
+        result[size_t(i)] = double(ValueToExtended(ParameterArray[size_t(i)].Value));
+    return result;
+}
+
+std::vector<std::int64_t> ParametersToIntegers(const TParameterArray &ParameterArray, std::int64_t From, std::int64_t To)
+{
+    std::vector<std::int64_t> result(ParameterArray.size(), 0);
+    for (std::int64_t i = std::max<std::int64_t>(From, 0); i <= To && i < std::int64_t(ParameterArray.size()); ++i)
+        result[size_t(i)] = ValueToInteger(ParameterArray[size_t(i)].Value);
+    return result;
+}
+
+std::int64_t Factorial(std::int16_t N)
+{
+    std::uint64_t result = 1;
+    for (std::int64_t i = 2; i <= N; ++i)
+        result *= std::uint64_t(i);
+    return std::int64_t(result);
+}
+
+QString ParameterText(const TParameter &Parameter)
+{
+    QString text = Parameter.Text.left(2048);
+    const qsizetype zero = text.indexOf(QChar(0));
+    if (zero >= 0)
+        text.truncate(zero);
+    return text;
+}
+
+std::recursive_mutex &ParseLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+// --- TVariableContainer ---------------------------------------------------------------------
+
+bool TVariableContainer::Find(const QString &Name, std::int64_t &Index) const
+{
+    for (size_t i = 0; i < FList.size(); ++i)
+        if (SameTextAscii(FList[i].Name, Name)) {
+            Index = std::int64_t(i);
+            return true;
+        }
+    Index = -1;
+    return false;
+}
+
+void TVariableContainer::SetVariable(const QString &Name, std::unique_ptr<TValue> Value)
+{
+    std::int64_t index = -1;
+    if (Find(Name, index))
+        FList[size_t(index)].Value = std::move(Value);
+    else
+        FList.push_back(TEntry{Name, std::move(Value)});
+}
+
+bool TVariableContainer::Delete(const QString &Name)
+{
+    std::int64_t index = -1;
+    if (!Find(Name, index))
+        return false;
+    FList.erase(FList.begin() + index);
+    return true;
+}
+
+// --- reference parameters --------------------------------------------------------------------
+
+TParameter TCustomMethod::EvaluateReference(const TParameter &Parameter) const
+{
+    std::uintptr_t entryAddress = 0, headerAddress = 0;
+    std::memcpy(&entryAddress, Parameter.Value.ByteArray, 8);
+    std::memcpy(&headerAddress, Parameter.Value.ByteArray + 8, 8);
+    auto *entry = reinterpret_cast<std::uint8_t *>(entryAddress);
+    const auto *itemHeader = reinterpret_cast<const std::uint8_t *>(headerAddress);
+    if (!entry || !itemHeader)
+        RaiseScriptError();
+    FParser->CountStep();
+    const TItemHeader header = ReadItemHeader(itemHeader);
+    TParameter result;
+    result.THandle = header.UserType.Handle;
+    const std::int64_t code = EntryCode(entry);
+    switch (code) {
+    case icNumber:
+        result.Value = EntryValue(entry);
+        break;
+    case icFunction: {
+        std::uint8_t *position = entry;
+        result.Value = FParser->ExecuteFunction(position, itemHeader, DefaultValue, false);
+        break;
+    }
+    case icString:
+        result.Text = EntryString(entry).left(2048);
+        break;
+    case icScript:
+        result.Value = FParser->Execute(entry + CodeSize);
+        break;
+    default:
+        RaiseScriptError();
+    }
+    if (code != icString && header.Sign == 1)
+        result.Value = NegateValue(result.Value);
+    return result;
+}
+
 // --- TMethod: script keywords ------------------------------------------------------
-// The keywords' behaviour comes with the script methods; until then a call
-// reports that the name has no handler.
+
+namespace {
+
+// Loops keep "the body asked to stop" as a Shortint 1 or 0.
+TValue LoopOutcome(bool Value)
+{
+    TValue v;
+    BooleanToValue(v, Value);
+    return v;
+}
+
+} // namespace
+
+TValue TMethod::Truth(bool Value) const { return Value ? FParser->PositiveValue() : FParser->NegativeValue(); }
+
+QString TMethod::ReadName(PFunction AFunction, const TParameter &Parameter, bool Trim) const
+{
+    const TParameter name = EvaluateReference(Parameter);
+    CheckParameterType(*FParser, AFunction, 0, name.THandle, true);
+    const QString text = ParameterText(name);
+    return Trim ? TrimControl(text) : text;
+}
 
 TValue TMethod::VoidMethod(PFunction, PType) { return DefaultValue; }
 
-namespace {
-[[noreturn]] void Unhandled(PFunction AFunction)
+TValue TMethod::NewMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
 {
-    throw ParserError(SFunctionHandleError, {AFunction ? AFunction->Name : QString()});
+    CheckParameterRange(AFunction, ParameterArray, 2, 3);
+    CheckParameterType(*FParser, AFunction, 1, ParameterArray[1].THandle, false);
+    const QString name = ReadName(AFunction, ParameterArray[0], true);
+    if (FParser->FindFunction(name))
+        return FParser->NegativeValue();
+    const TParameter value = EvaluateReference(ParameterArray[1]);
+    TUpdateScope update(*FParser);
+    auto stored = std::make_unique<TValue>(value.Value);
+    if (const PType type = FParser->GetType(ParameterArray[1].THandle))
+        *stored = ConvertValue(*stored, type->ValueType);
+    const bool optimizable = ParameterArray.size() > 2 && ValueToBoolean(EvaluateReference(ParameterArray[2]).Value);
+    if (!FParser->AddVariable(name, stored.get(), optimizable, vtUnknown))
+        return FParser->NegativeValue();
+    FContainer.SetVariable(name, std::move(stored));
+    return FParser->PositiveValue();
 }
+
+TValue TMethod::DeleteMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckParameterCount(AFunction, ParameterArray, 1, cmExactly);
+    const QString name = ReadName(AFunction, ParameterArray[0], true);
+    const PFunction f = FParser->FindFunction(name);
+    if (!f || f->Method.MethodType != mtVariable)
+        return FParser->NegativeValue();
+    const std::int64_t handle = f - FParser->FunctionData().FArray.data();
+    FParser->DeleteFunction(handle);
+    FContainer.Delete(name);
+    return FParser->PositiveValue();
+}
+
+TValue TMethod::FindMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckParameterCount(AFunction, ParameterArray, 1, cmExactly);
+    const PFunction f = FParser->FindFunction(ReadName(AFunction, ParameterArray[0], true));
+    return Truth(f && f->Method.MethodType == mtVariable);
+}
+
+TValue TMethod::GetMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckParameterCount(AFunction, ParameterArray, 1, cmExactly);
+    const PFunction f = FParser->FindFunction(ReadName(AFunction, ParameterArray[0], true));
+    if (!f || f->Method.MethodType != mtVariable)
+        return DefaultValue;
+    const TFunctionVariable &variable = f->Method.Variable;
+    if (variable.VariableType == vtValue)
+        return variable.Variable ? *variable.Variable : DefaultValue;
+    return ReadLiveValue(variable.LiveVariable);
+}
+
+namespace {
+
+// Writes a variable entry; False when the entry is no variable.
+bool WriteVariable(PFunction F, const TValue &Value)
+{
+    if (!F || F->Method.MethodType != mtVariable)
+        return false;
+    TFunctionVariable &variable = F->Method.Variable;
+    if (variable.VariableType == vtValue) {
+        if (!variable.Variable)
+            return false;
+        *variable.Variable = Value;
+        return true;
+    }
+    WriteLiveValue(variable.LiveVariable, Value);
+    return true;
+}
+
 } // namespace
 
-TValue TMethod::NewMethod(PFunction F, PType, const TParameterArray &) { Unhandled(F); }
-TValue TMethod::DeleteMethod(PFunction F, PType, const TParameterArray &) { Unhandled(F); }
-TValue TMethod::FindMethod(PFunction F, PType, const TParameterArray &) { Unhandled(F); }
-TValue TMethod::GetMethod(PFunction F, PType, const TParameterArray &) { Unhandled(F); }
-TValue TMethod::SetMethod(PFunction F, PType, const TParameterArray &) { Unhandled(F); }
-TValue TMethod::ScriptMethod(PFunction F, PType, const TParameterArray &) { Unhandled(F); }
-TValue TMethod::ExecuteMethod(PFunction F, PType, const TParameterArray &) { Unhandled(F); }
-TValue TMethod::ForMethod(PFunction F, PType, const TParameterArray &) { Unhandled(F); }
-TValue TMethod::RepeatMethod(PFunction F, PType, const TParameterArray &) { Unhandled(F); }
-TValue TMethod::WhileMethod(PFunction F, PType, const TParameterArray &) { Unhandled(F); }
+TValue TMethod::SetMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckParameterCount(AFunction, ParameterArray, 2, cmExactly);
+    CheckParameterType(*FParser, AFunction, 1, ParameterArray[1].THandle, false);
+    const QString name = ReadName(AFunction, ParameterArray[0], true);
+    const PFunction f = FParser->FindFunction(name);
+    if (!f || f->Method.MethodType != mtVariable)
+        return FParser->NegativeValue();
+    const TValue value = EvaluateReference(ParameterArray[1]).Value;
+    // Evaluating the value may have moved the registry: look the name up again.
+    return Truth(WriteVariable(FParser->FindFunction(name), value));
+}
+
+TValue TMethod::ScriptMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckParameterRange(AFunction, ParameterArray, 1, 2147483647);
+    CheckParameterTypes(*FParser, AFunction, ParameterArray, false);
+    TValue result = DefaultValue;
+    for (const TParameter &parameter : ParameterArray)
+        result = CalculateValue(result, EvaluateReference(parameter).Value, otAdd);
+    return result;
+}
+
+TValue TMethod::ExecuteMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckParameterCount(AFunction, ParameterArray, 2, cmExactly);
+    CheckParameterTypes(*FParser, AFunction, ParameterArray, false);
+    EvaluateReference(ParameterArray[0]);
+    return EvaluateReference(ParameterArray[1]).Value;
+}
+
+TValue TMethod::ForMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckParameterCount(AFunction, ParameterArray, 4, cmExactly);
+    for (std::int64_t i = 1; i <= 3; ++i)
+        CheckParameterType(*FParser, AFunction, i, ParameterArray[size_t(i)].THandle, false);
+    const QString name = ReadName(AFunction, ParameterArray[0], false);
+    std::unique_ptr<TValue> own;
+    if (FParser->FindFunction(name)) {
+        const TValue start = EvaluateReference(ParameterArray[1]).Value;
+        WriteVariable(FParser->FindFunction(name), start);
+    } else {
+        own = std::make_unique<TValue>(EvaluateReference(ParameterArray[1]).Value);
+        if (const PType type = FParser->GetType(ParameterArray[1].THandle))
+            *own = ConvertValue(*own, type->ValueType);
+        if (!FParser->AddVariable(name, own.get(), true, vtUnknown))
+            own.reset();
+    }
+    TValue result = DefaultValue;
+    try {
+        while (ValueToBoolean(EvaluateReference(ParameterArray[2]).Value)) {
+            const bool stop = ValueToBoolean(result) || ValueToBoolean(EvaluateReference(ParameterArray[3]).Value);
+            result = LoopOutcome(stop);
+        }
+    } catch (...) {
+        // The variable stays registered, as a later loop of the same name
+        // reuses it; the container keeps its value alive.
+        if (own)
+            FContainer.SetVariable(name, std::move(own));
+        throw;
+    }
+    if (own)
+        FParser->DeleteVariable(own.get());
+    return result;
+}
+
+TValue TMethod::RepeatMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckParameterCount(AFunction, ParameterArray, 2, cmExactly);
+    CheckParameterTypes(*FParser, AFunction, ParameterArray, false);
+    TValue result = DefaultValue;
+    for (;;) {
+        const bool stop = ValueToBoolean(result) || ValueToBoolean(EvaluateReference(ParameterArray[0]).Value);
+        result = LoopOutcome(stop);
+        if (ValueToBoolean(EvaluateReference(ParameterArray[1]).Value))
+            return result;
+    }
+}
+
+TValue TMethod::WhileMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckParameterCount(AFunction, ParameterArray, 2, cmExactly);
+    CheckParameterTypes(*FParser, AFunction, ParameterArray, false);
+    TValue result = DefaultValue;
+    while (ValueToBoolean(EvaluateReference(ParameterArray[0]).Value)) {
+        const bool stop = ValueToBoolean(result) || ValueToBoolean(EvaluateReference(ParameterArray[1]).Value);
+        result = LoopOutcome(stop);
+    }
+    return result;
+}
+
+TValue TMethod::ExitMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckParameterCount(AFunction, ParameterArray, AFunction ? AFunction->Method.Parameter.Count : 0, cmExactly);
+    CheckParameterTypes(*FParser, AFunction, ParameterArray, false);
+    return ParameterArray.empty() ? DefaultValue : ParameterArray[0].Value;
+}
+
+TValue TMethod::TryFinallyMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckParameterCount(AFunction, ParameterArray, 2, cmExactly);
+    CheckParameterTypes(*FParser, AFunction, ParameterArray, false);
+    TValue result;
+    try {
+        result = EvaluateReference(ParameterArray[0]).Value;
+    } catch (...) {
+        EvaluateReference(ParameterArray[1]);
+        throw;
+    }
+    EvaluateReference(ParameterArray[1]);
+    return result;
+}
+
+TValue TMethod::TryExceptMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckParameterCount(AFunction, ParameterArray, 2, cmExactly);
+    CheckParameterTypes(*FParser, AFunction, ParameterArray, false);
+    try {
+        return EvaluateReference(ParameterArray[0]).Value;
+    } catch (const EBudgetError &) {
+        throw; // a run out of steps or depth is never swallowed
+    } catch (const std::exception &) {
+        return EvaluateReference(ParameterArray[1]).Value;
+    }
+}
+
+TValue TMethod::IfMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckParameterRange(AFunction, ParameterArray, 2, 3);
+    CheckParameterTypes(*FParser, AFunction, ParameterArray, false);
+    if (ValueToBoolean(EvaluateReference(ParameterArray[0]).Value))
+        return EvaluateReference(ParameterArray[1]).Value;
+    return ParameterArray.size() > 2 ? EvaluateReference(ParameterArray[2]).Value : DefaultValue;
+}
+
+TValue TMethod::IfThenMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckParameterCount(AFunction, ParameterArray, 3, cmExactly);
+    CheckParameterTypes(*FParser, AFunction, ParameterArray, false);
+    return ValueToBoolean(ParameterArray[0].Value) ? ParameterArray[1].Value : ParameterArray[2].Value;
+}
 
 // --- TMethod: operators ---------------------------------------------------------------
 
@@ -278,52 +601,137 @@ TValue TMethod::BelowMethod(PFunction, PType, const TValue &L, const TValue &R) 
 TValue TMethod::AboveOrEqualMethod(PFunction, PType, const TValue &L, const TValue &R) { return Compare(L, R, rlAboveOrEqual); }
 TValue TMethod::BelowOrEqualMethod(PFunction, PType, const TValue &L, const TValue &R) { return Compare(L, R, rlBelowOrEqual); }
 
-// --- TMathMethod --------------------------------------------------------------------------
+// --- TMethod: conversions, tests and settings ---------------------------------------------
 
-// div and mod on the low 32 bits; by zero NaN when the parser guards it.
-TValue TMathMethod::DivMethod(PFunction, PType, const TValue &LValue, const TValue &RValue)
+TValue TMethod::SameValueMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
 {
-    return IntegerDivision(LValue, RValue, false);
+    CheckParameterRange(AFunction, ParameterArray, 2, 3);
+    CheckParameterTypes(*FParser, AFunction, ParameterArray, false);
+    const Extended eps = ParameterArray.size() > 2 ? ValueToExtended(ParameterArray[2].Value) : 0;
+    return Truth(IsSame(ValueToExtended(ParameterArray[0].Value), ValueToExtended(ParameterArray[1].Value), eps,
+                        FParser->NumberSettings().Epsilon));
 }
 
-TValue TMathMethod::ModMethod(PFunction, PType, const TValue &LValue, const TValue &RValue)
+TValue TMethod::IsZeroMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
 {
-    return IntegerDivision(LValue, RValue, true);
+    CheckParameterRange(AFunction, ParameterArray, 1, 2);
+    CheckParameterTypes(*FParser, AFunction, ParameterArray, false);
+    Extended eps = ParameterArray.size() > 1 ? ValueToExtended(ParameterArray[1].Value) : 0;
+    if (eps == 0)
+        eps = 1E-16L;
+    return Truth(std::fabs(ValueToExtended(ParameterArray[0].Value)) <= eps);
 }
 
-TValue TMathMethod::IntegerDivision(const TValue &LValue, const TValue &RValue, bool Remainder) const
+TValue TMethod::EnsureRangeMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
 {
-    const std::int64_t a = ValueToInteger(LValue), b = ValueToInteger(RValue);
-    if (b == 0) {
-        if (GuardsZeroDivide(FParser))
-            return NaNValue();
-        throw EDivByZero(QStringLiteral("Division by zero"));
+    CheckParameterCount(AFunction, ParameterArray, 3, cmExactly);
+    CheckParameterTypes(*FParser, AFunction, ParameterArray, false);
+    const TValue &v = ParameterArray[0].Value, &lo = ParameterArray[1].Value, &hi = ParameterArray[2].Value;
+    if (!IsFloatValueType(v.ValueType) && !IsFloatValueType(lo.ValueType)) {
+        const std::int64_t x = ValueToInt64(v), a = ValueToInt64(lo), b = ValueToInt64(hi);
+        return Int64ToValue(x < a ? a : (x > b ? b : x));
     }
-    return IntegerValue(vtInteger, std::int32_t(Remainder ? a % b : a / b));
+    const Extended x = ValueToExtended(v), a = ValueToExtended(lo), b = ValueToExtended(hi);
+    return DoubleToValue(double(x < a ? a : (x > b ? b : x)));
 }
 
-TValue TMathMethod::DegreeMethod(PFunction, PType, const TValue &LValue, const TValue &RValue)
+namespace {
+
+std::int64_t TextToInteger(const QString &Text)
 {
-    return DoubleToValue(double(std::pow(ValueToExtended(LValue), ValueToExtended(RValue))));
+    std::int64_t value = 0;
+    if (!TryTextToInt64(Text, value))
+        throw EConvertError(FormatText(QStringLiteral("'%s' is not a valid integer value"), {Text}));
+    return value;
 }
 
-TValue TMathMethod::SqrtMethod(PFunction, PType, const TValue &Value)
+Extended TextToFloat(const QString &Text, QChar DecimalSeparator)
 {
-    const Extended x = IsFloatValueType(Value.ValueType) ? Extended(RoundToInt64(ValueToExtended(Value))) : ValueToExtended(Value);
-    return DoubleToValue(double(std::sqrt(x)));
+    Extended value = 0;
+    if (!TryTextToFloat(Text, value, DecimalSeparator))
+        throw EConvertError(FormatText(QStringLiteral("'%s' is not a valid floating point value"), {Text}));
+    return value;
 }
 
-TValue TMathMethod::RandomMethod(PFunction, PType, const TValue &Value)
-{
-    return IntegerValue(vtInteger, std::int32_t(RandomInteger(ValueToInteger(Value))));
-}
-
-TValue TMathMethod::MaxMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+void CheckTextAndDefault(TCustomParser &Parser, PFunction AFunction, const TParameterArray &ParameterArray)
 {
     CheckParameterCount(AFunction, ParameterArray, 2, cmExactly);
+    CheckParameterType(Parser, AFunction, 0, ParameterArray[0].THandle, true);
+    CheckParameterType(Parser, AFunction, 1, ParameterArray[1].THandle, false);
+}
+
+} // namespace
+
+TValue TMethod::StrToIntMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckParameterCount(AFunction, ParameterArray, 1, cmExactly);
+    CheckParameterTypes(*FParser, AFunction, ParameterArray, true);
+    return Int64ToValue(TextToInteger(ParameterText(ParameterArray[0])));
+}
+
+TValue TMethod::StrToIntDefMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckTextAndDefault(*FParser, AFunction, ParameterArray);
+    std::int64_t value = 0;
+    if (!TryTextToInt64(ParameterText(ParameterArray[0]), value))
+        value = ValueToInt64(ParameterArray[1].Value);
+    return Int64ToValue(value);
+}
+
+TValue TMethod::StrToFloatMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckParameterCount(AFunction, ParameterArray, 1, cmExactly);
+    CheckParameterTypes(*FParser, AFunction, ParameterArray, true);
+    return DoubleToValue(double(TextToFloat(ParameterText(ParameterArray[0]), FParser->NumberSettings().DecimalSeparator)));
+}
+
+TValue TMethod::StrToFloatDefMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckTextAndDefault(*FParser, AFunction, ParameterArray);
+    Extended value = 0;
+    if (!TryTextToFloat(ParameterText(ParameterArray[0]), value, FParser->NumberSettings().DecimalSeparator))
+        value = ValueToExtended(ParameterArray[1].Value);
+    return DoubleToValue(double(value));
+}
+
+TValue TMethod::ParseMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    std::lock_guard<std::recursive_mutex> lock(ParseLock());
+    CheckParameterRange(AFunction, ParameterArray, 1, 2);
+    if (ParameterArray.size() > 1)
+        CheckParameterType(*FParser, AFunction, 1, ParameterArray[1].THandle, false);
+    auto *parser = dynamic_cast<TParser *>(FParser);
+    TParseManager *manager = parser ? parser->ParseManager() : nullptr;
+    if (!manager)
+        return DefaultValue;
+    manager->SetOptimization(ParameterArray.size() > 1 && ValueToBoolean(ParameterArray[1].Value));
+    QString text = ParameterText(ParameterArray[0]);
+    const PFunction self = FParser->GetFunction(parser->ParseHandle());
+    UnquoteArgument(text, self ? self->Name : QStringLiteral("Parse"), FParser->Bracket());
+    return manager->AsValue(text);
+}
+
+TValue TMethod::GetEpsilonMethod(PFunction, PType) { return DoubleToValue(double(FParser->NumberSettings().Epsilon)); }
+
+TValue TMethod::SetEpsilonMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckParameterCount(AFunction, ParameterArray, 1, cmExactly);
     CheckParameterTypes(*FParser, AFunction, ParameterArray, false);
-    const Extended a = ValueToExtended(ParameterArray[0].Value), b = ValueToExtended(ParameterArray[1].Value);
-    return DoubleToValue(double(a > b ? a : b));
+    FParser->NumberSettings().Epsilon = ValueToExtended(ParameterArray[0].Value);
+    FParser->SettingsChanged();
+    return FParser->PositiveValue();
+}
+
+TValue TMethod::SetDecimalSeparatorMethod(PFunction AFunction, PType, const TParameterArray &ParameterArray)
+{
+    CheckParameterCount(AFunction, ParameterArray, 1, cmExactly);
+    CheckParameterTypes(*FParser, AFunction, ParameterArray, true);
+    const QString text = ParameterText(ParameterArray[0]);
+    if (text.size() != 1)
+        return FParser->NegativeValue();
+    FParser->NumberSettings().DecimalSeparator = text.at(0);
+    FParser->SettingsChanged();
+    return FParser->PositiveValue();
 }
 
 } // namespace MathParser

@@ -13,6 +13,7 @@
 #include "MathParser.ParseErrors.h"
 #include "MathParser.ValueTypes.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -253,7 +254,7 @@ class TRegistryCache
 public:
     virtual ~TRegistryCache() = default;
     virtual void Clear() = 0;
-    virtual void Compile() = 0;
+    virtual bool Compile() = 0;
 };
 
 struct TFunctionData
@@ -265,6 +266,9 @@ struct TFunctionData
 
     std::vector<TFunction> FArray;      // registration order; the index is the handle
     std::vector<std::int64_t> FOrder;   // by decreasing name length, while prepared
+    // FOrder split by the upper-cased first character of the names: the name
+    // finder tries only the names that can start at a position.
+    QHash<char16_t, std::vector<std::int64_t>> FFirstChar;
     std::unique_ptr<TFlexibleList> NameList; // name -> index, while prepared
     TRegistryCache *FlagCache = nullptr; // owned by the concrete parser
     TRegistryCache *ItemCache = nullptr;

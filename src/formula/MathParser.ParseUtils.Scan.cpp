@@ -1,6 +1,7 @@
 #include "MathParser.ParseUtils.Scan.h"
 #include "MathParser.FlexibleList.h"
 #include "MathParser.TextUtils.h"
+#include "MathParser.ParseUtils.h"
 #include "MathParser.ValueUtils.h"
 
 namespace MathParser {
@@ -330,11 +331,14 @@ bool FindFunctions(const QString &Text, TLockType LockType, TFunctionData &Funct
     for (std::int64_t p = 1; p <= NewText.size(); ++p) {
         if (IsLocked(locks, p) || IsBlankChar(At(NewText, p)))
             continue;
-        for (std::int64_t o = 0; o < std::int64_t(FunctionData.FOrder.size()); ++o) {
-            PFunction func = nullptr;
-            if (!GetOrderedFunction(FunctionData, o, func) || !NameAt(NewText, p, func->Name))
+        const auto bucket = FunctionData.FFirstChar.constFind(UpperCaseAscii(At(NewText, p)).unicode());
+        if (bucket == FunctionData.FFirstChar.constEnd())
+            continue;
+        for (const std::int64_t index : *bucket) {
+            PFunction func = &FunctionData.FArray[size_t(index)];
+            if (!NameAt(NewText, p, func->Name))
                 continue;
-            const std::int64_t handle = func->Handle ? FunctionData.FOrder[size_t(o)] : -1;
+            const std::int64_t handle = func->Handle ? index : -1;
             if (!Filter || handle < 0 || Filter(func))
                 AppendFound(Found, p, handle);
             p += func->Name.size() - 1;
@@ -389,6 +393,167 @@ bool SplitAtFunctions(const QString &Text, TFunctionData &FunctionData, TTypeDat
     if (cache)
         cache->Add(Text, Handle, LockType, Items);
     return !Items.empty();
+}
+
+namespace {
+
+bool IsOperatorChar(QChar C)
+{
+    static const QString operators = QStringLiteral("()[]{},;*/=<>&|^~!%");
+    return operators.contains(C);
+}
+
+template <class TVisit>
+void VisitNumbers(std::uint8_t *Script, std::int64_t Length, TVisit &&Visit)
+{
+    if (Length < ScriptHeaderSize)
+        RaiseScriptError();
+    const TScriptHeader header = ReadScriptHeader(Script);
+    if (header.ScriptSize > Length || header.HeaderSize < ScriptHeaderSize || header.HeaderSize > header.ScriptSize)
+        RaiseScriptError();
+    std::uint8_t *p = Script + header.HeaderSize;
+    std::uint8_t *const end = Script + header.ScriptSize;
+    while (p < end) {
+        const TItemHeader item = ReadItemHeader(p);
+        if (item.Size < ItemHeaderSize || p + item.Size > end)
+            RaiseScriptError();
+        std::uint8_t *q = p + ItemHeaderSize;
+        std::uint8_t *const itemEnd = p + item.Size;
+        while (q < itemEnd) {
+            const std::int64_t size = EntrySize(q);
+            if (size <= 0 || q + size > itemEnd)
+                RaiseScriptError();
+            const std::int64_t code = EntryCode(q);
+            if (code == icNumber)
+                Visit(q);
+            else if (code == icScript || code == icParameter)
+                VisitNumbers(q + CodeSize, size - CodeSize, Visit);
+            q += size;
+        }
+        p = itemEnd;
+    }
+}
+
+} // namespace
+
+QString ExtractNumbers(TFunctionData &FunctionData, const QString &Text, const QString &Placeholder,
+                       std::vector<TValue> &Values, QChar DecimalSeparator)
+{
+    Values.clear();
+    TFoundArray found;
+    QString newText;
+    THandleArray typeMap;
+    FindFunctions(Text, ltChar, FunctionData, nullptr, found, newText, typeMap);
+    const std::int64_t length = Text.size();
+    std::vector<std::uint8_t> covered(size_t(length), 0);
+    for (const TDoubleHandle &f : found)
+        if (f[1] >= 0 && f[1] < std::int64_t(FunctionData.FArray.size()))
+            for (std::int64_t k = 0; k < FunctionData.FArray[size_t(f[1])].Name.size() && f[0] - 1 + k < length; ++k)
+                covered[size_t(f[0] - 1 + k)] = 1;
+    const TLockMask locks = BuildLocks(Text, ltChar);
+    const auto at = [&](std::int64_t i) { return Text.at(qsizetype(i)); };
+    QString result;
+    QChar previous, beforePrevious; // the last two characters copied, blanks skipped
+    const auto isSign = [](QChar C) { return C == QLatin1Char('+') || C == QLatin1Char('-'); };
+    const auto copied = [&](QChar C) {
+        beforePrevious = previous;
+        previous = C;
+    };
+    // After an operand a sign is the binary operator, and the compiler keeps
+    // the number after it apart; elsewhere it may fold the sign into it.
+    const auto numberMayStart = [&]() {
+        if (previous.isNull() || IsOperatorChar(previous))
+            return true;
+        return isSign(previous) && !beforePrevious.isNull() && !IsOperatorChar(beforePrevious) && !isSign(beforePrevious);
+    };
+    for (std::int64_t i = 0; i < length;) {
+        const QChar c = at(i);
+        const bool literalText = IsLocked(locks, i + 1) || c == StringDelimiter;
+        if (!literalText && IsBlankChar(c)) {
+            ++i;
+            continue;
+        }
+        if (!literalText && IsDigit(c) && !covered[size_t(i)] && numberMayStart()) {
+            std::int64_t j = i;
+            while (j < length && IsDigit(at(j)))
+                ++j;
+            if (j + 1 < length && at(j) == DecimalSeparator && IsDigit(at(j + 1))) {
+                j += 1;
+                while (j < length && IsDigit(at(j)))
+                    ++j;
+            }
+            if (j + 1 < length && (at(j) == QLatin1Char('e') || at(j) == QLatin1Char('E')) && IsDigit(at(j + 1))) {
+                j += 1;
+                while (j < length && IsDigit(at(j)))
+                    ++j;
+            }
+            bool standalone = j >= length || IsBlankChar(at(j)) || IsOperatorChar(at(j)) || at(j) == QLatin1Char('+') ||
+                              at(j) == QLatin1Char('-');
+            for (std::int64_t k = i; standalone && k < j; ++k)
+                standalone = !covered[size_t(k)];
+            TValue value;
+            const QString literal = Text.mid(qsizetype(i), qsizetype(j - i));
+            if (standalone && TryTextToValue(literal, value, DecimalSeparator)) {
+                result += Placeholder;
+                Values.push_back(value);
+                copied(at(j - 1));
+                i = j;
+                continue;
+            }
+            // Not a literal: copy the whole run so that no part of it is taken later.
+            while (j < length && !IsBlankChar(at(j)) && !IsOperatorChar(at(j)) && at(j) != QLatin1Char('+') &&
+                   at(j) != QLatin1Char('-') && at(j) != StringDelimiter)
+                ++j;
+            result += Text.mid(qsizetype(i), qsizetype(j - i));
+            copied(at(j - 1));
+            i = j;
+            continue;
+        }
+        result += c;
+        copied(c);
+        ++i;
+    }
+    return result.isEmpty() ? QStringLiteral("0") : result;
+}
+
+std::vector<TValue> ScriptNumbers(const TScript &Script)
+{
+    std::vector<TValue> values;
+    TScript copy = Script;
+    VisitNumbers(copy.data(), std::int64_t(copy.size()), [&](std::uint8_t *Entry) { values.push_back(EntryValue(Entry)); });
+    return values;
+}
+
+bool InjectNumbers(TScript &Script, const std::vector<TValue> &Values)
+{
+    std::vector<std::uint8_t *> entries;
+    VisitNumbers(Script.data(), std::int64_t(Script.size()), [&](std::uint8_t *Entry) { entries.push_back(Entry); });
+    if (entries.size() != Values.size())
+        return false;
+    for (size_t i = 0; i < entries.size(); ++i)
+        WriteAt(entries[i] + CodeSize, Values[i]);
+    return true;
+}
+
+void UnquoteArgument(QString &Text, const QString &Name, const TBracket &Bracket)
+{
+    const std::int64_t name = FindText(Text, Name, true);
+    if (name == 0)
+        return;
+    const qsizetype open = Text.indexOf(Bracket[btLeft], qsizetype(name - 1 + Name.size()));
+    if (open < 0)
+        return;
+    const qsizetype quote = Text.indexOf(StringDelimiter, open);
+    if (quote < 0 || quote + 1 >= Text.size() || Text.at(quote + 1) != StringDelimiter)
+        return;
+    const std::int64_t close = FindClosingBracket(Text, Bracket, open + 1);
+    if (close == 0)
+        return;
+    const qsizetype last = Text.lastIndexOf(StringDelimiter, qsizetype(close - 1));
+    if (last <= quote + 1 || last >= Text.size() - 1)
+        return;
+    Text.remove(last, 1);
+    Text.remove(quote, 1);
 }
 
 } // namespace MathParser

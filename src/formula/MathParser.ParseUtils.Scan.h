@@ -90,4 +90,20 @@ bool FindFunctions(const QString &Text, TLockType LockType, TFunctionData &Funct
 bool SplitAtFunctions(const QString &Text, TFunctionData &FunctionData, TTypeData *TypeData, TTextItemArray1 &Items,
                       std::int64_t Handle, TLockType LockType);
 
+// The text with each standalone unsigned number literal replaced by
+// Placeholder and its value appended to Values, blanks outside string literals
+// dropped. A literal is standalone when no registered name covers it, it is
+// not written right after a sign (the compiler may fold a sign into it) and it
+// stands between operator characters, brackets or blanks. Texts that differ
+// only in such literals give the same result.
+QString ExtractNumbers(TFunctionData &FunctionData, const QString &Text, const QString &Placeholder,
+                       std::vector<TValue> &Values, QChar DecimalSeparator);
+// The number entries of a whole script, nested ones included, in byte order.
+std::vector<TValue> ScriptNumbers(const TScript &Script);
+// Writes Values into the number entries in that order; False (and nothing
+// written) when the counts differ.
+bool InjectNumbers(TScript &Script, const std::vector<TValue> &Values);
+// For Name(""text""): the doubled quotes at both ends of the argument become single ones.
+void UnquoteArgument(QString &Text, const QString &Name, const TBracket &Bracket);
+
 } // namespace MathParser

@@ -1,7 +1,10 @@
 #include "MathParser.ParseUtils.h"
 #include "MathParser.FlexibleList.h"
 #include "MathParser.MemoryUtils.h"
+#include "MathParser.TextUtils.h"
 #include "MathParser.ValueUtils.h"
+
+#include <algorithm>
 
 namespace MathParser {
 
@@ -359,6 +362,7 @@ void FillNameList(std::unique_ptr<TFlexibleList> &NameList, const std::vector<TR
 std::int64_t AppendFunction(TFunctionData &FunctionData, const TFunction &Func)
 {
     bool appended = false;
+    const auto *storage = FunctionData.FArray.data();
     const std::int64_t index = StoreRecord(FunctionData.FArray, Func, appended);
     if (!appended)
         return index;
@@ -366,7 +370,28 @@ std::int64_t AppendFunction(TFunctionData &FunctionData, const TFunction &Func)
         FunctionData.ItemCache->Clear();
     if (FunctionData.FlagCache)
         FunctionData.FlagCache->Clear();
-    FunctionData.Prepared = false;
+    if (!FunctionData.Prepared || !FunctionData.NameList) {
+        FunctionData.Prepared = false;
+        return index;
+    }
+    // A prepared registry stays prepared: the new entry joins the orders and
+    // the name list (preparing everything again per added value made loading
+    // a sheet quadratic). No handle moves on an append.
+    auto &functions = FunctionData.FArray;
+    if (functions.data() != storage)
+        for (TFunction &f : functions)
+            ReanchorVariable(f);
+    else
+        ReanchorVariable(functions.back());
+    const QString &name = functions[size_t(index)].Name;
+    const auto longer = [&](std::int64_t Other) { return functions[size_t(Other)].Name.size() >= name.size(); };
+    auto &order = FunctionData.FOrder;
+    order.insert(std::partition_point(order.begin(), order.end(), longer), index);
+    if (!name.isEmpty()) {
+        auto &bucket = FunctionData.FFirstChar[UpperCaseAscii(name.at(0)).unicode()];
+        bucket.insert(std::partition_point(bucket.begin(), bucket.end(), longer), index);
+    }
+    FunctionData.NameList->List().Add(name);
     return index;
 }
 
@@ -385,6 +410,12 @@ bool PrepareFunctionData(TFunctionData &FunctionData)
         return false;
     auto &functions = FunctionData.FArray;
     OrderByNameLength(FunctionData.FOrder, functions);
+    FunctionData.FFirstChar.clear();
+    for (std::int64_t index : FunctionData.FOrder) {
+        const QString &name = functions[size_t(index)].Name;
+        if (!name.isEmpty())
+            FunctionData.FFirstChar[UpperCaseAscii(name.at(0)).unicode()].push_back(index);
+    }
     for (TFunction &f : functions)
         ReanchorVariable(f);
     for (size_t i = 0; i < functions.size(); ++i)

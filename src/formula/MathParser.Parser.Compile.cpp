@@ -238,6 +238,7 @@ struct TWriteState
 
 TScript TParser::Compile(const QString &Text, TScriptArray &SA, bool Parameter, PFunction *Idle, TError &Error)
 {
+    const TDepthGuard guard(*this, false);
     Error = TError();
     TScript result;
     QString s = Text;
@@ -313,7 +314,10 @@ TScript TParser::Compile(const QString &Text, TScriptArray &SA, bool Parameter, 
             negative = term.Merged.FHandle == *FNegativeHandle;
 
         const bool termPlain = !termText.contains(QLatin1Char('{'));
-        const QString itemKey = negative ? QStringLiteral("-") + termText : termText;
+        // A type written before the term changes its item: it is part of the key.
+        QString itemKey = negative ? QStringLiteral("-") + termText : termText;
+        if (term.Merged.THandle != -1)
+            itemKey = QString::number(term.Merged.THandle) + QChar(0x1F) + itemKey;
         TScript cachedItem;
         if (termPlain && CacheFind(itemCache, itemKey, cachedItem)) {
             AppendByteArray(result, cachedItem);

@@ -3,6 +3,7 @@
 // script's own header (and in the headers of the sub-scripts it ran).
 #include "MathParser.Parser.h"
 #include "MathParser.ParseUtils.h"
+#include "MathParser.TextUtils.h"
 #include "MathParser.ValueUtils.h"
 
 namespace MathParser {
@@ -40,8 +41,31 @@ TValue TParser::Execute(TScript &Script)
 
 TValue TParser::Execute() { return Execute(FScript); }
 
+TParser::TDepthGuard::TDepthGuard(TParser &Parser, bool Step) : FParser(Parser)
+{
+    if (FParser.FDepth == 0)
+        FParser.FSteps = 0; // an evaluation starts: a fresh budget
+    if (++FParser.FDepth > FParser.FDepthLimit) {
+        --FParser.FDepth;
+        throw EBudgetError(FormatText(QStringLiteral("Expression exceeds the nesting limit of %d"),
+                                      {QString::number(FParser.FDepthLimit)}));
+    }
+    if (Step && ++FParser.FSteps > FParser.FStepLimit) {
+        --FParser.FDepth;
+        throw EBudgetError(FormatText(QStringLiteral("Evaluation exceeds the limit of %d steps"),
+                                      {QString::number(FParser.FStepLimit)}));
+    }
+}
+
+void TParser::CountStep()
+{
+    if (++FSteps > FStepLimit)
+        throw EBudgetError(FormatText(QStringLiteral("Evaluation exceeds the limit of %d steps"), {QString::number(FStepLimit)}));
+}
+
 TValue TParser::Execute(std::uint8_t *Script)
 {
+    const TDepthGuard guard(*this, true);
     FlushNotifications();
     const TScriptHeader header = ReadScriptHeader(Script);
     if (!HasOption(FExecuteOptions, eoSubsequent) && header.ScriptCount > 0)
@@ -106,6 +130,7 @@ TValue TParser::ExecuteFunction(std::uint8_t *&Position, const std::uint8_t *Ite
     PFunction f = GetFunction(EntryHandle(Position));
     if (!f)
         RaiseScriptError();
+    const TDepthGuard guard(*this, !Idle);
     const std::int64_t handle = EntryHandle(Position);
     Position += FunctionEntrySize;
     const TFunctionParameter &parameter = f->Method.Parameter;
@@ -189,7 +214,9 @@ TValue TParser::ExecuteFunction(std::uint8_t *&Position, const std::uint8_t *Ite
         }
     }
 
-    if (result.ValueType != vtUnknown && f->ReturnType != vtUnknown) {
+    // A method may have changed the registry (New, For): the record may have moved.
+    f = GetFunction(handle);
+    if (f && result.ValueType != vtUnknown && f->ReturnType != vtUnknown) {
         TValueType target = vtUnknown;
         const PType userType = item.UserType.Active ? GetType(item.UserType.Handle) : nullptr;
         if (userType)

@@ -74,6 +74,7 @@ void TParser::DoOptimize(const TScript &Source, TScript &Target)
 
 TScript TParser::OptimizeScript(std::uint8_t *Script)
 {
+    const TDepthGuard guard(*this, false);
     TOptimizationData data;
     WalkScript(
         Script, ReadScriptHeader(Script).ScriptSize,
@@ -148,19 +149,47 @@ void TParser::OptimizeCall(std::uint8_t *&Position, const std::uint8_t *ItemHead
     std::int64_t skip = 0;
     bool isParameter = false;
     TScript script;
+    bool verbatim = false;
     if (OptimizeFunction(Position, Held.Alive, skip, isParameter, script)) {
         std::uint8_t *run = start;
-        const TValue value = ExecuteFunction(run, ItemHeader, Held.Alive ? Held.Value : DefaultValue, false);
-        Position = run;
-        Held = MakeNumber(value, true);
-        return;
+        try {
+            const TValue value = ExecuteFunction(run, ItemHeader, Held.Alive ? Held.Value : DefaultValue, false);
+            Position = run;
+            Held = MakeNumber(value, true);
+            return;
+        } catch (const EBudgetError &) {
+            throw;
+        } catch (const EParserError &) {
+            verbatim = true;
+        } catch (const EConvertError &) {
+            verbatim = true;
+        } catch (const ERangeError &) {
+            verbatim = true;
+        } catch (const EDivByZero &) {
+            verbatim = true;
+        }
+        if (verbatim) {
+            // A built-in that fails now (StrToInt("x") inside TryExcept, say)
+            // is left for the run, which meets it only if it gets there. Errors
+            // of the host's functions (a cycle between values) pass on.
+            Position = start + FunctionEntrySize;
+        }
     }
     if (Held.Alive) {
         WriteNumber(Out, Held.Value);
         Held.Alive = false;
     }
-    CopyEntryBytes(Out, start, Position);
+    CopyEntryBytes(Out, start, start + FunctionEntrySize);
     const PFunction f = GetFunction(EntryHandle(start));
+    if (verbatim) {
+        if (f->Method.Parameter.Count > 0) {
+            const std::int64_t size = EntrySize(Position);
+            CopyEntryBytes(Out, Position, Position + size);
+            Position += size;
+        } else if (f->Method.Parameter.RParameter)
+            OptimizeOperand(Position, ItemHeader, Out);
+        return;
+    }
     if (isParameter) {
         WriteScript(Out, script, true, nullptr);
         Position += skip;
@@ -202,6 +231,7 @@ void TParser::OptimizeOperand(std::uint8_t *&Position, const std::uint8_t *ItemH
 
 bool TParser::OptimizeFunction(std::uint8_t *&Position, bool Held, std::int64_t &Skip, bool &IsParameter, TScript &Script)
 {
+    const TDepthGuard guard(*this, false);
     Script.clear();
     Skip = 0;
     if (EntryCode(Position) != icFunction)

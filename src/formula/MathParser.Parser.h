@@ -26,6 +26,12 @@
 
 namespace MathParser {
 
+class TConnector;
+class TParseManager;
+class TFlagCache;
+class TItemCache;
+class TCache;
+
 // An external handler of functions that have no bound method; True when it
 // supplied Result.
 using TFunctionEvent = std::function<bool(PFunction AFunction, PType AType, TValue &Result, const TValue &LValue,
@@ -78,6 +84,7 @@ public:
     virtual void Notify(TNotifyType NotifyType, TComponent *Component);
     void BeginUpdate();
     void EndUpdate();
+    bool Updating() const { return FUpdateCount.load() > 0; }
 
     // --- registry -------------------------------------------------------------
     bool AddConstant(const QString &Name, const TValue &Value);
@@ -201,6 +208,12 @@ public:
     TTypeData &TypeData() { return *FTData; }
     TMethod &Method() const { return *FMethod; }
 
+    // A number setting changed (tolerance, decimal separator): everything
+    // compiled or computed under the old one is dropped.
+    virtual void SettingsChanged();
+    // One step of an evaluation (a method computing an argument itself).
+    virtual void CountStep() {}
+
 protected:
     // Function and type data prepared for a compilation; the default type
     // handle follows a type data that had to be prepared.
@@ -313,6 +326,24 @@ public:
     void SetCached(bool Value) { FCached = Value; }
     TParseCacheSet *Cache() const { return FCache; }
     void SetCache(TParseCacheSet *Value) { FCache = Value; }
+    // The parser's own parts: its connector (root of the plug-in tree), its
+    // parse manager (used by "Parse") and its cache set.
+    TConnector *Connector() const { return FConnector.get(); }
+    TParseManager *ParseManager() const { return FParseManager.get(); }
+    TCache *CacheSet() const { return FCacheSet.get(); }
+    void SettingsChanged() override;
+    void CountStep() override;
+    // Every parse, flag and item cache on or off (results never differ).
+    void SetCachesEnabled(bool Value);
+
+    // Every evaluation is bounded: at most StepLimit steps (scripts run and
+    // functions called) from its outermost start, and at most DepthLimit
+    // nested scripts, calls or compilations. A formula that goes beyond fails
+    // with EBudgetError instead of hanging or exhausting the stack.
+    std::int64_t StepLimit() const { return FStepLimit; }
+    void SetStepLimit(std::int64_t Value) { FStepLimit = Value; }
+    std::int64_t DepthLimit() const { return FDepthLimit; }
+    void SetDepthLimit(std::int64_t Value) { FDepthLimit = Value; }
     TExceptionTypes ExceptionTypes() const { return FExceptionTypes; }
     void SetExceptionTypes(TExceptionTypes Value) { FExceptionTypes = Value; }
 
@@ -320,8 +351,22 @@ public:
     std::int64_t MultiplyHandle() const { return FMultiplyHandle; }
     const TDoubleHandle &AndHandle() const { return FAndHandle; }
     const TDoubleHandle &OrHandle() const { return FOrHandle; }
+    std::int64_t ParseHandle() const { return FParseHandle; }
 
 protected:
+    // Counts one step and one level of nesting for its lifetime.
+    class TDepthGuard
+    {
+    public:
+        TDepthGuard(TParser &Parser, bool Step);
+        ~TDepthGuard() { --FParser.FDepth; }
+        TDepthGuard(const TDepthGuard &) = delete;
+        TDepthGuard &operator=(const TDepthGuard &) = delete;
+
+    private:
+        TParser &FParser;
+    };
+
     virtual void CompileBrackets(QString &Text, TScriptArray &SA, PFunction *Idle, TError &Error);
     virtual TError CompileBracket(QString &Text, std::int64_t FromIndex, std::int64_t TillIndex, void *Data);
     virtual bool Prioritize(TPriorityCoverage Coverage, TTextItemArray1 &Items, TScriptArray &SA, PFunction *Idle);
@@ -354,11 +399,25 @@ protected:
     bool FCached = true;
     TParseCacheSet *FCache = nullptr;
     TExceptionTypes FExceptionTypes = 1U << etZeroDivide;
+    std::int64_t FStepLimit = 10000000;
+    std::int64_t FDepthLimit = 400;
+    std::int64_t FSteps = 0;
+    std::int64_t FDepth = 0;
+
+    std::unique_ptr<TConnector> FConnector;
+    std::unique_ptr<TParseManager> FParseManager;
+    std::unique_ptr<TCache> FCacheSet;
+    std::unique_ptr<TFlagCache> FFlagCache, FPOperatorFlagCache;
+    std::unique_ptr<TItemCache> FItemCache, FPOperatorItemCache;
 
     std::int64_t FMultiplyHandle = 0, FDivideHandle = 0, FSuccHandle = 0, FPredHandle = 0,
                  FBitwiseNotHandle = 0, FBitwiseAndHandle = 0, FBitwiseOrHandle = 0, FBitwiseXorHandle = 0,
                  FFalseHandle = 0, FTrueHandle = 0, FEqualHandle = 0, FNotEqualHandle = 0, FAboveHandle = 0,
-                 FBelowHandle = 0, FAboveOrEqualHandle = 0, FBelowOrEqualHandle = 0;
+                 FBelowHandle = 0, FAboveOrEqualHandle = 0, FBelowOrEqualHandle = 0, FTryExceptHandle = 0,
+                 FTryFinallyHandle = 0, FSameValueHandle = 0, FIsZeroHandle = 0, FIfHandle = 0, FIfThenHandle = 0,
+                 FEnsureRangeHandle = 0, FStrToIntHandle = 0, FStrToIntDefHandle = 0, FStrToFloatHandle = 0,
+                 FStrToFloatDefHandle = 0, FParseHandle = 0, FGetEpsilonHandle = 0, FSetEpsilonHandle = 0,
+                 FSetDecimalSeparatorHandle = 0;
     TDoubleHandle FNotHandle = {0, 0}, FAndHandle = {0, 0}, FOrHandle = {0, 0}, FXorHandle = {0, 0},
                   FShlHandle = {0, 0}, FShrHandle = {0, 0};
     std::int64_t FShortintHandle = 0, FByteHandle = 0, FSmallintHandle = 0, FWordHandle = 0,
@@ -368,6 +427,9 @@ protected:
 private:
     void RegisterOperators();
     void RegisterTypes();
+    void CreateParts();
+    void DestroyParts();
+    void InstallCacheVariables();
 };
 
 class TMathParser : public TParser
@@ -377,14 +439,18 @@ public:
     ~TMathParser() override;
 
     TMathMethod &MathMethod() const { return *FMathMethod; }
+    // The handle a function of the mathematical table was registered with
+    // (-1 when refused or unknown), by its registered name.
+    std::int64_t MathHandle(const QString &Name) const;
 
 protected:
     std::unique_ptr<TMathMethod> FMathMethod;
-    std::int64_t FDivHandle = 0, FModHandle = 0, FDegreeHandle = 0, FSqrtHandle = 0, FRandomHandle = 0,
-                 FMaxHandle = 0;
+    // One handle cell per function of the table, in registration order.
+    std::vector<std::int64_t> FMathHandles;
 
 private:
     void RegisterFunctions();
+    void RegisterConstants();
 };
 
 } // namespace MathParser

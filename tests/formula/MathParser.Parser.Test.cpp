@@ -2,6 +2,8 @@
 #include "MathParser.ParseUtils.h"
 #include "MathParser.ValueUtils.h"
 
+#include "MathParser.TestHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,15 +11,6 @@
 using namespace MathParser;
 
 namespace {
-
-std::string S(const QString &Text) { return Text.toStdString(); }
-
-TScript Compiled(TParser &Parser, const QString &Text)
-{
-    TScript script;
-    Parser.StringToScript(Text, script);
-    return script;
-}
 
 Extended Evaluate(TParser &Parser, const QString &Text)
 {
@@ -70,40 +63,7 @@ struct TCounter
 TEST(Parser, PrecedenceAndGrouping)
 {
     TMathParser parser;
-    const struct
-    {
-        const char *Text;
-        Extended Value;
-    } cases[] = {
-        {"5-2-1", 2},
-        {"2 * 3 degree 2", 18},
-        {"2 degree 3 degree 2", 64},
-        {"Sqrt 4 * 2", 4},
-        {"6 and 3 * 2", 4},
-        {"1 shl 2 + 1", 5},
-        {"1 = 1 = 1", 0},
-        {"1 = 1 + 0", -1},
-        {"1 + 2 = 3", -1},
-        {"1 or 2", 1},
-        {"2 + 3 * 4", 14},
-        {"2 * 3 / 4", 1.5},
-        {"2 * (3 + 4)", 14},
-        {"- 1", -1},
-        {"2 - -3", 5},
-        {"Max(1, 2) + 1", 3},
-        {"Max (Max(1, 5), 3)", 5},
-        {"Max(2 * 3, -1)", 6},
-        {"7 div 2 + 7 mod 2", 4},
-        {"not 0", -1},
-        {"Succ 255", 256},
-        {"1 or 0 and 0", 1},
-        {"1 or (0 and 0)", 1},
-        {"0 && 1 or 1", 1},
-        {"True = False", 0},
-        {"sqrt 9", 3},
-        {"2 > 1 + 3", 0},
-    };
-    for (const auto &c : cases) {
+    for (const auto &c : PrecedenceCases) {
         EXPECT_EQ(Evaluate(parser, QString::fromLatin1(c.Text)), c.Value) << c.Text;
         EXPECT_EQ(RunOptimized(parser, QString::fromLatin1(c.Text)), c.Value) << c.Text << " optimised";
     }
@@ -318,11 +278,11 @@ TEST(ParserRegistry, FreshParserAndNames)
 
     TMathParser parser;
     std::int64_t sinCell = 0, cell = 0;
-    ASSERT_TRUE(parser.AddFunction(QStringLiteral("Sin"), &sinCell, fkMethod, TFunctionMethod(), true, vtUnknown, fpNormal, pcLocal));
-    EXPECT_FALSE(parser.AddFunction(QStringLiteral("sIN"), &cell, fkMethod, TFunctionMethod(), true, vtUnknown, fpNormal, pcLocal));
+    ASSERT_TRUE(parser.AddFunction(QStringLiteral("Sine"), &sinCell, fkMethod, TFunctionMethod(), true, vtUnknown, fpNormal, pcLocal));
+    EXPECT_FALSE(parser.AddFunction(QStringLiteral("sINE"), &cell, fkMethod, TFunctionMethod(), true, vtUnknown, fpNormal, pcLocal));
     EXPECT_EQ(cell, -1);
     parser.Prepare(); // look-ups now go through the hashed name list
-    EXPECT_EQ(parser.FindFunction(QStringLiteral("sin")), parser.GetFunction(sinCell));
+    EXPECT_EQ(parser.FindFunction(QStringLiteral("sine")), parser.GetFunction(sinCell));
     EXPECT_EQ(parser.FindFunction(QStringLiteral("SQRT"))->Name, QStringLiteral("Sqrt"));
     EXPECT_EQ(parser.FindFunction(QStringLiteral("<="))->Name, QStringLiteral("<="));
 
@@ -410,7 +370,7 @@ TEST(ParserRegistry, NotificationsRespectUpdates)
 
 TEST(ParseScan, FindFunctionsLongestFirstWithLocks)
 {
-    TMathParser parser;
+    TParser parser; // without the built-in Sin and Sinh
     std::int64_t sinCell = 0, sinhCell = 0;
     parser.AddFunction(QStringLiteral("Sin"), &sinCell, fkMethod, TFunctionMethod(), true, vtUnknown, fpNormal, pcLocal);
     parser.AddFunction(QStringLiteral("Sinh"), &sinhCell, fkMethod, TFunctionMethod(), true, vtUnknown, fpNormal, pcLocal);

@@ -1,0 +1,156 @@
+#include "MathParser.ParseMethod.h"
+#include "MathParser.Parser.h"
+#include "MathParser.ValueUtils.h"
+
+#include "MathParser.TestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iterator>
+
+using namespace MathParser;
+
+namespace {
+
+TValue Eval(TParser &Parser, const char *Text) { return Parser.AsValue(QString::fromLatin1(Text)); }
+
+
+} // namespace
+
+TEST(ParseMethod, ResultTypesOfOperatorsAndFunctions)
+{
+    TMathParser parser;
+    TMethod &m = parser.Method();
+    TMathMethod &math = parser.MathMethod();
+    TValue integer;
+    IntegerToValue(integer, -1);
+    const struct
+    {
+        TValue Result;
+        TValueType Type;
+        Extended Value;
+    } cases[] = {
+        {m.SuccMethod(nullptr, nullptr, ByteToValue(255)), vtSmallint, 256},
+        {m.PredMethod(nullptr, nullptr, ShortintToValue(-128)), vtSmallint, -129},
+        {m.SuccMethod(nullptr, nullptr, CardinalToValue(4294967295U)), vtInt64, 0},
+        {m.SuccMethod(nullptr, nullptr, DoubleToValue(3.5)), vtInt64, 5},
+        {m.AndMethod(nullptr, nullptr, integer, integer), vtInt64, -1},
+        {m.AndMethod(nullptr, nullptr, ByteToValue(1), ByteToValue(2)), vtInteger, 0},
+        {m.OrMethod(nullptr, nullptr, ByteToValue(200), ShortintToValue(-1)), vtInteger, -1},
+        {m.XorMethod(nullptr, nullptr, DoubleToValue(2.5), ByteToValue(0)), vtDouble, 2},
+        {m.XorMethod(nullptr, nullptr, CardinalToValue(5), ByteToValue(1)), vtInt64, 4},
+        {m.ShlMethod(nullptr, nullptr, ByteToValue(1), ByteToValue(33)), vtInteger, 2},
+        {m.ShlMethod(nullptr, nullptr, Int64ToValue(1), ByteToValue(33)), vtInt64, 8589934592.0L},
+        {m.ShrMethod(nullptr, nullptr, ShortintToValue(-1), ByteToValue(28)), vtInteger, 15},
+        {m.NotMethod(nullptr, nullptr, ByteToValue(1)), vtSmallint, 254},
+        {m.NotMethod(nullptr, nullptr, ByteToValue(255)), vtSmallint, 0},
+        {m.EqualMethod(nullptr, nullptr, ByteToValue(255), ShortintToValue(-1)), vtInteger, 0},
+        {m.AboveMethod(nullptr, nullptr, CardinalToValue(4294967295U), integer), vtInteger, -1},
+        {m.EqualMethod(nullptr, nullptr, TValue(), ByteToValue(1)), vtInteger, 0},
+        {math.AbsMethod(nullptr, nullptr, ShortintToValue(-128)), vtSmallint, 128},
+        {math.SqrMethod(nullptr, nullptr, WordToValue(65535)), vtDouble, -131071},
+        {math.SqrtMethod(nullptr, nullptr, DoubleToValue(2.25)), vtDouble, std::sqrt(2.0L)},
+        {math.DivMethod(nullptr, nullptr, DoubleToValue(7.9), ByteToValue(2)), vtInteger, 4},
+        {math.CeilMethod(nullptr, nullptr, DoubleToValue(1.2)), vtDouble, 2},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(int(cases[i].Result.ValueType), int(cases[i].Type)) << "case " << i;
+        EXPECT_NEAR(double(ValueToExtended(cases[i].Result)), double(cases[i].Value), 1e-12) << "case " << i;
+    }
+    const struct
+    {
+        const char *Text;
+        Extended Value;
+    } texts[] = {
+        {"1 ^ 3", 2},    {"-7 mod 2", -1},   {"Factorial(20)", 2432902008176640000.0L}, {"Factorial(-5)", 1},
+        {"Random 1", 0}, {"RandomRange(5, 5)", 5}, {"MinWord + MaxByte", 255}, {"Terabyte", 1099511627776.0L},
+    };
+    for (const auto &t : texts)
+        EXPECT_EQ(ValueToExtended(Eval(parser, t.Text)), t.Value) << t.Text;
+    for (const char *text : {"ArcSin 2", "Tan (Pi / 2)", "7 div 0", "Cotan 0"})
+        EXPECT_TRUE(std::isnan(ValueToExtended(Eval(parser, text)))) << text;
+    for (int i = 0; i < 20; ++i) {
+        const std::int64_t r = ValueToInt64(Eval(parser, "RandomRange(5, 1)"));
+        EXPECT_TRUE(r >= 1 && r <= 4) << r;
+    }
+    EXPECT_EQ(parser.GetFunction(parser.MathHandle(QStringLiteral("SrcSech")))->Name, QStringLiteral("SrcSech"));
+    EXPECT_EQ(parser.FindFunction(QStringLiteral("ArcSech")), nullptr);
+    EXPECT_EQ(parser.FindFunction(QStringLiteral("MinCardinal"))->ReturnType, vtByte);
+    TParser bare;
+    EXPECT_EQ(bare.FindFunction(QStringLiteral("Sin")), nullptr);
+    EXPECT_NE(bare.FindFunction(QStringLiteral("If")), nullptr);
+}
+
+TEST(ParseMethod, VariablesMadeByFormulas)
+{
+    TMathParser parser;
+    EXPECT_EQ(ValueToInt64(Eval(parser, "New(\" x \", 5)")), -1);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "Get(\"x\")")), 5);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "New(\"x\", 6)")), 0);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "x")), 5);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "New(\"b\", Byte 7)")), -1);
+    EXPECT_EQ(ValueToInt64(*parser.FindFunction(QStringLiteral("b"))->Method.Variable.Variable), 7);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "Set(\"y\", Sin 1)")), 0);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "Get(\"Sin\")")), 0);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "Delete(\"x\")")), -1);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "Delete(\"x\")")), 0);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "Find(\"x\")")), 0);
+    EXPECT_EQ(parser.Method().Container().Count(), 1); // "b" is left
+
+    TVariableContainer container;
+    EXPECT_FALSE(container.Delete(QStringLiteral("none")));
+    std::int64_t index = 0;
+    container.SetVariable(QStringLiteral("a"), std::make_unique<TValue>(ByteToValue(1)));
+    EXPECT_TRUE(container.Find(QStringLiteral("A"), index));
+
+    // A "For" variable of its own lives for the loop only.
+    TValue n = ByteToValue(0);
+    parser.AddVariable(QStringLiteral("n"), &n);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "Execute(For(\"k\", 1, Get(\"k\") <= 4, Execute(Set(\"n\", n + Get(\"k\")), "
+                                                "Execute(Set(\"k\", Get(\"k\") + 1), 0))), n)")), 10);
+    EXPECT_EQ(parser.FindFunction(QStringLiteral("k")), nullptr);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "TryFinally(1, Set(\"n\", 2))")), 1);
+    EXPECT_EQ(ValueToInt64(n), 2);
+}
+
+TEST(ParseMethod, SettingsBelongToTheParserAndDropCachedResults)
+{
+    TMathParser parser;
+    EXPECT_EQ(ValueToInt64(Eval(parser, "1 = 1.4")), 0);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "SetEpsilon(0.5)")), -1);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "1 = 1.4")), -1);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "1 < 1.4")), 0);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "SameValue(1, 1.4, 0.1)")), 0);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "IsZero(0.000000000000001)")), 0);
+    EXPECT_EQ(ValueToExtended(Eval(parser, "GetEpsilon")), 0.5);
+    TMathParser other;
+    EXPECT_EQ(ValueToInt64(Eval(other, "1 = 1.4")), 0);
+
+    EXPECT_EQ(ValueToInt64(Eval(parser, "SetDecimalSeparator(\"ab\")")), 0);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "SetDecimalSeparator(\",\")")), -1);
+    EXPECT_EQ(ValueToExtended(Eval(parser, "StrToFloat(\"1,5\")")), 1.5);
+    EXPECT_EQ(ValueToExtended(Eval(parser, "Parse(\"2 * 3\")")), 6);
+}
+
+TEST(ParseMethod, DatesUseTheInjectedClock)
+{
+    TMathParser parser;
+    parser.MathMethod().SetClock([] { return QDateTime(QDate(2024, 3, 29), QTime(18, 45, 30, 250)); });
+    const struct
+    {
+        const char *Text;
+        Extended Value;
+    } cases[] = {
+        {"Year", 2024}, {"Month", 3}, {"Day", 29}, {"DayOfWeek", 5}, {"Hour", 18}, {"Minute", 45},
+        {"Second", 30}, {"MSecond", 250}, {"Date", 45380}, {"GetMSecond(Date + Time)", 250},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ValueToExtended(Eval(parser, c.Text)), c.Value) << c.Text;
+    // The clock is read on every run, never folded.
+    TScript script;
+    parser.StringToScript(QStringLiteral("Minute + 1"), script);
+    parser.Optimize(script);
+    parser.MathMethod().SetClock([] { return QDateTime(QDate(2024, 3, 29), QTime(18, 50)); });
+    EXPECT_EQ(ValueToInt64(parser.Execute(script)), 51);
+}
