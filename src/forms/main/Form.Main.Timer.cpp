@@ -3,6 +3,7 @@
 #include "Core.Logging.h"
 #include "Form.Main.Locale.h"
 #include "Form.Main.h"
+#include "Controller.Locale.h"
 #include "Model.UpdaterFile.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,8 @@ void TFormMain::TimerAppTimer()
                 SetCurrentRView(next);
             }
         }
+        if (FStatusFindLocales)
+            ApplyFindLocales(*FStatusFindLocales);
         UpdateDownloadState();
         ConsumeUpdaterState();
     } catch (const std::exception &e) {

@@ -5,6 +5,7 @@
 #include "Core.Common.Json.h"
 #include "Core.Common.Release.h"
 #include "Core.Common.Files.h"
+#include "Controller.Locale.h"
 #include "Core.Config.h"
 #include "Core.ErrorReporting.h"
 #include "Core.Json.h"
@@ -234,6 +235,8 @@ void TFormMain::Create(const QStringList &AArguments)
     FBroker->SetDownloadedPath(RetrieveCachePath());
     FBroker->SetUpdaterUrl(RetrieveDefaultUpdaterUrl());
     ApplyStartupParameters(AArguments);
+    FStatusFindLocales = std::make_shared<TStatusFindLocales>();
+    StartFindLocales(FBroker.get(), FStatusFindLocales);
 
     FLabelAppVersion->setText(FormatApplicationVersion(QStringLiteral("%0:d.%1:d.%3:d")));
     FButtonAppUpdate->hide();

@@ -23,6 +23,7 @@ class QWidget;
 class TApplicationConfig;
 class TBroker;
 class TUpdaterFiles;
+class TStatusFindLocales;
 
 // The window entry of the settings file, as read from or written to "TFormMain".
 struct TFormMainSettings
@@ -184,6 +185,8 @@ private:
 
     std::unique_ptr<TApplicationConfig> FAppConfig;
     std::unique_ptr<TBroker> FBroker;
+    // The language list read on a local worker; the tick hands it to the locale registry.
+    std::shared_ptr<TStatusFindLocales> FStatusFindLocales;
     // Shared with the file-update task, which may still write it at shutdown.
     std::shared_ptr<TUpdaterFiles> FUpdaterFiles;
     QHash<QString, RViewBase> FViewClasses;
