@@ -221,73 +221,83 @@ bool TBroker::RetrieveDownloadFileSizes(const QString &AUrl, std::int64_t &ASize
     return true;
 }
 
+namespace {
+
+// Runs AWork(index) on the downloaded-files entry of AUrl under the index's
+// lock; nothing when the URL normalises to empty or has no entry. The caller
+// reads the folder before: never the broker's lock under an index's.
+template <class TWork>
+void WithDownloadedEntry(TDownloadFiles &AFiles, const QString &AUrl, TWork &&AWork)
+{
+    const QString url = NormalizeFileUrl(AUrl);
+    if (url.isEmpty())
+        return;
+    TDownloadFilesLocker lock(AFiles);
+    const int index = AFiles.IndexOfByRemoteUrl(url, true);
+    if (index >= 0)
+        AWork(index);
+}
+
+} // namespace
+
 QString TBroker::RetrieveDownloadedFileName(const QString &AUrl)
 {
+    QString result;
     try {
-        const QString url = NormalizeFileUrl(AUrl);
-        if (url.isEmpty())
-            return {};
         const QString folder = DownloadedPath();
-        TDownloadFilesLocker lock(*FDownloadedFiles);
-        const int index = FDownloadedFiles->IndexOfByRemoteUrl(url, true);
-        if (index < 0)
-            return {};
-        const TDownloadFile &item = FDownloadedFiles->GetItem(index);
-        if (!item.IsDownloaded() || item.Size() <= 0 || folder.isEmpty())
-            return {};
-        const QString result = Trim(QDir(folder).filePath(item.LocalName()));
-        if (QFileInfo(result).isFile())
-            return result;
-        // Gone behind the cache's back: the next look-up fetches it again.
-        FDownloadedFiles->Delete(index);
-        FDownloadedFiles->SetIsChanged(true);
+        WithDownloadedEntry(*FDownloadedFiles, AUrl, [&](int AIndex) {
+            const TDownloadFile &item = FDownloadedFiles->GetItem(AIndex);
+            if (!item.IsDownloaded() || item.Size() <= 0 || folder.isEmpty())
+                return;
+            const QString fileName = Trim(QDir(folder).filePath(item.LocalName()));
+            if (QFileInfo(fileName).isFile()) {
+                result = fileName;
+                return;
+            }
+            // Gone behind the cache's back: the next look-up fetches it again.
+            FDownloadedFiles->Delete(AIndex);
+            FDownloadedFiles->SetIsChanged(true);
+        });
     } catch (...) {
         LogCurrentException(QStringLiteral("[TBroker.RetrieveDownloadedFileName] exception: "));
+        return {};
     }
-    return {};
+    return result;
 }
 
 QString TBroker::AccessDownloadedFile(const QString &AUrl)
 {
+    QString result;
     try {
-        const QString url = NormalizeFileUrl(AUrl);
-        if (url.isEmpty())
-            return {};
         const QString folder = DownloadedPath();
-        TDownloadFilesLocker lock(*FDownloadedFiles);
-        const int index = FDownloadedFiles->IndexOfByRemoteUrl(url, true);
-        if (index < 0 || folder.isEmpty())
-            return {};
-        TDownloadFile &item = FDownloadedFiles->GetItem(index);
-        if (!item.IsDownloaded() || item.Size() <= 0)
-            return {};
-        item.SetLastAccessed(FDownloadedFiles->Now());
-        return Trim(QDir(folder).filePath(item.LocalName()));
+        WithDownloadedEntry(*FDownloadedFiles, AUrl, [&](int AIndex) {
+            TDownloadFile &item = FDownloadedFiles->GetItem(AIndex);
+            if (folder.isEmpty() || !item.IsDownloaded() || item.Size() <= 0)
+                return;
+            item.SetLastAccessed(FDownloadedFiles->Now());
+            result = Trim(QDir(folder).filePath(item.LocalName()));
+        });
     } catch (...) {
         LogCurrentException(QStringLiteral("[TBroker.RetrieveDownloadedImage.1] exception: "));
+        return {};
     }
-    return {};
+    return result;
 }
 
 void TBroker::DeleteDownloadedFile(const QString &AUrl)
 {
     try {
-        const QString url = NormalizeFileUrl(AUrl);
-        if (url.isEmpty())
-            return;
         const QString folder = DownloadedPath();
-        TDownloadFilesLocker lock(*FDownloadedFiles);
-        const int index = FDownloadedFiles->IndexOfByRemoteUrl(url, true);
-        if (index < 0)
-            return;
-        const TDownloadFile &item = FDownloadedFiles->GetItem(index);
-        if (item.IsDownloaded() && !folder.isEmpty()) {
-            const QString fileName = QDir(folder).filePath(item.LocalName());
-            if (QFileInfo(fileName).isFile())
-                QFile::remove(fileName);
-        }
-        FDownloadedFiles->Delete(index);
-        FDownloadedFiles->SetIsChanged(true);
+        WithDownloadedEntry(*FDownloadedFiles, AUrl, [&](int AIndex) {
+            const TDownloadFile &item = FDownloadedFiles->GetItem(AIndex);
+            if (item.IsDownloaded() && !folder.isEmpty()) {
+                const QString fileName = QDir(folder).filePath(item.LocalName());
+                if (QFileInfo(fileName).isFile())
+                    QFile::remove(fileName);
+            }
+            FDownloadedFiles->Delete(AIndex);
+            FDownloadedFiles->SetIsChanged(true);
+        });
     } catch (...) {
         LogCurrentException(QStringLiteral("[TBroker.DeleteDownloadedFile] exception: "));
     }
