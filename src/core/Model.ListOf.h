@@ -40,6 +40,33 @@ bool IsAddError(const std::exception &AError)
         || dynamic_cast<const TError *>(&AError);
 }
 
+// Exchange and Move of a plain record vector under its owner's object lock:
+// 0 done, -1 the lock was not entered, -4 a position outside the vector.
+template <class TVector>
+int LockedExchange(const TData &AOwner, TVector &AItems, int AIndex1, int AIndex2)
+{
+    TObjectLock lock(AOwner);
+    if (!lock)
+        return -1;
+    const int count = static_cast<int>(AItems.size());
+    if (AIndex1 < 0 || AIndex1 >= count || AIndex2 < 0 || AIndex2 >= count)
+        return -4;
+    std::swap(AItems[AIndex1], AItems[AIndex2]);
+    return 0;
+}
+template <class TVector>
+int LockedMove(const TData &AOwner, TVector &AItems, int ACurrIndex, int ANewIndex)
+{
+    TObjectLock lock(AOwner);
+    if (!lock)
+        return -1;
+    const int count = static_cast<int>(AItems.size());
+    if (ACurrIndex < 0 || ACurrIndex >= count || ANewIndex < 0 || ANewIndex >= count)
+        return -4;
+    MoveElement(AItems, ACurrIndex, ANewIndex);
+    return 0;
+}
+
 } // namespace ListDetail
 
 // TBase: TRemoteData, or TBaseList for a page of a server list.

@@ -3,6 +3,7 @@
 #include "Core.Common.Release.h"
 #include "Core.Logging.h"
 #include "Core.Strings.h"
+#include "Model.ListOf.h"
 
 #include <algorithm>
 #include <array>
@@ -113,26 +114,12 @@ int TUpdaterFiles::Delete(int AIndex)
 
 int TUpdaterFiles::Exchange(int AIndex1, int AIndex2)
 {
-    TObjectLock lock(*this);
-    if (!lock)
-        return -1;
-    if (!IsValid(AIndex1) || !IsValid(AIndex2))
-        return -4;
-    std::swap(FItems[AIndex1], FItems[AIndex2]);
-    return 0;
+    return ListDetail::LockedExchange(*this, FItems, AIndex1, AIndex2);
 }
 
 int TUpdaterFiles::Move(int ACurrIndex, int ANewIndex)
 {
-    TObjectLock lock(*this);
-    if (!lock)
-        return -1;
-    if (!IsValid(ACurrIndex) || !IsValid(ANewIndex))
-        return -4;
-    TUpdaterFile item = std::move(FItems[ACurrIndex]);
-    FItems.erase(FItems.begin() + ACurrIndex);
-    FItems.insert(FItems.begin() + ANewIndex, std::move(item));
-    return 0;
+    return ListDetail::LockedMove(*this, FItems, ACurrIndex, ANewIndex);
 }
 
 int TUpdaterFiles::IndexOfByRemoteUrl(const QString &ARemoteUrl) const

@@ -76,24 +76,12 @@ int TDateValues::Delete(int AIndex)
 
 int TDateValues::Exchange(int AIndex1, int AIndex2)
 {
-    TObjectLock lock(*this);
-    if (!lock)
-        return -1;
-    if (!IsValid(AIndex1) || !IsValid(AIndex2))
-        return -4;
-    std::swap(FItems[AIndex1], FItems[AIndex2]);
-    return 0;
+    return ListDetail::LockedExchange(*this, FItems, AIndex1, AIndex2);
 }
 
 int TDateValues::Move(int ACurrIndex, int ANewIndex)
 {
-    TObjectLock lock(*this);
-    if (!lock)
-        return -1;
-    if (!IsValid(ACurrIndex) || !IsValid(ANewIndex))
-        return -4;
-    ListDetail::MoveElement(FItems, ACurrIndex, ANewIndex);
-    return 0;
+    return ListDetail::LockedMove(*this, FItems, ACurrIndex, ANewIndex);
 }
 
 int TDateValues::IndexOfDate(TDate AValue, bool AIsByDay) const
