@@ -6,6 +6,7 @@
 // its payload; Assign copies the payload only from an object of the same class
 // (or one derived from it), Clear resets it.
 #include "Controller.Broker.Status.Table.h"
+#include "Controller.Broker.Task.h"
 #include "Model.Assignment.h"
 #include "Model.Auth.h"
 #include "Model.Bet.h"
@@ -72,50 +73,6 @@ protected:
 
 private:
     TValue FValue = EmptyValue();
-};
-
-// A status object whose payload is an entity, created with it and never
-// replaced. TBase is TRemoteData, or TData for an object without a remote outcome.
-template <class TSelf, class TBase, class TEntity>
-class TBrokerStatusEntity : public TBase
-{
-    static_assert(std::is_base_of_v<TData, TEntity>, "the payload is a TData");
-
-public:
-    TBrokerStatusEntity() : FEntity(std::make_unique<TEntity>()) {}
-
-    // The payload itself, not a copy: read or copy from it under this object's lock.
-    TEntity &Entity() const { return *FEntity; }
-    // Copies AValue into the payload (null clears it); AValue stays the caller's.
-    void SetEntity(const TEntity *AValue)
-    {
-        TObjectLock lock(*this);
-        if (!lock)
-            return;
-        if (AValue)
-            FEntity->Assign(AValue);
-        else
-            FEntity->Clear();
-    }
-
-protected:
-    int AssignFields(const TData &ASource) override
-    {
-        const int result = TBase::AssignFields(ASource);
-        if (result != 0)
-            return result;
-        if (const auto source = dynamic_cast<const TSelf *>(&ASource))
-            return FEntity->Assign(&source->Entity());
-        return 0;
-    }
-    void ClearFields() override
-    {
-        TBase::ClearFields();
-        FEntity->Clear();
-    }
-
-private:
-    const std::unique_ptr<TEntity> FEntity;
 };
 
 #define CORVANTA_BROKER_STATUS_RESULT(Class, A1, A2)

@@ -208,25 +208,20 @@ private:
     std::vector<std::unique_ptr<TBrokerTask>> FItems;
 };
 
-// The status object of one operation: its outcome (the TRemoteData part) and
-// its payload, a T created with the status object and never replaced. The
-// screen and the task that fills it share it (std::shared_ptr), so a task never
-// writes into a freed status object.
-template <class T>
-class TBrokerTaskStatus : public TRemoteData
+// A status object whose payload is an entity, created with it and never
+// replaced. TBase is TRemoteData, or TData for an object without a remote outcome.
+template <class TSelf, class TBase, class TEntity>
+class TBrokerStatusEntity : public TBase
 {
-    static_assert(std::is_base_of_v<TRemoteData, T>, "the payload is a TRemoteData");
+    static_assert(std::is_base_of_v<TData, TEntity>, "the payload is a TData");
 
 public:
-    TBrokerTaskStatus() : FEntity(std::make_unique<T>()) {}
-
-    static QString StaticClassName() { return QStringLiteral("TBrokerTaskStatus<") + T::StaticClassName() + u'>'; }
-    QString ClassName() const override { return StaticClassName(); }
+    TBrokerStatusEntity() : FEntity(std::make_unique<TEntity>()) {}
 
     // The payload itself, not a copy: read or copy from it under this object's lock.
-    T &Entity() const { return *FEntity; }
+    TEntity &Entity() const { return *FEntity; }
     // Copies AValue into the payload (null clears it); AValue stays the caller's.
-    void SetEntity(const T *AValue)
+    void SetEntity(const TEntity *AValue)
     {
         TObjectLock lock(*this);
         if (!lock)
@@ -238,22 +233,36 @@ public:
     }
 
 protected:
-    // The outcome from any TRemoteData; the payload only from a status object of this T.
     int AssignFields(const TData &ASource) override
     {
-        const int result = TRemoteData::AssignFields(ASource);
+        const int result = TBase::AssignFields(ASource);
         if (result != 0)
             return result;
-        if (const auto source = dynamic_cast<const TBrokerTaskStatus *>(&ASource))
-            return FEntity->Assign(source->FEntity.get());
+        if (const auto source = dynamic_cast<const TSelf *>(&ASource))
+            return FEntity->Assign(&source->Entity());
         return 0;
     }
     void ClearFields() override
     {
-        TRemoteData::ClearFields();
+        TBase::ClearFields();
         FEntity->Clear();
     }
 
 private:
-    const std::unique_ptr<T> FEntity;
+    const std::unique_ptr<TEntity> FEntity;
+};
+
+// The status object of one operation: its outcome (the TRemoteData part) and
+// its payload, a T created with the status object and never replaced. The
+// screen and the task that fills it share it (std::shared_ptr), so a task never
+// writes into a freed status object. The payload is copied only from a status
+// object of this T.
+template <class T>
+class TBrokerTaskStatus : public TBrokerStatusEntity<TBrokerTaskStatus<T>, TRemoteData, T>
+{
+    static_assert(std::is_base_of_v<TRemoteData, T>, "the payload is a TRemoteData");
+
+public:
+    static QString StaticClassName() { return QStringLiteral("TBrokerTaskStatus<") + T::StaticClassName() + u'>'; }
+    QString ClassName() const override { return StaticClassName(); }
 };
