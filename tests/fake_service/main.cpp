@@ -3,6 +3,7 @@
 //   corvanta_fake_service_app [--port N] [--login L] [--password P]
 // (demo sign-in by default: admin@corvanta.test / demo)
 #include "FakeService.h"
+#include "FakeService.Roles.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -16,8 +17,8 @@ void AddDemoData(FakeService &service, const std::string &login, const std::stri
     service.AddCollection("/client_systems", "client_system");
     service.AddRecord("/client_systems", R"({"id":1,"name":"Демо","visible":true,"time_plan_id":1,)"
                                          R"("country":{"id":1,"code":"RU","name_ru":"Россия","name_en":"Russia"}})");
-    service.AddCollection("/roles", "role");
-    service.AddRecord("/roles", R"({"id":1,"client_system_id":1,"name":"Администратор","visible":true})");
+    AddFakeRoles(service);
+    SeedFakeRoles(service, 1);
     service.AddUser({login,
                      password,
                      {R"({"id":1,"client_system_id":1,"role_id":1,"super_admin":true,"locale":"ru",)"
