@@ -3,6 +3,7 @@
 #include "Core.ErrorReporting.h"
 #include "Core.Exceptions.h"
 #include "Core.LocaleManager.h"
+#include "Form.Main.h"
 #include "Core.Logging.h"
 #include "Platform.Application.h"
 
@@ -15,6 +16,7 @@ int RunApplication(int &argc, char **argv, const TMainWindowFactory &AMakeMainWi
     // The registries the screens read are filled here, in one place, before any screen exists.
     RegisterCoreLocales();
     RegisterControllerAuth();
+    RegisterFormMain();
     try {
         std::unique_ptr<TApplication> application;
         if (!QCoreApplication::instance())
