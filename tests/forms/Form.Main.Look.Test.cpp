@@ -1,7 +1,10 @@
 #include "Core.Config.h"
+#include "View.Translate.h"
 #include "support/FormMainHelpers.h"
 
 #include <QFontMetrics>
+#include <QGraphicsOpacityEffect>
+#include <QAbstractAnimation>
 #include <QImage>
 #include <QLabel>
 #include <QStackedWidget>
@@ -21,6 +24,22 @@ public:
 };
 
 CORVANTA_VIEW_CLASS_IMPL(TLookTestView, TViewBase)
+
+// A screen with a video instruction and a title label.
+class TLookVideoView : public TViewBase
+{
+    CORVANTA_VIEW_CLASS(TLookVideoView)
+public:
+    explicit TLookVideoView(TBroker *ABroker) : TViewBase(ABroker)
+    {
+        Title = new QLabel(QStringLiteral("Заголовок"), Container());
+        Title->setProperty("StyleName", QStringLiteral("labeltitlestyle"));
+    }
+    static QString TranslateVideoItem() { return QStringLiteral("look_test_video"); }
+    QLabel *Title;
+};
+
+CORVANTA_VIEW_CLASS_IMPL(TLookVideoView, TViewBase)
 
 } // namespace
 
@@ -180,5 +199,109 @@ TEST_F(FormMainLookTest, TheShadowCoversTheWindowUntilHidden)
     EXPECT_EQ(shadow->geometry(), FForm->rect());
     FForm->HideShadow(true);
     EXPECT_FALSE(shadow->isVisible());
+    FForm->close();
+}
+
+TEST_F(FormMainLookTest, PopupMessageFadesOutAfterFourSeconds)
+{
+    FForm->show();
+    QWidget *area = Child("LayoutMessages");
+    FForm->StartPopupMessage(QStringLiteral("Saved."), QStringLiteral("test"), TPopupMessageType::Info);
+    QAbstractAnimation *fade = FForm->AnimationMessageOpacity(TPopupMessageType::Info);
+    QGraphicsOpacityEffect *opacity = FForm->MessageOpacity(TPopupMessageType::Info);
+    ASSERT_EQ(fade->state(), QAbstractAnimation::Running);
+    EXPECT_EQ(fade->totalDuration(), 4200);
+
+    // Stepped, not slept: fully shown for 4 s, half gone 0.1 s later.
+    fade->setCurrentTime(4000);
+    EXPECT_DOUBLE_EQ(opacity->opacity(), 1.0);
+    fade->setCurrentTime(4100);
+    EXPECT_NEAR(opacity->opacity(), 0.5, 0.01);
+    EXPECT_TRUE(area->isVisible());
+    fade->setCurrentTime(4200);
+    EXPECT_EQ(fade->state(), QAbstractAnimation::Stopped);
+    EXPECT_FALSE(area->isVisible());
+
+    // The next message starts opaque; another kind stops this one's fade at once.
+    FForm->StartPopupMessage(QStringLiteral("Again."), QStringLiteral("test"), TPopupMessageType::Info);
+    EXPECT_DOUBLE_EQ(opacity->opacity(), 1.0);
+    fade->setCurrentTime(4150);
+    FForm->StartPopupMessage(QStringLiteral("Failed."), QStringLiteral("test"), TPopupMessageType::Error);
+    EXPECT_EQ(fade->state(), QAbstractAnimation::Stopped);
+    EXPECT_EQ(FForm->AnimationMessageOpacity(TPopupMessageType::Error)->state(), QAbstractAnimation::Running);
+    EXPECT_DOUBLE_EQ(FForm->MessageOpacity(TPopupMessageType::Error)->opacity(), 1.0);
+    EXPECT_TRUE(area->isVisible());
+
+    // A click on the message (HidePopupMessages) ends it without the fade.
+    FForm->HidePopupMessages();
+    EXPECT_EQ(FForm->AnimationMessageOpacity(TPopupMessageType::Error)->state(), QAbstractAnimation::Stopped);
+    EXPECT_FALSE(area->isVisible());
+    FForm->close();
+}
+
+TEST_F(FormMainLookTest, TheVideoLinkFollowsTheShowHintsSwitch)
+{
+    RegisterViewDefaultText(QStringLiteral("look_test_video"), QStringLiteral("https://video.test/look"));
+    FForm->RegisterView(TLookVideoView::StaticViewClass());
+    FForm->RegisterView(TLookTestView::StaticViewClass());
+    FForm->show();
+    FForm->SetCurrentRView(TLookVideoView::StaticViewClass());
+    auto *view = static_cast<TLookVideoView *>(FForm->CurrentView());
+    QWidget *video = Child("LabelVideo");
+    EXPECT_TRUE(video->isVisible());
+
+    view->Title->setProperty("Hint", QStringLiteral("Подсказка"));
+    view->ShowHint(view->Title);
+    ASSERT_EQ(view->HintTarget(), view->Title);
+    IsShowHint = false;
+    view->ShowHintChanged();
+    EXPECT_FALSE(video->isVisible());
+    EXPECT_EQ(view->HintTarget(), nullptr);
+    // Nor does a switch bring it back while hints are off.
+    FForm->SetCurrentRView(TLookTestView::StaticViewClass());
+    FForm->SetCurrentRView(TLookVideoView::StaticViewClass());
+    EXPECT_FALSE(video->isVisible());
+
+    IsShowHint = true;
+    view->ShowHintChanged();
+    EXPECT_TRUE(video->isVisible());
+    // A screen without a video never shows the link.
+    FForm->SetCurrentRView(TLookTestView::StaticViewClass());
+    FForm->ApplyShowHint();
+    EXPECT_FALSE(video->isVisible());
+    FForm->close();
+}
+
+TEST_F(FormMainLookTest, TheScaleZoomsTheWindowAndItsViews)
+{
+    FForm->RegisterView(TLookVideoView::StaticViewClass());
+    FForm->show();
+    FForm->SetCurrentRView(TLookVideoView::StaticViewClass());
+    auto *view = static_cast<TLookVideoView *>(FForm->CurrentView());
+    const int titleSize = view->Title->font().pointSize();
+    EXPECT_EQ(titleSize, FForm->BaseFontSize() + 8);
+
+    const struct
+    {
+        const char *Stored;
+        int Scale;
+    } cases[] = {{"150", 150}, {"100", 100}, {"0", TFormMain::MinScale}, {"-40", TFormMain::MinScale},
+                 {"900", TFormMain::MaxScale}, {"125", 125}};
+    for (const auto &c : cases) {
+        FForm->SetConfig(QStringLiteral(R"({"Config":{"Scale":"%1"}})").arg(QLatin1String(c.Stored)));
+        EXPECT_EQ(FForm->GetScale(), c.Scale) << c.Stored;
+        EXPECT_TRUE(FForm->GetConfig().contains(QStringLiteral("\"Scale\":\"%1\"").arg(c.Scale))) << c.Stored;
+    }
+
+    // 125 %: the window's lengths and fonts, and the current view's fonts.
+    EXPECT_EQ(Child("RectangleMenu")->width(), 313);
+    EXPECT_EQ(Child("RectangleControlBar")->height(), 63);
+    EXPECT_EQ(Child("LayoutMessages")->width(), 375);
+    EXPECT_EQ(Child<QLabel>("LabelLogout")->font().pixelSize(), qRound(FForm->BaseFontSize() * 1.25));
+    EXPECT_EQ(Child<QLabel>("LabelMessageInfo")->font().pixelSize(), qRound(14 * 1.25));
+    EXPECT_EQ(view->Scale(), 125);
+    EXPECT_EQ(view->Title->font().pointSize(), qRound(titleSize * 1.25));
+    // The stored font size stays the user's own.
+    EXPECT_TRUE(FForm->GetConfig().contains(QStringLiteral("\"FontSize\":\"%1\"").arg(FForm->BaseFontSize())));
     FForm->close();
 }

@@ -3,6 +3,8 @@
 #include "Core.Logging.h"
 #include "Form.Main.Startup.h"
 #include "Form.Main.h"
+#include "Model.Theme.h"
+#include "Model.Translate.h"
 #include "support/Sandbox.h"
 
 #include <QDir>
@@ -100,18 +102,29 @@ TEST(Startup, ClosingTheMainWindowEndsTheLoopWithoutALogLine)
     EXPECT_FALSE(QDir(home.Path() + QStringLiteral("/Corvanta/cached/log")).exists());
 }
 
-TEST(Startup, RegistersTheBuiltInLocalesBeforeTheMainWindowExists)
+TEST(Startup, RegistersTheBuiltInLocalesTextsAndThemeBeforeTheMainWindowExists)
 {
     const TestHomeSandbox home;
     const TestLoggerSandbox logger;
     TLocaleManager::Free();
 
+    TTranslatesManager::Free();
+    TThemesManager::Free();
+
     QStringList codesSeenByTheWindow;
+    QStringList groupsSeenByTheWindow;
+    QStringList themesSeenByTheWindow;
     EXPECT_EQ(RunWithOneArgument([&]() -> std::unique_ptr<QMainWindow> {
                   codesSeenByTheWindow = TLocaleManager::GetLocales().keys();
+                  groupsSeenByTheWindow = TTranslatesManager::GetGroups();
+                  themesSeenByTheWindow = TThemesManager::ThemeCodesToArray();
                   return nullptr;
               }),
               0);
+    EXPECT_EQ(groupsSeenByTheWindow, (QStringList{QStringLiteral("common"), QStringLiteral("main_menu")}));
+    EXPECT_EQ(themesSeenByTheWindow, QStringList{QStringLiteral("light")});
+    TTranslatesManager::Free();
+    TThemesManager::Free();
     codesSeenByTheWindow.sort();
     EXPECT_EQ(codesSeenByTheWindow, (QStringList{QStringLiteral("en"), QStringLiteral("ru")}));
     EXPECT_EQ(TLocaleManager::IdToCode(QStringLiteral("1049")), QStringLiteral("ru"));

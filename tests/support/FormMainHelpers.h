@@ -28,6 +28,7 @@ public:
 
     TestHomeSandbox FHome;
     TestLoggerSandbox FLogger;
+    TestLocaleSandbox FLocale;
     std::vector<TMessageDialogRequest> FDialogs;
     std::vector<QStringList> FStarted;
     TModalResult FAnswer = TModalResult(TMsgDlgBtn::Yes);

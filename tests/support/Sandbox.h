@@ -1,6 +1,7 @@
 #pragma once
 // Scoped sandboxes for tests that touch process-wide state: the logger's
 // class-level settings and the user's home folder.
+#include "Core.LocaleManager.h"
 #include "Core.Logging.h"
 
 #include <QDir>
@@ -67,4 +68,15 @@ private:
     QTemporaryDir FDir;
     QByteArray FOldHome;
     bool FHadHome;
+};
+
+// No current locale for the scope, so texts read their built-in defaults
+// whatever an earlier test of the process selected.
+class TestLocaleSandbox
+{
+public:
+    TestLocaleSandbox() { TLocaleManager::SetLocale(QString()); }
+    ~TestLocaleSandbox() { TLocaleManager::SetLocale(QString()); }
+    TestLocaleSandbox(const TestLocaleSandbox &) = delete;
+    TestLocaleSandbox &operator=(const TestLocaleSandbox &) = delete;
 };

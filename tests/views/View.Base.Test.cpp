@@ -4,16 +4,21 @@
 #include "Core.Exceptions.h"
 #include "Model.RemoteData.h"
 #include "support/LogCapture.h"
+#include "support/Sandbox.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,12 +151,14 @@ protected:
         TViewBase::SetMessageDialogRunner({});
     }
     TDateTime FNow;
+    TestLocaleSandbox FLocale;
 };
 
 } // namespace
 
 TEST(ViewBaseErrors, BuildErrorTextTable)
 {
+    const TestLocaleSandbox locale;
     const struct
     {
         QString Text, Code, Expected;
@@ -452,6 +459,14 @@ TEST_F(ViewBaseTest, ScreenOptionsSetFontsByStyleName)
     EXPECT_EQ(nested->Theme(), QStringLiteral("dark"));
     EXPECT_EQ(inner->font().family(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(view->Container()->palette().color(QPalette::Window), QColor::fromRgba(0xFF444A58));
+
+    // The host window's zoom scales every font, nested views' too.
+    view->SetScale(150);
+    view->ApplyScreenOptions();
+    EXPECT_EQ(made[0]->font().pointSize(), 30);
+    EXPECT_EQ(edit->font().pointSize(), 18);
+    EXPECT_EQ(nested->Scale(), 150);
+    EXPECT_EQ(inner->font().pointSize(), 18);
     nested.release(); // owned by its parent
 }
 
@@ -528,6 +543,28 @@ TEST_F(ViewBaseTest, MessageDialogGoesThroughTheSeam)
     EXPECT_EQ(seen.Title, QStringLiteral("Внимание"));
     EXPECT_EQ(seen.Content, QStringLiteral("Удалить?"));
     EXPECT_EQ(seen.Buttons, TMsgDlgBtn::Yes | TMsgDlgBtn::No); // Help is dropped
+}
+
+TEST_F(ViewBaseTest, MessageBoxYesAndNoSpeakTheCurrentLocale)
+{
+    TLocaleManager::SetLocale(QStringLiteral("ru"));
+    QStringList captions;
+    // Answers the box once it is up.
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        answer.stop();
+        captions << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
+        box->button(QMessageBox::No)->click();
+    });
+    answer.start();
+    TMessageDialogRequest request;
+    request.Buttons = TMsgDlgBtn::Yes | TMsgDlgBtn::No;
+    EXPECT_EQ(TViewBase::RunMessageDialog(request), TModalResult(TMsgDlgBtn::No));
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("ДА"), QStringLiteral("НЕТ")}));
 }
 
 TEST_F(ViewBaseTest, DialogPlacementNextToItsControl)
@@ -634,6 +671,45 @@ TEST_F(ViewBaseTest, CropToSquareKeepsTheCentre)
     QLabel photo, placeholder;
     EXPECT_FALSE(view->LoadPhoto(QStringLiteral("/nonexistent/photo.png"), &photo, &placeholder, true));
     EXPECT_TRUE(photo.isHidden());
+    EXPECT_FALSE(placeholder.isHidden());
+}
+
+TEST_F(ViewBaseTest, DownloadedPhotoIsCroppedOrReplacedByThePlaceholder)
+{
+    QTemporaryDir folder;
+    TBroker broker;
+    broker.SetDownloadedPath(folder.path());
+    QImage landscape(300, 100, QImage::Format_ARGB32);
+    landscape.fill(Qt::red);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 100; x < 200; ++x)
+            landscape.setPixelColor(x, y, Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(landscape.save(&buffer, "PNG"));
+    const QString url = QStringLiteral("http://h.test/avatar.png");
+    ASSERT_TRUE(broker.ApplyDownloadedFile(url, png));
+
+    auto view = MakeView(nullptr, &broker);
+    QLabel photo, placeholder;
+    EXPECT_TRUE(view->LoadDownloadedPhoto(url, &photo, &placeholder, true));
+    EXPECT_FALSE(photo.isHidden());
+    EXPECT_TRUE(placeholder.isHidden());
+    const QImage shown = photo.pixmap().toImage();
+    EXPECT_EQ(shown.size(), QSize(100, 100));
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::blue));
+
+    EXPECT_TRUE(view->LoadDownloadedPhoto(url, &photo, &placeholder, false));
+    EXPECT_EQ(photo.pixmap().size(), QSize(300, 100));
+
+    EXPECT_FALSE(view->LoadDownloadedPhoto(QStringLiteral("http://h.test/missing.png"), &photo, &placeholder, true));
+    EXPECT_TRUE(photo.isHidden());
+    EXPECT_TRUE(photo.pixmap().isNull());
+    EXPECT_FALSE(placeholder.isHidden());
+
+    auto unbrokered = MakeView();
+    EXPECT_FALSE(unbrokered->LoadDownloadedPhoto(url, &photo, &placeholder, true));
     EXPECT_FALSE(placeholder.isHidden());
 }
 

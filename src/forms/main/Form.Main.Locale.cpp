@@ -1,21 +1,21 @@
 #include "Form.Main.Locale.h"
+#include "Core.LocaleManager.h"
 #include "Core.Strings.h"
 
-namespace {
-// The locales the program is built with.
-const char *const KnownLocales[] = {"ru", "en"};
-} // namespace
+#include <exception>
 
 QString FormMainSelectLocale(const QString &ACode)
 {
-    const QString code = Trim(ACode);
-    for (const char *known : KnownLocales)
-        if (code == QLatin1String(known))
-            return code;
-    return {};
+    try {
+        TLocaleManager::SetLocale(ACode);
+    } catch (const std::exception &) {
+        // A locale the program does not have: run without one.
+        TLocaleManager::SetLocale(QString());
+    }
+    return Trim(TLocaleManager::GetLocale());
 }
 
-QString FormMainLocaleValue(const QString &, const QString &ADefault)
+QString FormMainLocaleValue(const QString &AKey, const QString &ADefault)
 {
-    return ADefault;
+    return TLocaleManager::GetLocaleValue(AKey, ADefault);
 }

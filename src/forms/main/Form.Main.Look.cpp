@@ -8,11 +8,14 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPropertyAnimation>
 #include <QPushButton>
+#include <QSequentialAnimationGroup>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
@@ -49,11 +52,17 @@ QString FormMainThemeStyleSheet(bool AIsDark)
         .arg(menu, logo, text, work);
 }
 
-QFrame *FormMainMessageRectangle(QWidget *AParent, const char *AName, const char *ALabelName, QLabel *&ALabel)
+const int FormMainMessageFontSize = 14;
+
+QFrame *FormMainMessageRectangle(QWidget *AParent, const char *AName, const char *ALabelName, QLabel *&ALabel,
+                                 QGraphicsOpacityEffect *&AOpacity)
 {
     auto *rectangle = new QFrame(AParent);
     rectangle->setObjectName(QString::fromLatin1(AName));
     rectangle->setAttribute(Qt::WA_StyledBackground);
+    AOpacity = new QGraphicsOpacityEffect(rectangle);
+    AOpacity->setOpacity(1.0);
+    rectangle->setGraphicsEffect(AOpacity);
     auto *layout = new QHBoxLayout(rectangle);
     layout->setContentsMargins(10, 20, 10, 20);
     ALabel = new QLabel(rectangle);
@@ -61,10 +70,23 @@ QFrame *FormMainMessageRectangle(QWidget *AParent, const char *AName, const char
     ALabel->setWordWrap(true);
     FormMainSetStyleName(ALabel, "labelstyle");
     QFont font = ALabel->font();
-    font.setPixelSize(14);
+    font.setPixelSize(FormMainMessageFontSize);
     ALabel->setFont(font);
     layout->addWidget(ALabel, 1);
     return rectangle;
+}
+
+// Shown for 4 s, then faded from opacity 1 to 0 in 0.2 s.
+QAbstractAnimation *FormMainMessageFadeOut(QObject *AOwner, QGraphicsOpacityEffect *AOpacity, const char *AName)
+{
+    auto *animation = new QSequentialAnimationGroup(AOwner);
+    animation->setObjectName(QString::fromLatin1(AName));
+    animation->addPause(4000);
+    auto *fade = new QPropertyAnimation(AOpacity, "opacity", animation); // joins the group after the pause
+    fade->setDuration(200);
+    fade->setStartValue(1.0);
+    fade->setEndValue(0.0);
+    return animation;
 }
 
 } // namespace
@@ -112,6 +134,7 @@ void TFormMain::BuildLayout()
     FLayoutBookmarks = new QWidget(FRectangleControlBar);
     FLayoutBookmarks->setObjectName(QStringLiteral("LayoutBookmarks"));
     FLabelVideo = new QLabel(QStringLiteral("Видеоинструкция"), FRectangleControlBar);
+    FLabelVideo->setObjectName(QStringLiteral("LabelVideo"));
     FLabelUser = new QLabel(FRectangleControlBar);
     FLabelUser->setObjectName(QStringLiteral("LabelUser"));
     FButtonHelp = new QPushButton(QStringLiteral("?"), FRectangleControlBar);
@@ -167,13 +190,16 @@ void TFormMain::BuildLayout()
     FLayoutMessages->setFixedWidth(300);
     auto *messagesLayout = new QVBoxLayout(FLayoutMessages);
     messagesLayout->setContentsMargins(0, 0, 0, 10);
-    FRectangleMessageInfo = FormMainMessageRectangle(FLayoutMessages, "RectangleMessageInfo", "LabelMessageInfo", FLabelMessageInfo);
-    FRectangleMessageError = FormMainMessageRectangle(FLayoutMessages, "RectangleMessageError", "LabelMessageError", FLabelMessageError);
+    FRectangleMessageInfo = FormMainMessageRectangle(FLayoutMessages, "RectangleMessageInfo", "LabelMessageInfo",
+                                                     FLabelMessageInfo, FMessageInfoOpacity);
+    FRectangleMessageError = FormMainMessageRectangle(FLayoutMessages, "RectangleMessageError", "LabelMessageError",
+                                                      FLabelMessageError, FMessageErrorOpacity);
     messagesLayout->addWidget(FRectangleMessageInfo);
     messagesLayout->addWidget(FRectangleMessageError);
-    FMessageTimer = new QTimer(this);
-    FMessageTimer->setSingleShot(true);
-    connect(FMessageTimer, &QTimer::timeout, this, [this] { AnimationMessageOpacityFinish(); });
+    FAnimationMessageInfoOpacity = FormMainMessageFadeOut(this, FMessageInfoOpacity, "AnimationMessageInfoOpacity");
+    FAnimationMessageErrorOpacity = FormMainMessageFadeOut(this, FMessageErrorOpacity, "AnimationMessageErrorOpacity");
+    for (QAbstractAnimation *animation : {FAnimationMessageInfoOpacity, FAnimationMessageErrorOpacity})
+        connect(animation, &QAbstractAnimation::finished, this, [this] { AnimationMessageOpacityFinish(); });
 
     FRectangleShadow = new QWidget(this);
     FRectangleShadow->setObjectName(QStringLiteral("RectangleShadow"));
@@ -206,6 +232,15 @@ void TFormMain::ApplyStyles()
     const bool isDark = FTheme == u"dark";
     setProperty("theme", isDark ? QStringLiteral("dark") : QStringLiteral("light"));
     setStyleSheet(FormMainThemeStyleSheet(isDark));
+    // The window's own lengths follow its zoom; the views scale their fonts.
+    ApplyMenuCollapsed(FIsMenuCollapsed);
+    FRectangleControlBar->setFixedHeight(Scaled(50));
+    FLayoutMessages->setFixedWidth(Scaled(300));
+    for (QLabel *label : {FLabelMessageInfo, FLabelMessageError}) {
+        QFont font = label->font();
+        font.setPixelSize(qMax(1, Scaled(FormMainMessageFontSize)));
+        label->setFont(font);
+    }
     ApplyFonts(FRectangleMenu);
     ApplyFonts(FRectangleControlBar);
     UpdateControlBar(FRectangleButtonBack->isVisibleTo(this), FLabelVideo->isVisibleTo(this),
@@ -215,6 +250,7 @@ void TFormMain::ApplyStyles()
         view->SetBaseFontName(FBaseFontName);
         view->SetBaseFontSize(FBaseFontSize);
         view->SetLocale(FLocale);
+        view->SetScale(FScale);
     }
     if (TViewBase *view = CurrentView()) {
         view->setUpdatesEnabled(false);
@@ -228,7 +264,7 @@ void TFormMain::ApplyFonts(QWidget *ARoot)
     const auto apply = [this](QWidget *AWidget, int ASize) {
         QFont font = AWidget->font();
         font.setFamily(FBaseFontName);
-        font.setPixelSize(qMax(1, ASize));
+        font.setPixelSize(qMax(1, Scaled(ASize)));
         AWidget->setFont(font);
     };
     for (QLabel *label : ARoot->findChildren<QLabel *>()) {
@@ -260,6 +296,20 @@ void TFormMain::UpdateControlBar(bool AIsBackVisible, bool AIsVideoVisible, bool
     FButtonHelp->setVisible(AIsHelpVisible);
     FLabelUser->setVisible(true);
     FLabelLogout->setVisible(true);
+}
+
+bool TFormMain::IsVideoVisible(const TViewBase *AView)
+{
+    return IsShowHint && AView && AView->IsControlBarVisible() && !AView->TranslateVideo().isEmpty();
+}
+
+void TFormMain::ApplyShowHint()
+{
+    TViewBase *view = CurrentView();
+    // A hint already open stays no longer than the switch allows.
+    if (view && !IsShowHint)
+        view->HideHint();
+    UpdateControlBar(FRectangleButtonBack->isVisibleTo(this), IsVideoVisible(view), FButtonHelp->isVisibleTo(this));
 }
 
 void TFormMain::UpdateStatusBar()
@@ -319,6 +369,9 @@ void TFormMain::StartPopupMessage(const QString &AText, const QString &, TPopupM
     }
     if (!rectangle)
         return;
+    QGraphicsOpacityEffect *opacity = MessageOpacity(AType);
+    QAbstractAnimation *animation = AnimationMessageOpacity(AType);
+    opacity->setOpacity(1.0);
     label->setText(AText);
     // At most seven lines high; longer texts are cut. (Qt measures a
     // trailing line break as one more line, so lines are measured without it.)
@@ -333,7 +386,17 @@ void TFormMain::StartPopupMessage(const QString &AText, const QString &, TPopupM
     FLayoutMessages->show();
     PlaceMessages(50);
     FLayoutMessages->raise();
-    FMessageTimer->start(4200);
+    animation->start();
+}
+
+QAbstractAnimation *TFormMain::AnimationMessageOpacity(TPopupMessageType AType) const
+{
+    return AType == TPopupMessageType::Error ? FAnimationMessageErrorOpacity : FAnimationMessageInfoOpacity;
+}
+
+QGraphicsOpacityEffect *TFormMain::MessageOpacity(TPopupMessageType AType) const
+{
+    return AType == TPopupMessageType::Error ? FMessageErrorOpacity : FMessageInfoOpacity;
 }
 
 void TFormMain::AnimationMessageOpacityFinish()
@@ -344,7 +407,8 @@ void TFormMain::AnimationMessageOpacityFinish()
 
 void TFormMain::HidePopupMessages()
 {
-    FMessageTimer->stop();
+    FAnimationMessageInfoOpacity->stop();
+    FAnimationMessageErrorOpacity->stop();
     FRectangleMessageInfo->hide();
     FRectangleMessageError->hide();
     FLayoutMessages->hide();

@@ -3,6 +3,7 @@
 #include "Core.ErrorReporting.h"
 #include "Core.Exceptions.h"
 #include "Core.LocaleManager.h"
+#include "Form.Main.h"
 #include "Core.Logging.h"
 #include "Model.RoleRight.h"
 #include "Platform.Application.h"
@@ -17,6 +18,7 @@ int RunApplication(int &argc, char **argv, const TMainWindowFactory &AMakeMainWi
     RegisterCoreLocales();
     RegisterControllerAuth();
     RegisterRoleRights();
+    RegisterFormMain();
     try {
         std::unique_ptr<TApplication> application;
         if (!QCoreApplication::instance())

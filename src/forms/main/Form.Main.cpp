@@ -398,15 +398,30 @@ void TFormMain::SetLocale(const QString &AValue)
 
 void TFormMain::SetScale(int APercent)
 {
-    // Kept and written back; the widgets follow the platform's scaling.
-    FScale = APercent;
+    // A zoom of zero or below would leave an empty window that nothing in
+    // the program can undo; such values are brought into range.
+    const int scale = qBound(MinScale, APercent, MaxScale);
+    if (scale == FScale)
+        return;
+    FScale = scale;
+    if (!FLayoutApp)
+        return;
+    setUpdatesEnabled(false);
+    ApplyStyles();
+    setUpdatesEnabled(true);
+    update();
+}
+
+int TFormMain::Scaled(int AValue) const
+{
+    return qRound(AValue * FScale / 100.0);
 }
 
 void TFormMain::ApplyMenuCollapsed(bool AValue)
 {
     FIsMenuCollapsed = AValue;
     if (FRectangleMenu)
-        FRectangleMenu->setFixedWidth(AValue ? 60 : 250);
+        FRectangleMenu->setFixedWidth(Scaled(AValue ? 60 : 250));
 }
 
 void TFormMain::showEvent(QShowEvent *AEvent)
@@ -505,7 +520,7 @@ void TFormMain::SetCurrentRView(RViewBase AClass)
     view->AfterSwitchToView();
     FRectangleMenu->setVisible(view->IsMenuVisible());
     FRectangleControlBar->setVisible(view->IsControlBarVisible());
-    UpdateControlBar(view->IsBackAvaliable(), !view->TranslateVideo().isEmpty(), view->IsHelpAvaliable());
+    UpdateControlBar(view->IsBackAvaliable(), IsVideoVisible(view), view->IsHelpAvaliable());
 }
 
 TViewBase *TFormMain::ViewCreate(RViewBase AClass)
@@ -517,6 +532,7 @@ TViewBase *TFormMain::ViewCreate(RViewBase AClass)
     view->SetBaseFontSize(FBaseFontSize);
     view->SetLocale(FLocale);
     view->SetTheme(FTheme);
+    view->SetScale(FScale);
     view->InitializeView();
     view->setUpdatesEnabled(false);
     view->ApplyScreenOptions();

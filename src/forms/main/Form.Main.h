@@ -13,7 +13,9 @@
 #include <map>
 #include <memory>
 
+class QAbstractAnimation;
 class QFrame;
+class QGraphicsOpacityEffect;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -121,21 +123,34 @@ public:
     // The update command of the status bar.
     void ButtonAppUpdateClick();
 
+    // The translation groups "common" and "main_menu" with their default
+    // texts, and the light theme (RegisterFormMain runs both at start-up).
+    static void RegisterTranslates();
+    static void RegisterThemes();
+
     // Look and messages.
     void ApplyTheme(const QString &ATheme, const QString &ABaseFontName, int ABaseFontSize) override;
     void ApplyLocale() override;
+    // After the show-hints switch changed: the video link follows it.
+    void ApplyShowHint() override;
     void ShowShadow() override;
     void HideShadow(bool AIsAppToTop) override;
     void StartPopupMessage(const QString &AText, const QString &AId, TPopupMessageType AType) override;
     // The end of the message's fade-out (the animation calls it).
     void AnimationMessageOpacityFinish();
+    // The fade-out of each message kind: 4 s shown, then 0.2 s from opacity 1 to 0.
+    QAbstractAnimation *AnimationMessageOpacity(TPopupMessageType AType) const;
+    QGraphicsOpacityEffect *MessageOpacity(TPopupMessageType AType) const;
     void HidePopupMessages();
 
     const QString &Theme() const { return FTheme; }
     const QString &BaseFontName() const { return FBaseFontName; }
     int BaseFontSize() const { return FBaseFontSize; }
     const QString &Locale() const { return FLocale; }
+    // The zoom of the whole window in percent (from the settings entry).
     int GetScale() const { return FScale; }
+    static constexpr int MinScale = 25;
+    static constexpr int MaxScale = 400;
     bool IsFirstRun() const { return FIsFirstRun; }
     bool IsMenuCollapsed() const { return FIsMenuCollapsed; }
 
@@ -163,6 +178,10 @@ private:
     TFormMainSettings CurrentSettings() const;
     void SetLocale(const QString &AValue);
     void SetScale(int APercent);
+    // A length of the window's layout at the current zoom.
+    int Scaled(int AValue) const;
+    // Whether the video link shows for AView: hints on, control bar shown, a video to open.
+    static bool IsVideoVisible(const TViewBase *AView);
     void ApplyMenuCollapsed(bool AValue);
     void ApplyStartupParameters(const QStringList &AArguments);
     void FormShow();
@@ -230,7 +249,14 @@ private:
     QFrame *FRectangleMessageError = nullptr;
     QLabel *FLabelMessageInfo = nullptr;
     QLabel *FLabelMessageError = nullptr;
-    QTimer *FMessageTimer = nullptr;
+    QAbstractAnimation *FAnimationMessageInfoOpacity = nullptr;
+    QAbstractAnimation *FAnimationMessageErrorOpacity = nullptr;
+    QGraphicsOpacityEffect *FMessageInfoOpacity = nullptr;
+    QGraphicsOpacityEffect *FMessageErrorOpacity = nullptr;
     QWidget *FRectangleShadow = nullptr;
     QTimer *FTimerApp = nullptr;
 };
+
+// Start-up registration of the main window's translation groups and theme;
+// never raises (a failure is logged).
+void RegisterFormMain();

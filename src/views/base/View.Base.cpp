@@ -5,6 +5,7 @@
 #include "Core.Logging.h"
 #include "Core.Strings.h"
 #include "Model.RemoteData.h"
+#include "Platform.DownloadedImage.h"
 #include "View.Translate.h"
 
 #include <QAbstractButton>
@@ -92,6 +93,11 @@ TModalResult RunMessageBox(const TMessageDialogRequest &ARequest)
         if (ARequest.Buttons & TMsgDlgButtons(button))
             standard |= qt;
     box.setStandardButtons(standard);
+    // Yes and No speak the current locale ("10" and "11").
+    if (QAbstractButton *yes = box.button(QMessageBox::Yes))
+        yes->setText(TranslateText(QStringLiteral("10"), QStringLiteral("YES")));
+    if (QAbstractButton *no = box.button(QMessageBox::No))
+        no->setText(TranslateText(QStringLiteral("11"), QStringLiteral("NO")));
     const auto pressed = box.exec();
     for (const auto &[button, qt] : Buttons)
         if (pressed == qt)
@@ -336,11 +342,11 @@ void TViewBase::ApplyScreenOptionsTo(QWidget *ARoot)
                 size += 8;
             else if (style == u"labelsubtitlestyle")
                 size += 4;
-            SetFont(label, FBaseFontName, size);
+            SetFont(label, FBaseFontName, ScaledFontSize(size));
         } else if (qobject_cast<QLineEdit *>(AWidget)) {
-            SetFont(AWidget, FBaseFontName, FBaseFontSize);
+            SetFont(AWidget, FBaseFontName, ScaledFontSize(FBaseFontSize));
         } else if (auto *button = qobject_cast<QAbstractButton *>(AWidget)) {
-            SetFont(button, FBaseFontName, FBaseFontSize);
+            SetFont(button, FBaseFontName, ScaledFontSize(FBaseFontSize));
             const QString style = StyleNameOf(button);
             if (style.isEmpty() || style == u"buttonstyle" || style == u"tintedbutton")
                 button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text() + QStringLiteral("WW")));
@@ -349,9 +355,15 @@ void TViewBase::ApplyScreenOptionsTo(QWidget *ARoot)
             view->SetThemeBitmaps(FThemeBitmaps);
             view->SetBaseFontName(FBaseFontName);
             view->SetBaseFontSize(FBaseFontSize);
+            view->SetScale(FScale);
             view->ApplyScreenOptions();
         }
     });
+}
+
+int TViewBase::ScaledFontSize(int ASize) const
+{
+    return std::max(1, int(std::lround(ASize * FScale / 100.0)));
 }
 
 void TViewBase::BeforeSwitchToView()
@@ -733,11 +745,22 @@ QImage TViewBase::CropToSquare(const QImage &ASource)
 bool TViewBase::LoadPhoto(const QString &AFileName, QLabel *ATarget, QWidget *APlaceholder, bool ACrop)
 {
     QImage image;
-    if (!AFileName.isEmpty()) {
+    if (!AFileName.isEmpty())
         image.load(AFileName); // unreadable: stays empty
-        if (ACrop && image.width() > 1)
-            image = CropToSquare(image);
-    }
+    return ShowPhoto(std::move(image), ATarget, APlaceholder, ACrop);
+}
+
+bool TViewBase::LoadDownloadedPhoto(const QString &AUrl, QLabel *ATarget, QWidget *APlaceholder, bool ACrop)
+{
+    QImage image;
+    if (!AUrl.isEmpty())
+        RetrieveDownloadedImage(FBroker, AUrl, image);
+    return ShowPhoto(std::move(image), ATarget, APlaceholder, ACrop);
+}
+
+bool TViewBase::ShowPhoto(QImage AImage, QLabel *ATarget, QWidget *APlaceholder, bool ACrop)
+{
+    QImage image = ACrop && AImage.width() > 1 ? CropToSquare(AImage) : std::move(AImage);
     const bool loaded = image.width() > 1;
     if (APlaceholder)
         APlaceholder->setVisible(!loaded);

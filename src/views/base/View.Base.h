@@ -202,6 +202,9 @@ public:
     void SetPeriodicallyDataRetrieveInterval(TDateTime AValue) { FPeriodicallyDataRetrieveInterval = AValue; }
     const QString &Theme() const { return FTheme; }
     void SetTheme(const QString &AValue) { FTheme = AValue; }
+    // The host window's zoom in percent: ApplyScreenOptions scales the fonts by it.
+    int Scale() const { return FScale; }
+    void SetScale(int AValue) { FScale = AValue; }
     RViewBase PrevView() const { return FPrevView; }
     void SetPrevView(RViewBase AValue) { FPrevView = AValue; }
     // Themed icons handed over by the main window (not owned).
@@ -301,6 +304,8 @@ public:
     // A local picture into ATarget (a QLabel shows it); APlaceholder shows
     // when there is none. Returns whether a picture was loaded.
     bool LoadPhoto(const QString &AFileName, QLabel *ATarget, QWidget *APlaceholder, bool ACrop);
+    // The same with the picture of AUrl from the broker's download cache.
+    bool LoadDownloadedPhoto(const QString &AUrl, QLabel *ATarget, QWidget *APlaceholder, bool ACrop);
     // Common width of a label column; each label's parent gets it.
     double AlignLabelWidths(const QList<QLabel *> &ALabels, bool AAddW);
 
@@ -401,6 +406,8 @@ private:
     void ButtonAnimatedClick(QObject *ASender);
     void EditFocusChanged(QObject *ASender, bool AHeader, bool ADisabled, bool AEntering);
     void ApplyScreenOptionsTo(QWidget *AWidget);
+    int ScaledFontSize(int ASize) const;
+    static bool ShowPhoto(QImage AImage, QLabel *ATarget, QWidget *APlaceholder, bool ACrop);
     template <class TCall>
     void ForwardToHost(const QString &ATag, const TCall &ACall);
 
@@ -419,6 +426,7 @@ private:
     QString FLocale;
     TDateTime FPeriodicallyDataRetrieveInterval = 5.0 / (24 * 60);
     QString FTheme;
+    int FScale = 100;
     QObject *FThemeBitmaps = nullptr;
     RViewBase FPrevView = nullptr;
     std::uint16_t FWaitState = 0;

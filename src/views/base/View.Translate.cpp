@@ -1,4 +1,6 @@
 #include "View.Translate.h"
+#include "Core.LocaleManager.h"
+#include "Model.Translate.h"
 
 #include <QHash>
 
@@ -21,11 +23,13 @@ void RegisterViewDefaultText(const QString &AKey, const QString &AText) { Defaul
 
 QString TranslateText(const QString &AKey, const QString &ADefault)
 {
-    if (const auto &lookup = LocaleLookup()) {
-        const QString text = lookup(AKey);
-        if (!text.isEmpty())
-            return text;
-    }
+    QString text;
+    const auto &lookup = LocaleLookup();
+    if (lookup ? lookup(AKey, text) : TLocaleManager::RetrieveLocaleValue(AKey, text))
+        return text;
+    text = TTranslatesManager::RetrieveDefaultValue(AKey);
+    if (!text.isEmpty())
+        return text;
     const auto it = Defaults().constFind(AKey);
     return it != Defaults().constEnd() ? *it : ADefault;
 }
