@@ -2,6 +2,7 @@
 // Main-window tests: a sandboxed home and logger, a window made with a given
 // command line, and answers for its dialogs.
 #include "Form.Main.h"
+#include "View.Registrations.h"
 #include "support/Sandbox.h"
 
 #include <QStringList>
@@ -14,7 +15,18 @@ public:
     // A window whose dialogs are recorded and answered with FAnswer.
     std::unique_ptr<TFormMain> MakeForm(const QStringList &AArguments = {QStringLiteral("corvanta")})
     {
-        auto form = std::make_unique<TFormMain>(AArguments);
+        return Answered(std::make_unique<TFormMain>(AArguments));
+    }
+
+    // A window switching between the classes of ARegistrations.
+    std::unique_ptr<TFormMain> MakeForm(std::shared_ptr<TViewRegistrations> ARegistrations)
+    {
+        return Answered(std::make_unique<TFormMain>(QStringList{QStringLiteral("corvanta")}, std::move(ARegistrations)));
+    }
+
+    std::unique_ptr<TFormMain> Answered(std::unique_ptr<TFormMain> AForm)
+    {
+        TFormMain *form = AForm.get();
         form->Seams().MessageDialog = [this](const TMessageDialogRequest &ARequest) {
             FDialogs.push_back(ARequest);
             return FAnswer;
@@ -23,7 +35,7 @@ public:
             FStarted.push_back(QStringList{AProgram} + AArguments);
             return true;
         };
-        return form;
+        return AForm;
     }
 
     TestHomeSandbox FHome;

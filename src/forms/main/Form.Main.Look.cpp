@@ -5,6 +5,7 @@
 #include "Core.Strings.h"
 #include "Form.Main.Locale.h"
 #include "Form.Main.h"
+#include "Form.Main.Bookmarks.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -245,7 +246,7 @@ void TFormMain::ApplyStyles()
     ApplyFonts(FRectangleControlBar);
     UpdateControlBar(FRectangleButtonBack->isVisibleTo(this), FLabelVideo->isVisibleTo(this),
                      FButtonHelp->isVisibleTo(this));
-    for (const auto &[viewClass, view] : FViews) {
+    for (TViewBase *view : FBookmarks->AllViews()) {
         view->SetTheme(FTheme);
         view->SetBaseFontName(FBaseFontName);
         view->SetBaseFontSize(FBaseFontSize);

@@ -46,7 +46,7 @@ void TFormMain::TimerAppTimer()
             RViewBase next = ViewClassByName(view->ClassName());
             if (view->IsScreenTasksEnabled())
                 view->ScreenTasks(next);
-            if (next != FCurrentClass) {
+            if (next != CurrentRView()) {
                 FIsSwitchFromMenu = false;
                 SetCurrentRView(next);
             }

@@ -1,4 +1,5 @@
 #include "Form.Main.h"
+#include "Form.Main.Bookmarks.h"
 #include "Controller.Broker.h"
 #include "Controller.Updater.h"
 #include "Core.Common.h"
@@ -15,8 +16,7 @@
 #include "Form.Main.Locale.h"
 #include "Model.UpdaterFile.h"
 #include "Platform.Application.h"
-#include "View.Auth.h"
-#include "View.Welcome.h"
+#include "View.Registrations.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -190,8 +190,17 @@ TFormMain::TSeams TFormMain::DefaultSeams()
 
 TFormMain::TFormMain(QWidget *AParent) : TFormMain(QCoreApplication::arguments(), AParent) {}
 
-TFormMain::TFormMain(const QStringList &AArguments, QWidget *AParent) : QMainWindow(AParent), FSeams(DefaultSeams())
+TFormMain::TFormMain(const QStringList &AArguments, QWidget *AParent)
+    : TFormMain(AArguments, TViewRegistrations::Production(), AParent)
 {
+}
+
+TFormMain::TFormMain(const QStringList &AArguments, std::shared_ptr<TViewRegistrations> ARegistrations,
+                     QWidget *AParent)
+    : QMainWindow(AParent), FSeams(DefaultSeams()), FRegistrations(std::move(ARegistrations))
+{
+    if (!FRegistrations)
+        FRegistrations = std::make_shared<TViewRegistrations>();
     Create(AArguments);
 }
 
@@ -212,6 +221,7 @@ void TFormMain::Create(const QStringList &AArguments)
 
     CreateInternalMemory();
     BuildLayout();
+    BuildBookmarks();
 
     // Maximized on the work area until the settings say otherwise.
     setGeometry(DesktopRect());
@@ -228,6 +238,7 @@ void TFormMain::Create(const QStringList &AArguments)
     SetLocale(FormMainSelectLocale(FLocale.isEmpty() ? QStringLiteral("ru") : FLocale));
     ApplyLocale();
 
+    FRegistrations->RegisterWithFactory();
     TViewFactory::LazyRegisterViews();
 
     // The broker's setters take its lock, so no pause after its start is needed.
@@ -258,6 +269,8 @@ void TFormMain::CreateInternalMemory()
         FAppConfig = std::make_unique<TApplicationConfig>();
         FBroker = std::make_unique<TBroker>();
         FUpdaterFiles = std::make_shared<TUpdaterFiles>();
+        FBookmarks = std::make_unique<TBookmarks>(
+            [this](RViewBase AClass, TViewBase *&AView) { ViewCreate(AClass, AView); });
         MakeViewDictionaries();
     } catch (...) {
         FreeInternalMemory();
@@ -265,11 +278,6 @@ void TFormMain::CreateInternalMemory()
     }
 }
 
-void TFormMain::MakeViewDictionaries()
-{
-    RegisterView(TViewWelcome::StaticViewClass());
-    RegisterView(TViewAuth::StaticViewClass());
-}
 
 void TFormMain::FreeInternalMemory()
 {
@@ -281,16 +289,14 @@ void TFormMain::FreeInternalMemory()
     });
     // The views go before the broker they were created with.
     FormMainGuardedStep("[TFormMain.FreeInternalMemory.2] exception: ", [this] {
-        FCurrentClass = nullptr;
-        auto views = std::move(FViews);
-        FViews.clear();
-        for (auto &[viewClass, view] : views)
-            delete view;
+        if (FBookmarks)
+            FBookmarks->Clear();
     });
     FormMainGuardedStep("[TFormMain.FreeInternalMemory.2] exception: ", [this] { SafeFree(std::move(FBroker)); });
     // A file-update task that still holds the updater state keeps it alive.
     FUpdaterFiles.reset();
     FViewClasses.clear();
+    FViewSwitches.clear();
     FIsReleased = true;
 }
 
@@ -435,7 +441,7 @@ void TFormMain::showEvent(QShowEvent *AEvent)
 
 void TFormMain::FormShow()
 {
-    SetCurrentRView(FIsFirstRun ? TViewWelcome::StaticViewClass() : TViewAuth::StaticViewClass());
+    SetCurrentRView(ViewClassByName(FIsFirstRun ? QStringLiteral("TViewWelcome") : QStringLiteral("TViewAuth")));
     FIsFirstRun = false;
     FTimerApp->setInterval(50);
     FTimerApp->start();
@@ -446,8 +452,8 @@ void TFormMain::FormShow()
 void TFormMain::SaveConfigs()
 {
     FAppConfig->SetViewConfig(FormMainConfigKey, GetConfig());
-    for (const auto &[viewClass, view] : FViews)
-        FAppConfig->SetViewConfig(viewClass->ClassName(), view->Config());
+    for (TViewBase *view : FBookmarks->AllViews())
+        FAppConfig->SetViewConfig(view->ClassName(), view->Config());
 }
 
 void TFormMain::closeEvent(QCloseEvent *AEvent)
@@ -468,76 +474,3 @@ void TFormMain::closeEvent(QCloseEvent *AEvent)
     QMainWindow::closeEvent(AEvent);
 }
 
-// --- Views -------------------------------------------------------------------
-
-void TFormMain::RegisterView(RViewBase AClass)
-{
-    if (AClass)
-        FViewClasses.insert(AClass->ClassName(), AClass);
-}
-
-RViewBase TFormMain::ViewClassByName(const QString &AClassName) const
-{
-    return FViewClasses.value(AClassName, nullptr);
-}
-
-TViewBase *TFormMain::CurrentView() const
-{
-    const auto found = FViews.find(FCurrentClass);
-    return found == FViews.end() ? nullptr : found->second;
-}
-
-void TFormMain::SetCurrentRView(RViewBase AClass)
-{
-    FIsSwitchFromMenu = false;
-    if (!AClass || ViewClassByName(AClass->ClassName()) != AClass) {
-        TLogger::Send(QStringLiteral("[TFormMain.SetCurrentRView] view class is not registered: ") +
-                          (AClass ? AClass->ClassName() : QStringLiteral("nil")),
-                      TLogLevel::Warning);
-        return;
-    }
-    if (AClass == FCurrentClass || !FBroker)
-        return;
-    TViewBase *previous = CurrentView();
-    TViewBase *&view = FViews[AClass];
-    if (!view)
-        view = ViewCreate(AClass);
-    if (previous) {
-        previous->BeforeSwitchFromView();
-        FAppConfig->SetViewConfig(FCurrentClass->ClassName(), previous->Config());
-        previous->hide();
-        previous->AfterSwitchFromView();
-    }
-    if (!FCurrentClass || !FCurrentClass->RetrieveIsViewHelp())
-        view->SetPrevView(FCurrentClass);
-    view->SetConfig(FAppConfig->GetViewConfig(AClass->ClassName()));
-    FCurrentClass = AClass;
-    view->BeforeSwitchToView();
-    FRectangleView->setCurrentWidget(view);
-    view->ResizeView();
-    view->show();
-    view->SetIsInitialized(true);
-    view->AfterSwitchToView();
-    FRectangleMenu->setVisible(view->IsMenuVisible());
-    FRectangleControlBar->setVisible(view->IsControlBarVisible());
-    UpdateControlBar(view->IsBackAvaliable(), IsVideoVisible(view), view->IsHelpAvaliable());
-}
-
-TViewBase *TFormMain::ViewCreate(RViewBase AClass)
-{
-    TViewBase *view = AClass->Create(FRectangleView, FBroker.get());
-    FRectangleView->addWidget(view);
-    view->SetIsInitialized(true);
-    view->SetBaseFontName(FBaseFontName);
-    view->SetBaseFontSize(FBaseFontSize);
-    view->SetLocale(FLocale);
-    view->SetTheme(FTheme);
-    view->SetScale(FScale);
-    view->InitializeView();
-    view->setUpdatesEnabled(false);
-    view->ApplyScreenOptions();
-    view->ApplyDefaultValues();
-    view->SetConfig(FAppConfig->GetViewConfig(AClass->ClassName()));
-    view->setUpdatesEnabled(true);
-    return view;
-}

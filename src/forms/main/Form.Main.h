@@ -23,7 +23,10 @@ class QStackedWidget;
 class QTimer;
 class QWidget;
 class TApplicationConfig;
+class TBookmarkSelector;
 class TBroker;
+class TViewRegistrations;
+struct TViewSwitchProc;
 class TUpdaterFiles;
 class TStatusFindLocales;
 
@@ -86,9 +89,17 @@ public:
     };
     static TSeams DefaultSeams();
 
-    // AArguments: the command line, program path first (the application's by default).
+    // The tabs and their views (Form.Main.Bookmarks.h).
+    class TBookmark;
+    class TBookmarks;
+
+    // AArguments: the command line, program path first (the application's by
+    // default). ARegistrations: the view classes the window switches between
+    // (the production table by default).
     explicit TFormMain(QWidget *AParent = nullptr);
     TFormMain(const QStringList &AArguments, QWidget *AParent = nullptr);
+    TFormMain(const QStringList &AArguments, std::shared_ptr<TViewRegistrations> ARegistrations,
+              QWidget *AParent = nullptr);
     ~TFormMain() override;
 
     // "corvanta.cfg" in the product folder "Corvanta" of the user's home.
@@ -105,16 +116,48 @@ public:
     TBroker *Broker() const { return FBroker.get(); }
     TSeams &Seams() { return FSeams; }
 
-    // Views. A class is registered once per window (the registration table
-    // fills it); SetCurrentRView is the one entry of every switch: it makes
-    // the class current (its view created on first use and reused), stores
-    // the left view's settings and hides it. An unregistered class does not
-    // switch and logs a warning.
+    // Views (Form.Main.Switch.cpp). SetCurrentRView is the one entry of every
+    // switch: it makes the class current in the active tab (opening tab 0 on
+    // the first switch, a new tab when a bookmarked view is left) and runs the
+    // class's switch procedure. A class without one does not switch and logs
+    // a warning. RegisterView adds a class with a plain procedure of its own.
     void RegisterView(RViewBase AClass);
     RViewBase ViewClassByName(const QString &AClassName) const;
-    void SetCurrentRView(RViewBase AClass);
-    RViewBase CurrentRView() const { return FCurrentClass; }
+    const TViewSwitchProc *ViewSwitch(RViewBase AClass) const;
+    TViewRegistrations &Registrations() const { return *FRegistrations; }
+    void SetCurrentRView(RViewBase NewRView);
+    RViewBase CurrentRView() const;
     TViewBase *CurrentView() const;
+    TBookmarks &Bookmarks() const { return *FBookmarks; }
+    TBookmarkSelector *BookmarkSelector() const { return FBookmarkSelector; }
+
+    // Commands of the tab strip, the control bar and the status bar.
+    void BookmarkClick(int AIndex);
+    void BookmarksClearClick(bool &AIsEnable);
+    void BookmarkDeleteClick(int AIndex, bool &AIsEnable);
+    void UpdateActiveBookmark(TViewBase *AView) override;
+    void ButtonBackClick();
+    void ButtonHelpClick();
+    void LabelSupportClick();
+    void LabelAppVersionClick();
+    // ATag 1 (the user's icon) opens the card again from scratch.
+    void CurrentUserClick(int ATag);
+    // Closes every tab and its views, forgets the menu rights and the
+    // session, then opens the sign-in screen.
+    void ButtonLogoutClick();
+    void VideoClick();
+    // A menu entry: the class named by the entry; ATag 1 clears the current
+    // class first so that the view is switched to again.
+    void ButtonMenuItemClick(const QString &AClassName, int ATag);
+
+    // The menu entry marked as current (empty: none) and the entries the
+    // signed-in user may see; the menu itself reads them.
+    const QString &HighlightedMenuItem() const { return FHighlightedMenuItem; }
+    void HighlightMenuItem(const QString &AMenuItem);
+    void InitializeMenu(bool AIsCollapsed);
+    const QStringList &MenuRights() const { return FMenuRights; }
+    void SetMenuRights(const QStringList &AValue) { FMenuRights = AValue; }
+    bool IsMenuItemAllowed(const QString &AMenuItem) const { return FMenuRights.contains(AMenuItem); }
 
     // The 50 ms tick (tests call it directly). A tick started while another
     // runs (a modal dialog's loop inside it) returns at once.
@@ -186,8 +229,15 @@ private:
     void ApplyStartupParameters(const QStringList &AArguments);
     void FormShow();
     void MakeViewDictionaries();
+    void AddViewSwitch(RViewBase AClass, const TViewSwitchProc *ASwitchProc);
+    void BuildBookmarks();
     // A new view of AClass in the view area, styled and given its stored settings.
-    TViewBase *ViewCreate(RViewBase AClass);
+    void ViewCreate(RViewBase AClass, TViewBase *&AView);
+    void RunSwitch(const TViewSwitchProc &AProc, TViewBase *APrevView);
+    void ShowCurrentView(RViewBase APrevRView);
+    void SwitchBookmarkView(TViewBase *ANewView, TViewBase *AOldView);
+    void PutViewAway(TViewBase *AView);
+    void StoreViewConfig(TViewBase *AView);
     void ApplyStyles();
     void ApplyFonts(QWidget *ARoot);
     void UpdateControlBar(bool AIsBackVisible, bool AIsVideoVisible, bool AIsHelpVisible);
@@ -208,9 +258,12 @@ private:
     std::shared_ptr<TStatusFindLocales> FStatusFindLocales;
     // Shared with the file-update task, which may still write it at shutdown.
     std::shared_ptr<TUpdaterFiles> FUpdaterFiles;
+    std::shared_ptr<TViewRegistrations> FRegistrations;
     QHash<QString, RViewBase> FViewClasses;
-    std::map<RViewBase, TViewBase *> FViews;
-    RViewBase FCurrentClass = nullptr;
+    std::map<RViewBase, const TViewSwitchProc *> FViewSwitches;
+    std::unique_ptr<TBookmarks> FBookmarks;
+    QString FHighlightedMenuItem;
+    QStringList FMenuRights;
 
     QString FBaseFontName = QStringLiteral("San Francisco");
     int FBaseFontSize = 13;
@@ -232,6 +285,7 @@ private:
     QFrame *FRectangleControlBar = nullptr;
     QPushButton *FRectangleButtonBack = nullptr;
     QWidget *FLayoutBookmarks = nullptr;
+    TBookmarkSelector *FBookmarkSelector = nullptr;
     QLabel *FLabelVideo = nullptr;
     QLabel *FLabelUser = nullptr;
     QPushButton *FButtonHelp = nullptr;

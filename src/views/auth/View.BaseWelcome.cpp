@@ -1,7 +1,6 @@
 #include "View.BaseWelcome.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "View.Placeholder.h"
 
 CORVANTA_VIEW_CLASS_IMPL(TViewBaseWelcome, TViewBase)
 
@@ -10,9 +9,5 @@ TViewBaseWelcome::TViewBaseWelcome(TBroker *ABroker) : TViewBase(ABroker) {}
 void TViewBaseWelcome::InitializeView()
 {
     TViewBase::InitializeView();
-    auto *layout = new QVBoxLayout(Container());
-    auto *title = new QLabel(ClassName(), Container());
-    title->setObjectName(QStringLiteral("LabelViewClass"));
-    title->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
+    ShowViewClassName(this);
 }
