@@ -42,6 +42,7 @@ NAV_FAKE_VIEW(TViewUser)
 NAV_FAKE_VIEW(TViewRoles)
 NAV_FAKE_VIEW(TViewRole)
 NAV_FAKE_VIEW(TViewProjects)
+NAV_FAKE_VIEW(TViewEmployee)
 
 } // namespace navfake
 
@@ -63,6 +64,7 @@ protected:
         table->Supply(TViewRoles::StaticViewClass());
         table->Supply(TViewRole::StaticViewClass());
         table->Supply(TViewProjects::StaticViewClass());
+        table->Supply(TViewEmployee::StaticViewClass());
         FForm = MakeForm(table);
         FForm->resize(1200, 800);
         TLogger::SetIsLogToList(true);
@@ -236,6 +238,42 @@ TEST_F(FormMainSwitchTest, DefaultsRules)
     const int projectsResets = projects->FResets;
     OpenAll({QStringLiteral("TViewRoles"), QStringLiteral("TViewProjects")});
     EXPECT_EQ(projects->FResets, projectsResets);
+}
+
+TEST_F(FormMainSwitchTest, TheEmployeeCardKeepsItsEmployeeWhenARequestReturnsToIt)
+{
+    FForm->CurrentUserClick(0);
+    TViewEmployee *card = View<TViewEmployee>();
+    ASSERT_NE(card, nullptr);
+    int resets = card->FResets;
+    // Back from a request opened from the card: not reset.
+    Open(QStringLiteral("TViewRequestCareerGrade"));
+    FForm->ButtonBackClick();
+    EXPECT_EQ(Current(), QStringLiteral("TViewEmployee"));
+    EXPECT_EQ(card->FResets, resets);
+    // From a request outside the families of the card: reset.
+    OpenAll({QStringLiteral("TViewRequestPayment"), QStringLiteral("TViewEmployee")});
+    EXPECT_EQ(card->FResets, ++resets);
+    // The user's name on the card already shown: the card of the signed-in user again.
+    FForm->CurrentUserClick(0);
+    EXPECT_EQ(card->FResets, ++resets);
+    EXPECT_TRUE(card->isVisibleTo(FForm.get()));
+}
+
+TEST_F(FormMainSwitchTest, MenuMarksFollowTheSwitch)
+{
+    const auto markAfter = [this](const char *AName) {
+        Open(QLatin1String(AName));
+        return FForm->HighlightedMenuItem();
+    };
+    EXPECT_EQ(markAfter("TViewCompanies"), QStringLiteral("RectangleMenuItemCompanies"));
+    EXPECT_EQ(markAfter("TViewCompanyProfile"), QStringLiteral("RectangleMenuItemCompanies"));
+    EXPECT_EQ(markAfter("TViewCompanyProfiles"), QStringLiteral("RectangleMenuItemCompanyProfiles"));
+    EXPECT_EQ(markAfter("TViewCompanyProfile"), QStringLiteral("RectangleMenuItemCompanyProfiles"));
+    EXPECT_EQ(markAfter("TViewReportsGroup"), QStringLiteral("RectangleMenuItemReportsGroups"));
+    EXPECT_EQ(markAfter("TViewHelp"), QStringLiteral("RectangleMenuItemReportsGroups"));
+    EXPECT_EQ(markAfter("TViewRequestMissVacation"), QString());
+    EXPECT_EQ(markAfter("TViewProjectBlockTimePlan"), QStringLiteral("RectangleMenuItemProjects"));
 }
 
 TEST_F(FormMainSwitchTest, LeavingABookmarkedViewOpensANewTab)
