@@ -219,7 +219,11 @@ TEST_F(UserTasks, FetchReadsTheUserAndQueuesItsFiles)
     EXPECT_TRUE(Broker.IsDownloadingFile("/files/cv.pdf"));
     EXPECT_TRUE(Broker.IsDownloadingFile("/files/a.png"));
 
-    Service.On("GET", "/users/6", [](const FakeRequest &) { return FakeReply{200, R"({"success":true})"}; });
+    Service.On("GET", "/users/6", [](const FakeRequest &) {
+        FakeReply reply;
+        reply.Body = R"({"success":true})";
+        return reply;
+    });
     User->Clear();
     Run(UserTask<TBrokerTaskUserRetrieve>(*UserWithId(6)));
     EXPECT_EQ(User->State(), TDataState::Success);
