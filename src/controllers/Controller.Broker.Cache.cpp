@@ -39,16 +39,18 @@ QString UrlExtension(const QString &AUrl)
     return extension;
 }
 
-// An installer keeps its own name (when that is a bare file name); everything
-// else gets a new GUID name, so no URL ever chooses where a file is written.
+// An installer, and its signature (which must lie beside it), keep their own
+// name (when that is a bare file name); everything else gets a new GUID name,
+// so no URL ever chooses where a file is written.
 QString NewLocalName(const QString &AUrl)
 {
     const QString extension = UrlExtension(AUrl);
-    if (extension == u".pkg" || extension == u".exe") {
-        const QString own = AUrl.mid(AUrl.lastIndexOf(u'/') + 1);
-        if (IsBareFileName(own))
-            return own;
-    }
+    const QString own = AUrl.mid(AUrl.lastIndexOf(u'/') + 1);
+    const QString lower = own.toLower();
+    const bool isInstaller = extension == u".pkg" || extension == u".exe" || lower.endsWith(u".pkg.sig")
+                             || lower.endsWith(u".exe.sig");
+    if (isInstaller && IsBareFileName(own))
+        return own;
     return QUuid::createUuid().toString(QUuid::WithBraces).toUpper() + extension;
 }
 

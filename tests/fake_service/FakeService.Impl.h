@@ -96,6 +96,7 @@ struct FakeService::TImpl
 
     std::map<std::string, TCollection> Collections; // by path
     std::vector<TRoute> Routes;
+    std::map<std::string, std::string> Files; // plain files by path
     std::vector<TFaultSwitch> Faults;
 
     std::vector<FakeJournalEntry> Journal;

@@ -389,6 +389,12 @@ FakeReply FakeService::TImpl::Answer(const FakeRequest &request)
         return SelectAccount(request);
     if (auto reply = AnswerCollection(request))
         return *reply;
+    if (const auto file = Files.find(path); get && file != Files.end()) {
+        FakeReply reply;
+        reply.Body = file->second;
+        reply.ContentType = "application/octet-stream";
+        return reply;
+    }
     return FakeReply::Failure(404);
 }
 
@@ -668,6 +674,12 @@ void FakeService::On(const std::string &method, const std::string &pathPattern, 
 {
     std::lock_guard lock(FImpl->Lock);
     FImpl->Routes.push_back({method, pathPattern, std::move(handler)});
+}
+
+void FakeService::AddFile(const std::string &path, std::string content)
+{
+    std::lock_guard lock(FImpl->Lock);
+    FImpl->Files[path] = std::move(content);
 }
 
 void FakeService::AddFault(const std::string &method, const std::string &pathPattern, FakeFault fault, int times)

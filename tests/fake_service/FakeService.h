@@ -175,6 +175,11 @@ public:
     static FakeReply PagedList(const std::vector<std::string> &rawItems, const FakeRequest &request,
                                const std::string &rawAdditional = {});
 
+    // --- Plain files (the update server) ------------------------------------
+    // GET and HEAD of the path answer the bytes as application/octet-stream,
+    // 200; a second call replaces them. Checked after custom endpoints.
+    void AddFile(const std::string &path, std::string content);
+
     // --- Faults ------------------------------------------------------------
     // Applies to the next `times` matching requests, or to all (Always). The
     // first switch that matches wins.

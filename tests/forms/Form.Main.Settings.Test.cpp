@@ -184,9 +184,31 @@ TEST_F(FormMainStartupParameters, UnknownStoredLocaleIsAppliedAndSavedEmpty)
     EXPECT_EQ(saved.Theme, QStringLiteral("dark"));
 }
 
+TEST_F(FormMainStartupParameters, StoredUpdaterKeyReachesTheBrokerAndIsSavedBack)
+{
+    QDir(FHome.Path()).mkpath(QStringLiteral("Corvanta"));
+    {
+        TApplicationConfig seed;
+        seed.SetViewConfig(QStringLiteral("TFormMain"), QStringLiteral(R"({"Config":{"UpdaterPublicKey":" a2V5 "}})"));
+        ASSERT_EQ(seed.SaveToFile(TFormMain::SettingsFileName()), 0);
+    }
+    {
+        const auto form = MakeForm();
+        EXPECT_EQ(form->Broker()->UpdaterPublicKey(), QStringLiteral("a2V5"));
+        form->close();
+    }
+    TApplicationConfig reread;
+    ASSERT_EQ(reread.LoadFromFile(TFormMain::SettingsFileName()), 0);
+    TFormMainSettings saved;
+    saved.ReadConfig(reread.GetViewConfig(QStringLiteral("TFormMain")));
+    EXPECT_EQ(saved.UpdaterPublicKey, QStringLiteral("a2V5"));
+}
+
 TEST_F(FormMainStartupParameters, NoSettingsFileGivesTheRussianLocaleAndTheDefaults)
 {
     const auto form = MakeForm();
+    // No key: no update file or package ever passes.
+    EXPECT_TRUE(form->Broker()->UpdaterPublicKey().isEmpty());
     EXPECT_EQ(form->Locale(), QStringLiteral("ru"));
     EXPECT_EQ(form->BaseFontName(), QStringLiteral("San Francisco"));
     EXPECT_EQ(form->BaseFontSize(), 13);

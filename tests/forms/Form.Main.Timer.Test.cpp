@@ -186,7 +186,7 @@ TEST_F(FormMainUpdateTest, StoreAndSetupFailuresShowTheErrorDialog)
     // The package is not in the download cache: nothing is verified or run.
     SetManifest(TUpdaterMode::Setup);
     bool verified = false;
-    FForm->Seams().VerifyPackage = [&](const QString &) { return verified = true; };
+    FForm->Seams().VerifyPackage = [&](const QString &, const QString &) { return verified = true; };
     FForm->ButtonAppUpdateClick();
     EXPECT_FALSE(verified);
     EXPECT_TRUE(FStarted.empty());

@@ -203,7 +203,7 @@ void TFormMain::ButtonAppUpdateClick()
 bool TFormMain::RunInstaller(const QString &APackageFileName)
 {
     // Nothing downloaded, or not signed as the update must be: never run it.
-    if (APackageFileName.isEmpty() || !FSeams.VerifyPackage(APackageFileName))
+    if (APackageFileName.isEmpty() || !FSeams.VerifyPackage(APackageFileName, FBroker->UpdaterPublicKey()))
         return false;
     return FSeams.StartProcess(APackageFileName, {});
 }

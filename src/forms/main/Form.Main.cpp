@@ -85,6 +85,7 @@ void TFormMainSettings::ReadConfig(const QString &AText)
         Scale = SafeJsonInteger(*config, u"Scale", std::int32_t(Scale));
         IsFirstRun = FormMainReadBoolean(*config, "IsFirstRun", true);
         IsMenuCollapsed = FormMainReadBoolean(*config, "IsMenuCollapsed", false);
+        UpdaterPublicKey = SafeJsonString(*config, u"UpdaterPublicKey", UpdaterPublicKey);
     } catch (const std::exception &e) {
         FormMainLogFailure("[TFormMain.SetConfig] exception: ", e, TLogLevel::Info);
     }
@@ -107,6 +108,8 @@ QString TFormMainSettings::WriteConfig() const
     AddJsonString(config, QStringLiteral("Scale"), QString::number(Scale));
     AddJsonString(config, QStringLiteral("IsFirstRun"), FormMainBooleanText(IsFirstRun));
     AddJsonString(config, QStringLiteral("IsMenuCollapsed"), FormMainBooleanText(IsMenuCollapsed));
+    if (!UpdaterPublicKey.isEmpty())
+        AddJsonString(config, QStringLiteral("UpdaterPublicKey"), UpdaterPublicKey);
     TJsonValue root = TJsonValue::Object();
     root.Add(QStringLiteral("Config"), std::move(config));
     return QString::fromUtf8(root.ToJson());
@@ -176,9 +179,7 @@ TFormMain::TSeams TFormMain::DefaultSeams()
         const QString scheme = url.scheme().toLower();
         return url.isValid() && (scheme == u"http" || scheme == u"https") && QDesktopServices::openUrl(url);
     };
-    // The signature check of installer packages arrives with the signed
-    // updater; until then no package counts as verified.
-    seams.VerifyPackage = [](const QString &) { return false; };
+    seams.VerifyPackage = VerifyUpdaterPackage;
     seams.StartProcess = [](const QString &AProgram, const QStringList &AArguments) {
         return QProcess::startDetached(AProgram, AArguments);
     };
@@ -358,6 +359,7 @@ TFormMainSettings TFormMain::CurrentSettings() const
     settings.Locale = FLocale;
     settings.Scale = GetScale();
     settings.IsFirstRun = FIsFirstRun;
+    settings.UpdaterPublicKey = FBroker ? FBroker->UpdaterPublicKey() : QString();
     return settings;
 }
 
@@ -379,6 +381,8 @@ void TFormMain::SetConfig(const QString &AText)
     FBaseFontSize = settings.FontSize;
     SetLocale(settings.Locale);
     FIsFirstRun = settings.IsFirstRun;
+    if (FBroker)
+        FBroker->SetUpdaterPublicKey(Trim(settings.UpdaterPublicKey));
     ApplyMenuCollapsed(settings.IsMenuCollapsed);
     setUpdatesEnabled(false);
     ApplyStyles();

@@ -42,6 +42,8 @@ struct TFormMainSettings
     int Scale = 100;
     bool IsFirstRun = true;
     bool IsMenuCollapsed = false;
+    // Base64 of the key update files are signed with; empty refuses every update.
+    QString UpdaterPublicKey;
 
     // Reads AText over the current values (a member missing keeps its value;
     // the bounds only when not maximized). An unreadable text changes nothing;
@@ -79,8 +81,9 @@ public:
         TMessageDialogRunner MessageDialog;
         // Opens an http(s) address in the default application.
         std::function<bool(const QString &AUrl)> OpenDocument;
-        // True only for an installer package whose signature was verified.
-        std::function<bool(const QString &APackageFileName)> VerifyPackage;
+        // True only for an installer package whose signature ("<package>.sig"
+        // beside it) verifies under the key.
+        std::function<bool(const QString &APackageFileName, const QString &APublicKey)> VerifyPackage;
         // Starts a program with an argument vector (never through a shell).
         std::function<bool(const QString &AProgram, const QStringList &AArguments)> StartProcess;
         // Starts the file update (StartUpdater of the updater).
