@@ -4,6 +4,7 @@
 // (demo sign-in by default: admin@corvanta.test / demo)
 #include "FakeService.h"
 #include "FakeService.Roles.h"
+#include "FakeService.Users.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -19,6 +20,14 @@ void AddDemoData(FakeService &service, const std::string &login, const std::stri
                                          R"("country":{"id":1,"code":"RU","name_ru":"Россия","name_en":"Russia"}})");
     AddFakeRoles(service);
     SeedFakeRoles(service, 1);
+    AddUserEndpoints(service);
+    service.AddRecord("/users", R"({"id":1,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
+                                R"("super_admin":true,"locale":"ru","email":)" + JsonQuote(login) +
+                                    R"(,"surname":"Администратор","name":"Демо","online":true})");
+    service.AddRecord("/users", R"({"id":2,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
+                                R"("locale":"ru","email":"manager@corvanta.test","phone":"+79000000002",)"
+                                R"("surname":"Смирнова","name":"Ольга","patronymic":"Ивановна","leader_id":1,)"
+                                R"("leader":{"surname":"Администратор","name":"Демо"},"date_employment":"2023-02-01"})");
     service.AddUser({login,
                      password,
                      {R"({"id":1,"client_system_id":1,"role_id":1,"super_admin":true,"locale":"ru",)"
