@@ -3,6 +3,7 @@
 #include "Core.Logging.h"
 #include "Form.Main.Startup.h"
 #include "Form.Main.h"
+#include "Model.RoleRight.h"
 #include "Model.Theme.h"
 #include "Model.Translate.h"
 #include "support/Sandbox.h"
@@ -129,4 +130,18 @@ TEST(Startup, RegistersTheBuiltInLocalesTextsAndThemeBeforeTheMainWindowExists)
     EXPECT_EQ(codesSeenByTheWindow, (QStringList{QStringLiteral("en"), QStringLiteral("ru")}));
     EXPECT_EQ(TLocaleManager::IdToCode(QStringLiteral("1049")), QStringLiteral("ru"));
     TLocaleManager::Free();
+}
+
+TEST(Startup, SectionRightsAreRegisteredBeforeTheMainWindowIsMade)
+{
+    const TestHomeSandbox home;
+    const TestLoggerSandbox logger;
+    TRoleRightsManager::Free();
+    int sections = -1;
+    RunWithOneArgument([&] {
+        sections = TRoleRightsManager::GetRights()->Count();
+        return std::unique_ptr<QMainWindow>();
+    });
+    EXPECT_EQ(sections, 93);
+    TRoleRightsManager::Free();
 }

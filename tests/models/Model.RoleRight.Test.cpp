@@ -13,27 +13,28 @@ protected:
     void TearDown() override { TRoleRightsManager::Free(); }
 };
 
-// Levels and offers as "DVFEA" letters, "-" where a flag reads false.
-QString Levels(const TRoleRight &ARight)
+using TFlagGetter = bool (TRoleRight::*)() const;
+
+// Five flags as "DVFEA" letters, "-" where a flag reads false.
+QString Flags(const TRoleRight &ARight, const TFlagGetter (&AGetters)[5])
 {
     QString result;
-    result += ARight.IsDataAccess() ? u'D' : u'-';
-    result += ARight.IsView() ? u'V' : u'-';
-    result += ARight.IsFullView() ? u'F' : u'-';
-    result += ARight.IsExtended() ? u'E' : u'-';
-    result += ARight.IsAdmin() ? u'A' : u'-';
+    for (int i = 0; i < 5; ++i)
+        result += (ARight.*AGetters[i])() ? QChar(u"DVFEA"[i]) : QChar(u'-');
     return result;
+}
+
+QString Levels(const TRoleRight &ARight)
+{
+    return Flags(ARight, {&TRoleRight::IsDataAccess, &TRoleRight::IsView, &TRoleRight::IsFullView,
+                          &TRoleRight::IsExtended, &TRoleRight::IsAdmin});
 }
 
 QString Offers(const TRoleRight &ARight)
 {
-    QString result;
-    result += ARight.IsDataAccessVisible() ? u'D' : u'-';
-    result += ARight.IsViewVisible() ? u'V' : u'-';
-    result += ARight.IsFullViewVisible() ? u'F' : u'-';
-    result += ARight.IsExtendedVisible() ? u'E' : u'-';
-    result += ARight.IsAdminVisible() ? u'A' : u'-';
-    return result;
+    return Flags(ARight, {&TRoleRight::IsDataAccessVisible, &TRoleRight::IsViewVisible,
+                          &TRoleRight::IsFullViewVisible, &TRoleRight::IsExtendedVisible,
+                          &TRoleRight::IsAdminVisible});
 }
 
 TRoleRight Right(const QString &AId, const QString &AOffers, const QString &ALevels, bool AIsSpecial = false)

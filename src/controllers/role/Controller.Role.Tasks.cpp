@@ -63,6 +63,18 @@ bool ReadRole(const TJsonValue &AData, TRole &ARole) noexcept
     }
 }
 
+// Reads the role an answer carries in "data" and hands it to ACopy. True
+// when there is none; false when it could not be read or ACopy failed.
+template <class TCopy>
+bool TakeOverAnswerRole(const TJsonValue &AEnvelope, TCopy &&ACopy)
+{
+    const TJsonValue *data = AEnvelope.Find(u"data");
+    if (!data)
+        return true;
+    TRole role;
+    return ReadRole(*data, role) && ACopy(role);
+}
+
 // Reads the roles of a "data" array into APage; elements without an id are
 // skipped. False when an element could not be read or added.
 bool ReadRolesPage(const TJsonValue &AData, const TBrokerHttpReply &AReply, TRoles &APage)
@@ -168,13 +180,9 @@ TBrokerHttpRequest TBrokerTaskRoleEntity::JsonRequest(TBrokerHttpVerb AVerb, con
 
 void TBrokerTaskRoleEntity::TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &)
 {
-    const TJsonValue *data = AEnvelope.Find(u"data");
-    if (!data)
-        return;
-    TRole role;
-    if (!ReadRole(*data, role))
+    if (!TakeOverAnswerRole(AEnvelope,
+                            [&](const TRole &ARole) { return BrokerTaskDetail::CopyResult(Status().get(), ARole); }))
         FailTakeOver(QStringLiteral("Parse answer failed."));
-    TakeOverResult(role);
 }
 
 TBrokerHttpRequest TBrokerTaskRoleAdd::Request() const
@@ -303,18 +311,15 @@ TBrokerHttpRequest TBrokerTaskRoleRetrieve_OLD::Request() const
 
 void TBrokerTaskRoleRetrieve_OLD::TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &)
 {
-    const TJsonValue *data = AEnvelope.Find(u"data");
-    if (!data)
-        return;
-    TRole role;
-    if (!ReadRole(*data, role))
-        FailTakeOver(QStringLiteral("Parse answer failed."));
-    TBroker *broker = OwnerBroker(*this);
-    if (!broker)
-        return;
-    TLockScope brokerLock(*broker);
-    TObjectLock lock(broker->Role());
-    if (!brokerLock || !lock || broker->Role().Assign(&role) != 0)
+    const bool isTaken = TakeOverAnswerRole(AEnvelope, [&](const TRole &ARole) {
+        TBroker *broker = OwnerBroker(*this);
+        if (!broker)
+            return true;
+        TLockScope brokerLock(*broker);
+        TObjectLock lock(broker->Role());
+        return brokerLock && lock && broker->Role().Assign(&ARole) == 0;
+    });
+    if (!isTaken)
         FailTakeOver(QStringLiteral("Parse answer failed."));
 }
 
