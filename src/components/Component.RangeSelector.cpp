@@ -135,21 +135,17 @@ void TRangeSelector::SetMax(int AValue)
 
 // ---- scales ----
 
-int TRangeSelector::LeftOuterWidth(int AValue) const
+int TRangeSelector::OuterWidth(int AUnits) const
 {
     const int range = std::max(FMaxRestriction - FMinRestriction, MinDrawRange);
     const QMargins padding = PaddingOf(this);
     const double inner = width() - padding.left() - padding.right();
-    return std::max(0, int(std::lround(inner / range * (AValue - FMinRestriction))));
+    return std::max(0, int(std::lround(inner / range * AUnits)));
 }
 
-int TRangeSelector::RightOuterWidth(int AValue) const
-{
-    const int range = std::max(FMaxRestriction - FMinRestriction, MinDrawRange);
-    const QMargins padding = PaddingOf(this);
-    const double inner = width() - padding.left() - padding.right();
-    return std::max(0, int(std::lround(inner / range * (FMaxRestriction - AValue))));
-}
+int TRangeSelector::LeftOuterWidth(int AValue) const { return OuterWidth(AValue - FMinRestriction); }
+
+int TRangeSelector::RightOuterWidth(int AValue) const { return OuterWidth(FMaxRestriction - AValue); }
 
 double TRangeSelector::PixelsPerUnit() const
 {

@@ -65,6 +65,8 @@ private:
     void MoveMin(int AValue);
     void MoveMax(int AValue);
     void MoveRange(int AValue);
+    // Drawing scale: the pixels of AUnits units of the bounds.
+    int OuterWidth(int AUnits) const;
     int LeftOuterWidth(int AValue) const;
     int RightOuterWidth(int AValue) const;
     double PixelsPerUnit() const;

@@ -4,6 +4,7 @@
 #include "Core.Logging.h"
 #include "Core.Strings.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -208,6 +209,9 @@ void TFormList::StartModal(TFormListDoneEvent ADoneEvent, const QString &ATitle,
     FormResize();
     GridItems->viewport()->update();
     FOnDoneEvent = std::move(ADoneEvent);
+    // Centred on the window that opened it.
+    if (QWidget *main = QApplication::activeWindow(); main && main != this)
+        move(main->frameGeometry().center() - rect().center());
     exec();
 }
 

@@ -88,29 +88,28 @@ void TViewBase::InitializeGridCell(QFrame *ACell, double AY)
 
 void TViewBase::InitializeGridCellDelete(QFrame *ACell, QPushButton *AButton, double AY)
 {
-    InitializeGridCell(ACell, AY);
-    if (!AButton)
-        return;
-    InitializeButtonDelete(AButton, false);
-    PlaceCellButton(AButton, CellHeight - 12, CellHeight - 12);
+    InitializeGridCellToolButton(ACell, AButton, AY, &TViewBase::InitializeButtonDelete, false);
 }
 
 void TViewBase::InitializeGridCellDetail(QFrame *ACell, QPushButton *AButton, double AY)
 {
-    InitializeGridCell(ACell, AY);
-    if (!AButton)
-        return;
-    InitializeButtonDetail(AButton, false);
-    PlaceCellButton(AButton, CellHeight - 12, CellHeight - 12);
+    InitializeGridCellToolButton(ACell, AButton, AY, &TViewBase::InitializeButtonDetail, false);
 }
 
 void TViewBase::InitializeGridCellDetails(QFrame *ACell, QPushButton *AButton, double AY)
 {
+    InitializeGridCellToolButton(ACell, AButton, AY, &TViewBase::InitializeButtonDetails, true);
+}
+
+void TViewBase::InitializeGridCellToolButton(QFrame *ACell, QPushButton *AButton, double AY,
+                                             void (TViewBase::*AStyle)(QPushButton *, bool), bool AIsWide)
+{
     InitializeGridCell(ACell, AY);
     if (!AButton)
         return;
-    InitializeButtonDetails(AButton, false);
-    PlaceCellButton(AButton, DetailsWidth(CellHeight - 12), CellHeight - 12);
+    (this->*AStyle)(AButton, false);
+    const int height = CellHeight - 12;
+    PlaceCellButton(AButton, AIsWide ? DetailsWidth(height) : height, height);
 }
 
 void TViewBase::InitializeGridCellButton(QFrame *ACell, QFrame *AButton, QLabel *AImage, double AY)

@@ -129,44 +129,26 @@ struct TButtonLook
 
 // ---- state ----
 
-void TViewBase::DisableButton(QAbstractButton *AButton)
+namespace {
+void SetEnabledState(const TViewBase *AView, QWidget *AControl, bool AEnabled)
 {
-    if (!AButton)
+    if (!AControl)
         return;
-    AButton->setEnabled(false);
-    AButton->setCursor(RetrieveCursor(AButton->isEnabled()));
+    AControl->setEnabled(AEnabled);
+    AControl->setCursor(AView->RetrieveCursor(AControl->isEnabled()));
 }
+} // namespace
 
-void TViewBase::EnableButton(QAbstractButton *AButton)
-{
-    if (!AButton)
-        return;
-    AButton->setEnabled(true);
-    AButton->setCursor(RetrieveCursor(AButton->isEnabled()));
-}
-
-void TViewBase::DisableCheckBox(QCheckBox *ACheckBox) { DisableButton(ACheckBox); }
-void TViewBase::EnableCheckBox(QCheckBox *ACheckBox) { EnableButton(ACheckBox); }
-void TViewBase::DisableRadioButton(QRadioButton *ARadioButton) { DisableButton(ARadioButton); }
-void TViewBase::EnableRadioButton(QRadioButton *ARadioButton) { EnableButton(ARadioButton); }
-void TViewBase::DisableSwitch(TSwitch *ASwitch) { DisableButton(ASwitch); }
-void TViewBase::EnableSwitch(TSwitch *ASwitch) { EnableButton(ASwitch); }
-
-void TViewBase::DisableComboBox(QComboBox *AComboBox)
-{
-    if (!AComboBox)
-        return;
-    AComboBox->setEnabled(false);
-    AComboBox->setCursor(RetrieveCursor(AComboBox->isEnabled()));
-}
-
-void TViewBase::EnableComboBox(QComboBox *AComboBox)
-{
-    if (!AComboBox)
-        return;
-    AComboBox->setEnabled(true);
-    AComboBox->setCursor(RetrieveCursor(AComboBox->isEnabled()));
-}
+void TViewBase::DisableButton(QAbstractButton *AButton) { SetEnabledState(this, AButton, false); }
+void TViewBase::EnableButton(QAbstractButton *AButton) { SetEnabledState(this, AButton, true); }
+void TViewBase::DisableCheckBox(QCheckBox *ACheckBox) { SetEnabledState(this, ACheckBox, false); }
+void TViewBase::EnableCheckBox(QCheckBox *ACheckBox) { SetEnabledState(this, ACheckBox, true); }
+void TViewBase::DisableRadioButton(QRadioButton *ARadioButton) { SetEnabledState(this, ARadioButton, false); }
+void TViewBase::EnableRadioButton(QRadioButton *ARadioButton) { SetEnabledState(this, ARadioButton, true); }
+void TViewBase::DisableSwitch(TSwitch *ASwitch) { SetEnabledState(this, ASwitch, false); }
+void TViewBase::EnableSwitch(TSwitch *ASwitch) { SetEnabledState(this, ASwitch, true); }
+void TViewBase::DisableComboBox(QComboBox *AComboBox) { SetEnabledState(this, AComboBox, false); }
+void TViewBase::EnableComboBox(QComboBox *AComboBox) { SetEnabledState(this, AComboBox, true); }
 
 void TViewBase::DisableEdit(QLineEdit *AEdit, bool AIsFocusOnly)
 {

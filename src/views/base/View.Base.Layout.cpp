@@ -53,6 +53,16 @@ TTextSettings SettingsOf(const QWidget *AControl)
     return settings;
 }
 
+// 0 by 0 for no control.
+TTextSize ControlTextSize(const QWidget *AControl, double AMaxWidth)
+{
+    QString text;
+    TTextSettings settings;
+    if (!TextOf(AControl, text, settings))
+        return {};
+    return MeasureText(text, &settings, AMaxWidth);
+}
+
 QString FirstLine(const QString &AText)
 {
     const qsizetype lf = AText.indexOf(u'\n');
@@ -77,14 +87,9 @@ void TViewBase::RetrieveTextExtent(const QString &AText, const TTextSettings *AS
 
 void TViewBase::RetrieveTextExtent(const QWidget *AControl, double &AWidth, double &AHeight, double AMaxWidth)
 {
-    QString text;
-    TTextSettings settings;
-    if (!TextOf(AControl, text, settings)) {
-        AWidth = 0;
-        AHeight = 0;
-        return;
-    }
-    RetrieveTextExtent(text, &settings, AWidth, AHeight, AMaxWidth);
+    const TTextSize size = ControlTextSize(AControl, AMaxWidth);
+    AWidth = size.Width;
+    AHeight = size.Height;
 }
 
 double TViewBase::RetrieveTextHeight(const QString &AText, const TTextSettings *ASettings, double AMaxWidth)
@@ -94,9 +99,7 @@ double TViewBase::RetrieveTextHeight(const QString &AText, const TTextSettings *
 
 double TViewBase::RetrieveTextHeight(const QWidget *AControl, double AMaxWidth)
 {
-    double width = 0, height = 0;
-    RetrieveTextExtent(AControl, width, height, AMaxWidth);
-    return height;
+    return ControlTextSize(AControl, AMaxWidth).Height;
 }
 
 double TViewBase::RetrieveTextWidth(const QString &AText, const TTextSettings *ASettings, double AMaxWidth)
@@ -106,9 +109,7 @@ double TViewBase::RetrieveTextWidth(const QString &AText, const TTextSettings *A
 
 double TViewBase::RetrieveTextWidth(const QWidget *AControl, double AMaxWidth)
 {
-    double width = 0, height = 0;
-    RetrieveTextExtent(AControl, width, height, AMaxWidth);
-    return width;
+    return ControlTextSize(AControl, AMaxWidth).Width;
 }
 
 void TViewBase::UpdateWidth(QAbstractButton *AButton, const QString &ASuffix)

@@ -540,6 +540,9 @@ public:
     void InitializeGridCellDetail(QFrame *ACell, QPushButton *AButton, double AY);
     void InitializeGridCellDetails(QFrame *ACell, QPushButton *AButton, double AY);
     void InitializeGridCellButton(QFrame *ACell, QFrame *AButton, QLabel *AImage, double AY);
+    // The three above: a centred tool button, square or 1.3 times as wide.
+    void InitializeGridCellToolButton(QFrame *ACell, QPushButton *AButton, double AY,
+                                      void (TViewBase::*AStyle)(QPushButton *, bool), bool AIsWide);
     // The caption label is placed after its check box, so it needs one.
     void InitializeGridCellCheckBox(QFrame *ACell, QCheckBox *ACheckBox, QLabel *ALabel, const QString &ACaption,
                                     double AY);
