@@ -420,36 +420,35 @@ void TViewBase::InitializeButtonFilter(QToolButton *AButton) { ApplyHeaderIcon(t
 void TViewBase::InitializeButtonSortAsc(QToolButton *AButton) { ApplyHeaderIcon(this, AButton, "sortascstyle"); }
 void TViewBase::InitializeButtonSortDesc(QToolButton *AButton) { ApplyHeaderIcon(this, AButton, "sortdescstyle"); }
 
+namespace {
+// Style name, then the state and its cursor.
+void InitializeStyled(const TViewBase *AView, QWidget *AControl, const char *AStyle, bool ADisabled)
+{
+    if (!AControl)
+        return;
+    SetStyleName(AControl, QString::fromLatin1(AStyle));
+    SetEnabledState(AView, AControl, !ADisabled);
+}
+} // namespace
+
 void TViewBase::InitializeCheckBox(QCheckBox *ACheckBox, bool ADisabled)
 {
-    if (!ACheckBox)
-        return;
-    SetStyleName(ACheckBox, QStringLiteral("checkboxstyle"));
-    ADisabled ? DisableCheckBox(ACheckBox) : EnableCheckBox(ACheckBox);
+    InitializeStyled(this, ACheckBox, "checkboxstyle", ADisabled);
 }
 
 void TViewBase::InitializeComboBox(QComboBox *AComboBox, bool ADisabled)
 {
-    if (!AComboBox)
-        return;
-    SetStyleName(AComboBox, QStringLiteral("comboboxstyle"));
-    ADisabled ? DisableComboBox(AComboBox) : EnableComboBox(AComboBox);
+    InitializeStyled(this, AComboBox, "comboboxstyle", ADisabled);
 }
 
 void TViewBase::InitializeRadioButton(QRadioButton *ARadioButton, bool ADisabled)
 {
-    if (!ARadioButton)
-        return;
-    SetStyleName(ARadioButton, QStringLiteral("radiobuttonstyle"));
-    ADisabled ? DisableRadioButton(ARadioButton) : EnableRadioButton(ARadioButton);
+    InitializeStyled(this, ARadioButton, "radiobuttonstyle", ADisabled);
 }
 
 void TViewBase::InitializeSwitch(TSwitch *ASwitch, bool ADisabled)
 {
-    if (!ASwitch)
-        return;
-    SetStyleName(ASwitch, QStringLiteral("switchstyle"));
-    ADisabled ? DisableSwitch(ASwitch) : EnableSwitch(ASwitch);
+    InitializeStyled(this, ASwitch, "switchstyle", ADisabled);
 }
 
 void TViewBase::InitializeEdit(QLineEdit *AEdit, bool ADisabled, bool AError)
