@@ -5,11 +5,14 @@
 // runs on the UI thread. Status objects are shared with the tasks that fill
 // them, so dropping a view never frees one under a running task.
 #include "Core.DateTime.h"
+#include "Core.Exceptions.h"
 #include "Core.Json.h"
 
 #include <QFrame>
 #include <QPointer>
 #include <QRgb>
+#include <QRectF>
+#include <QImage>
 #include <QStringList>
 
 #include <exception>
@@ -18,8 +21,21 @@
 #include <map>
 #include <memory>
 
+class QAbstractButton;
+class QAbstractItemView;
 class QAction;
 class QCheckBox;
+class QComboBox;
+class QPlainTextEdit;
+class QRadioButton;
+class QTableWidget;
+class QToolButton;
+class QVariantAnimation;
+class TDropDownEditButton;
+class TEditButton;
+class TPasswordEditButton;
+class TSwitch;
+struct TTextSettings;
 class QPushButton;
 class QLabel;
 class QLineEdit;
@@ -233,8 +249,11 @@ public:
     virtual QString TranslateVideo() const;
 
     virtual QRgb RetrieveColor(const QString &AKey) const { Q_UNUSED(AKey) return 0; }
-    // Cursor shape for an action control.
-    static Qt::CursorShape RetrieveCursor(bool AEnabled) { return AEnabled ? Qt::PointingHandCursor : Qt::ArrowCursor; }
+    // Cursor shape for an action control; a view may have its own rule.
+    virtual Qt::CursorShape RetrieveCursor(bool AEnabled) const
+    {
+        return AEnabled ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    }
     // The current locale's text of AKey, else the registered default.
     virtual QString Translate(const QString &AKey) const;
 
@@ -379,6 +398,201 @@ public:
     TViewHost *GetMainForm() const;
     void StartPopupMessage(const QString &AText, const QString &AId, TPopupMessageType AType);
 
+    // ---- Control toolkit (View.Base.Controls/.Cells/.Layout.cpp) ----
+    // Screens set style names, states, cursors and hover handlers only
+    // through these. Every routine ignores a null control.
+    //
+    // State: each sets the state, then the cursor by RetrieveCursor.
+    void DisableButton(QAbstractButton *AButton);
+    void EnableButton(QAbstractButton *AButton);
+    void DisableCheckBox(QCheckBox *ACheckBox);
+    void EnableCheckBox(QCheckBox *ACheckBox);
+    void DisableComboBox(QComboBox *AComboBox);
+    void EnableComboBox(QComboBox *AComboBox);
+    void DisableRadioButton(QRadioButton *ARadioButton);
+    void EnableRadioButton(QRadioButton *ARadioButton);
+    void DisableSwitch(TSwitch *ASwitch);
+    void EnableSwitch(TSwitch *ASwitch);
+    // Focus-only keeps the edit enabled (readable, selectable) but unfocusable.
+    void DisableEdit(QLineEdit *AEdit, bool AIsFocusOnly = false);
+    void EnableEdit(QLineEdit *AEdit, bool AIsFocusOnly = false);
+    void DisableEdit(QLineEdit *AEdit, TEditButton *AButton);
+    void EnableEdit(QLineEdit *AEdit, TEditButton *AButton);
+    // A push button, edit or label: hit testing, and on enabling the hover
+    // (hint) handlers of its kind.
+    void DisableHitTest(QWidget *AControl);
+    void EnableHitTest(QWidget *AControl);
+    void DisableImage(QLabel *AImage);
+    void EnableImage(QLabel *AImage);
+    void DisableLinkLabel(QLabel *ALabel);
+    void EnableLinkLabel(QLabel *ALabel);
+    // A disabled memo is read-only, not greyed.
+    void DisableMemo(QPlainTextEdit *AMemo);
+    void EnableMemo(QPlainTextEdit *AMemo);
+    // Hover look of a link label: bold while the mouse is over it.
+    void LinkLabelMouseEnter(QObject *ASender);
+    void LinkLabelMouseLeave(QObject *ASender);
+
+    // Style setters: style name, enabled state, cursor, sometimes the caption.
+    void InitializeButton(QPushButton *AButton, const QString &AStyleName, const QString &ACaption, bool ADisabled);
+    void InitializeButton(QToolButton *AButton, const QString &AStyleName, const QString &ACaption, bool ADisabled);
+    void InitializeButton(QPushButton *AButton, const QString &ACaption, bool ADisabled);
+    void InitializeButton(QToolButton *AButton, const QString &ACaption, bool ADisabled);
+    void InitializeButtonAdd(QPushButton *AButton, bool ADisabled);
+    void InitializeButtonArrowDown(QPushButton *AButton, bool ADisabled);
+    void InitializeButtonDelete(QPushButton *AButton, bool ADisabled);
+    void InitializeButtonDelete(QToolButton *AButton, bool ADisabled);
+    void InitializeButtonDetail(QPushButton *AButton, bool ADisabled);
+    void InitializeButtonDetails(QPushButton *AButton, bool ADisabled);
+    void InitializeButtonDown(QPushButton *AButton, bool ADisabled);
+    void InitializeButtonDown(QToolButton *AButton, bool ADisabled);
+    void InitializeButtonUp(QPushButton *AButton, bool ADisabled);
+    void InitializeButtonUp(QToolButton *AButton, bool ADisabled);
+    // Left and right reuse the down and up looks turned by 90 degrees (the
+    // "RotationAngle" property tells the style).
+    void InitializeButtonLeft(QPushButton *AButton, bool ADisabled);
+    void InitializeButtonRight(QPushButton *AButton, bool ADisabled);
+    void InitializeButtonFirstPage(QPushButton *AButton, bool ADisabled);
+    void InitializeButtonPrevPage(QPushButton *AButton, bool ADisabled);
+    void InitializeButtonNextPage(QPushButton *AButton, bool ADisabled);
+    void InitializeButtonLastPage(QPushButton *AButton, bool ADisabled);
+    void InitializeButtonGridCollapse(QPushButton *AButton, bool ADisabled);
+    void InitializeButtonGridExpand(QPushButton *AButton, bool ADisabled);
+    void InitializeButtonGridNoExpand(QPushButton *AButton, bool ADisabled);
+    void InitializeButtonView(QPushButton *AButton, bool ADisabled);
+    void InitializeButtonTintedRed(QPushButton *AButton, const QString &ACaption, bool ADisabled);
+    void InitializeButtonTintedGreen(QPushButton *AButton, const QString &ACaption, bool ADisabled);
+    void InitializeButtonBookmark(QToolButton *AButton, bool ADisabled);
+    void InitializeButtonClose(QToolButton *AButton, bool ADisabled);
+    void InitializeButtonMaximize(QToolButton *AButton, bool ADisabled);
+    void InitializeButtonMinimize(QToolButton *AButton, bool ADisabled);
+    void InitializeButtonNext(QToolButton *AButton, bool ADisabled);
+    void InitializeButtonPrev(QToolButton *AButton, bool ADisabled);
+    void InitializeButtonAlternate(QToolButton *AButton, const QString &ACaption, bool ADisabled);
+    // Column-header icons: always disabled and click-through.
+    void InitializeButtonFilter(QToolButton *AButton);
+    void InitializeButtonSortAsc(QToolButton *AButton);
+    void InitializeButtonSortDesc(QToolButton *AButton);
+    void InitializeButtonDropDown(TDropDownEditButton *AButton, bool ADisabled);
+    void InitializeButtonPassword(TPasswordEditButton *AButton, bool ADisabled);
+    void InitializeCheckBox(QCheckBox *ACheckBox, bool ADisabled);
+    void InitializeComboBox(QComboBox *AComboBox, bool ADisabled);
+    void InitializeRadioButton(QRadioButton *ARadioButton, bool ADisabled);
+    void InitializeSwitch(TSwitch *ASwitch, bool ADisabled);
+    // The error look only for an edit enabled before the call.
+    void InitializeEdit(QLineEdit *AEdit, bool ADisabled, bool AError);
+    // A click anywhere on the edit does what the drop-down button does.
+    void InitializeEdit(QLineEdit *AEdit, TDropDownEditButton *AButton, bool ADisabled, bool AError);
+    void InitializeEdit(QLineEdit *AEdit, TPasswordEditButton *AButton, bool ADisabled, bool AError);
+    void InitializeMemo(QPlainTextEdit *AMemo, bool ADisabled);
+    void InitializeGrid(QAbstractItemView *AGrid, bool ADisabled);
+    void InitializeLinkLabel(QLabel *ALabel, const QString &ACaption, bool ADisabled);
+    // Buttons holding a themed picture (AImage is put inside the button).
+    void InitializeButtonDelete(QPushButton *AButton, QLabel *AImage, bool ADisabled);
+    void InitializeButtonLink(QPushButton *AButton, QLabel *AImage, bool ADisabled);
+    void InitializeButtonOptions(QPushButton *AButton, QLabel *AImage, bool ADisabled);
+    void InitializeButtonSettings(QPushButton *AButton, QLabel *AImage, bool ADisabled);
+    // Rectangle buttons: a frame with a caption label or a picture, a colour
+    // (click) and an opacity (hover) animation; ATag is the button index.
+    // The picture forms carry "Image" in their names (label and picture are
+    // both QLabels here).
+    void InitializeButtonGray(QFrame *ARectangle, QLabel *ALabel, const QString &ACaption,
+                              QVariantAnimation *AColorAnimation, QVariantAnimation *AOpacityAnimation);
+    void InitializeButtonGrayImage(QFrame *ARectangle, QLabel *AImage, const QString &AResourceName,
+                                   QVariantAnimation *AColorAnimation, QVariantAnimation *AOpacityAnimation);
+    void InitializeButtonNavy(QFrame *ARectangle, QLabel *ALabel, const QString &ACaption,
+                              QVariantAnimation *AColorAnimation, QVariantAnimation *AOpacityAnimation, int ATag);
+    void InitializeButtonNavyImage(QFrame *ARectangle, QLabel *AImage, const QString &AResourceName,
+                                   QVariantAnimation *AColorAnimation, QVariantAnimation *AOpacityAnimation, int ATag);
+    void InitializeButtonNavyCompact(QFrame *ARectangle, QLabel *ALabel, const QString &ACaption,
+                                     QVariantAnimation *AColorAnimation, QVariantAnimation *AOpacityAnimation,
+                                     int ATag);
+    void InitializeButtonNavy(QPushButton *AButton, const QString &ACaption, int ATag);
+    void InitializeButtonRed(QFrame *ARectangle, QLabel *ALabel, const QString &ACaption,
+                             QVariantAnimation *AColorAnimation, QVariantAnimation *AOpacityAnimation, int ATag);
+    void InitializeButtonRedImage(QFrame *ARectangle, QLabel *AImage, const QString &AResourceName,
+                                  QVariantAnimation *AColorAnimation, QVariantAnimation *AOpacityAnimation, int ATag);
+
+    // Pictures. Themed ones come from ThemeBitmaps (a property per name
+    // holding a QPixmap, QImage or QIcon); resources are ":/images/<name>.png"
+    // and a missing one raises EResNotFound. The TagString remembers what a
+    // control shows.
+    void InitializeImage(QLabel *AImage, const QString &ABitmapName);
+    void InitializeImageError(QLabel *AImage, bool AIsAlternate);
+    void InitializeImageWait(QLabel *AImage, bool AIsAlternate);
+    static void LoadImageResource(QLabel *AImage, const QString &AResourceName, const QString &ATagString);
+    // The cached download of AKey, when there is one; a circle (a label with
+    // the "IsCircle" property) shows it round.
+    void UpdateImage(QLabel *AImage, const QString &AKey, const QString &ATagString);
+    static void UpdateImageResource(QLabel *ACircle, const QString &AResourceName, const QString &ATagString);
+    static void UpdateImageResource(QFrame *ARectangle, const QString &AResourceName, const QString &ATagString);
+
+    // Set a value as the program: the change handlers do not fire; with
+    // ARestore they are connected again (AHandler), else left detached.
+    using TControlHandler = std::function<void(QObject *ASender)>;
+    static void UpdateCheckBox(QCheckBox *ACheckBox, bool AChecked, const QString &ATagString, bool ARestore,
+                               const TControlHandler &AHandler);
+    static void UpdateEdit(QLineEdit *AEdit, const QString &AText, const QString &ATagString, bool ARestore,
+                           const TControlHandler &AHandler);
+    static void UpdateEdit(QLineEdit *AEdit, const QString &AText, bool ARestore, const TControlHandler &AHandler);
+    static void UpdateText(QLabel *ALabel, const QString &AText, const QString &ATagString);
+    static void UpdateText(QAbstractButton *AButton, const QString &AText, const QString &ATagString);
+
+    // Grid cells: frames stacked at the top of a column in the order of AY,
+    // looking like the cell templates, with one control inside.
+    void InitializeGridCell(QFrame *ACell, double AY);
+    void InitializeGridCellDelete(QFrame *ACell, QPushButton *AButton, double AY);
+    void InitializeGridCellDetail(QFrame *ACell, QPushButton *AButton, double AY);
+    void InitializeGridCellDetails(QFrame *ACell, QPushButton *AButton, double AY);
+    void InitializeGridCellButton(QFrame *ACell, QFrame *AButton, QLabel *AImage, double AY);
+    // The three above: a centred tool button, square or 1.3 times as wide.
+    void InitializeGridCellToolButton(QFrame *ACell, QPushButton *AButton, double AY,
+                                      void (TViewBase::*AStyle)(QPushButton *, bool), bool AIsWide);
+    // The caption label is placed after its check box, so it needs one.
+    void InitializeGridCellCheckBox(QFrame *ACell, QCheckBox *ACheckBox, QLabel *ALabel, const QString &ACaption,
+                                    double AY);
+    void InitializeGridCellEdit(QFrame *ACell, QLineEdit *AEdit, double AY);
+    void InitializeGridCellImage(QFrame *ACell, QLabel *APicture, int AAlign, double AY);
+    void InitializeGridCellLabel(QLabel *ALabel, Qt::Alignment AHorzAlign);
+    void InitializeGridCellLabel(QFrame *ACell, QLabel *ALabel, Qt::Alignment AHorzAlign, double AY);
+    // Selection wins over the even-row colour.
+    static void UpdateGridCell(QFrame *ACell, bool AIsSelected, bool AIsEvenRow);
+    // Takes at most one control out of every cell below the grid's fixed
+    // rows (its "FixedRows" property, 0 when unset).
+    void RemoveGridCellControls(QTableWidget *AGrid);
+    // Header sort arrow: hidden when inactive; a click on the shown arrow
+    // flips the sign of ASortComponent's Tag; a new column starts ascending.
+    static void UpdateGridSortImage(bool AIsActive, QLabel *AImage, QObject *ASortComponent);
+
+    // Measuring and sizing (the measuring rule of Platform.TextMeasure).
+    static void RetrieveTextExtent(const QString &AText, const TTextSettings *ASettings, double &AWidth,
+                                   double &AHeight, double AMaxWidth);
+    // A label, button or edit: its text and font.
+    static void RetrieveTextExtent(const QWidget *AControl, double &AWidth, double &AHeight, double AMaxWidth);
+    static double RetrieveTextHeight(const QString &AText, const TTextSettings *ASettings, double AMaxWidth);
+    static double RetrieveTextHeight(const QWidget *AControl, double AMaxWidth);
+    static double RetrieveTextWidth(const QString &AText, const TTextSettings *ASettings, double AMaxWidth);
+    static double RetrieveTextWidth(const QWidget *AControl, double AMaxWidth);
+    // Width := the caption's first line with ASuffix, truncated, made even.
+    static void UpdateWidth(QAbstractButton *AButton, const QString &ASuffix);
+    // As UpdateWidth; a first line shorter than AMinChars measures as that many "W".
+    static void UpdateButtonWidth(QAbstractButton *AButton, int AMinChars, const QString &ASuffix);
+    static void UpdateSquareWidth(QWidget *AControl);
+    static void ResizeButtons(QWidget *AContainer, const QList<QAbstractButton *> &AButtons);
+    void ResizeFields(QWidget *AContainer, const QList<QLabel *> &ALabels, const QList<QLineEdit *> &AEdits,
+                      int AMinChars, int AMaxChars);
+    static void ResizeHeight(QWidget *AControl, double AMinHeight);
+    static double RetrieveDropDownButtonWidth(const QObjectList &AControls);
+    // Flow layout by |Tag|; a negative Tag starts a new row. Returns the used height.
+    double RealignChildControls(QWidget *AContainer, int AHorzGap, int AVertGap);
+    // The centred square of ASource masked to a circle, ASize across (the
+    // cropped width when below 1); null when there is no source.
+    static QImage MakeRoundBitmap(const QImage *ASource, int ASize);
+    // As MakeRoundBitmap; without a source a transparent 48 by 48 picture.
+    static void RetrieveRoundBitmap(const QImage *ASource, QImage &AResult, int ASize);
+    // Room the current hint's text needs.
+    QRectF RetrieveHintTextRect() const;
+
     // Seam: the clock read by ScreenTasks and the deferred clicks.
     static void SetClock(std::function<TDateTime()> AClock);
     static TDateTime CurrentTime();
@@ -439,6 +653,9 @@ private:
     bool FIsResizeEventEnabled = true;
     QAction *FMenuItemValueCopy = nullptr;
 };
+
+// A picture resource the program does not have.
+CORVANTA_DECLARE_EXCEPTION(EResNotFound, Exception)
 
 // Application-wide hint switch (the home screen writes it).
 extern bool IsShowHint;
