@@ -215,6 +215,16 @@ public:
     virtual void CountStep() {}
 
 protected:
+    // The record of a handle, or nullptr (GetFunction / GetType without the
+    // virtual handle check, for the executor).
+    PFunction FunctionAt(std::int64_t Handle) const
+    {
+        return Handle >= 0 && Handle < std::int64_t(FFData->FArray.size()) ? &FFData->FArray[size_t(Handle)] : nullptr;
+    }
+    PType TypeAt(std::int64_t Handle) const
+    {
+        return Handle >= 0 && Handle < std::int64_t(FTData->TArray.size()) ? &FTData->TArray[size_t(Handle)] : nullptr;
+    }
     // Function and type data prepared for a compilation; the default type
     // handle follows a type data that had to be prepared.
     void PrepareData();
@@ -367,6 +377,13 @@ protected:
         TParser &FParser;
     };
 
+    [[noreturn]] void RaiseBudgetError(bool Depth) const;
+    // The type a function's result is converted to: the type written before
+    // its item, else its return type (unless ignored); vtUnknown for none.
+    TValueType ResultType(const TFunction &Function, const std::uint8_t *ItemHeader) const;
+    // The parameter array of the call at nesting level Depth, emptied.
+    TParameterArray &ParameterArrayAt(std::int64_t Depth);
+
     virtual void CompileBrackets(QString &Text, TScriptArray &SA, PFunction *Idle, TError &Error);
     virtual TError CompileBracket(QString &Text, std::int64_t FromIndex, std::int64_t TillIndex, void *Data);
     virtual bool Prioritize(TPriorityCoverage Coverage, TTextItemArray1 &Items, TScriptArray &SA, PFunction *Idle);
@@ -403,6 +420,7 @@ protected:
     std::int64_t FDepthLimit = 400;
     std::int64_t FSteps = 0;
     std::int64_t FDepth = 0;
+    std::vector<std::unique_ptr<TParameterArray>> FParameterPool;
 
     std::unique_ptr<TConnector> FConnector;
     std::unique_ptr<TParseManager> FParseManager;
