@@ -77,37 +77,18 @@ void TParser::RaiseBudgetError(bool Depth) const
     throw EBudgetError(FormatText(QStringLiteral("Evaluation exceeds the limit of %d steps"), {QString::number(FStepLimit)}));
 }
 
-TParser::TDepthGuard::TDepthGuard(TParser &Parser, bool Step) : FParser(Parser)
-{
-    if (FParser.FDepth == 0)
-        FParser.FSteps = 0; // an evaluation starts: a fresh budget
-    if (++FParser.FDepth > FParser.FDepthLimit) {
-        --FParser.FDepth;
-        FParser.RaiseBudgetError(true);
-    }
-    if (Step && ++FParser.FSteps > FParser.FStepLimit) {
-        --FParser.FDepth;
-        FParser.RaiseBudgetError(false);
-    }
-}
-
 void TParser::CountStep()
 {
     if (++FSteps > FStepLimit)
         RaiseBudgetError(false);
 }
 
-TParameterArray &TParser::ParameterArrayAt(std::int64_t Depth)
+TParameterArray &TParser::NewParameterArray(std::int64_t Depth)
 {
-    // One array per nesting level, kept with its capacity: a call's arguments
-    // live until its method returns, and every call it makes is one level deeper.
     if (Depth >= std::int64_t(FParameterPool.size()))
         FParameterPool.resize(size_t(Depth) + 1);
-    std::unique_ptr<TParameterArray> &slot = FParameterPool[size_t(Depth)];
-    if (!slot)
-        slot = std::make_unique<TParameterArray>();
-    slot->clear();
-    return *slot;
+    FParameterPool[size_t(Depth)] = std::make_unique<TParameterArray>();
+    return *FParameterPool[size_t(Depth)];
 }
 
 TValue TParser::Execute(std::uint8_t *Script)

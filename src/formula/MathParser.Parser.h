@@ -368,7 +368,19 @@ protected:
     class TDepthGuard
     {
     public:
-        TDepthGuard(TParser &Parser, bool Step);
+        TDepthGuard(TParser &Parser, bool Step) : FParser(Parser)
+        {
+            if (FParser.FDepth == 0)
+                FParser.FSteps = 0; // an evaluation starts: a fresh budget
+            if (++FParser.FDepth > FParser.FDepthLimit) {
+                --FParser.FDepth;
+                FParser.RaiseBudgetError(true);
+            }
+            if (Step && ++FParser.FSteps > FParser.FStepLimit) {
+                --FParser.FDepth;
+                FParser.RaiseBudgetError(false);
+            }
+        }
         ~TDepthGuard() { --FParser.FDepth; }
         TDepthGuard(const TDepthGuard &) = delete;
         TDepthGuard &operator=(const TDepthGuard &) = delete;
@@ -381,8 +393,19 @@ protected:
     // The type a function's result is converted to: the type written before
     // its item, else its return type (unless ignored); vtUnknown for none.
     TValueType ResultType(const TFunction &Function, const std::uint8_t *ItemHeader) const;
-    // The parameter array of the call at nesting level Depth, emptied.
-    TParameterArray &ParameterArrayAt(std::int64_t Depth);
+    // The parameter array of the call at nesting level Depth, emptied. One
+    // array per level, kept with its capacity: a call's arguments live until
+    // its method returns, and every call it makes is one level deeper.
+    TParameterArray &ParameterArrayAt(std::int64_t Depth)
+    {
+        if (Depth < std::int64_t(FParameterPool.size()) && FParameterPool[size_t(Depth)]) {
+            TParameterArray &array = *FParameterPool[size_t(Depth)];
+            array.clear();
+            return array;
+        }
+        return NewParameterArray(Depth);
+    }
+    TParameterArray &NewParameterArray(std::int64_t Depth);
 
     virtual void CompileBrackets(QString &Text, TScriptArray &SA, PFunction *Idle, TError &Error);
     virtual TError CompileBracket(QString &Text, std::int64_t FromIndex, std::int64_t TillIndex, void *Data);
