@@ -1,4 +1,5 @@
-// An estimate-like workload: 1000 input cells and 2000 formula cells, each
+// An estimate-like workload: 1000 input cells (A1..; a name such as "X1"
+// would read as the hexadecimal number 1) and 2000 formula cells, each
 // formula reading input cells and an earlier formula cell (arithmetic, Sum,
 // Max, If). The same formulas are evaluated by our engine and by muparser, with
 // the cells bound as host variables in both; every iteration recomputes all
@@ -32,7 +33,7 @@ const TWorkload &Workload()
         const auto input = [&] { return int(random() % InputCount) + 1; };
         for (int i = 1; i <= FormulaCount; ++i) {
             const int a = input(), b = input(), f = i > 1 ? int(random() % unsigned(i - 1)) + 1 : 0;
-            const std::string X = "X" + std::to_string(a), Y = "X" + std::to_string(b);
+            const std::string X = "A" + std::to_string(a), Y = "A" + std::to_string(b);
             const std::string F = f ? "F" + std::to_string(f) : "1";
             std::string ours, theirs;
             switch (i % 5) {
@@ -76,7 +77,7 @@ void RegisterCells(MathParser::TCustomParser &Parser, TCells &Cells)
 {
     MathParser::TUpdateScope update(Parser);
     for (int i = 1; i <= InputCount; ++i)
-        Parser.AddVariable(QStringLiteral("X%1").arg(i), Cells.X[size_t(i)]);
+        Parser.AddVariable(QStringLiteral("A%1").arg(i), Cells.X[size_t(i)]);
     for (int i = 1; i <= FormulaCount; ++i)
         Parser.AddVariable(QStringLiteral("F%1").arg(i), Cells.F[size_t(i)]);
 }
@@ -129,7 +130,7 @@ void BM_MuParser(benchmark::State &State)
     for (int i = 0; i < FormulaCount; ++i) {
         mu::Parser &p = parsers[size_t(i)];
         for (int x : w.InputsUsed[size_t(i)])
-            p.DefineVar("X" + std::to_string(x), &cells.X[size_t(x)]);
+            p.DefineVar("A" + std::to_string(x), &cells.X[size_t(x)]);
         for (int f : w.FormulasUsed[size_t(i)])
             p.DefineVar("F" + std::to_string(f), &cells.F[size_t(f)]);
         p.SetExpr(w.Theirs[size_t(i)]);
@@ -152,7 +153,7 @@ void BM_Calculator_EstimateRecalculation(benchmark::State &State)
     const int formulas = int(State.range(0));
     QStringList inputs;
     for (int i = 1; i <= InputCount; ++i)
-        inputs << QStringLiteral("X%1=%2").arg(i).arg(1 + (i * 37 % 101) / 4.0);
+        inputs << QStringLiteral("A%1=%2").arg(i).arg(1 + (i * 37 % 101) / 4.0);
     for (auto _ : State) {
         MathParser::TCalculator calculator;
         calculator.AddVariableList(inputs);

@@ -394,7 +394,13 @@ TValue TMathMethod::MeanMethod(PFunction F, PType, const TParameterArray &PA)
     return Float(SumOf(v) / Extended(v.size()));
 }
 
-TValue TMathMethod::SumMethod(PFunction F, PType, const TParameterArray &PA) { return Float(SumOf(Doubles(CheckedList(F, PA, 1, cmAtLeast)))); }
+TValue TMathMethod::SumMethod(PFunction F, PType, const TParameterArray &PA)
+{
+    Extended sum = 0;
+    for (const TParameter &p : CheckedList(F, PA, 1, cmAtLeast))
+        sum += double(ValueToExtended(p.Value));
+    return Float(sum);
+}
 
 TValue TMathMethod::SumIntMethod(PFunction F, PType, const TParameterArray &PA)
 {

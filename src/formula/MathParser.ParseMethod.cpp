@@ -131,11 +131,10 @@ TValue Step(const TValue &V, int Delta)
 void CheckParameterCount(PFunction AFunction, const TParameterArray &ParameterArray, std::int64_t Count, TCountMode Mode)
 {
     const std::int64_t length = std::int64_t(ParameterArray.size());
-    const QString name = AFunction ? AFunction->Name : QString();
     if (Mode != cmAtMost && length < Count)
-        throw ParserError(QStringLiteral("Not enough parameters for function \"%s\""), {name});
+        throw ParserError(QStringLiteral("Not enough parameters for function \"%s\""), {AFunction ? AFunction->Name : QString()});
     if (Mode != cmAtLeast && length > Count)
-        throw ParserError(QStringLiteral("Too much parameters for function \"%s\""), {name});
+        throw ParserError(QStringLiteral("Too much parameters for function \"%s\""), {AFunction ? AFunction->Name : QString()});
 }
 
 void CheckParameterRange(PFunction AFunction, const TParameterArray &ParameterArray, std::int64_t Min, std::int64_t Max)
@@ -147,18 +146,21 @@ void CheckParameterRange(PFunction AFunction, const TParameterArray &ParameterAr
 void CheckParameterType(TCustomParser &Parser, PFunction AFunction, std::int64_t Index, std::int64_t TypeHandle,
                         bool MustBeString)
 {
+    // Every argument passes through here: the texts are built only for an error.
+    const bool isString = TypeHandle == Parser.StringHandle();
+    if (isString == MustBeString)
+        return;
     const PType type = Parser.GetType(TypeHandle);
     const PType string = Parser.GetType(Parser.StringHandle());
     if (!type || !string)
         return;
     const QString name = AFunction ? AFunction->Name : QString();
     const QString index = QString::number(Index + 1);
-    if (MustBeString && TypeHandle != Parser.StringHandle())
+    if (MustBeString)
         throw ParserError(QStringLiteral("%s type found, but %s type expected for the %s function parameter with index %d"),
                           {type->Name, string->Name, name, index});
-    if (!MustBeString && TypeHandle == Parser.StringHandle())
-        throw ParserError(QStringLiteral("%s type is not applicable for %s function parameter with index %d"),
-                          {type->Name, name, index});
+    throw ParserError(QStringLiteral("%s type is not applicable for %s function parameter with index %d"),
+                      {type->Name, name, index});
 }
 
 void CheckParameterTypes(TCustomParser &Parser, PFunction AFunction, const TParameterArray &ParameterArray, bool MustBeString)

@@ -203,18 +203,20 @@ struct TFunctionParameter
     std::int64_t Count = 0;  // bracketed parameters
 };
 
+// The fields an evaluation reads on every call come first in these records,
+// so a variable's whole record is one cache line (see TFunction).
 struct TFunctionVariable
 {
     TVariableType VariableType = vtValue;
-    std::int64_t Handle = 0; // the entry's own handle cell
     PValue Variable = nullptr;
     TLiveValue LiveVariable;
+    std::int64_t Handle = 0; // the entry's own handle cell
 };
 
 struct TFunctionMethod
 {
-    TFunctionParameter Parameter;
     TMethodType MethodType = mtEmpty;
+    TFunctionParameter Parameter;
     TFunctionVariable Variable;
     // One of these is set, by MethodType.
     TParameterlessMethod AMethod;
@@ -229,15 +231,17 @@ struct TPriority
     TPriorityCoverage Coverage = pcLocal;
 };
 
-struct TFunction
+// Cache-line aligned, the executor's fields first: a sheet registers
+// thousands of cells, and each call of one reads its record.
+struct alignas(64) TFunction
 {
-    PNativeInt Handle = nullptr; // the cell that receives the entry's handle
-    TValueType ReturnType = vtUnknown;
     TFunctionKind Kind = fkHandle;
-    TString Name;
-    TFunctionMethod Method;
+    TValueType ReturnType = vtUnknown;
     bool Optimizable = false;
     TPriority Priority;
+    TFunctionMethod Method;
+    PNativeInt Handle = nullptr; // the cell that receives the entry's handle
+    TString Name;
 };
 
 struct TType

@@ -4,6 +4,8 @@
 #include "MathParser.ParseUtils.h"
 #include "MathParser.ValueUtils.h"
 
+#include <algorithm>
+
 namespace MathParser {
 
 namespace {
@@ -376,7 +378,21 @@ bool SplitAtFunctions(const QString &Text, TFunctionData &FunctionData, TTypeDat
         if (piece.isEmpty())
             continue;
         if (Handle < 0 || handle < 0 || handle == Handle) {
-            AppendTextItem(Items, MakeTextItem(piece, handle, typeAt(from)));
+            std::int64_t type = typeAt(from);
+            if (type < 0 && Handle < 0 && k > 0) {
+                // A parameter kept whole with its separator: its type is
+                // written after the separator.
+                std::int64_t p = from;
+                for (const TFunction &func : FunctionData.FArray)
+                    if (NameAt(newText, from, func.Name)) {
+                        p += func.Name.size();
+                        break;
+                    }
+                while (p <= till && IsBlankChar(At(newText, p)))
+                    ++p;
+                type = typeAt(p);
+            }
+            AppendTextItem(Items, MakeTextItem(piece, handle, type));
             continue;
         }
         const qsizetype nameLength = FunctionData.FArray[size_t(handle)].Name.size();
@@ -554,6 +570,90 @@ void UnquoteArgument(QString &Text, const QString &Name, const TBracket &Bracket
         return;
     Text.remove(last, 1);
     Text.remove(quote, 1);
+}
+
+} // namespace MathParser
+
+namespace MathParser {
+
+namespace {
+
+bool IsNameChar(QChar C) { return C.isLetterOrNumber() || C == QLatin1Char('_'); }
+
+bool NameBounded(const QString &Text, std::int64_t Position, std::int64_t Length)
+{
+    const bool before = Position == 1 || !IsNameChar(At(Text, Position - 1));
+    const bool after = Position + Length > Text.size() || !IsNameChar(At(Text, Position + Length));
+    return before && after;
+}
+
+std::int64_t SkipBlanks(const QString &Text, std::int64_t Position)
+{
+    while (Position <= Text.size() && IsBlankChar(At(Text, Position)))
+        ++Position;
+    return Position;
+}
+
+// The bracket closing the one at Open, string literals skipped; 0 when none.
+std::int64_t ClosingOutsideLiterals(const QString &Text, const TLockMask &Locks, const TBracket &Bracket, std::int64_t Open)
+{
+    std::int64_t depth = 0;
+    for (std::int64_t p = Open; p <= Text.size(); ++p) {
+        if (IsLocked(Locks, p) || At(Text, p) == StringDelimiter)
+            continue;
+        if (At(Text, p) == Bracket[btLeft])
+            ++depth;
+        else if (At(Text, p) == Bracket[btRight] && --depth == 0)
+            return p;
+    }
+    return 0;
+}
+
+} // namespace
+
+QString BindLoopVariables(const QString &Text, const QString &LoopName, const QString &ReaderName,
+                          const TBracket &Bracket, const std::function<bool(const QString &)> &Unknown)
+{
+    QString text = Text;
+    if (LoopName.isEmpty())
+        return text;
+    TLockMask locks = BuildLocks(text, ltChar);
+    for (std::int64_t p = 1; p <= text.size(); ++p) {
+        if (IsLocked(locks, p) || !NameAt(text, p, LoopName) || !NameBounded(text, p, LoopName.size()))
+            continue;
+        const std::int64_t open = SkipBlanks(text, p + LoopName.size());
+        if (open > text.size() || At(text, open) != Bracket[btLeft])
+            continue;
+        const std::int64_t close = ClosingOutsideLiterals(text, locks, Bracket, open);
+        const std::int64_t quote = SkipBlanks(text, open + 1);
+        if (close == 0 || quote >= close || At(text, quote) != StringDelimiter)
+            continue;
+        const qsizetype endQuote = text.indexOf(StringDelimiter, qsizetype(quote));
+        if (endQuote < 0 || endQuote + 1 >= close)
+            continue;
+        const QString name = text.mid(qsizetype(quote), endQuote - qsizetype(quote));
+        const std::int64_t separator = SkipBlanks(text, endQuote + 2);
+        if (separator >= close || (At(text, separator) != QLatin1Char(',') && At(text, separator) != QLatin1Char(';')))
+            continue;
+        if (name.isEmpty() || !std::all_of(name.cbegin(), name.cend(), IsNameChar) || !Unknown(name))
+            continue;
+        const QString reader = ReaderName + Bracket[btLeft] + StringDelimiter + name + StringDelimiter + Bracket[btRight];
+        QString arguments;
+        std::int64_t copied = separator + 1;
+        for (std::int64_t q = separator + 1; q < close; ++q) {
+            if (IsLocked(locks, q) || !NameAt(text, q, name) || !NameBounded(text, q, name.size()))
+                continue;
+            arguments += text.mid(qsizetype(copied - 1), qsizetype(q - copied)) + reader;
+            q += name.size() - 1;
+            copied = q + 1;
+        }
+        if (copied == separator + 1)
+            continue;
+        arguments += text.mid(qsizetype(copied - 1), qsizetype(close - copied));
+        text = text.left(qsizetype(separator)) + arguments + text.mid(qsizetype(close - 1));
+        locks = BuildLocks(text, ltChar);
+    }
+    return text;
 }
 
 } // namespace MathParser

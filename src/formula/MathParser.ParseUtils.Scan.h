@@ -35,6 +35,12 @@ bool IsLocked(const TLockMask &Mask, std::int64_t Position);
 // counts are equal; 0 when none. Literals are not skipped.
 std::int64_t FindClosingBracket(const QString &Text, const TBracket &Bracket, std::int64_t From);
 bool IsBracketed(const QString &Text, const TBracket &Bracket);
+// A loop keyword creates its variable when it runs, after the text is
+// compiled: inside the argument list of each LoopName("name", ...) whose name
+// Unknown accepts, the bare mentions of the name become ReaderName("name"),
+// read by name at run time. Literals are left alone.
+QString BindLoopVariables(const QString &Text, const QString &LoopName, const QString &ReaderName,
+                          const TBracket &Bracket, const std::function<bool(const QString &)> &Unknown);
 bool IsQuoted(const QString &Text);
 QString Unquote(const QString &Text);
 QString EncloseInBracket(const QString &Text, const TBracket &Bracket);

@@ -14,7 +14,8 @@ namespace {
 
 const std::uint8_t *ItemEnd(const std::uint8_t *ItemHeader) { return ItemHeader + ReadItemHeader(ItemHeader).Size; }
 
-// The entry's size, checked to fit inside its item.
+} // namespace
+
 std::int64_t CheckedEntrySize(const std::uint8_t *Entry, const std::uint8_t *ItemHeader)
 {
     const std::int64_t room = ItemEnd(ItemHeader) - Entry;
@@ -31,8 +32,6 @@ std::int64_t CheckedEntrySize(const std::uint8_t *Entry, const std::uint8_t *Ite
         ScriptError();
     return size;
 }
-
-} // namespace
 
 void RaiseScriptError() { ScriptError(); }
 

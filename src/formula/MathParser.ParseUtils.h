@@ -30,6 +30,8 @@ bool WalkScript(const TScript &Script, const TScriptMethod &Callback, void *Data
 inline const std::uint8_t *ItemEndOf(const std::uint8_t *ItemHeader) { return ItemHeader + ReadItemHeader(ItemHeader).Size; }
 // The executor and the optimiser write results into the scripts they walk.
 inline std::uint8_t *MutableBytes(const std::uint8_t *P) { return const_cast<std::uint8_t *>(P); }
+// The entry's size, checked to fit inside its item ("Script error" when not).
+std::int64_t CheckedEntrySize(const std::uint8_t *Entry, const std::uint8_t *ItemHeader);
 bool WalkNested(const std::uint8_t *Entry, const std::uint8_t *ItemHeader, const TScriptMethod &Callback, void *Data);
 
 class TParseHelper : public TObject

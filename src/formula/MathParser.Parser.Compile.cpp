@@ -59,6 +59,9 @@ void TParser::StringToScript(const QString &Text, TScript &Script, TError &Error
     Error = Validator().Check(text, rtText);
     if (Failed(Error))
         return;
+    if (const PFunction loop = FunctionAt(FForHandle), reader = FunctionAt(FGetHandle); loop && reader)
+        text = BindLoopVariables(text, loop->Name, reader->Name, FBracket,
+                                 [this](const QString &Name) { return FindFunction(Name) == nullptr; });
     PrepareData();
     Error = CheckFunctionBrackets(text);
     if (Failed(Error))
@@ -258,7 +261,7 @@ TScript TParser::Compile(const QString &Text, TScriptArray &SA, bool Parameter, 
 
     TTextItemArray1 items;
     if (Parameter)
-        SplitAtFunctions(s, *FPData, nullptr, items, -1, ltChar);
+        SplitAtFunctions(s, *FPData, FTData.get(), items, -1, ltChar); // "F(Double 1)" types its argument
     else
         SplitAtFunctions(s, *FFData, FTData.get(), items, FInternalHandle, ltChar);
     if (regroup)

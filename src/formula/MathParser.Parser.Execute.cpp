@@ -1,10 +1,16 @@
 // The executor: walks a script's items, computes each item's entries from left
 // to right and adds or subtracts the item's value. Results are left in the
 // script's own header (and in the headers of the sub-scripts it ran).
+//
+// This is the hot path of every evaluation: the walk is a plain loop over the
+// bytes (no callback per entry), parameter lists reuse one array per nesting
+// level, and texts are only built when an error is raised.
 #include "MathParser.Parser.h"
 #include "MathParser.ParseUtils.h"
 #include "MathParser.TextUtils.h"
 #include "MathParser.ValueUtils.h"
+
+#include <limits>
 
 namespace MathParser {
 
@@ -24,11 +30,34 @@ TValue MakeReference(const std::uint8_t *Entry, const std::uint8_t *ItemHeader)
     return value;
 }
 
-struct TParameterWalk
+void AppendParameter(TParameterArray &PA, std::int64_t TypeHandle, const TValue &Value)
 {
-    bool Idle = false;
-    TParameterArray *PA = nullptr;
-};
+    TParameter &p = PA.emplace_back();
+    p.THandle = TypeHandle;
+    p.Value = Value;
+}
+
+// The header of a script about to be walked, checked against the room it has.
+TScriptHeader CheckedScriptHeader(const std::uint8_t *Script, std::int64_t Room)
+{
+    if (Room < ScriptHeaderSize)
+        RaiseScriptError();
+    const TScriptHeader header = ReadScriptHeader(Script);
+    if (header.HeaderSize < ScriptHeaderSize || header.ScriptSize < header.HeaderSize || header.ScriptSize > Room)
+        RaiseScriptError();
+    return header;
+}
+
+// The header of the item at Item, checked to lie before End.
+TItemHeader CheckedItemHeader(const std::uint8_t *Item, const std::uint8_t *End)
+{
+    if (End - Item < ItemHeaderSize)
+        RaiseScriptError();
+    const TItemHeader header = ReadItemHeader(Item);
+    if (header.Size < ItemHeaderSize || header.Size > End - Item)
+        RaiseScriptError();
+    return header;
+}
 
 } // namespace
 
@@ -41,74 +70,84 @@ TValue TParser::Execute(TScript &Script)
 
 TValue TParser::Execute() { return Execute(FScript); }
 
-TParser::TDepthGuard::TDepthGuard(TParser &Parser, bool Step) : FParser(Parser)
+void TParser::RaiseBudgetError(bool Depth) const
 {
-    if (FParser.FDepth == 0)
-        FParser.FSteps = 0; // an evaluation starts: a fresh budget
-    if (++FParser.FDepth > FParser.FDepthLimit) {
-        --FParser.FDepth;
-        throw EBudgetError(FormatText(QStringLiteral("Expression exceeds the nesting limit of %d"),
-                                      {QString::number(FParser.FDepthLimit)}));
-    }
-    if (Step && ++FParser.FSteps > FParser.FStepLimit) {
-        --FParser.FDepth;
-        throw EBudgetError(FormatText(QStringLiteral("Evaluation exceeds the limit of %d steps"),
-                                      {QString::number(FParser.FStepLimit)}));
-    }
+    if (Depth)
+        throw EBudgetError(FormatText(QStringLiteral("Expression exceeds the nesting limit of %d"), {QString::number(FDepthLimit)}));
+    throw EBudgetError(FormatText(QStringLiteral("Evaluation exceeds the limit of %d steps"), {QString::number(FStepLimit)}));
 }
 
 void TParser::CountStep()
 {
     if (++FSteps > FStepLimit)
-        throw EBudgetError(FormatText(QStringLiteral("Evaluation exceeds the limit of %d steps"), {QString::number(FStepLimit)}));
+        RaiseBudgetError(false);
+}
+
+TParameterArray &TParser::NewParameterArray(std::int64_t Depth)
+{
+    if (Depth >= std::int64_t(FParameterPool.size()))
+        FParameterPool.resize(size_t(Depth) + 1);
+    FParameterPool[size_t(Depth)] = std::make_unique<TParameterArray>();
+    return *FParameterPool[size_t(Depth)];
 }
 
 TValue TParser::Execute(std::uint8_t *Script)
 {
     const TDepthGuard guard(*this, true);
     FlushNotifications();
-    const TScriptHeader header = ReadScriptHeader(Script);
-    if (!HasOption(FExecuteOptions, eoSubsequent) && header.ScriptCount > 0)
+    const TScriptHeader header = CheckedScriptHeader(Script, std::numeric_limits<std::int64_t>::max());
+    const bool subsequent = HasOption(FExecuteOptions, eoSubsequent);
+    if (!subsequent && header.ScriptCount > 0)
         ExecuteSubscripts(Script);
     WriteAt(Script, DefaultValue);
-    TValue v = DefaultValue;
-    WalkScript(
-        Script, header.ScriptSize,
-        [this, Script](const std::uint8_t *&Position, const std::uint8_t *, const std::uint8_t *ItemHeader,
-                       const std::uint8_t *, void *Data) {
-            TValue &v = *static_cast<TValue *>(Data);
-            std::uint8_t *position = MutableBytes(Position);
+    TValue total = DefaultValue;
+    TValue v = DefaultValue; // carried into the next item, as its left operand
+    std::uint8_t *const end = Script + header.ScriptSize;
+    std::uint8_t *position = Script + header.HeaderSize;
+    while (position < end) {
+        std::uint8_t *const item = position;
+        const TItemHeader itemHeader = CheckedItemHeader(item, end);
+        std::uint8_t *const itemEnd = item + itemHeader.Size;
+        position = item + ItemHeaderSize;
+        if (position == itemEnd)
+            continue;
+        while (position < itemEnd) {
+            if (itemEnd - position < CodeSize)
+                RaiseScriptError();
             switch (EntryCode(position)) {
             case icNumber:
+                if (itemEnd - position < NumberEntrySize)
+                    RaiseScriptError();
                 v = EntryValue(position);
                 position += NumberEntrySize;
                 break;
-            case icFunction:
-                v = ExecuteFunction(position, ItemHeader, v, false);
+            case icFunction: {
+                std::uint8_t *const entry = position;
+                v = ExecuteFunction(position, item, v, false);
+                if (position <= entry || position > itemEnd)
+                    RaiseScriptError();
                 break;
-            case icScript:
-                v = HasOption(FExecuteOptions, eoSubsequent) ? Execute(position + CodeSize)
-                                                             : ReadAt<TValue>(position + CodeSize);
-                position += EntrySize(position);
+            }
+            case icScript: {
+                const std::int64_t size = CheckedEntrySize(position, item);
+                v = subsequent ? Execute(position + CodeSize) : ReadAt<TValue>(position + CodeSize);
+                position += size;
                 break;
+            }
             case icParameter:
-                position += EntrySize(position);
+                position += CheckedEntrySize(position, item);
                 break;
             default:
                 RaiseScriptError();
             }
-            Position = position;
-            if (Position == ItemEndOf(ItemHeader)) {
-                const TItemHeader item = ReadItemHeader(ItemHeader);
-                if (!FIgnoreType[icScript] && item.UserType.Active)
-                    if (PType type = GetType(item.UserType.Handle))
-                        v = ConvertValue(v, type->ValueType);
-                WriteAt(Script, CalculateValue(ReadAt<TValue>(Script), v, item.Sign == 1 ? otSubtract : otAdd));
-            }
-            return true;
-        },
-        &v);
-    return ReadAt<TValue>(Script);
+        }
+        if (!FIgnoreType[icScript] && itemHeader.UserType.Active)
+            if (const PType type = TypeAt(itemHeader.UserType.Handle))
+                v = ConvertValue(v, type->ValueType);
+        total = CalculateValue(total, v, itemHeader.Sign == 1 ? otSubtract : otAdd);
+    }
+    WriteAt(Script, total);
+    return total;
 }
 
 void TParser::ExecuteSubscripts(std::uint8_t *Script)
@@ -127,22 +166,38 @@ TValue TParser::ExecuteFunction(std::uint8_t *&Position, const std::uint8_t *Ite
     const std::uint8_t *itemEnd = ItemEndOf(ItemHeader);
     if (itemEnd - Position < FunctionEntrySize || EntryCode(Position) != icFunction)
         RaiseScriptError();
-    PFunction f = GetFunction(EntryHandle(Position));
+    const std::int64_t handle = EntryHandle(Position);
+    PFunction f = FunctionAt(handle);
     if (!f)
         RaiseScriptError();
     const TDepthGuard guard(*this, !Idle);
-    const std::int64_t handle = EntryHandle(Position);
     Position += FunctionEntrySize;
     const TFunctionParameter &parameter = f->Method.Parameter;
 
-    TParameterArray pa;
+    // A variable (the commonest entry) reads its value and nothing else.
+    if (f->Kind == fkMethod && f->Method.MethodType == mtVariable && parameter.Count == 0 && !parameter.RParameter) {
+        if (Idle)
+            return DefaultValue;
+        const TFunctionVariable &variable = f->Method.Variable;
+        TValue result = variable.VariableType == vtValue ? (variable.Variable ? *variable.Variable : DefaultValue)
+                                                         : ReadLiveValue(variable.LiveVariable);
+        if (result.ValueType != vtUnknown && f->ReturnType != vtUnknown)
+            if (const TValueType target = ResultType(*f, ItemHeader); target != vtUnknown)
+                result = ConvertValue(result, target);
+        return result;
+    }
+
+    static const TParameterArray NoParameters;
+    const bool takesArray = parameter.Count > 0 || f->Kind == fkHandle || f->Method.MethodType == mtParameterArray;
+    TParameterArray *const arguments = takesArray ? &ParameterArrayAt(FDepth) : nullptr;
+    const TParameterArray &pa = arguments ? *arguments : NoParameters;
     TValue rValue = DefaultValue;
     if (parameter.Count > 0) {
         if (itemEnd - Position < CodeSize + ScriptHeaderSize || EntryCode(Position) != icParameter)
             RaiseScriptError();
         Position += CodeSize;
         // A skipped call does not compute its arguments either.
-        ExecuteParameters(Position, pa, parameter.Kind == pkReference, Idle);
+        ExecuteParameters(Position, *arguments, parameter.Kind == pkReference, Idle);
     } else if (parameter.RParameter) {
         bool skip = false;
         if (FBooleanMode == bmShortCircuit) {
@@ -155,6 +210,8 @@ TValue TParser::ExecuteFunction(std::uint8_t *&Position, const std::uint8_t *Ite
             RaiseScriptError();
         switch (EntryCode(Position)) {
         case icNumber:
+            if (itemEnd - Position < NumberEntrySize)
+                RaiseScriptError();
             if (!(Idle || skip))
                 rValue = EntryValue(Position);
             Position += NumberEntrySize;
@@ -162,13 +219,15 @@ TValue TParser::ExecuteFunction(std::uint8_t *&Position, const std::uint8_t *Ite
         case icFunction:
             rValue = ExecuteFunction(Position, ItemHeader, DefaultValue, Idle || skip);
             break;
-        case icScript:
+        case icScript: {
+            const std::int64_t size = CheckedEntrySize(Position, ItemHeader);
             // A skipped operand counts as no value, whatever kind of entry it is.
             if (!(Idle || skip))
                 rValue = HasOption(FExecuteOptions, eoSubsequent) ? Execute(Position + CodeSize)
                                                                    : ReadAt<TValue>(Position + CodeSize);
-            Position += EntrySize(Position);
+            Position += size;
             break;
+        }
         default:
             RaiseScriptError();
         }
@@ -177,9 +236,9 @@ TValue TParser::ExecuteFunction(std::uint8_t *&Position, const std::uint8_t *Ite
         return DefaultValue;
 
     const TItemHeader item = ReadItemHeader(ItemHeader);
-    PType aType = GetType(item.UserType.Handle);
+    PType aType = TypeAt(item.UserType.Handle);
     if (!aType)
-        aType = GetType(FDefaultTypeHandle);
+        aType = TypeAt(FDefaultTypeHandle);
 
     TValue result = DefaultValue;
     if (f->Kind == fkHandle) {
@@ -215,90 +274,86 @@ TValue TParser::ExecuteFunction(std::uint8_t *&Position, const std::uint8_t *Ite
     }
 
     // A method may have changed the registry (New, For): the record may have moved.
-    f = GetFunction(handle);
+    f = FunctionAt(handle);
     if (f && result.ValueType != vtUnknown && f->ReturnType != vtUnknown) {
-        TValueType target = vtUnknown;
-        const PType userType = item.UserType.Active ? GetType(item.UserType.Handle) : nullptr;
-        if (userType)
-            target = userType->ValueType;
-        else if (!FIgnoreType[icFunction])
-            target = f->ReturnType;
+        const TValueType target = ResultType(*f, ItemHeader);
         if (target != vtUnknown)
             result = ConvertValue(result, target);
     }
     return result;
 }
 
+TValueType TParser::ResultType(const TFunction &Function, const std::uint8_t *ItemHeader) const
+{
+    const TItemHeader item = ReadItemHeader(ItemHeader);
+    if (const PType userType = item.UserType.Active ? TypeAt(item.UserType.Handle) : nullptr)
+        return userType->ValueType;
+    return FIgnoreType[icFunction] ? vtUnknown : Function.ReturnType;
+}
+
 void TParser::ExecuteParameters(std::uint8_t *&Position, TParameterArray &PA, bool IsReference, bool Idle)
 {
     PA.clear();
-    TParameterWalk walk{Idle, &PA};
-    std::uint8_t *nested = Position;
-    const TScriptHeader header = ReadScriptHeader(nested);
-    const auto readValue = [this](const std::uint8_t *&Pos, const std::uint8_t *, const std::uint8_t *ItemHeader,
-                                  const std::uint8_t *, void *Data) {
-        auto &w = *static_cast<TParameterWalk *>(Data);
-        std::uint8_t *position = MutableBytes(Pos);
-        const std::int64_t typeHandle = ReadItemHeader(ItemHeader).UserType.Handle;
-        const std::size_t before = w.PA->size();
-        switch (EntryCode(position)) {
-        case icNumber:
-            if (!w.Idle)
-                AppendParameterValue(*w.PA, typeHandle, EntryValue(position));
-            position += NumberEntrySize;
-            break;
-        case icFunction: {
-            const TValue value = ExecuteFunction(position, ItemHeader, DefaultValue, w.Idle);
-            if (!w.Idle)
-                AppendParameterValue(*w.PA, typeHandle, value);
-            break;
+    std::uint8_t *const nested = Position;
+    const TScriptHeader header = CheckedScriptHeader(nested, std::numeric_limits<std::int64_t>::max());
+    std::uint8_t *const end = nested + header.ScriptSize;
+    std::uint8_t *position = nested + header.HeaderSize;
+    while (position < end) {
+        std::uint8_t *const item = position;
+        const TItemHeader itemHeader = CheckedItemHeader(item, end);
+        std::uint8_t *const itemEnd = item + itemHeader.Size;
+        const std::int64_t typeHandle = itemHeader.UserType.Handle;
+        position = item + ItemHeaderSize;
+        while (position < itemEnd) {
+            if (itemEnd - position < CodeSize)
+                RaiseScriptError();
+            std::uint8_t *const entry = position;
+            const std::int64_t code = EntryCode(position);
+            const std::size_t before = PA.size();
+            if (IsReference && !Idle)
+                AppendParameter(PA, typeHandle, MakeReference(position, item));
+            switch (code) {
+            case icNumber:
+                if (itemEnd - position < NumberEntrySize)
+                    RaiseScriptError();
+                if (!IsReference && !Idle)
+                    AppendParameter(PA, typeHandle, EntryValue(position));
+                position += NumberEntrySize;
+                break;
+            case icFunction:
+                if (IsReference) {
+                    ExecuteFunction(position, item, DefaultValue, true);
+                } else {
+                    const TValue value = ExecuteFunction(position, item, DefaultValue, Idle);
+                    if (!Idle)
+                        AppendParameter(PA, typeHandle, value);
+                }
+                break;
+            case icString: {
+                const std::int64_t size = CheckedEntrySize(position, item);
+                if (!IsReference && !Idle)
+                    AppendParameterText(PA, typeHandle, EntryString(position).left(2048));
+                position += size;
+                break;
+            }
+            case icScript: {
+                const std::int64_t size = CheckedEntrySize(position, item);
+                if (!IsReference && !Idle)
+                    AppendParameter(PA, typeHandle, Execute(position + CodeSize));
+                position += size;
+                break;
+            }
+            default:
+                RaiseScriptError();
+            }
+            if (position <= entry || position > itemEnd)
+                RaiseScriptError();
+            if (!IsReference && position == itemEnd && PA.size() > before && itemHeader.Sign == 1)
+                PA.back().Value = NegateValue(PA.back().Value);
         }
-        case icString:
-            if (!w.Idle)
-                AppendParameterText(*w.PA, typeHandle, EntryString(position).left(2048));
-            position += EntrySize(position);
-            break;
-        case icScript:
-            if (!w.Idle)
-                AppendParameterValue(*w.PA, typeHandle, Execute(position + CodeSize));
-            position += EntrySize(position);
-            break;
-        default:
-            RaiseScriptError();
-        }
-        Pos = position;
-        if (Pos == ItemEndOf(ItemHeader) && w.PA->size() > before && ReadItemHeader(ItemHeader).Sign == 1)
-            w.PA->back().Value = NegateValue(w.PA->back().Value);
-        return true;
-    };
-    const auto readReference = [this](const std::uint8_t *&Pos, const std::uint8_t *, const std::uint8_t *ItemHeader,
-                                      const std::uint8_t *, void *Data) {
-        auto &w = *static_cast<TParameterWalk *>(Data);
-        std::uint8_t *position = MutableBytes(Pos);
-        if (!w.Idle)
-            AppendParameterValue(*w.PA, ReadItemHeader(ItemHeader).UserType.Handle, MakeReference(position, ItemHeader));
-        switch (EntryCode(position)) {
-        case icNumber:
-            position += NumberEntrySize;
-            break;
-        case icFunction:
-            ExecuteFunction(position, ItemHeader, DefaultValue, true);
-            break;
-        case icString:
-        case icScript:
-            position += EntrySize(position);
-            break;
-        default:
-            RaiseScriptError();
-        }
-        Pos = position;
-        return true;
-    };
-    if (IsReference)
-        WalkScript(nested, header.ScriptSize, readReference, &walk);
-    else
-        WalkScript(nested, header.ScriptSize, readValue, &walk);
-    Position = nested + header.ScriptSize;
+        position = itemEnd;
+    }
+    Position = end;
 }
 
 } // namespace MathParser

@@ -215,6 +215,16 @@ public:
     virtual void CountStep() {}
 
 protected:
+    // The record of a handle, or nullptr (GetFunction / GetType without the
+    // virtual handle check, for the executor).
+    PFunction FunctionAt(std::int64_t Handle) const
+    {
+        return Handle >= 0 && Handle < std::int64_t(FFData->FArray.size()) ? &FFData->FArray[size_t(Handle)] : nullptr;
+    }
+    PType TypeAt(std::int64_t Handle) const
+    {
+        return Handle >= 0 && Handle < std::int64_t(FTData->TArray.size()) ? &FTData->TArray[size_t(Handle)] : nullptr;
+    }
     // Function and type data prepared for a compilation; the default type
     // handle follows a type data that had to be prepared.
     void PrepareData();
@@ -358,7 +368,19 @@ protected:
     class TDepthGuard
     {
     public:
-        TDepthGuard(TParser &Parser, bool Step);
+        TDepthGuard(TParser &Parser, bool Step) : FParser(Parser)
+        {
+            if (FParser.FDepth == 0)
+                FParser.FSteps = 0; // an evaluation starts: a fresh budget
+            if (++FParser.FDepth > FParser.FDepthLimit) {
+                --FParser.FDepth;
+                FParser.RaiseBudgetError(true);
+            }
+            if (Step && ++FParser.FSteps > FParser.FStepLimit) {
+                --FParser.FDepth;
+                FParser.RaiseBudgetError(false);
+            }
+        }
         ~TDepthGuard() { --FParser.FDepth; }
         TDepthGuard(const TDepthGuard &) = delete;
         TDepthGuard &operator=(const TDepthGuard &) = delete;
@@ -366,6 +388,24 @@ protected:
     private:
         TParser &FParser;
     };
+
+    [[noreturn]] void RaiseBudgetError(bool Depth) const;
+    // The type a function's result is converted to: the type written before
+    // its item, else its return type (unless ignored); vtUnknown for none.
+    TValueType ResultType(const TFunction &Function, const std::uint8_t *ItemHeader) const;
+    // The parameter array of the call at nesting level Depth, emptied. One
+    // array per level, kept with its capacity: a call's arguments live until
+    // its method returns, and every call it makes is one level deeper.
+    TParameterArray &ParameterArrayAt(std::int64_t Depth)
+    {
+        if (Depth < std::int64_t(FParameterPool.size()) && FParameterPool[size_t(Depth)]) {
+            TParameterArray &array = *FParameterPool[size_t(Depth)];
+            array.clear();
+            return array;
+        }
+        return NewParameterArray(Depth);
+    }
+    TParameterArray &NewParameterArray(std::int64_t Depth);
 
     virtual void CompileBrackets(QString &Text, TScriptArray &SA, PFunction *Idle, TError &Error);
     virtual TError CompileBracket(QString &Text, std::int64_t FromIndex, std::int64_t TillIndex, void *Data);
@@ -403,6 +443,7 @@ protected:
     std::int64_t FDepthLimit = 400;
     std::int64_t FSteps = 0;
     std::int64_t FDepth = 0;
+    std::vector<std::unique_ptr<TParameterArray>> FParameterPool;
 
     std::unique_ptr<TConnector> FConnector;
     std::unique_ptr<TParseManager> FParseManager;

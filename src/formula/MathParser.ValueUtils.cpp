@@ -107,9 +107,6 @@ std::int64_t Remainder(std::int64_t L, std::int64_t R)
 
 } // namespace
 
-bool IsKnownValueType(TValueType T) { return T >= vtByte && T <= vtExtended; }
-bool IsIntegerValueType(TValueType T) { return T >= vtByte && T <= vtInt64; }
-bool IsFloatValueType(TValueType T) { return T >= vtSingle && T <= vtExtended; }
 
 std::int64_t RoundToInt64(Extended X)
 {
@@ -178,11 +175,18 @@ std::int32_t ValueToInteger(const TValue &V)
 {
     return std::int32_t(std::uint32_t(std::uint64_t(ConvertValue(V, vtInteger).Signed32)));
 }
-std::int64_t ValueToInt64(const TValue &V) { return ConvertValue(V, vtInt64).Signed64; }
+// The readers below are ConvertValue without building the converted record:
+// they sit on every argument an evaluation reads.
+std::int64_t ValueToInt64(const TValue &V)
+{
+    if (!IsKnownValueType(V.ValueType))
+        return 0;
+    return IsIntegerValueType(V.ValueType) ? ReadInteger(V) : RoundToInt64(ReadExtended(V));
+}
 float ValueToSingle(const TValue &V) { return ConvertValue(V, vtSingle).Float32; }
-double ValueToDouble(const TValue &V) { return ConvertValue(V, vtDouble).Float64; }
-Extended ValueToExtended(const TValue &V) { return ConvertValue(V, vtExtended).Float80(); }
-bool ValueToBoolean(const TValue &V) { return ConvertValue(V, vtShortint).Signed8 != 0; }
+double ValueToDouble(const TValue &V) { return IsKnownValueType(V.ValueType) ? static_cast<double>(ReadExtended(V)) : 0.0; }
+Extended ValueToExtended(const TValue &V) { return IsKnownValueType(V.ValueType) ? ReadExtended(V) : 0; }
+bool ValueToBoolean(const TValue &V) { return std::int8_t(std::uint8_t(std::uint64_t(ValueToInt64(V)))) != 0; }
 
 // --- live values ------------------------------------------------------------
 

@@ -99,8 +99,8 @@ std::int64_t AddValue(TValueArray &Values, const TValue &V);
 // the integer indefinite value (the smallest Int64), as a masked FPU does.
 std::int64_t RoundToInt64(Extended X);
 
-bool IsKnownValueType(TValueType T);
-bool IsIntegerValueType(TValueType T);
-bool IsFloatValueType(TValueType T);
+inline bool IsKnownValueType(TValueType T) { return T >= vtByte && T <= vtExtended; }
+inline bool IsIntegerValueType(TValueType T) { return T >= vtByte && T <= vtInt64; }
+inline bool IsFloatValueType(TValueType T) { return T >= vtSingle && T <= vtExtended; }
 
 } // namespace MathParser

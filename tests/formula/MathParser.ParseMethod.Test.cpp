@@ -110,6 +110,16 @@ TEST(ParseMethod, VariablesMadeByFormulas)
     EXPECT_EQ(ValueToInt64(Eval(parser, "Execute(For(\"k\", 1, Get(\"k\") <= 4, Execute(Set(\"n\", n + Get(\"k\")), "
                                                 "Execute(Set(\"k\", Get(\"k\") + 1), 0))), n)")), 10);
     EXPECT_EQ(parser.FindFunction(QStringLiteral("k")), nullptr);
+    // The loop's own variable is named directly in its arguments (the literals
+    // naming it stay as they are), also in a nested loop.
+    EXPECT_EQ(ValueToInt64(Eval(parser, "Execute(Set(\"n\", 0), Execute(For(\"k\", 1, k <= 4, "
+                                        "Execute(Set(\"n\", n + k), Execute(Set(\"k\", k+1), 0))), n))")), 10);
+    EXPECT_EQ(parser.FindFunction(QStringLiteral("k")), nullptr);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "Execute(Set(\"n\", 0), Execute(For(\"j\", 0, j < 3, Execute(For(\"k\", 0, k < j, "
+                                        "Execute(Set(\"n\", n + 1), Execute(Set(\"k\", k + 1), 0))), "
+                                        "Execute(Set(\"j\", j + 1), 0))), n))")), 3);
+    // An unknown name outside the loop is still an error.
+    EXPECT_THROW(Eval(parser, "For(\"k\", 0, k < 1, Set(\"k\", 1)) + k"), EParserError);
     EXPECT_EQ(ValueToInt64(Eval(parser, "TryFinally(1, Set(\"n\", 2))")), 1);
     EXPECT_EQ(ValueToInt64(n), 2);
 }

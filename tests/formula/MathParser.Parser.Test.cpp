@@ -252,6 +252,47 @@ TEST(Parser, TypedItemsAndReturnTypes)
     EXPECT_EQ(Evaluate(parser, QStringLiteral("1,5 * 2")), 3);
 }
 
+TEST(Parser, TypesWrittenInParameterListsReachTheMethod)
+{
+    TMathParser parser;
+    std::int64_t handle = -1;
+    std::vector<TParameter> received;
+    ASSERT_TRUE(parser.AddFunction(QStringLiteral("Probe"), &handle, fkMethod,
+                                   MakeFunctionMethod(TParameterArrayMethod([&](PFunction, PType, const TParameterArray &PA) {
+                                                          received = PA;
+                                                          return ByteToValue(0);
+                                                      }),
+                                                      3, pkValue),
+                                   false, vtUnknown, fpNormal, pcLocal));
+    const PType doubleType = parser.FindType(QStringLiteral("Double"));
+    const PType byteType = parser.FindType(QStringLiteral("Byte"));
+    ASSERT_TRUE(doubleType && byteType);
+    const std::int64_t doubleHandle = doubleType - parser.TypeData().TArray.data();
+    const std::int64_t byteHandle = byteType - parser.TypeData().TArray.data();
+
+    // First and last place, after either separator; an untyped one between.
+    Evaluate(parser, QStringLiteral("Probe(Double 1, 2.5; Byte 300)"));
+    ASSERT_EQ(received.size(), 3U);
+    EXPECT_EQ(received[0].THandle, doubleHandle);
+    EXPECT_EQ(received[0].Value.ValueType, vtDouble);
+    EXPECT_NE(received[1].THandle, doubleHandle);
+    EXPECT_EQ(received[2].THandle, byteHandle);
+    EXPECT_EQ(ValueToInt64(received[2].Value), 44);
+
+    // A type name inside a literal stays text.
+    Evaluate(parser, QStringLiteral("Probe(1, \"Double 2\", 3)"));
+    ASSERT_EQ(received.size(), 3U);
+    EXPECT_EQ(S(received[1].Text), "Double 2");
+
+    // The name argument's check names the type written in front of it.
+    try {
+        Evaluate(parser, QStringLiteral("Find(Double 1)"));
+        FAIL();
+    } catch (const EParserError &e) {
+        EXPECT_TRUE(S(e.Message()).rfind("Double type found", 0) == 0) << S(e.Message());
+    }
+}
+
 // --- registry ------------------------------------------------------------------------
 
 namespace {
