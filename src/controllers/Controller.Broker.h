@@ -259,6 +259,14 @@ public:
     // All of them, in declaration order.
     static std::span<const TBrokerStatusObject> StatusObjects();
 
+    // The older role retrievals (Controller.Role): mark Role (Roles) Waiting
+    // without clearing it and queue the task that fills it.
+    void StartRoleRetrieve(std::int64_t ARoleId);
+    void StartRolesRetrieve(std::int64_t AClientSystemId, std::int32_t APage, std::int32_t ACount,
+                            const QString &ANumberFilter, const QString &ATitleFilter, const QString &AAuthorFilter,
+                            bool AVisibleFilter, bool AIsSortByNumber, bool AIsSortByTitle, bool AIsSortByAuthor,
+                            bool AIsSortAsc);
+
     // The broker half of every start routine: under the broker lock, and only
     // while the HTTP worker is attached, calls AStart(worker, locale) with a
     // copy of the broker's locale taken now. Exceptions reach the caller.

@@ -3,6 +3,8 @@
 //   corvanta_fake_service_app [--port N] [--login L] [--password P]
 // (demo sign-in by default: admin@corvanta.test / demo)
 #include "FakeService.h"
+#include "FakeService.Roles.h"
+#include "FakeService.Users.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -16,8 +18,16 @@ void AddDemoData(FakeService &service, const std::string &login, const std::stri
     service.AddCollection("/client_systems", "client_system");
     service.AddRecord("/client_systems", R"({"id":1,"name":"Демо","visible":true,"time_plan_id":1,)"
                                          R"("country":{"id":1,"code":"RU","name_ru":"Россия","name_en":"Russia"}})");
-    service.AddCollection("/roles", "role");
-    service.AddRecord("/roles", R"({"id":1,"client_system_id":1,"name":"Администратор","visible":true})");
+    AddFakeRoles(service);
+    SeedFakeRoles(service, 1);
+    AddUserEndpoints(service);
+    service.AddRecord("/users", R"({"id":1,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
+                                R"("super_admin":true,"locale":"ru","email":)" + JsonQuote(login) +
+                                    R"(,"surname":"Администратор","name":"Демо","online":true})");
+    service.AddRecord("/users", R"({"id":2,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
+                                R"("locale":"ru","email":"manager@corvanta.test","phone":"+79000000002",)"
+                                R"("surname":"Смирнова","name":"Ольга","patronymic":"Ивановна","leader_id":1,)"
+                                R"("leader":{"surname":"Администратор","name":"Демо"},"date_employment":"2023-02-01"})");
     service.AddUser({login,
                      password,
                      {R"({"id":1,"client_system_id":1,"role_id":1,"super_admin":true,"locale":"ru",)"

@@ -4,6 +4,7 @@
 #include "Core.Exceptions.h"
 #include "Core.LocaleManager.h"
 #include "Core.Logging.h"
+#include "Model.RoleRight.h"
 #include "Platform.Application.h"
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@ int RunApplication(int &argc, char **argv, const TMainWindowFactory &AMakeMainWi
     // The registries the screens read are filled here, in one place, before any screen exists.
     RegisterCoreLocales();
     RegisterControllerAuth();
+    RegisterRoleRights();
     try {
         std::unique_ptr<TApplication> application;
         if (!QCoreApplication::instance())
