@@ -8,28 +8,15 @@
 #include "FakeService.h"
 #include "Model.Auth.h"
 #include "support/FormMainHelpers.h"
+#include "support/StatusHelpers.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 namespace {
-
-bool WaitDone(const TData &AData)
-{
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < limit) {
-        const TDataState state = AData.State();
-        if (state == TDataState::Success || state == TDataState::Failed)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
-}
 
 class FormMainSignIn : public ::testing::Test, public TestFormMainFixture
 {
@@ -58,7 +45,7 @@ TEST_F(FormMainSignIn, NoPasswordOrTokenReachesTheLogOrTheSettingsFile)
         const auto signIn = [&](const std::string &APassword, TDataState AExpected) {
             broker.Auth().SetState(TDataState::Idle);
             broker.StartAuth(QString::fromStdString(login), QString::fromStdString(APassword));
-            ASSERT_TRUE(WaitDone(broker.Auth()));
+            ASSERT_TRUE(WaitStatusDone(broker.Auth()));
             ASSERT_EQ(broker.Auth().State(), AExpected);
         };
         signIn(password, TDataState::Success);

@@ -6,6 +6,7 @@
 #include "Model.User.h"
 #include "support/BrokerServiceFixture.h"
 #include "support/LogCapture.h"
+#include "support/StatusHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,24 +14,6 @@ namespace {
 
 constexpr char Phone[] = "+79990001122";
 constexpr char PhonePassword[] = "p1n-code";
-
-struct TOutcome
-{
-    TDataState State;
-    TRemoteDataState RemoteState;
-    QString Error;
-    friend bool operator==(const TOutcome &, const TOutcome &) = default;
-    friend void PrintTo(const TOutcome &A, std::ostream *AOut)
-    {
-        *AOut << TDataStateHelper::ToString(A.State).toStdString() << '/'
-              << TRemoteDataStateHelper::ToString(A.RemoteState).toStdString() << '/' << A.Error.toStdString();
-    }
-};
-
-TOutcome OutcomeOf(const TRemoteData &AStatus)
-{
-    return {AStatus.State(), AStatus.RemoteState(), AStatus.RemoteError()};
-}
 
 class ControllerAuth : public BrokerServiceFixture
 {
