@@ -233,6 +233,36 @@ void TBrokerHttpRunTask::UpdateStates(TDataState AState, TRemoteDataState ARemot
     WriteStates(StatusObject(), ClassName(), AState, ARemoteState, AError);
 }
 
+// --- TBrokerHttpBrokerTask --------------------------------------------------------------
+
+namespace {
+
+TBrokerThread *RequireHttpOwner(TBrokerThread *AOwner)
+{
+    if (!dynamic_cast<TBrokerHttpThread *>(AOwner))
+        throw EInvalidCast(QStringLiteral("TBrokerHttpThread for owner is required."));
+    return AOwner;
+}
+
+} // namespace
+
+TBrokerHttpBrokerTask::TBrokerHttpBrokerTask(TBrokerThread *AOwner, const QString &ALocale)
+    : TBrokerHttpRunTask(RequireHttpOwner(AOwner), ALocale, QString())
+{
+}
+
+TBroker *TBrokerHttpBrokerTask::Broker() const
+{
+    TBrokerHttpThread *worker = FindOwner();
+    return worker ? worker->Owner() : nullptr;
+}
+
+QString TBrokerHttpBrokerTask::BaseUrl() const
+{
+    TBroker *broker = Broker();
+    return broker ? broker->BaseUrl() : QString();
+}
+
 // --- TBrokerLocalRunTask ----------------------------------------------------------------
 
 TBrokerLocalRunTask::TBrokerLocalRunTask(TBrokerThread *AOwner, const QString &ALocale)

@@ -170,6 +170,23 @@ private:
     TBrokerHttpVerb FVerb = TBrokerHttpVerb::Get;
 };
 
+// A task of the older generation (and the sign-in): created for the HTTP
+// worker only, it reads the base URL and its status object from the worker's
+// broker each time it runs instead of taking them at creation.
+class TBrokerHttpBrokerTask : public TBrokerHttpRunTask
+{
+protected:
+    // AOwner must be the HTTP worker: EInvalidCast "TBrokerHttpThread for
+    // owner is required." otherwise.
+    TBrokerHttpBrokerTask(TBrokerThread *AOwner, const QString &ALocale);
+    TBrokerHttpBrokerTask(const TBrokerHttpBrokerTask &ASource) = default;
+
+    // The owner's broker; null once the broker has let the worker go.
+    TBroker *Broker() const;
+    // The broker's base URL now; empty without a broker.
+    QString BaseUrl() const;
+};
+
 // An operation on the service reporting a T into a shared status object.
 template <class T>
 class TBrokerHttpTaskOf : public TBrokerHttpRunTask

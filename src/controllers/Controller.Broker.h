@@ -30,6 +30,7 @@
 #include <thread>
 
 class TUpdaterFiles;
+struct TUsersRetrieveFilter_OLD;
 #define CORVANTA_BROKER_STATUS_FORWARD(Name, Class, Shape, A1, A2) class Class;
 CORVANTA_BROKER_STATUS_OBJECTS(CORVANTA_BROKER_STATUS_FORWARD)
 #undef CORVANTA_BROKER_STATUS_FORWARD
@@ -266,6 +267,13 @@ public:
                             const QString &ANumberFilter, const QString &ATitleFilter, const QString &AAuthorFilter,
                             bool AVisibleFilter, bool AIsSortByNumber, bool AIsSortByTitle, bool AIsSortByAuthor,
                             bool AIsSortAsc);
+
+    // The older user tasks (Controller.User.Legacy): mark StatusUserAdd,
+    // StatusUserUpdate (Users) Waiting without clearing it and queue the
+    // task that fills it, unique.
+    void StartUserAdd(const TUser &AUser, bool AIsRegistration);
+    void StartUserUpdate(const TUser &AUser);
+    void StartUsersRetrieve(const TUsersRetrieveFilter_OLD &AFilter);
 
     // The broker half of every start routine: under the broker lock, and only
     // while the HTTP worker is attached, calls AStart(worker, locale) with a

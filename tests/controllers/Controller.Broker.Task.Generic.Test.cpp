@@ -5,6 +5,7 @@
 #include "Controller.Broker.Task.Generic.h"
 #include "support/BrokerServiceFixture.h"
 #include "support/LogCapture.h"
+#include "support/StatusHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -14,28 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct TOutcome
-{
-    TDataState State;
-    TRemoteDataState RemoteState;
-    QString RemoteError;
-
-    friend bool operator==(const TOutcome &, const TOutcome &) = default;
-    friend void PrintTo(const TOutcome &AValue, std::ostream *AOut)
-    {
-        *AOut << TDataStateHelper::ToString(AValue.State).toStdString() << '/'
-              << TRemoteDataStateHelper::ToString(AValue.RemoteState).toStdString() << "/\""
-              << AValue.RemoteError.toStdString() << '"';
-    }
-};
-
-TOutcome OutcomeOf(const TRemoteData &AStatus)
-{
-    return {AStatus.State(), AStatus.RemoteState(), AStatus.RemoteError()};
-}
-
-const TOutcome Succeeded{TDataState::Success, TRemoteDataState::Success, ""};
 
 // A port on 127.0.0.1 with nothing listening.
 int ClosedPort()

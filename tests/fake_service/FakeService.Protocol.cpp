@@ -562,6 +562,11 @@ std::string FakeService::BaseUrl() const { return "http://127.0.0.1:" + std::to_
 void FakeService::AddUser(FakeUser user)
 {
     std::lock_guard lock(FImpl->Lock);
+    for (FakeUser &known : FImpl->Users)
+        if (known.Login == user.Login) {
+            known = std::move(user);
+            return;
+        }
     FImpl->Users.push_back(std::move(user));
 }
 

@@ -134,6 +134,7 @@ public:
     std::string BaseUrl() const; // "http://127.0.0.1:<port>", no trailing "/"
 
     // --- Sign-in and sessions ---------------------------------------------
+    // Adds a person, or replaces the one with the same login.
     void AddUser(FakeUser user);
     // On: a request without the current token of a session gets 401, except
     // on the sign-in paths and the public ones. Off (default): it is served,

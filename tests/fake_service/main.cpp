@@ -18,6 +18,8 @@ void AddDemoData(FakeService &service, const std::string &login, const std::stri
     service.AddCollection("/client_systems", "client_system");
     service.AddRecord("/client_systems", R"({"id":1,"name":"Демо","visible":true,"time_plan_id":1,)"
                                          R"("country":{"id":1,"code":"RU","name_ru":"Россия","name_en":"Russia"}})");
+    service.AddRecord("/client_systems", R"({"id":2,"name":"Демо, филиал","visible":true,"time_plan_id":2,)"
+                                         R"("country":{"id":1,"code":"RU","name_ru":"Россия","name_en":"Russia"}})");
     AddFakeRoles(service);
     SeedFakeRoles(service, 1);
     AddUserEndpoints(service);
@@ -32,7 +34,10 @@ void AddDemoData(FakeService &service, const std::string &login, const std::stri
                      password,
                      {R"({"id":1,"client_system_id":1,"role_id":1,"super_admin":true,"locale":"ru",)"
                       R"("email":)" + JsonQuote(login) +
-                      R"(,"surname":"Администратор","name":"Демо","patronymic":""})"}});
+                      R"(,"surname":"Администратор","name":"Демо","patronymic":""})",
+                      // A second account on the same e-mail, in another tenant: the sign-in offers the choice.
+                      R"({"id":3,"client_system_id":2,"role_id":1,"locale":"ru","email":)" + JsonQuote(login) +
+                          R"(,"surname":"Администратор","name":"Филиал","patronymic":""})"}});
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "FakeService.h"
 #include "Model.Auth.h"
 #include "support/BrokerTestTasks.h"
+#include "support/StatusHelpers.h"
 #include "support/ThingEntity.h"
 
 #include <gtest/gtest.h>
@@ -86,19 +87,7 @@ protected:
         ASSERT_EQ(Broker.Auth().State(), TDataState::Success);
     }
 
-    // True once AData has ended (Success or Failed); false after a generous
-    // limit, only reached when something hangs.
-    static bool WaitDone(const TData &AData)
-    {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < limit) {
-            const TDataState state = AData.State();
-            if (state == TDataState::Success || state == TDataState::Failed)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
+    static bool WaitDone(const TData &AData) { return WaitStatusDone(AData); }
 
     // Declared first: it outlives the broker's transfers.
     FakeService Service;

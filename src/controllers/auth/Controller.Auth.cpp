@@ -1,45 +1,63 @@
 #include "Controller.Auth.h"
 
+#include "Controller.Broker.Status.h"
+#include "Controller.Broker.Task.Url.h"
 #include "Controller.Broker.Thread.h"
 #include "Controller.Broker.h"
+#include "Controller.User.Json.h"
+#include "Core.Common.Json.h"
+#include "Core.Common.Release.h"
+#include "Core.Common.h"
 #include "Core.Json.h"
 #include "Model.Auth.h"
+#include "Model.Country.h"
+#include "Model.User.h"
 
 namespace {
 
-TBrokerThread *RequireHttpOwner(TBrokerThread *AOwner)
+// Runs AAction when the scope is left before ASucceeded turned true.
+template <class TAction>
+class TUnlessSucceeded
 {
-    if (!dynamic_cast<TBrokerHttpThread *>(AOwner))
-        throw EInvalidCast(QStringLiteral("TBrokerHttpThread for owner is required."));
-    return AOwner;
-}
+public:
+    TUnlessSucceeded(const bool &ASucceeded, TAction AAction) : FSucceeded(ASucceeded), FAction(std::move(AAction)) {}
+    ~TUnlessSucceeded()
+    {
+        if (!FSucceeded) {
+            try {
+                FAction();
+            } catch (...) {
+                LogCurrentException(QStringLiteral("[TBrokerTaskAuth.TaskExecute.UpdateStates] exception: "));
+            }
+        }
+    }
+    TUnlessSucceeded(const TUnlessSucceeded &) = delete;
+    TUnlessSucceeded &operator=(const TUnlessSucceeded &) = delete;
+
+private:
+    const bool &FSucceeded;
+    TAction FAction;
+};
 
 } // namespace
 
+// --- TBrokerTaskAuth ------------------------------------------------------------------
+
 TBrokerTaskAuth::TBrokerTaskAuth(TBrokerThread *AOwner, const QString &ALocale, const QString &ALogin,
                                  const QString &APassword)
-    : TBrokerHttpRunTask(RequireHttpOwner(AOwner), ALocale, QString()), FLogin(ALogin), FPassword(APassword)
+    : TBrokerHttpBrokerTask(AOwner, ALocale), FLogin(ALogin), FPassword(APassword)
 {
 }
 
 bool TBrokerTaskAuth::IsEmailLogin() const
 {
-    return FLogin.contains(u'@');
+    return IsValidEmail(FLogin);
 }
 
 TRemoteData *TBrokerTaskAuth::StatusObject() const
 {
-    TBrokerHttpThread *worker = FindOwner();
-    TBroker *broker = worker ? worker->Owner() : nullptr;
+    TBroker *broker = Broker();
     return broker ? &broker->Auth() : nullptr;
-}
-
-// Read when the task runs, on the worker's thread, holding no lock.
-QString TBrokerTaskAuth::BaseUrl() const
-{
-    TBrokerHttpThread *worker = FindOwner();
-    TBroker *broker = worker ? worker->Owner() : nullptr;
-    return broker ? broker->BaseUrl() : QString();
 }
 
 TBrokerHttpRequest TBrokerTaskAuth::Request() const
@@ -55,31 +73,106 @@ TBrokerHttpRequest TBrokerTaskAuth::Request() const
 
 void TBrokerTaskAuth::Attempt(TBrokerHttpThread &AWorker)
 {
+    // Every way out but success forgets the session before the outcome is
+    // published, so no later request sends the tokens of a failed sign-in.
+    bool succeeded = false;
+    const TUnlessSucceeded forget(succeeded, [this] {
+        if (TBroker *broker = Broker())
+            broker->ChangeSessionAuth(QString(), QString(), QString());
+    });
+
+    TAuth scratch;
+    scratch.SetLogin(FLogin);
+    scratch.SetPassword(FPassword);
     TJsonValue envelope;
-    if (!Accept(Send(AWorker, Request()), envelope))
+    if (!Accept(Send(AWorker, Request()), envelope) || !ReadSignIn(envelope[u"data"], scratch))
         return;
+
     TBrokerHttpRequest currentUser;
     currentUser.Url = BaseUrl() + QStringLiteral("/current_user");
     if (!Accept(Send(AWorker, currentUser), envelope))
         return;
-    if (!envelope[u"data"].IsObject())
-        FailTakeOver(QStringLiteral("Parse answer failed."));
-    if (TRemoteData *status = StatusObject()) {
-        auto &auth = static_cast<TAuth &>(*status);
-        TObjectLock lock(auth);
-        if (!lock)
-            FailTakeOver(QStringLiteral("Parse answer failed."));
-        auth.SetLogin(FLogin);
-        auth.SetPassword(FPassword);
-    }
+    // A success without the current user's data is no sign-in.
+    const TJsonValue &data = envelope[u"data"];
+    if (!data.IsObject())
+        FailTakeOver(QStringLiteral("Retrieve the entity failed."));
+    ReadCurrentUser(data, scratch);
+    PublishAuth(scratch);
+    succeeded = true;
     SetTaskState(TBrokerTaskState::Success);
 }
 
-void TBrokerTaskAuth::AfterFailure()
+bool TBrokerTaskAuth::ReadSignIn(const TJsonValue &AData, TAuth &AAuth) const
 {
-    TBrokerHttpThread *worker = FindOwner();
-    if (TBroker *broker = worker ? worker->Owner() : nullptr)
-        broker->ChangeSessionAuth(QString(), QString(), QString());
+    if (IsEmailLogin()) {
+        ParseUser(AData[u"selected_user"], &AAuth.User());
+        ParseUsers(AData[u"users"], &AAuth.Registrations());
+    } else {
+        ParseUser(AData, &AAuth.User());
+    }
+    return AAuth.User().Id() >= 0;
+}
+
+void TBrokerTaskAuth::ReadCurrentUser(const TJsonValue &AData, TAuth &AAuth)
+{
+    const TJsonValue &tenant = AData[u"client_system"];
+    if (!tenant.IsObject())
+        return;
+    const TJsonValue &country = tenant[u"country"];
+    TObjectLock lock(AAuth);
+    if (!lock)
+        throw ELockError(QStringLiteral("Auth lock not entered."));
+    AAuth.Country().SetId(SafeJsonInteger(country, u"id", std::int64_t(-1)));
+    AAuth.Country().SetCode(SafeJsonString(country, u"code"));
+    AAuth.Country().SetTitle(SafeJsonString(country, u"name_ru"));
+    AAuth.User().SetTimePlanId(SafeJsonInteger(tenant, u"time_plan_id", std::int64_t(-1)));
+}
+
+void TBrokerTaskAuth::PublishAuth(const TAuth &AAuth) const
+{
+    TBroker *broker = Broker();
+    if (!broker)
+        return;
+    {
+        TAuth &auth = broker->Auth();
+        TObjectLock lock(auth);
+        if (!lock || auth.Assign(&AAuth) != 0)
+            throw ELockError(QStringLiteral("The sign-in could not be published."));
+        auth.SetState(TDataState::Success);
+        auth.SetRemoteState(TRemoteDataState::Success);
+        auth.SetRemoteError(QString());
+    }
+    const TUser &user = AAuth.User();
+    broker->SetLocale(user.LocaleId());
+    for (const QString &url : {user.PhotoUrl(), user.PreviewPhotoUrl()})
+        if (!url.isEmpty())
+            broker->StartDownloadFile(url);
+}
+
+// --- TBrokerTaskAuthSelect ------------------------------------------------------------
+
+TBrokerHttpRequest TBrokerTaskAuthSelect::Request() const
+{
+    TBrokerHttpRequest request;
+    request.Url = TBrokerUrl(UrlBase(), QStringLiteral("/login/select_user_account?#locale#&#id#"))
+                      .SetLocale(Locale())
+                      .SetText(QStringLiteral("id"), QStringLiteral("selected_user_id="), IdToStr(Id()))
+                      .Text();
+    return request;
+}
+
+void StartAuthSelect(TBroker *ABroker, const std::shared_ptr<TBrokerTaskStatus<TRemoteData>> &AStatus,
+                     std::int64_t AUserId)
+{
+    AssertBrokerStart(ABroker, AStatus.get());
+    if (AUserId < 0)
+        throw EAssertionFailed(QStringLiteral("Empty user id"));
+    StartBrokerHttpTask(ABroker, AStatus.get(),
+                        [&](TBrokerThread *AOwner, const QString &ALocale, const QString &AUrlBase) {
+                            AStatus->SetState(TDataState::Waiting);
+                            return std::make_unique<TBrokerTaskAuthSelect>(AOwner, ALocale, AUrlBase, AStatus,
+                                                                           AUserId);
+                        });
 }
 
 void RegisterControllerAuth()
