@@ -1,4 +1,9 @@
 #include "Model.Auth.h"
+#include "Model.User.h"
+
+TAuth::TAuth() : FUser(std::make_unique<TUser>()) {}
+
+TAuth::~TAuth() = default;
 
 QString TAuth::Login() const
 {
@@ -28,7 +33,7 @@ int TAuth::AssignFields(const TData &ASource)
         return result;
     FLogin = source->FLogin;
     FPassword = source->FPassword;
-    return 0;
+    return FUser->Assign(source->FUser.get());
 }
 
 void TAuth::ClearFields()
@@ -36,4 +41,5 @@ void TAuth::ClearFields()
     TRemoteData::ClearFields();
     FLogin.clear();
     FPassword.clear();
+    FUser->Clear();
 }

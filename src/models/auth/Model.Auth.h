@@ -4,6 +4,10 @@
 // expires, and the signed-in user's country, user and registrations.
 #include "Model.RemoteData.h"
 
+#include <memory>
+
+class TUser;
+
 class TAuth : public TRemoteData
 {
     CORVANTA_DATA_CLASS(TAuth)
@@ -14,9 +18,16 @@ public:
     QString Password() const;
     void SetPassword(const QString &AValue);
 
-    // Country (TCountry), User (TUser) and Registrations (TUsers) join here
-    // with their models: owned, created with the object, cleared by
-    // ClearFields and copied by AssignFields.
+    // The signed-in user: owned, created with the object and never
+    // replaced; use it under its own lock.
+    TUser &User() const { return *FUser; }
+
+    // Country (TCountry) and Registrations (TUsers) join here with their
+    // models: owned, created with the object, cleared by ClearFields and
+    // copied by AssignFields.
+
+    TAuth();
+    ~TAuth() override;
 
 protected:
     // The whole sign-in state from another TAuth; the outcome from any TRemoteData.
@@ -26,4 +37,5 @@ protected:
 private:
     QString FLogin;
     QString FPassword;
+    const std::unique_ptr<TUser> FUser;
 };
