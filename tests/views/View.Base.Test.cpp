@@ -1,4 +1,5 @@
 #include "View.Base.h"
+#include "Model.Role.h"
 
 #include "Controller.Broker.h"
 #include "Core.Exceptions.h"
@@ -124,9 +125,11 @@ public:
     {
         Popups.append(AText + u'|' + AId + u'|' + QString::number(int(AType)));
     }
+    void ApplyRole(TRole *ARole) override { Roles.push_back(ARole); }
     int Shadows = 0;
     bool Throw = false;
     QStringList Popups;
+    std::vector<TRole *> Roles;
 };
 
 std::unique_ptr<TTestView> MakeView(QWidget *AParent = nullptr, TBroker *ABroker = nullptr)
@@ -625,6 +628,14 @@ TEST_F(ViewBaseTest, ForwardersReachTheHostOrDoNothing)
     // pop-ups go to the main window among the top-level windows
     view->StartPopupMessage(QStringLiteral("Готово"), QStringLiteral("TTestView"), TPopupMessageType::Error);
     EXPECT_EQ(host.Popups, QStringList{QStringLiteral("Готово|TTestView|1")});
+
+    // the role goes on as it is; the base shows itself to every role
+    TRole role;
+    view->RoleChanged(&role);
+    lonely->RoleChanged(&role);
+    EXPECT_EQ(host.Roles, std::vector<TRole *>{&role});
+    EXPECT_TRUE(view->IsVisibleAvailable(&role, nullptr));
+    EXPECT_TRUE(view->IsVisibleAvailable(nullptr, nullptr));
 
     int bookmarks = 0;
     view->SetOnBookmarkChanged([&bookmarks](TViewBase *) { ++bookmarks; });

@@ -117,7 +117,7 @@ void TFormMain::BuildLayout()
     logo->addWidget(FLabelLogo2);
     logo->addStretch();
     menuLayout->addLayout(logo);
-    menuLayout->addStretch();
+    BuildMenu(menuLayout);
     appLayout->addWidget(FRectangleMenu);
 
     auto *work = new QWidget(FLayoutApp);

@@ -8,6 +8,7 @@
 #include "Core.Logging.h"
 #include "Form.Main.Bookmarks.h"
 #include "Form.Main.h"
+#include "Model.RoleRight.h"
 #include "View.Registrations.h"
 
 #include <QEvent>
@@ -528,10 +529,13 @@ void TFormMain::ButtonLogoutClick()
         FBookmarks->Clear();
         FBookmarkSelector->ClearCards();
         FRectangleButtonBack->hide();
+        ApplyRightsToMenu(TRoleRights());
         FMenuRights.clear();
         HighlightMenuItem(QString());
         if (FBroker) {
             FBroker->SetAuth(nullptr);
+            // The next switch reads the menu rights from the broker's role.
+            FBroker->SetRole(nullptr);
             FBroker->ChangeSessionAuth(QString(), QString(), QString());
         }
     } catch (const std::exception &e) {
@@ -554,17 +558,4 @@ void TFormMain::VideoClick()
     } catch (const std::exception &e) {
         TLogger::Send(QStringLiteral("[TFormMain.VideoClick] exception: ") + ExceptionDetail(e), TLogLevel::Error);
     }
-}
-
-// --- Menu hooks --------------------------------------------------------------------
-
-void TFormMain::HighlightMenuItem(const QString &AMenuItem)
-{
-    FHighlightedMenuItem = AMenuItem;
-}
-
-void TFormMain::InitializeMenu(bool AIsCollapsed)
-{
-    Q_UNUSED(AIsCollapsed)
-    HighlightMenuItem(QString());
 }

@@ -14,6 +14,7 @@
 #include "Core.Strings.h"
 #include "Core.ViewFactory.h"
 #include "Form.Main.Locale.h"
+#include "Form.Main.Menu.h"
 #include "Model.UpdaterFile.h"
 #include "Platform.Application.h"
 #include "View.Registrations.h"
@@ -432,6 +433,15 @@ void TFormMain::ApplyMenuCollapsed(bool AValue)
     FIsMenuCollapsed = AValue;
     if (FRectangleMenu)
         FRectangleMenu->setFixedWidth(Scaled(AValue ? 60 : 250));
+    if (FMenu) {
+        FRectangleMenuButtonCollapse->setVisible(!AValue);
+        FRectangleMenuButtonRestore->setVisible(AValue);
+        if (auto *add1 = FMenu->findChild<QWidget *>(QStringLiteral("ButtonMenuItemAdd1")))
+            add1->setVisible(!AValue);
+        if (auto *add2 = FMenu->findChild<QWidget *>(QStringLiteral("ButtonMenuItemAdd2")))
+            add2->setVisible(AValue);
+        FMenu->UpdateMenuItemsIndent(!AValue);
+    }
 }
 
 void TFormMain::showEvent(QShowEvent *AEvent)

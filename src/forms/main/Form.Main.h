@@ -24,6 +24,10 @@ class QTimer;
 class QWidget;
 class TApplicationConfig;
 class TBookmarkSelector;
+class TMainMenu;
+class TMainMenuItem;
+class TRole;
+class TRoleRights;
 class TBroker;
 class TViewRegistrations;
 struct TViewSwitchProc;
@@ -152,6 +156,16 @@ public:
     // A menu entry: the class named by the entry; ATag 1 clears the current
     // class first so that the view is switched to again.
     void ButtonMenuItemClick(const QString &AClassName, int ATag);
+    // The add entries: the list opens and is asked to add (its
+    // "IsAddAfterSwitchToView" property is set).
+    void ButtonMenuItemUsersAddClick();
+    void ButtonMenuItemClientCompanyAddClick();
+    void ButtonMenuItemClientPeopleAddClick();
+    // The panel: narrow (saved as "IsMenuCollapsed") or full width.
+    void ButtonMenuCollapseClick();
+    void ButtonMenuRestoreClick();
+    void CollapseMenu() override;
+    TMainMenu *Menu() const { return FMenu; }
 
     // The menu entry marked as current (empty: none) and the entries the
     // signed-in user may see; the menu itself reads them.
@@ -159,6 +173,10 @@ public:
     void HighlightMenuItem(const QString &AMenuItem);
     void InitializeMenu(bool AIsCollapsed);
     const QStringList &MenuRights() const { return FMenuRights; }
+    // Rights to the menu: a role's own, or the broker's current role when it
+    // is not waiting or failed. Failures are logged.
+    void ApplyRole(TRole *ARole) override;
+    void ApplyRoleRights() override;
     void SetMenuRights(const QStringList &AValue) { FMenuRights = AValue; }
     bool IsMenuItemAllowed(const QString &AMenuItem) const { return FMenuRights.contains(AMenuItem); }
 
@@ -229,6 +247,11 @@ private:
     // Whether the video link shows for AView: hints on, control bar shown, a video to open.
     static bool IsVideoVisible(const TViewBase *AView);
     void ApplyMenuCollapsed(bool AValue);
+    void ApplyRightsToMenu(const TRoleRights &ARights);
+    void MenuItemClick(TMainMenuItem *AItem);
+    // Sets "IsAddAfterSwitchToView" on the active tab's view of that class.
+    void AddAfterSwitch(const QString &AClassName);
+    void BuildMenu(class QVBoxLayout *AMenuLayout);
     void ApplyStartupParameters(const QStringList &AArguments);
     void FormShow();
     void MakeViewDictionaries();
@@ -285,6 +308,9 @@ private:
     QFrame *FRectangleMenu = nullptr;
     QLabel *FLabelLogo1 = nullptr;
     QLabel *FLabelLogo2 = nullptr;
+    TMainMenu *FMenu = nullptr;
+    QWidget *FRectangleMenuButtonCollapse = nullptr;
+    QWidget *FRectangleMenuButtonRestore = nullptr;
     QFrame *FRectangleControlBar = nullptr;
     QPushButton *FRectangleButtonBack = nullptr;
     QWidget *FLayoutBookmarks = nullptr;

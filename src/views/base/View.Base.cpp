@@ -1023,6 +1023,11 @@ void TViewBase::ThemeChanged(const QString &ATheme, const QString &ABaseFontName
                   [&](TViewHost &AHost) { AHost.ApplyTheme(ATheme, ABaseFontName, ABaseFontSize); });
 }
 
+void TViewBase::RoleChanged(TRole *ARole)
+{
+    ForwardToHost(ClassName() + QStringLiteral(".RoleChanged"), [ARole](TViewHost &AHost) { AHost.ApplyRole(ARole); });
+}
+
 void TViewBase::RoleRightsChanged()
 {
     ForwardToHost(ClassName() + QStringLiteral(".RoleRightsChanged"), [](TViewHost &AHost) { AHost.ApplyRoleRights(); });

@@ -44,6 +44,8 @@ class QWidget;
 class TBroker;
 class TData;
 class TRemoteData;
+class TRole;
+class TSystemProcessEnableds;
 class TViewBase;
 class TViewClass;
 class TViewWaitOverlay;
@@ -97,6 +99,8 @@ public:
     {
         Q_UNUSED(ATheme) Q_UNUSED(ABaseFontName) Q_UNUSED(ABaseFontSize)
     }
+    // The role a view fetched for the signed-in user; the host applies its rights.
+    virtual void ApplyRole(TRole *ARole) { Q_UNUSED(ARole) }
     virtual void ApplyRoleRights() {}
     virtual void ApplyShowHint() {}
     virtual void CollapseMenu() {}
@@ -245,6 +249,12 @@ public:
     virtual bool IsControlBarVisible() const { return true; }
     virtual bool IsHelpAvaliable() const { return !FHelp.isEmpty(); }
     virtual bool IsMenuVisible() const { return true; }
+    // Whether the view may be shown to ARole with these processes enabled;
+    // the base allows every role.
+    virtual bool IsVisibleAvailable(TRole *ARole, TSystemProcessEnableds *AEnableds)
+    {
+        Q_UNUSED(ARole) Q_UNUSED(AEnableds) return true;
+    }
     virtual QString TranslateTitle() const;
     virtual QString TranslateVideo() const;
 
@@ -388,6 +398,7 @@ public:
     // Forwarders to the main window (the TViewHost among the ancestors).
     void LocaleChanged();
     void ThemeChanged(const QString &ATheme, const QString &ABaseFontName, int ABaseFontSize);
+    void RoleChanged(TRole *ARole);
     void RoleRightsChanged();
     void ShowHintChanged();
     void CollapseMenuApp();

@@ -1,0 +1,117 @@
+#include "View.Base.AuthRole.h"
+#include "Controller.Broker.h"
+#include "Controller.Role.h"
+#include "Core.Common.Release.h"
+#include "Model.Auth.h"
+#include "Model.ClientSystem.h"
+#include "Model.Role.h"
+#include "Model.User.h"
+
+CORVANTA_VIEW_CLASS_IMPL(TViewBaseAuthRole, TViewBase)
+
+TViewBaseAuthRole::TViewBaseAuthRole(TBroker *ABroker)
+    : TViewBase(ABroker), FStatusAuthRoleRetrieve(std::make_shared<TBrokerTaskStatus<TRole>>()),
+      FStatusClientSystemsRetrieve(std::make_shared<TBrokerTaskStatus<TClientSystems>>()),
+      FAuthRole(std::make_unique<TRole>())
+{
+}
+
+TViewBaseAuthRole::~TViewBaseAuthRole() = default;
+
+void TViewBaseAuthRole::SetIsClientSystem(bool AValue)
+{
+    FIsClientSystem = AValue;
+    IsClientSystemChanged();
+}
+
+void TViewBaseAuthRole::SetAuthRole(const TRole *AValue)
+{
+    if (AValue)
+        FAuthRole->Assign(AValue);
+    else
+        FAuthRole->Clear();
+    ApplyAuthRoleToComponents();
+}
+
+void TViewBaseAuthRole::ApplyDefaultValues()
+{
+    TViewBase::ApplyDefaultValues();
+    SetClientSystemId(-1);
+    SetAuthRole(nullptr);
+}
+
+void TViewBaseAuthRole::StartAuthRoleRetrieve(std::uint16_t AWaitState)
+{
+    try {
+        TBroker *broker = Broker();
+        if (!broker)
+            return;
+        TRole role;
+        {
+            const TUser &user = broker->Auth().User();
+            role.SetId(user.RoleId());
+            role.SetClientSystemId(user.BaseClientSystemId());
+        }
+        StartRoleRetrieve(broker, FStatusAuthRoleRetrieve, &role);
+        SetWaitState(AWaitState);
+    } catch (const std::exception &e) {
+        LogFailure(RetrieveClassName(StaticClassName(), ClassName()) + QStringLiteral(".StartAuthRoleRetrieve"), e);
+    }
+}
+
+void TViewBaseAuthRole::WaitAuthRoleRetrieve(const TFinishProc &AFinishProc)
+{
+    const QString tag = RetrieveClassName(StaticClassName(), ClassName()) + QStringLiteral(".WaitAuthRoleRetrieve");
+    try {
+        const TDataState state = FStatusAuthRoleRetrieve->State();
+        if (state != TDataState::Success && state != TDataState::Failed)
+            return;
+        SetWaitState(0);
+        bool isSuccess = false;
+        FAuthRole->Clear();
+        QString errors;
+        {
+            TObjectLock lock(*FStatusAuthRoleRetrieve);
+            if (lock) {
+                if (FStatusAuthRoleRetrieve->State() == TDataState::Failed) {
+                    // A refusal came from the service: say so, not "no connection".
+                    const QString code = FStatusAuthRoleRetrieve->RemoteError();
+                    errors = FStatusAuthRoleRetrieve->RemoteState() == TRemoteDataState::Success && !code.isEmpty()
+                                 ? QStringLiteral("#role[") + code + u']'
+                                 : QStringLiteral("#connection");
+                } else {
+                    isSuccess = true;
+                    SetAuthRole(&FStatusAuthRoleRetrieve->Entity());
+                    FStatusAuthRoleRetrieve->Entity().Clear();
+                }
+                FStatusAuthRoleRetrieve->SetState(TDataState::Idle);
+            }
+        }
+        if (!errors.isEmpty())
+            MakeError(errors);
+        RoleChanged(FAuthRole.get());
+        if (AFinishProc) {
+            try {
+                AFinishProc(this, isSuccess);
+            } catch (const std::exception &e) {
+                LogFailure(tag + QStringLiteral(".FinishProc"), e);
+            }
+        }
+        UpdateWait();
+    } catch (const std::exception &e) {
+        LogFailure(tag, e);
+    }
+}
+
+void TViewBaseAuthRole::MakeError(const QString &AErrorCodes)
+{
+    if (AErrorCodes.isEmpty()) {
+        TViewBase::MakeError(AErrorCodes);
+        return;
+    }
+    QString code;
+    QString message;
+    if (CheckError(AErrorCodes, QStringLiteral("#role"), code))
+        message = BuildErrorText(QStringLiteral("Не удалось получить роль пользователя"), code);
+    FinishMakeError(AErrorCodes, message);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// TViewBaseAuthRole: the base of every screen whose controls follow the
+// signed-in user's role. It fetches a copy of the role through the broker,
+// hands it to ApplyAuthRoleToComponents (each screen's own rule) and tells
+// the main window, which applies it to the menu. It also keeps the tenant a
+// screen works on and the status object of the tenant list for the screens
+// that pick one.
+// The view decides nothing about rights itself; the service checks them again.
+#include "View.Base.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+template <class T>
+class TBrokerTaskStatus;
+class TClientSystems;
+class TRole;
+
+class TViewBaseAuthRole : public TViewBase
+{
+    CORVANTA_VIEW_CLASS(TViewBaseAuthRole)
+
+public:
+    // Receives the view and whether the role arrived.
+    using TFinishProc = std::function<void(TViewBaseAuthRole *AView, bool AIsSuccess)>;
+
+    explicit TViewBaseAuthRole(TBroker *ABroker);
+    ~TViewBaseAuthRole() override;
+
+    bool IsClientSystem() const { return FIsClientSystem; }
+    void SetIsClientSystem(bool AValue);
+    // The tenant the screen works on; -1: none chosen.
+    std::int64_t ClientSystemId() const { return FClientSystemId; }
+    void SetClientSystemId(std::int64_t AValue) { FClientSystemId = AValue; }
+    // The role as last fetched: never null. Writing copies AValue (null
+    // clears the role) and then always applies it to the components.
+    TRole *AuthRole() const { return FAuthRole.get(); }
+    void SetAuthRole(const TRole *AValue);
+
+    // The tenant -1 and an empty role.
+    void ApplyDefaultValues() override;
+
+    // Queues the fetch of the signed-in user's role (the broker's user gives
+    // its id and tenant) and enters AWaitState. Nothing without a broker.
+    virtual void StartAuthRoleRetrieve(std::uint16_t AWaitState);
+    // Once the role fetch ended: leaves the wait state, takes the role (or
+    // shows why it did not come), tells the main window, then AFinishProc.
+    // While the fetch runs it changes nothing.
+    virtual void WaitAuthRoleRetrieve(const TFinishProc &AFinishProc);
+
+    using TViewBase::MakeError;
+    // "#role[<code>]" (the service refused the role) shows the refusal.
+    void MakeError(const QString &AErrorCodes) override;
+
+protected:
+    virtual void IsClientSystemChanged() {}
+    // Each screen enables, disables or hides its controls from AuthRole's rights.
+    virtual void ApplyAuthRoleToComponents() {}
+
+    const std::shared_ptr<TBrokerTaskStatus<TRole>> &GetStatusAuthRoleRetrieve() const { return FStatusAuthRoleRetrieve; }
+    const std::shared_ptr<TBrokerTaskStatus<TClientSystems>> &GetStatusClientSystemsRetrieve() const
+    {
+        return FStatusClientSystemsRetrieve;
+    }
+
+private:
+    // Shared with the running tasks: dropping the view never frees one under them.
+    std::shared_ptr<TBrokerTaskStatus<TRole>> FStatusAuthRoleRetrieve;
+    std::shared_ptr<TBrokerTaskStatus<TClientSystems>> FStatusClientSystemsRetrieve;
+    bool FIsClientSystem = false;
+    std::int64_t FClientSystemId = 0;
+    std::unique_ptr<TRole> FAuthRole;
+};

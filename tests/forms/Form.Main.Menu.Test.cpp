@@ -1,0 +1,247 @@
+#include "Form.Main.Menu.h"
+#include "Controller.Broker.h"
+#include "Form.Main.Bookmarks.h"
+#include "Model.Auth.h"
+#include "Model.Role.h"
+#include "Model.RoleRight.h"
+#include "Model.User.h"
+#include "support/FormMainHelpers.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// "key:VA" grants the view (V) and admin (A) levels of a section.
+std::unique_ptr<TRoleRights> Rights(const QStringList &AGrants)
+{
+    auto result = std::make_unique<TRoleRights>();
+    TRoleRights &rights = *result;
+    for (const QString &grant : AGrants) {
+        const QString key = grant.section(u':', 0, 0);
+        const QString levels = grant.section(u':', 1);
+        rights.Add(key);
+        TRoleRight *right = rights.GetItemById(key);
+        right->SetIsView(levels.contains(u'V'));
+        right->SetIsAdmin(levels.contains(u'A'));
+    }
+    return result;
+}
+
+// Shown height of a group's container (0 when hidden).
+int Height(TMainMenu &AMenu, TMainMenuGroup AGroup)
+{
+    QWidget *container = AMenu.Group(AGroup)->Container;
+    return container->isHidden() ? 0 : container->maximumHeight();
+}
+
+int ItemHeight(TMainMenu &AMenu, const char *AName)
+{
+    TMainMenuItem *item = AMenu.Item(QLatin1String(AName));
+    return item->isHidden() ? 0 : item->maximumHeight();
+}
+
+class MainMenuTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { FMenu.SetIsAnimated(false); }
+    TMainMenu FMenu;
+};
+
+TEST_F(MainMenuTest, GroupsFollowTheRights)
+{
+    struct TCase
+    {
+        const char *Name;
+        QStringList Grants;
+        bool IsUserAdmin;
+        TMainMenuGroup Group;
+        int StopHeight; // 0: the group is gone
+    };
+    const TCase cases[] = {
+        {"nothing granted", {}, false, TMainMenuGroup::Clients, 0},
+        {"one entry", {"client_companies:V"}, false, TMainMenuGroup::Clients, 100},
+        {"two entries", {"client_companies:V", "client_people:V"}, false, TMainMenuGroup::Clients, 150},
+        {"view is not admin", {"client_companies:V"}, false, TMainMenuGroup::Add, 0},
+        {"admin adds to the add group", {"client_companies:VA"}, false, TMainMenuGroup::Add, 100},
+        {"super-admin right without the user's flag", {"client_systems:VA"}, false, TMainMenuGroup::SuperAdmin, 0},
+        {"super-admin right and flag", {"client_systems:VA"}, true, TMainMenuGroup::SuperAdmin, 150},
+        {"the salary group never shows", {"payrolls:VA"}, true, TMainMenuGroup::Salary, 0},
+        {"inert entries add nothing", {"subordinates:V"}, false, TMainMenuGroup::Employees, 100},
+        {"one tall admin entry", {"clientsdeparts:V"}, false, TMainMenuGroup::Admin, 50 + 30},
+    };
+    for (const TCase &c : cases) {
+        FMenu.ApplyRights(*Rights(c.Grants), c.IsUserAdmin);
+        TMainMenu::TGroupPanel *group = FMenu.Group(c.Group);
+        if (c.StopHeight == 0) {
+            EXPECT_EQ(Height(FMenu, c.Group), 0) << c.Name;
+            EXPECT_EQ(group->StopHeight, 0) << c.Name;
+            continue;
+        }
+        // Shown collapsed, opening to its full height.
+        EXPECT_EQ(Height(FMenu, c.Group), 50) << c.Name;
+        EXPECT_EQ(group->StopHeight, c.StopHeight) << c.Name;
+        FMenu.ToggleMenuGroup(c.Group);
+        EXPECT_EQ(Height(FMenu, c.Group), c.StopHeight) << c.Name;
+        FMenu.ToggleMenuGroup(c.Group);
+        EXPECT_EQ(Height(FMenu, c.Group), 50) << c.Name;
+    }
+    // Open to everyone, or to no one.
+    EXPECT_EQ(ItemHeight(FMenu, "RectangleMenuItemMain"), 50);
+    EXPECT_EQ(ItemHeight(FMenu, "RectangleMenuItemTime"), 0);
+}
+
+TEST_F(MainMenuTest, ViewRightShowsTheListButNotItsAddEntry)
+{
+    FMenu.ApplyRights(*Rights({"client_companies:V"}), false);
+    EXPECT_EQ(ItemHeight(FMenu, "RectangleMenuItemClientCompanies"), 50);
+    EXPECT_EQ(ItemHeight(FMenu, "RectangleMenuItemClientCompanyAdd"), 0);
+    EXPECT_EQ(FMenu.Item(QStringLiteral("RectangleMenuItemClientCompanies"))->Label()->text(), "Клиенты");
+    EXPECT_EQ(MainMenuGrantedEntries(*Rights({"client_companies:V"}), false),
+              QStringList({"RectangleMenuItemClientCompanies"}));
+}
+
+TEST_F(MainMenuTest, UnchangedRightsKeepAnOpenGroupOpenChangedOnesCollapseIt)
+{
+    FMenu.ApplyRights(*Rights({"client_companies:V"}), false);
+    FMenu.ToggleMenuGroup(TMainMenuGroup::Clients);
+    FMenu.ApplyRights(*Rights({"client_companies:V"}), false);
+    EXPECT_EQ(Height(FMenu, TMainMenuGroup::Clients), 100);
+    EXPECT_FALSE(FMenu.Group(TMainMenuGroup::Clients)->IsCollapsed);
+
+    FMenu.ApplyRights(*Rights({"client_companies:V", "client_people:V"}), false);
+    EXPECT_EQ(Height(FMenu, TMainMenuGroup::Clients), 50);
+    EXPECT_TRUE(FMenu.Group(TMainMenuGroup::Clients)->IsCollapsed);
+}
+
+TEST_F(MainMenuTest, AdminMoreRowOpensTheSecondPart)
+{
+    // Only second-part rights: the first part is empty and the more row shows.
+    FMenu.ApplyRights(*Rights({"type_documents:V", "industries:V"}), false);
+    TMainMenu::TGroupPanel *admin = FMenu.Group(TMainMenuGroup::Admin);
+    FMenu.ToggleMenuGroup(TMainMenuGroup::Admin);
+    EXPECT_EQ(Height(FMenu, TMainMenuGroup::Admin), 50 + 30);
+    EXPECT_EQ(admin->MoreButton->text(), "ЕЩЕ");
+    QTest::mouseClick(admin->MoreButton, Qt::LeftButton);
+    EXPECT_EQ(Height(FMenu, TMainMenuGroup::Admin), 50 + 30 + 100);
+    EXPECT_EQ(admin->MoreButton->text(), "СКРЫТЬ");
+    QTest::mouseClick(admin->MoreButton, Qt::LeftButton);
+    EXPECT_EQ(Height(FMenu, TMainMenuGroup::Admin), 50 + 30);
+    EXPECT_EQ(admin->MoreButton->text(), "ЕЩЕ");
+
+    // The first part alone: no more row.
+    FMenu.ApplyRights(*Rights({"users:V", "roles:V"}), false);
+    EXPECT_TRUE(admin->MoreRow->isHidden());
+    EXPECT_EQ(admin->StopHeight, 50 + 100);
+    // The group kept its state: it is still open.
+    EXPECT_EQ(Height(FMenu, TMainMenuGroup::Admin), 50 + 100);
+}
+
+TEST_F(MainMenuTest, HighlightMarksEveryEntryOfTheClass)
+{
+    FMenu.HighlightMenuItem(QStringLiteral("RectangleMenuItemClientCompanies"));
+    EXPECT_EQ(FMenu.HighlightedItems(),
+              QStringList({"RectangleMenuItemClientCompanyAdd", "RectangleMenuItemClientCompanies"}));
+    QLabel *label = FMenu.Item(QStringLiteral("RectangleMenuItemClientCompanyAdd"))->Label();
+    EXPECT_EQ(label->property(ViewStyleNameProperty).toString(), "labelmenuitemalternatestyle");
+    FMenu.HighlightMenuItem(QString());
+    EXPECT_TRUE(FMenu.HighlightedItems().isEmpty());
+    EXPECT_EQ(label->property(ViewStyleNameProperty).toString(), "labelmenuitemstyle");
+}
+
+// --- In the main window --------------------------------------------------------------
+
+class FormMainMenuTest : public ::testing::Test, public TestFormMainFixture
+{
+protected:
+    void SetUp() override
+    {
+        FForm = MakeForm(TViewRegistrations::Production());
+        FForm->resize(1200, 800);
+        FForm->show();
+        FForm->Menu()->SetIsAnimated(false);
+    }
+    // The broker's current role, as the sign-in leaves it, applied to the menu.
+    void SignInWith(const QStringList &AGrants)
+    {
+        TRole role;
+        role.SetRights(Rights(AGrants).get());
+        role.SetState(TDataState::Success);
+        FForm->Broker()->SetRole(&role);
+        FForm->ApplyRoleRights();
+    }
+    void Click(const char *AName)
+    {
+        QWidget *widget = FForm->findChild<QWidget *>(QLatin1String(AName));
+        ASSERT_NE(widget, nullptr) << AName;
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    QString Current() const { return FForm->CurrentRView() ? FForm->CurrentRView()->ClassName() : QString(); }
+
+    std::unique_ptr<TFormMain> FForm;
+};
+
+TEST_F(FormMainMenuTest, EntryClickSwitchesFromTheMenuAndHighlightsTheClass)
+{
+    SignInWith({"client_companies:VA", "projects:V"});
+    Click("RectangleMenuItemProjects");
+    EXPECT_EQ(Current(), "TViewProjects");
+    Click("RectangleMenuItemClients");
+    Click("RectangleMenuItemClientCompanies");
+    EXPECT_EQ(Current(), "TViewClientCompanies");
+    EXPECT_EQ(FForm->Menu()->HighlightedItems(),
+              QStringList({"RectangleMenuItemClientCompanyAdd", "RectangleMenuItemClientCompanies"}));
+    EXPECT_FALSE(FForm->CurrentView()->property("IsAddAfterSwitchToView").toBool());
+
+    // The add entry opens the list and asks it to add.
+    Click("ButtonMenuItemAdd1");
+    Click("RectangleMenuItemClientCompanyAdd");
+    EXPECT_EQ(Current(), "TViewClientCompanies");
+    EXPECT_TRUE(FForm->CurrentView()->property("IsAddAfterSwitchToView").toBool());
+}
+
+TEST_F(FormMainMenuTest, UsersAddEntryOpensTheCurrentListAgain)
+{
+    SignInWith({"users:V"});
+    FForm->ButtonMenuItemClick(QStringLiteral("TViewUsers"), 0);
+    ASSERT_EQ(Current(), "TViewUsers");
+    Click("ButtonMenuItemAdd1");
+    Click("RectangleMenuItemUsersAdd");
+    EXPECT_EQ(Current(), "TViewUsers");
+    EXPECT_TRUE(FForm->CurrentView()->property("IsAddAfterSwitchToView").toBool());
+}
+
+TEST_F(FormMainMenuTest, RoleFromAViewReachesTheMenuAndSuperAdminNeedsTheUserFlag)
+{
+    TRole role;
+    role.SetRights(Rights({"client_systems:VA"}).get());
+    FForm->ApplyRole(&role);
+    EXPECT_FALSE(FForm->IsMenuItemAllowed(QStringLiteral("RectangleMenuItemClientSystems")));
+    FForm->Broker()->Auth().User().SetIsAdmin(true);
+    FForm->ApplyRole(&role);
+    EXPECT_TRUE(FForm->IsMenuItemAllowed(QStringLiteral("RectangleMenuItemClientSystems")));
+    EXPECT_EQ(FForm->Menu()->Group(TMainMenuGroup::SuperAdmin)->StopHeight, 150);
+
+    // A role still on its way leaves the menu as it is.
+    TRole waiting;
+    waiting.SetState(TDataState::Waiting);
+    FForm->Broker()->SetRole(&waiting);
+    FForm->ApplyRoleRights();
+    EXPECT_TRUE(FForm->IsMenuItemAllowed(QStringLiteral("RectangleMenuItemClientSystems")));
+}
+
+TEST_F(FormMainMenuTest, CollapsedPanelIsSaved)
+{
+    Click("RectangleMenuButtonCollapse");
+    EXPECT_TRUE(FForm->IsMenuCollapsed());
+    EXPECT_TRUE(FForm->findChild<QWidget *>(QStringLiteral("RectangleMenuButtonCollapse"))->isHidden());
+    EXPECT_TRUE(FForm->GetConfig().contains(QStringLiteral(R"("IsMenuCollapsed":"TRUE")")));
+    Click("RectangleMenuButtonRestore");
+    EXPECT_FALSE(FForm->IsMenuCollapsed());
+    EXPECT_TRUE(FForm->GetConfig().contains(QStringLiteral(R"("IsMenuCollapsed":"FALSE")")));
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+#include "View.Base.AuthRole.h"
+#include "Controller.Broker.Task.h"
+#include "Model.Role.h"
+#include "Model.User.h"
+#include "FakeService.Roles.h"
+#include "support/BrokerServiceFixture.h"
+#include "support/LogCapture.h"
+
+#include <QWidget>
+
+namespace {
+
+QStringList &Events()
+{
+    static QStringList events;
+    return events;
+}
+
+class TRoleAwareView : public TViewBaseAuthRole
+{
+    CORVANTA_VIEW_CLASS(TRoleAwareView)
+public:
+    explicit TRoleAwareView(TBroker *ABroker) : TViewBaseAuthRole(ABroker) {}
+    using TViewBaseAuthRole::GetStatusAuthRoleRetrieve;
+    void MakeError(const QString &AErrorCodes) override
+    {
+        Events().append(QStringLiteral("error:") + AErrorCodes);
+        TViewBaseAuthRole::MakeError(AErrorCodes);
+    }
+
+protected:
+    void ApplyAuthRoleToComponents() override
+    {
+        Events().append(QStringLiteral("apply:") + QString::number(AuthRole()->Id()));
+    }
+};
+CORVANTA_VIEW_CLASS_IMPL(TRoleAwareView, TViewBaseAuthRole)
+
+// The main window's side: what the views tell it.
+class TRoleHost : public QWidget, public TViewHost
+{
+public:
+    void ApplyRole(TRole *ARole) override
+    {
+        Events().append(QStringLiteral("role:") + QString::number(ARole ? ARole->Id() : -2));
+    }
+    void StartPopupMessage(const QString &AText, const QString &, TPopupMessageType) override { Popups.append(AText); }
+    QStringList Popups;
+};
+
+class ViewBaseAuthRoleTest : public BrokerServiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        Events().clear();
+        TRoleRightsManager::Free();
+        TRoleRight *projects = TRoleRightsManager::Register(QStringLiteral("projects"), TRoleGroup::Projects);
+        projects->SetIsViewVisible(true);
+        projects->SetIsAdminVisible(true);
+        AddFakeRoles(Service);
+        Service.AddRecord("/roles", R"({"id":15,"client_system_id":7,"name":"Менеджер",
+            "screen":{"accesses":[{"name":"projects","standart":true,"visible":true}]}})");
+        StartAndSignIn();
+        Broker.Auth().User().SetRoleId(15);
+        Broker.Auth().User().SetBaseClientSystemId(7);
+        FView = static_cast<TRoleAwareView *>(TRoleAwareView::StaticViewClass()->Create(&FHost, &Broker));
+    }
+    void TearDown() override { TRoleRightsManager::Free(); }
+
+    // Starts the fetch, waits for its end, then lets the view take it.
+    void FetchRole(bool &AIsSuccess)
+    {
+        FView->StartAuthRoleRetrieve(1);
+        EXPECT_EQ(FView->GetWaitState(), 1);
+        ASSERT_TRUE(WaitDone(*FView->GetStatusAuthRoleRetrieve()));
+        FView->WaitAuthRoleRetrieve([&AIsSuccess](TViewBaseAuthRole *, bool AIsDone) {
+            Events().append(QStringLiteral("finish:") + QString::number(AIsDone));
+            AIsSuccess = AIsDone;
+        });
+    }
+
+    TRoleHost FHost;
+    TRoleAwareView *FView = nullptr;
+};
+
+TEST_F(ViewBaseAuthRoleTest, FetchedRoleIsAppliedOnceThenToldToTheWindowThenFinished)
+{
+    // Nothing has been started: nothing is consumed and the wait state stays.
+    FView->SetWaitState(3);
+    FView->WaitAuthRoleRetrieve([](TViewBaseAuthRole *, bool) { Events().append(QStringLiteral("finish")); });
+    EXPECT_TRUE(Events().isEmpty());
+    EXPECT_EQ(FView->GetWaitState(), 3);
+
+    bool isSuccess = false;
+    FetchRole(isSuccess);
+    EXPECT_TRUE(isSuccess);
+    EXPECT_EQ(Events(), QStringList({"apply:15", "role:15", "finish:1"}));
+    EXPECT_EQ(Service.Requests("GET", "/roles/15")[0].QueryString, "client_system_id=7");
+    EXPECT_EQ(FView->AuthRole()->Title(), "Менеджер");
+    EXPECT_TRUE(FView->AuthRole()->Rights().GetIsView(QStringLiteral("projects")));
+    EXPECT_FALSE(FView->AuthRole()->Rights().GetIsAdmin(QStringLiteral("projects")));
+    EXPECT_EQ(FView->GetWaitState(), 0);
+    EXPECT_EQ(FView->GetStatusAuthRoleRetrieve()->State(), TDataState::Idle);
+    EXPECT_TRUE(FHost.Popups.isEmpty());
+
+    // Defaults: no tenant and an empty role, still an object.
+    FView->ApplyDefaultValues();
+    EXPECT_EQ(FView->ClientSystemId(), -1);
+    ASSERT_NE(FView->AuthRole(), nullptr);
+    EXPECT_EQ(FView->AuthRole()->Id(), -1);
+}
+
+TEST_F(ViewBaseAuthRoleTest, FailedFetchShowsWhyAndAppliesAnEmptyRole)
+{
+    struct TCase
+    {
+        const char *Name;
+        FakeFault Fault;
+        QString Error;
+        QString Popup;
+    };
+    const TCase cases[] = {
+        {"refused", FakeFault::Refuse(403), QStringLiteral("error:#role[403]"),
+         QStringLiteral("Не удалось получить роль пользователя (нет прав доступа).")},
+        {"no connection", FakeFault::Drop(), QStringLiteral("error:#connection"),
+         QStringLiteral("Отсутствует соединение с Интернет.")},
+    };
+    TLogCapture log;
+    for (const TCase &c : cases) {
+        Events().clear();
+        FHost.Popups.clear();
+        Service.AddFault("GET", "/roles/*", c.Fault);
+        bool isSuccess = true;
+        FetchRole(isSuccess);
+        EXPECT_FALSE(isSuccess) << c.Name;
+        // The role is cleared, not applied; the window still hears of it.
+        EXPECT_EQ(Events(), QStringList({c.Error, "role:-1", "finish:0"})) << c.Name;
+        EXPECT_EQ(FHost.Popups, QStringList{c.Popup}) << c.Name;
+        EXPECT_EQ(FView->AuthRole()->Id(), -1) << c.Name;
+        EXPECT_EQ(FView->GetWaitState(), 0) << c.Name;
+        Service.ClearFaults();
+    }
+}
+
+TEST_F(ViewBaseAuthRoleTest, FailingFinishStepIsLoggedAndTheWaitEnds)
+{
+    TLogCapture log;
+    FView->StartAuthRoleRetrieve(1);
+    ASSERT_TRUE(WaitDone(*FView->GetStatusAuthRoleRetrieve()));
+    FView->WaitAuthRoleRetrieve(
+        [](TViewBaseAuthRole *, bool) { throw EInvalidOpException(QStringLiteral("broken finish")); });
+    EXPECT_TRUE(log.Lines().contains(QStringLiteral(
+        "[TRoleAwareView(TViewBaseAuthRole).WaitAuthRoleRetrieve.FinishProc] exception: EInvalidOpException, "
+        "detail: broken finish")))
+        << log.Lines().join(u'\n').toStdString();
+    EXPECT_EQ(FView->GetWaitState(), 0);
+    EXPECT_FALSE(FView->IsWaitShown());
+}
+
+TEST(ViewBaseAuthRoleNoBroker, StartDoesNothing)
+{
+    std::unique_ptr<TViewBase> view(TViewBaseAuthRole::StaticViewClass()->Create(nullptr, nullptr));
+    auto *role = static_cast<TViewBaseAuthRole *>(view.get());
+    role->SetWaitState(0);
+    role->StartAuthRoleRetrieve(1);
+    EXPECT_EQ(role->GetWaitState(), 0);
+}
+
+} // namespace
