@@ -1,6 +1,8 @@
 #include "Component.BookmarkSelector.h"
 #include "Controller.Broker.h"
 #include "Form.Main.Bookmarks.h"
+#include "Model.Auth.h"
+#include "Model.User.h"
 #include "support/FormMainHelpers.h"
 
 #include <QLabel>
@@ -407,6 +409,12 @@ TEST_F(FormMainTabsTest, ADeleteOutsideTheTabsIsRefused)
 
 TEST_F(FormMainTabsTest, SigningOutLeavesNothingOfThePreviousUser)
 {
+    FForm->Broker()->Auth().User().SetLastName(QStringLiteral("Смирнова"));
+    FForm->Broker()->Auth().User().SetFirstName(QStringLiteral("Ольга"));
+    FForm->ButtonMenuItemClick(QStringLiteral("TViewRoles"), 0);
+    auto *user = FForm->findChild<QLabel *>(QStringLiteral("LabelUser"));
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->text(), QStringLiteral("Смирнова Ольга"));
     FForm->SetMenuRights({QStringLiteral("RectangleMenuItemRoles"), QStringLiteral("RectangleMenuItemUsers")});
     FForm->Broker()->ChangeSessionAuth(QStringLiteral("token"), QStringLiteral("client"), QStringLiteral("uid"));
     auto *logout = FForm->findChild<QLabel *>(QStringLiteral("LabelLogout"));
@@ -423,6 +431,7 @@ TEST_F(FormMainTabsTest, SigningOutLeavesNothingOfThePreviousUser)
     EXPECT_TRUE(FForm->HighlightedMenuItem().isEmpty());
     EXPECT_TRUE(FForm->Broker()->SessionAccessToken().isEmpty());
     EXPECT_TRUE(FForm->Broker()->SessionUid().isEmpty());
+    EXPECT_TRUE(user->text().isEmpty());
     // The sign-in screen has no menu and no Back to the old screens.
     EXPECT_TRUE(BackButton()->isHidden());
     EXPECT_EQ(FForm->CurrentView()->PrevView(), nullptr);

@@ -8,7 +8,9 @@
 #include "Core.Logging.h"
 #include "Form.Main.Bookmarks.h"
 #include "Form.Main.h"
+#include "Model.Auth.h"
 #include "Model.RoleRight.h"
+#include "Model.User.h"
 #include "View.Registrations.h"
 
 #include <QEvent>
@@ -292,9 +294,21 @@ void TFormMain::RunSwitch(const TViewSwitchProc &AProc, TViewBase *APrevView)
     ShowCurrentView(prevRView);
 }
 
+namespace {
+
+// The control bar names whoever is signed in now; empty before sign-in.
+void ShowCurrentUser(QLabel *ALabel, TBroker *ABroker)
+{
+    if (ALabel)
+        ALabel->setText(ABroker ? ABroker->Auth().User().Title() : QString());
+}
+
+} // namespace
+
 void TFormMain::ShowCurrentView(RViewBase APrevRView)
 {
     ApplyRoleRights();
+    ShowCurrentUser(FLabelUser, FBroker.get());
     TViewBase *view = FBookmarks->GetView(FBookmarks->CurrentRView());
     if (!view)
         return;
@@ -354,6 +368,7 @@ void TFormMain::BookmarkClick(int AIndex)
 
 void TFormMain::SwitchBookmarkView(TViewBase *ANewView, TViewBase *AOldView)
 {
+    ShowCurrentUser(FLabelUser, FBroker.get());
     if (ANewView) {
         ANewView->DisableResizeEvent();
         ANewView->resize(FRectangleView->size());
