@@ -1,17 +1,13 @@
 // The entity engine, once, with the test entity "thing": its field table,
 // every operation's request and result against the stand-in, and the two
 // ways a page joins the status object's list.
+#include "support/JsonHelpers.h"
 #include "Controller.Broker.Entity.h"
 #include "support/BrokerServiceFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TJsonValue Json(const char *AText)
-{
-    return TJsonValue::Parse(AText);
-}
 
 TEST(BrokerEntityFields, ReadRulesFollowTheValueType)
 {

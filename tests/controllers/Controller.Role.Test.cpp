@@ -1,5 +1,6 @@
 // The role JSON reader and writer on a small registry, and the role
 // operations against the stand-in: their requests, results and outcomes.
+#include "support/JsonHelpers.h"
 #include "Controller.Role.h"
 #include "FakeService.Roles.h"
 #include "support/BrokerServiceFixture.h"
@@ -7,14 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TJsonValue Json(const char *AText)
-{
-    QString error;
-    TJsonValue value = TJsonValue::Parse(AText, &error);
-    EXPECT_EQ(error, QString()) << AText;
-    return value;
-}
 
 // "projects" offers all five levels, "roles" data access and view, "cities"
 // is special.

@@ -34,7 +34,6 @@ static void InitPictureResourcesOnce()
 
 namespace {
 constexpr char HoverProperty[] = "HoverHandler";
-constexpr char HintProperty[] = "Hint";
 constexpr char HoverFilterName[] = "HoverFilter";
 
 // The hover handlers of the toolkit's controls: which kind a control has
@@ -57,7 +56,7 @@ protected:
         if (AEvent->type() == QEvent::Enter) {
             if (kind == u"linklabel")
                 FView->LinkLabelMouseEnter(AWatched);
-            else if (widget && IsShowHint && !widget->property(HintProperty).toString().isEmpty())
+            else if (widget && IsShowHint && !widget->property(ViewHintProperty).toString().isEmpty())
                 FView->ShowHint(widget);
         } else if (AEvent->type() == QEvent::Leave) {
             if (kind == u"linklabel")
@@ -265,7 +264,7 @@ void TViewBase::LinkLabelMouseEnter(QObject *ASender)
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
-    if (IsShowHint && !label->property(HintProperty).toString().isEmpty())
+    if (IsShowHint && !label->property(ViewHintProperty).toString().isEmpty())
         ShowHint(label);
 }
 

@@ -35,7 +35,6 @@ bool IsShowHint = true;
 namespace {
 constexpr const char *StyleNameProperty = ViewStyleNameProperty;
 constexpr char TagProperty[] = "Tag";
-constexpr char HintProperty[] = "Hint";
 // 150 ms in days: the deferred action waits for the click animation.
 constexpr TDateTime ButtonDelay = 0.15 / 86400.0;
 
@@ -310,7 +309,7 @@ void TViewBase::InitializeView()
     WalkWidgets(this, [this](QWidget *AWidget) {
         if ((qobject_cast<QLabel *>(AWidget) || qobject_cast<QLineEdit *>(AWidget)
              || qobject_cast<QAbstractButton *>(AWidget))
-            && !AWidget->property(HintProperty).toString().isEmpty())
+            && !AWidget->property(ViewHintProperty).toString().isEmpty())
             AWidget->installEventFilter(this);
         if (auto *label = qobject_cast<QLabel *>(AWidget)) {
             const QString style = StyleNameOf(label);
@@ -431,7 +430,7 @@ void TViewBase::ShowHint(QWidget *AControl)
         return;
     FHintTarget = AControl;
     QToolTip::showText(AControl->mapToGlobal(QPoint(AControl->width(), 0)),
-                       AControl->property(HintProperty).toString(), AControl);
+                       AControl->property(ViewHintProperty).toString(), AControl);
 }
 
 void TViewBase::HideHint()
@@ -446,7 +445,7 @@ bool TViewBase::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
     if (AEvent->type() == QEvent::Enter) {
         if (auto *widget = qobject_cast<QWidget *>(AWatched); widget && IsShowHint
-            && !widget->property(HintProperty).toString().isEmpty())
+            && !widget->property(ViewHintProperty).toString().isEmpty())
             ShowHint(widget);
     } else if (AEvent->type() == QEvent::Leave) {
         if (AWatched == FHintTarget)

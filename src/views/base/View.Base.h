@@ -53,6 +53,8 @@ class TViewWaitOverlay;
 // The dynamic property holding a control's style name; the theme's style
 // sheets select on it ([StyleName="labeltitlestyle"]).
 inline constexpr char ViewStyleNameProperty[] = "StyleName";
+// The property holding a control's hint text.
+inline constexpr char ViewHintProperty[] = "Hint";
 // Sets a style name and has the style sheet re-applied.
 void SetStyleName(QWidget *AWidget, const QString &AStyleName);
 

@@ -1,3 +1,4 @@
+#include "support/JsonHelpers.h"
 #include "Controller.User.Json.h"
 #include "Core.Common.h"
 #include "Core.Json.h"
@@ -9,11 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TJsonValue Json(const char *AText)
-{
-    return TJsonValue::Parse(AText);
-}
 
 std::unique_ptr<TUser> Parsed(const char *AText)
 {
