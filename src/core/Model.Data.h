@@ -2,6 +2,7 @@
 // TData: the base of every model, list and status object. Each object has its
 // own re-entrant lock; results cross threads only by Assign, which copies under
 // the locks of both objects (destination first, then source).
+#include "Core.Common.Release.h"
 #include "Core.Exceptions.h"
 
 #include <QString>
@@ -24,6 +25,26 @@ CORVANTA_DECLARE_EXCEPTION(ELockError, Exception)
 
 // True for std::bad_alloc and EOutOfMemory: the failures that give the code -2.
 bool IsOutOfMemory(const std::exception &AError);
+
+// Assign of a plain copyable record: clears, then copies ASource (null only
+// clears). A failure is logged under ATag ("[TClass.Assign] exception: ") and
+// leaves the record cleared. 0, or -1 / -2 (out of memory).
+template <class T>
+int AssignRecord(T &ATarget, const T *ASource, const char *ATag)
+{
+    if (ASource == &ATarget)
+        return 0;
+    try {
+        ATarget.Clear();
+        if (ASource)
+            ATarget = *ASource;
+        return 0;
+    } catch (const std::exception &e) {
+        ATarget.Clear();
+        CoreRelease::LogFailure(ATag, &e);
+        return IsOutOfMemory(e) ? -2 : -1;
+    }
+}
 
 // Gives a TData descendant its run-time class name, used in log tags.
 #define CORVANTA_DATA_CLASS(Name)                                                \

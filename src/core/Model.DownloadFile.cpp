@@ -64,18 +64,7 @@ bool IsBareFileName(const QString &AName)
 
 int TDownloadFile::Assign(const TDownloadFile *ASource)
 {
-    if (ASource == this)
-        return 0;
-    try {
-        Clear();
-        if (ASource)
-            *this = *ASource;
-        return 0;
-    } catch (const std::exception &e) {
-        Clear();
-        LogIndexFailure("[TDownloadFile.Assign] ", e);
-        return IsOutOfMemory(e) ? -2 : -1;
-    }
+    return AssignRecord(*this, ASource, "[TDownloadFile.Assign] exception: ");
 }
 
 void TDownloadFile::Clear()

@@ -12,17 +12,5 @@ void TCountry::Clear()
 
 int TCountry::Assign(const TCountry *ASource)
 {
-    try {
-        Clear();
-        if (ASource) {
-            FId = ASource->FId;
-            FCode = ASource->FCode;
-            FTitle = ASource->FTitle;
-        }
-        return 0;
-    } catch (const std::exception &e) {
-        Clear();
-        TLogger::Send(QStringLiteral("[TCountry.Assign] exception: ") + ExceptionDetail(e), TLogLevel::Error);
-        return IsOutOfMemory(e) ? -2 : -1;
-    }
+    return AssignRecord(*this, ASource, "[TCountry.Assign] exception: ");
 }

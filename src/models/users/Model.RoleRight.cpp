@@ -60,18 +60,7 @@ void TRoleRight::Clear()
 
 int TRoleRight::Assign(const TRoleRight *ASource)
 {
-    if (ASource == this)
-        return 0;
-    try {
-        Clear();
-        if (ASource)
-            *this = *ASource;
-        return 0;
-    } catch (const std::exception &e) {
-        Clear();
-        CoreRelease::LogFailure("[TRoleRight.Assign] exception: ", &e);
-        return IsOutOfMemory(e) ? -2 : -1;
-    }
+    return AssignRecord(*this, ASource, "[TRoleRight.Assign] exception: ");
 }
 
 bool TRoleRight::IsEquivalent(const TRoleRight *AOther) const
