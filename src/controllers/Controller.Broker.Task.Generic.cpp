@@ -251,16 +251,26 @@ TBrokerHttpBrokerTask::TBrokerHttpBrokerTask(TBrokerThread *AOwner, const QStrin
 {
 }
 
+TBroker *OwnerBroker(const TBrokerHttpTask &ATask)
+{
+    TBrokerHttpThread *worker = ATask.FindOwner();
+    return worker ? worker->Owner() : nullptr;
+}
+
+QString OwnerBrokerBaseUrl(const TBrokerHttpTask &ATask)
+{
+    TBroker *broker = OwnerBroker(ATask);
+    return broker ? broker->BaseUrl() : QString();
+}
+
 TBroker *TBrokerHttpBrokerTask::Broker() const
 {
-    TBrokerHttpThread *worker = FindOwner();
-    return worker ? worker->Owner() : nullptr;
+    return OwnerBroker(*this);
 }
 
 QString TBrokerHttpBrokerTask::BaseUrl() const
 {
-    TBroker *broker = Broker();
-    return broker ? broker->BaseUrl() : QString();
+    return OwnerBrokerBaseUrl(*this);
 }
 
 // --- TBrokerLocalRunTask ----------------------------------------------------------------

@@ -170,6 +170,11 @@ private:
     TBrokerHttpVerb FVerb = TBrokerHttpVerb::Get;
 };
 
+// The broker of an HTTP task's worker, null once the broker has let the worker go.
+TBroker *OwnerBroker(const TBrokerHttpTask &ATask);
+// That broker's base URL now; empty without a broker.
+QString OwnerBrokerBaseUrl(const TBrokerHttpTask &ATask);
+
 // A task of the older generation (and the sign-in): created for the HTTP
 // worker only, it reads the base URL and its status object from the worker's
 // broker each time it runs instead of taking them at creation.

@@ -128,19 +128,6 @@ TBrokerHttpRequest PagedGet(const QString &AUrl)
     return request;
 }
 
-// The broker of the task's worker, null once it has been let go.
-TBroker *OwnerBroker(const TBrokerHttpTask &ATask)
-{
-    TBrokerHttpThread *worker = ATask.FindOwner();
-    return worker ? worker->Owner() : nullptr;
-}
-
-QString BrokerBaseUrl(const TBrokerHttpTask &ATask)
-{
-    TBroker *broker = OwnerBroker(ATask);
-    return broker ? broker->BaseUrl() : QString();
-}
-
 void RequireRole(const TRole *ARole)
 {
     if (!ARole)
@@ -303,7 +290,7 @@ TRemoteData *TBrokerTaskRoleRetrieve_OLD::StatusObject() const
 TBrokerHttpRequest TBrokerTaskRoleRetrieve_OLD::Request() const
 {
     TBrokerHttpRequest request;
-    request.Url = TBrokerUrl(BrokerBaseUrl(*this), RolesPath() + QStringLiteral("/#id"))
+    request.Url = TBrokerUrl(OwnerBrokerBaseUrl(*this), RolesPath() + QStringLiteral("/#id"))
                       .SetNumber(QStringLiteral("id"), QString(), FRoleId)
                       .Text();
     return request;
@@ -352,7 +339,7 @@ QString TBrokerTaskRolesRetrieve_OLD::Path() const
 
 TBrokerHttpRequest TBrokerTaskRolesRetrieve_OLD::Request() const
 {
-    return PagedGet(BrokerBaseUrl(*this) + Path());
+    return PagedGet(OwnerBrokerBaseUrl(*this) + Path());
 }
 
 void TBrokerTaskRolesRetrieve_OLD::TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &AReply)
