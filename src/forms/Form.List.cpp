@@ -3,6 +3,7 @@
 #include "Core.Exceptions.h"
 #include "Core.Logging.h"
 #include "Core.Strings.h"
+#include "Form.Dialog.h"
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
@@ -104,18 +105,9 @@ void LogFailure(const QString &ATag, const std::exception &e, TLogLevel ALevel)
 
 TFormList::TFormList(QWidget *AParent) : QDialog(AParent)
 {
-    setObjectName(QStringLiteral("FormList"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Выберите элемент"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    resize(360, 431);
-
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    RectangleBackground = new QFrame(this);
-    RectangleBackground->setObjectName(QStringLiteral("RectangleBackground"));
-    RectangleBackground->setStyleSheet(QStringLiteral("QFrame#RectangleBackground{background-color:#FFFFFF;}"));
-    outer->addWidget(RectangleBackground);
+    RectangleBackground =
+        InitializeDialogFrame(this, QStringLiteral("FormList"), QStringLiteral("Выберите элемент"), 360, 431);
     auto *layout = new QVBoxLayout(RectangleBackground);
     layout->setContentsMargins(10, 10, 10, 10);
     layout->setSpacing(5);
@@ -209,9 +201,7 @@ void TFormList::StartModal(TFormListDoneEvent ADoneEvent, const QString &ATitle,
     FormResize();
     GridItems->viewport()->update();
     FOnDoneEvent = std::move(ADoneEvent);
-    // Centred on the window that opened it.
-    if (QWidget *main = QApplication::activeWindow(); main && main != this)
-        move(main->frameGeometry().center() - rect().center());
+    MoveDialogToActiveWindow(this);
     exec();
 }
 
