@@ -27,10 +27,19 @@ enum TFastCode : std::uint8_t {
     fcValue,      // push a value record of type Type (checked)
     fcDrop,       // drop the top slot
     fcAddFloat,   // [-2] = [-2] + [-1], then Flag slots dropped
-    fcAddZero,    // [-1] = 0 + [-1] (a script's first item, added to its zero total)
     fcSubtractFloat,
     fcMultiplyFloat,
     fcDivideFloat,
+    fcAddZero,    // [-1] = 0 + [-1] (a script's first item, added to its zero total)
+    fcDoubleAddZero, // fcDouble, then fcAddZero
+    fcAddNumber,  // [-1] = [-1] + Number: a float operation on a pushed constant
+    fcSubtractNumber,
+    fcMultiplyNumber,
+    fcDivideNumber,
+    fcAddDouble,  // [-1] = [-1] + *(double *)Address
+    fcSubtractDouble,
+    fcMultiplyDouble,
+    fcDivideDouble,
     fcAddInteger, // 64-bit wrapping integer forms
     fcSubtractInteger,
     fcMultiplyInteger,
@@ -276,10 +285,38 @@ private:
             const bool narrow = Op == otMultiply ? IsByteSized(l) && IsByteSized(r) : IsSmall(l) && IsSmall(r);
             result = narrow ? vtInteger : vtInt64;
         }
-        Emit(code, result, Drop, 0, nullptr);
+        if (!(Drop && code <= fcDivideFloat && Fuse(code - fcAddFloat)))
+            Emit(code, result, Drop, 0, nullptr);
         FTypes[FTypes.size() - 2] = result;
         if (Drop)
             FTypes.pop_back();
+    }
+
+    // Folds a float operation into the push of its right operand just
+    // emitted (a constant or a host double): one operation instead of two.
+    bool Fuse(int Operation)
+    {
+        TFastOperation *last = Fusible(fcNumber, fcDouble);
+        if (!last)
+            return false;
+        last->Code = std::uint8_t((last->Code == fcNumber ? fcAddNumber : fcAddDouble) + Operation);
+        last->Type = vtExtended;
+        return true;
+    }
+
+    // The last operation when it is one of the codes given and the next one
+    // may be folded into it (no jump lands between them, the steps of both
+    // fit), the steps pending moved onto it.
+    TFastOperation *Fusible(TFastCode Code, TFastCode OtherCode)
+    {
+        if (F.FOperations.empty() || FLabel == F.FOperations.size())
+            return nullptr;
+        TFastOperation &last = F.FOperations.back();
+        if ((last.Code != Code && last.Code != OtherCode) || FPending + last.Steps > 255)
+            return nullptr;
+        last.Steps = std::uint8_t(last.Steps + FPending);
+        FPending = 0;
+        return &last;
     }
 
     // NegateValue of the top slot.
@@ -425,7 +462,10 @@ private:
                 if (IsIntegerValueType(Top()))
                     FTypes.back() = IsSmall(Top()) ? vtInteger : vtInt64;
                 else {
-                    Emit(fcAddZero, vtExtended, 0, 0, nullptr);
+                    if (TFastOperation *last = Fusible(fcDouble, fcDouble))
+                        last->Code = fcDoubleAddZero;
+                    else
+                        Emit(fcAddZero, vtExtended, 0, 0, nullptr);
                     FTypes.back() = vtExtended;
                 }
             } else
@@ -652,8 +692,7 @@ private:
             const TValueType condition = Top();
             std::size_t jumpIfFalse = F.FOperations.size() - 1;
             TFastOperation &last = F.FOperations.back();
-            if (FLabel != F.FOperations.size() && FPending == 0 &&
-                (last.Code == fcCompareFloat || last.Code == fcCompareInteger)) {
+            if (Fusible(fcCompareFloat, fcCompareInteger)) {
                 // The comparison jumps itself: its truth values are known now.
                 const bool holds = SlotTruth(F.FConstants[size_t(FTruth) + 1], true);
                 const bool fails = SlotTruth(F.FConstants[size_t(FTruth)], true);
@@ -825,6 +864,15 @@ bool TParser::RunFastScript(const TFastScript &Fast, TValue &Result, std::int64_
         case fcMultiplyFloat: top[-2] = top[-2] * top[-1]; top -= op.Flag; break;
         case fcDivideFloat: top[-2] = top[-2] / top[-1]; top -= op.Flag; break;
         case fcAddZero: top[-1] = 0.0L + top[-1]; break;
+        case fcDoubleAddZero: *top++ = 0.0L + Extended(*static_cast<const double *>(op.Address)); break;
+        case fcAddNumber: top[-1] = top[-1] + Extended(op.Number); break;
+        case fcSubtractNumber: top[-1] = top[-1] - Extended(op.Number); break;
+        case fcMultiplyNumber: top[-1] = top[-1] * Extended(op.Number); break;
+        case fcDivideNumber: top[-1] = top[-1] / Extended(op.Number); break;
+        case fcAddDouble: top[-1] = top[-1] + Extended(*static_cast<const double *>(op.Address)); break;
+        case fcSubtractDouble: top[-1] = top[-1] - Extended(*static_cast<const double *>(op.Address)); break;
+        case fcMultiplyDouble: top[-1] = top[-1] * Extended(*static_cast<const double *>(op.Address)); break;
+        case fcDivideDouble: top[-1] = top[-1] / Extended(*static_cast<const double *>(op.Address)); break;
         case fcAddInteger: top[-2] = Extended(WrapAdd(SlotInteger(top[-2]), SlotInteger(top[-1]))); top -= op.Flag; break;
         case fcSubtractInteger: top[-2] = Extended(WrapSubtract(SlotInteger(top[-2]), SlotInteger(top[-1]))); top -= op.Flag; break;
         case fcMultiplyInteger: top[-2] = Extended(WrapMultiply(SlotInteger(top[-2]), SlotInteger(top[-1]))); top -= op.Flag; break;
