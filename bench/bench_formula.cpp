@@ -122,6 +122,30 @@ void BM_Parser_CompiledScripts(benchmark::State &State)
 }
 BENCHMARK(BM_Parser_CompiledScripts)->Unit(benchmark::kMicrosecond);
 
+// The same scripts run through their flattened forms, kept with them.
+void BM_Parser_FlattenedScripts(benchmark::State &State)
+{
+    const TWorkload &w = Workload();
+    TCells cells;
+    MathParser::TMathParser parser;
+    RegisterCells(parser, cells);
+    std::vector<MathParser::TScript> scripts(FormulaCount);
+    std::vector<MathParser::TFastScript> forms(FormulaCount);
+    for (int i = 0; i < FormulaCount; ++i) {
+        parser.StringToScript(w.Ours[size_t(i)], scripts[size_t(i)]);
+        parser.Optimize(scripts[size_t(i)]);
+        cells.F[size_t(i + 1)] = MathParser::ValueToDouble(parser.Execute(scripts[size_t(i)], forms[size_t(i)]));
+        if (!forms[size_t(i)].Ready())
+            State.SkipWithError("a formula of the workload has no flattened form");
+    }
+    for (auto _ : State)
+        for (int i = 0; i < FormulaCount; ++i)
+            cells.F[size_t(i + 1)] = MathParser::ValueToDouble(parser.Execute(scripts[size_t(i)], forms[size_t(i)]));
+    benchmark::DoNotOptimize(cells.F.back());
+    State.SetItemsProcessed(State.iterations() * FormulaCount);
+}
+BENCHMARK(BM_Parser_FlattenedScripts)->Unit(benchmark::kMicrosecond);
+
 void BM_MuParser(benchmark::State &State)
 {
     const TWorkload &w = Workload();

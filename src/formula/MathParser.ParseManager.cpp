@@ -155,7 +155,7 @@ TValue TParseManager::Run(TItem &Item)
     TParser *parser = LiveParser();
     if (!parser || !script)
         return DefaultValue;
-    return parser->Execute(*script);
+    return parser->Execute(*script, Item.Fast);
 }
 
 TValue TParseManager::AsValue(const QString &Text)
@@ -230,6 +230,7 @@ TParseManager::TItem *TParseManager::Optimize(std::int64_t Index)
     if (item->Has(ifOptimizeOK) || !item->Item.Script)
         return item;
     parser->Optimize(*item->Item.Script);
+    item->Fast.Reset();
     if (CheckState(*item, stPossibleSimplify)) {
         item->Item.Value = parser->Execute(*item->Item.Script);
         item->Item.ItemType = itNumber;

@@ -5,6 +5,7 @@
 #include "MathParser.Notifier.h"
 #include "MathParser.ParseCommon.h"
 #include "MathParser.FastList.h"
+#include "MathParser.FastScript.h"
 
 #include <mutex>
 
@@ -25,6 +26,7 @@ public:
     {
         TCommonItem Item;
         TItemFlags Flags = 0;
+        TFastScript Fast; // the flattened form of Item.Script
         bool Has(TItemFlag Flag) const { return (Flags & (1U << Flag)) != 0; }
         void Set(TItemFlag Flag) { Flags = TItemFlags(Flags | (1U << Flag)); }
         void Reset(TItemFlag Flag) { Flags = TItemFlags(Flags & ~(1U << Flag)); }

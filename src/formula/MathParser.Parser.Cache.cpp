@@ -114,7 +114,11 @@ void TCache::Add(TParseCacheKind Kind, const QString &Key, const TScript &Script
 
 // --- the parser's own parts ------------------------------------------------------------
 
-void TCustomParser::SettingsChanged() { Notify(ntCompile, this); }
+void TCustomParser::SettingsChanged()
+{
+    RegistryChanged();
+    Notify(ntCompile, this);
+}
 
 void TParser::CreateParts()
 {

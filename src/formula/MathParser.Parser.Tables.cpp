@@ -5,6 +5,7 @@
 #include "MathParser.Connector.h"
 #include "MathParser.FlagCache.h"
 #include "MathParser.ItemCache.h"
+#include "MathParser.MethodBinders.h"
 #include "MathParser.Parser.Cache.h"
 #include "MathParser.ParseManager.h"
 #include "MathParser.TextUtils.h"
@@ -19,32 +20,28 @@ namespace {
 
 // Binders from a method object's member to the registry's method forms.
 template <class TObj>
-TFunctionMethod Infix(TObj *Obj, TValue (TObj::*Method)(PFunction, PType, const TValue &, const TValue &))
+TFunctionMethod Infix(TObj *Obj, typename TInfixBinder<TObj>::TMember Method)
 {
-    return MakeFunctionMethod(TDoubleParameterMethod(
-        [Obj, Method](PFunction F, PType T, const TValue &L, const TValue &R) { return (Obj->*Method)(F, T, L, R); }));
+    return MakeFunctionMethod(TDoubleParameterMethod(TInfixBinder<TObj>{Obj, Method}));
 }
 
 template <class TObj>
-TFunctionMethod Prefix(TObj *Obj, TValue (TObj::*Method)(PFunction, PType, const TValue &))
+TFunctionMethod Prefix(TObj *Obj, typename TPrefixBinder<TObj>::TMember Method)
 {
-    return MakeFunctionMethod(TSingleParameterMethod([Obj, Method](PFunction F, PType T, const TValue &V) { return (Obj->*Method)(F, T, V); }),
-                              false, true, pkValue);
+    return MakeFunctionMethod(TSingleParameterMethod(TPrefixBinder<TObj>{Obj, Method}), false, true, pkValue);
 }
 
 template <class TObj>
-TFunctionMethod List(TObj *Obj, TValue (TObj::*Method)(PFunction, PType, const TParameterArray &), std::int64_t Count,
+TFunctionMethod List(TObj *Obj, typename TListBinder<TObj>::TMember Method, std::int64_t Count,
                      TParameterKind Kind = pkValue)
 {
-    return MakeFunctionMethod(
-        TParameterArrayMethod([Obj, Method](PFunction F, PType T, const TParameterArray &PA) { return (Obj->*Method)(F, T, PA); }),
-        Count, Kind);
+    return MakeFunctionMethod(TParameterArrayMethod(TListBinder<TObj>{Obj, Method}), Count, Kind);
 }
 
 template <class TObj>
-TFunctionMethod None(TObj *Obj, TValue (TObj::*Method)(PFunction, PType))
+TFunctionMethod None(TObj *Obj, typename TNoneBinder<TObj>::TMember Method)
 {
-    return MakeFunctionMethod(TParameterlessMethod([Obj, Method](PFunction F, PType T) { return (Obj->*Method)(F, T); }));
+    return MakeFunctionMethod(TParameterlessMethod(TNoneBinder<TObj>{Obj, Method}));
 }
 
 } // namespace

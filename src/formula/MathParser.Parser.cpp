@@ -333,6 +333,7 @@ TError TCustomParser::CheckElementType(const TTextItemArray1 &Items, std::int64_
 TFunctionEvent TCustomParser::Connect(const TFunctionEvent &Event, TCustomAddressee *Addressee)
 {
     TFunctionEvent previous = FBeforeFunction;
+    RegistryChanged();
     FBeforeFunction = Event;
     FAddressee = Addressee;
     return previous;
@@ -385,6 +386,7 @@ bool TCustomParser::AddFunction(TFunction &Func)
         if (error.ErrorType != etSuccess)
             throw ParserError(error.ErrorText);
     }
+    RegistryChanged();
     const std::int64_t index = AppendFunction(*FFData, Func);
     if (Func.Handle)
         *Func.Handle = index;
@@ -433,6 +435,7 @@ bool TCustomParser::DeleteFunction(std::int64_t Handle)
     if (!ValidFunctionHandle(Handle))
         return false;
     Notify(ntBFD, this);
+    RegistryChanged();
     FFData->FArray.erase(FFData->FArray.begin() + Handle);
     FFData->Prepared = false;
     Notify(ntAFD, this);
@@ -481,14 +484,18 @@ PFunction TCustomParser::FindFunction(const QString &Name)
     if (FFData->Prepared && FFData->NameList)
         return GetFunction(FFData->NameList->List().IndexOf(Name));
     for (TFunction &func : FFData->FArray)
-        if (SameTextAscii(func.Name, Name))
+        if (SameTextAscii(func.Name, Name)) {
+            RegistryChanged();
             return &func;
+        }
     return nullptr;
 }
 
 bool TCustomParser::GetFunction(std::int64_t Handle, PFunction &Func)
 {
     Func = ValidFunctionHandle(Handle) ? &FFData->FArray[size_t(Handle)] : nullptr;
+    if (Func)
+        RegistryChanged();
     return Func != nullptr;
 }
 
@@ -502,8 +509,10 @@ PFunction TCustomParser::GetFunction(std::int64_t Handle)
 PFunction TCustomParser::GetFunction(PValue Variable)
 {
     for (TFunction &func : FFData->FArray)
-        if (func.Kind == fkMethod && func.Method.MethodType == mtVariable && func.Method.Variable.Variable == Variable)
+        if (func.Kind == fkMethod && func.Method.MethodType == mtVariable && func.Method.Variable.Variable == Variable) {
+            RegistryChanged();
             return &func;
+        }
     return nullptr;
 }
 
@@ -519,6 +528,7 @@ bool TCustomParser::AddType(TType &AType)
     const TError error = Validator().Check(name, rtName);
     if (error.ErrorType != etSuccess)
         throw ParserError(error.ErrorText);
+    RegistryChanged();
     const std::int64_t index = AppendType(*FTData, AType);
     if (AType.Handle)
         *AType.Handle = index;
@@ -537,6 +547,7 @@ bool TCustomParser::DeleteType(std::int64_t Handle)
     if (!ValidTypeHandle(Handle))
         return false;
     Notify(ntBTD, this);
+    RegistryChanged();
     FTData->TArray.erase(FTData->TArray.begin() + Handle);
     FTData->Prepared = false;
     Notify(ntATD, this);
@@ -559,14 +570,18 @@ PType TCustomParser::FindType(const QString &Name)
     if (FTData->Prepared && FTData->NameList)
         return GetType(FTData->NameList->List().IndexOf(Name));
     for (TType &type : FTData->TArray)
-        if (SameTextAscii(type.Name, Name))
+        if (SameTextAscii(type.Name, Name)) {
+            RegistryChanged();
             return &type;
+        }
     return nullptr;
 }
 
 bool TCustomParser::GetType(std::int64_t Handle, PType &AType)
 {
     AType = ValidTypeHandle(Handle) ? &FTData->TArray[size_t(Handle)] : nullptr;
+    if (AType)
+        RegistryChanged();
     return AType != nullptr;
 }
 

@@ -11,6 +11,7 @@
 // A parser is used by one thread at a time. The number settings (decimal
 // separator, comparison tolerance) belong to the parser, never to the process.
 #include "MathParser.Classes.h"
+#include "MathParser.FastScript.h"
 #include "MathParser.Notifier.h"
 #include "MathParser.NumberUtils.h"
 #include "MathParser.ParseErrors.h"
@@ -181,15 +182,31 @@ public:
 
     // --- settings --------------------------------------------------------------
     bool IgnoreType(TItemCode ItemCode) const { return FIgnoreType[ItemCode]; }
-    void SetIgnoreType(TItemCode ItemCode, bool Value) { FIgnoreType[ItemCode] = Value; }
+    void SetIgnoreType(TItemCode ItemCode, bool Value)
+    {
+        FIgnoreType[ItemCode] = Value;
+        RegistryChanged();
+    }
     std::int64_t Boolean32(bool Value) const { return (Value ? FPositiveValue : FNegativeValue).Signed64; }
-    void SetBoolean32(bool Value, std::int64_t Data) { (Value ? FPositiveValue : FNegativeValue).Signed64 = Data; }
+    void SetBoolean32(bool Value, std::int64_t Data)
+    {
+        (Value ? FPositiveValue : FNegativeValue).Signed64 = Data;
+        RegistryChanged();
+    }
     const TValue &PositiveValue() const { return FPositiveValue; }
     const TValue &NegativeValue() const { return FNegativeValue; }
     TBooleanMode BooleanMode() const { return FBooleanMode; }
-    void SetBooleanMode(TBooleanMode Value) { FBooleanMode = Value; }
+    void SetBooleanMode(TBooleanMode Value)
+    {
+        FBooleanMode = Value;
+        RegistryChanged();
+    }
     TExecuteOptions ExecuteOptions() const { return FExecuteOptions; }
-    void SetExecuteOptions(TExecuteOptions Value) { FExecuteOptions = Value; }
+    void SetExecuteOptions(TExecuteOptions Value)
+    {
+        FExecuteOptions = Value;
+        RegistryChanged();
+    }
     bool GetPrioritize() const { return FPrioritize; }
     void SetPrioritize(bool Value) { FPrioritize = Value; }
     const TBracket &Bracket() const { return FBracket; }
@@ -204,9 +221,24 @@ public:
     std::int64_t PositiveHandle() const { return *FPositiveHandle; }
     std::int64_t FunctionCount() const { return std::int64_t(FFData->FArray.size()); }
     std::int64_t TypeCount() const { return std::int64_t(FTData->TArray.size()); }
-    TFunctionData &FunctionData() { return *FFData; }
-    TTypeData &TypeData() { return *FTData; }
+    // Handing out a record that may be changed in place counts as a change.
+    TFunctionData &FunctionData()
+    {
+        RegistryChanged();
+        return *FFData;
+    }
+    TTypeData &TypeData()
+    {
+        RegistryChanged();
+        return *FTData;
+    }
     TMethod &Method() const { return *FMethod; }
+
+    // Moves on whenever a record or setting an evaluation reads may have
+    // changed (an entry added or deleted, a record handed out for writing, a
+    // setting set): forms derived from the registry are checked against it.
+    std::uint64_t Generation() const { return FGeneration; }
+    void RegistryChanged() { ++FGeneration; }
 
     // A number setting changed (tolerance, decimal separator): everything
     // compiled or computed under the old one is dropped.
@@ -266,6 +298,7 @@ protected:
     std::array<bool, ItemCodeCount> FIgnoreType = {};
     TNumberSettings FNumberSettings;
     std::atomic<std::int64_t> FUpdateCount{0};
+    std::uint64_t FGeneration = 1;
 
 private:
     void RegisterKeywords();
@@ -320,6 +353,9 @@ public:
     TValue Execute(std::uint8_t *Script) override;
     TValue Execute(TScript &Script) override;
     TValue Execute();
+    // Execute(Script) through the script's flattened form Fast, built here on
+    // first use (see TFastScript); the same value, errors and budget.
+    TValue Execute(TScript &Script, TFastScript &Fast);
     TValue ExecuteFunction(std::uint8_t *&Position, const std::uint8_t *ItemHeader, const TValue &LValue,
                            bool Idle) override;
 
@@ -354,6 +390,8 @@ public:
     void SetStepLimit(std::int64_t Value) { FStepLimit = Value; }
     std::int64_t DepthLimit() const { return FDepthLimit; }
     void SetDepthLimit(std::int64_t Value) { FDepthLimit = Value; }
+    // The steps the running (or the last) evaluation counted.
+    std::int64_t Steps() const { return FSteps; }
     TExceptionTypes ExceptionTypes() const { return FExceptionTypes; }
     void SetExceptionTypes(TExceptionTypes Value) { FExceptionTypes = Value; }
 
@@ -390,6 +428,12 @@ protected:
     };
 
     [[noreturn]] void RaiseBudgetError(bool Depth) const;
+    // The flattened form of Script into Fast (its state says whether it has one).
+    void BuildFastScript(const TScript &Script, TFastScript &Fast);
+    // Runs a ready form; False (nothing changed) when a variable no longer
+    // has the type the form was built for.
+    bool RunFastScript(const TFastScript &Fast, TValue &Result, std::int64_t &Steps);
+    class TFastBuilder;
     // The type a function's result is converted to: the type written before
     // its item, else its return type (unless ignored); vtUnknown for none.
     TValueType ResultType(const TFunction &Function, const std::uint8_t *ItemHeader) const;

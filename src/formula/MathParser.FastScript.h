@@ -1,0 +1,62 @@
+#pragma once
+// The flattened form of a compiled script: a short list of operations on a
+// stack of extended numbers, with every variable resolved to the address it
+// reads and every built-in it calls computed inline. It is built from the
+// script by the parser (TParser::Execute(Script, Fast)) for the common shapes
+// of sheet formulas (numbers, variables, nested brackets, * and /, the
+// comparisons, Sum, Min, Max, If and IfThen) and gives exactly the value the
+// script gives; anything else, and any run whose variables changed type,
+// goes the general way.
+//
+// A form belongs to one script and one parser. It is rebuilt when the
+// parser's registry generation moves on (a record or setting it was built
+// from may have changed) or the script's bytes moved; a caller that rewrites
+// a script in place calls Reset.
+#include "MathParser.ValueTypes.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace MathParser {
+
+class TParser;
+
+struct TFastOperation
+{
+    std::uint8_t Code = 0;
+    std::uint8_t Type = 0;  // a value type the operation reads or makes
+    std::uint8_t Flag = 0;  // the operation's variant (relation, slots to drop, ...)
+    std::uint8_t Steps = 0; // evaluation steps the general run counts here
+    std::int32_t Arg = 0;   // constant index, argument count or jump target
+    union {
+        const void *Address = nullptr; // a variable
+        double Number;                 // a constant that a double holds exactly
+    };
+};
+static_assert(sizeof(TFastOperation) == 16);
+
+class TFastScript
+{
+public:
+    // The script was rewritten in place: the form is rebuilt on its next run.
+    void Reset() { FParser = nullptr; }
+    // Whether the last build gave a form (False: the script runs the general way).
+    bool Ready() const { return FState == fsReady; }
+
+private:
+    friend class TParser;
+    enum TState : std::uint8_t { fsNone, fsReady, fsUnsupported };
+
+    const TParser *FParser = nullptr;
+    std::uint64_t FGeneration = 0;
+    const std::uint8_t *FBytes = nullptr;
+    std::size_t FSize = 0;
+    TState FState = fsNone;
+    TValueType FResultType = vtUnknown;
+    std::int64_t FMaxSteps = 0; // the most steps any run counts
+    std::int64_t FMaxDepth = 0; // the deepest nesting any run reaches
+    std::vector<TFastOperation> FOperations;
+    std::vector<Extended> FConstants;
+};
+
+} // namespace MathParser

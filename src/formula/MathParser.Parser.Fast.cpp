@@ -1,0 +1,951 @@
+// The flattened form of scripts: built by walking a script exactly as the
+// executor would, emitting one operation per step it takes, with the value
+// type of every intermediate known in advance (variables whose type may
+// change are checked on every run). Numbers live in extended slots: every
+// value the engine makes of the supported shapes is an integer of at most 64
+// bits or a float of at most 80, and both fit a slot exactly, so a slot and
+// its type say everything the value says.
+#include "MathParser.MethodBinders.h"
+#include "MathParser.NumberUtils.h"
+#include "MathParser.ParseMethod.h"
+#include "MathParser.ParseUtils.h"
+#include "MathParser.Parser.h"
+#include "MathParser.ValueUtils.h"
+
+#include <limits>
+#include <typeinfo>
+
+namespace MathParser {
+
+namespace {
+
+enum TFastCode : std::uint8_t {
+    fcConstant,   // push FConstants[Arg]
+    fcNumber,     // push Number
+    fcDouble,     // push *(double *)Address
+    fcLive,       // push a host variable of type Type
+    fcValue,      // push a value record of type Type (checked)
+    fcDrop,       // drop the top slot
+    fcAddFloat,   // [-2] = [-2] + [-1], then Flag slots dropped
+    fcSubtractFloat,
+    fcMultiplyFloat,
+    fcDivideFloat,
+    fcAddZero,    // [-1] = 0 + [-1] (a script's first item, added to its zero total)
+    fcDoubleAddZero, // fcDouble, then fcAddZero
+    fcAddNumber,  // [-1] = [-1] + Number: a float operation on a pushed constant
+    fcSubtractNumber,
+    fcMultiplyNumber,
+    fcDivideNumber,
+    fcAddDouble,  // [-1] = [-1] + *(double *)Address
+    fcSubtractDouble,
+    fcMultiplyDouble,
+    fcDivideDouble,
+    fcAddInteger, // 64-bit wrapping integer forms
+    fcSubtractInteger,
+    fcMultiplyInteger,
+    fcNegateInteger,
+    fcNegateDouble,
+    fcNegateExtended,
+    fcToSingle,
+    fcToDouble,
+    fcToInteger,  // to integer type Type; Flag: the source is an integer
+    fcCompareFloat,   // relation Flag within the tolerance; Arg: the truth constants
+    fcCompareInteger,
+    fcJumpIfFalse,    // Flag: the condition is an integer
+    fcCompareJumpFloat, // a comparison whose truth decides a jump: relation Flag, truth of
+    fcCompareJumpInteger, // its results in Type (bit 0 holds, bit 1 fails), target Arg
+    fcJump,
+    fcSelect,         // IfThen: [-3] ? [-2] : [-1]; Flag: the condition is an integer
+    fcSum,            // Arg slots
+    fcMax,
+    fcMin,
+};
+
+enum TRelationCode : std::uint8_t { rcEqual, rcNotEqual, rcAbove, rcBelow, rcAboveOrEqual, rcBelowOrEqual };
+
+constexpr int StackSize = 32;
+
+bool IsSmall(TValueType T) { return T >= vtByte && T <= vtSmallint; }
+bool IsByteSized(TValueType T) { return T == vtByte || T == vtShortint; }
+
+std::int64_t SlotInteger(Extended X) { return static_cast<std::int64_t>(X); }
+
+// ValueToBoolean of a slot.
+bool SlotTruth(Extended X, bool Integer)
+{
+    const std::int64_t n = Integer ? SlotInteger(X) : RoundToInt64(X);
+    return std::int8_t(std::uint8_t(std::uint64_t(n))) != 0;
+}
+
+// An integer value as StoreInteger keeps it and ReadInteger reads it back.
+std::int64_t Narrowed(TValueType T, std::int64_t N)
+{
+    const auto u = static_cast<std::uint64_t>(N);
+    switch (T) {
+    case vtByte: return std::uint8_t(u);
+    case vtShortint: return std::int8_t(std::uint8_t(u));
+    case vtWord: return std::uint16_t(u);
+    case vtSmallint: return std::int16_t(std::uint16_t(u));
+    case vtCardinal: return std::uint32_t(u);
+    default: return N;
+    }
+}
+
+Extended ReadSlot(TValueType T, const void *P)
+{
+    switch (T) {
+    case vtByte: return *static_cast<const std::uint8_t *>(P);
+    case vtShortint: return *static_cast<const std::int8_t *>(P);
+    case vtWord: return *static_cast<const std::uint16_t *>(P);
+    case vtSmallint: return *static_cast<const std::int16_t *>(P);
+    case vtCardinal: return *static_cast<const std::uint32_t *>(P);
+    case vtInteger:
+    case vtInt64: return Extended(*static_cast<const std::int64_t *>(P));
+    case vtSingle: return *static_cast<const float *>(P);
+    case vtDouble: return *static_cast<const double *>(P);
+    default: return *static_cast<const Extended *>(P);
+    }
+}
+
+TValue SlotToValue(TValueType T, Extended X)
+{
+    TValue v = DefaultValue;
+    v.ValueType = T;
+    switch (T) {
+    case vtSingle: v.Float32 = static_cast<float>(X); break;
+    case vtDouble: v.Float64 = static_cast<double>(X); break;
+    case vtExtended: v.SetFloat80(X); break;
+    case vtByte: v.Unsigned8 = std::uint8_t(SlotInteger(X)); break;
+    case vtShortint: v.Signed8 = std::int8_t(SlotInteger(X)); break;
+    case vtWord: v.Unsigned16 = std::uint16_t(SlotInteger(X)); break;
+    case vtSmallint: v.Signed16 = std::int16_t(SlotInteger(X)); break;
+    case vtCardinal: v.Unsigned32 = std::uint32_t(SlotInteger(X)); break;
+    default: v.Signed64 = SlotInteger(X); break; // vtInteger keeps all 64 bits
+    }
+    return v;
+}
+
+std::int64_t WrapAdd(std::int64_t A, std::int64_t B) { return std::int64_t(std::uint64_t(A) + std::uint64_t(B)); }
+std::int64_t WrapSubtract(std::int64_t A, std::int64_t B) { return std::int64_t(std::uint64_t(A) - std::uint64_t(B)); }
+std::int64_t WrapMultiply(std::int64_t A, std::int64_t B) { return std::int64_t(std::uint64_t(A) * std::uint64_t(B)); }
+
+// The built-in a record still calls, when it is one the form computes inline.
+enum TBuiltin : std::uint8_t {
+    biNone, biMultiply, biDivide, biEqual, biNotEqual, biAbove, biBelow, biAboveOrEqual, biBelowOrEqual,
+    biSum, biMax, biMin, biIf, biIfThen
+};
+
+template <class TObj, class TBinder, class TTarget>
+bool BoundTo(const TTarget &Target, const TCustomParser *Parser, typename TBinder::TMember Member)
+{
+    const TBinder *binder = Target.template target<TBinder>();
+    // Only the base implementation is known here: an overriding method object is not.
+    return binder && binder->Obj && binder->Method == Member && binder->Obj->Parser() == Parser &&
+           typeid(*binder->Obj) == typeid(TObj);
+}
+
+TBuiltin InfixBuiltin(const TFunctionMethod &M, const TCustomParser *P)
+{
+    using B = TInfixBinder<TMethod>;
+    const auto &c = M.CMethod;
+    if (BoundTo<TMethod, B>(c, P, &TMethod::MultiplyMethod)) return biMultiply;
+    if (BoundTo<TMethod, B>(c, P, &TMethod::DivideMethod)) return biDivide;
+    if (BoundTo<TMethod, B>(c, P, &TMethod::EqualMethod)) return biEqual;
+    if (BoundTo<TMethod, B>(c, P, &TMethod::NotEqualMethod)) return biNotEqual;
+    if (BoundTo<TMethod, B>(c, P, &TMethod::AboveMethod)) return biAbove;
+    if (BoundTo<TMethod, B>(c, P, &TMethod::BelowMethod)) return biBelow;
+    if (BoundTo<TMethod, B>(c, P, &TMethod::AboveOrEqualMethod)) return biAboveOrEqual;
+    if (BoundTo<TMethod, B>(c, P, &TMethod::BelowOrEqualMethod)) return biBelowOrEqual;
+    return biNone;
+}
+
+TBuiltin ListBuiltin(const TFunctionMethod &M, const TCustomParser *P)
+{
+    const auto &d = M.DMethod;
+    if (BoundTo<TMathMethod, TListBinder<TMathMethod>>(d, P, &TMathMethod::SumMethod)) return biSum;
+    if (BoundTo<TMathMethod, TListBinder<TMathMethod>>(d, P, &TMathMethod::MaxMethod)) return biMax;
+    if (BoundTo<TMathMethod, TListBinder<TMathMethod>>(d, P, &TMathMethod::MinMethod)) return biMin;
+    if (BoundTo<TMethod, TListBinder<TMethod>>(d, P, &TMethod::IfMethod)) return biIf;
+    if (BoundTo<TMethod, TListBinder<TMethod>>(d, P, &TMethod::IfThenMethod)) return biIfThen;
+    return biNone;
+}
+
+// The variable entry the executor reads without a call.
+bool PlainVariable(const TFunction &F)
+{
+    return F.Kind == fkMethod && F.Method.MethodType == mtVariable && F.Method.Parameter.Count == 0 &&
+           !F.Method.Parameter.RParameter;
+}
+
+// Thrown inside the builder for a shape it does not flatten.
+struct TUnsupported
+{
+};
+
+[[noreturn]] void Unsupported() { throw TUnsupported(); }
+
+} // namespace
+
+class TParser::TFastBuilder
+{
+public:
+    TFastBuilder(TParser &Parser, TFastScript &Fast) : P(Parser), F(Fast) {}
+
+    void Build(const TScript &Script)
+    {
+        if (!HasOption(P.FExecuteOptions, eoSubsequent))
+            Unsupported();
+        const TValue &positive = P.FPositiveValue, &negative = P.FNegativeValue;
+        if (positive.ValueType != negative.ValueType || !IsIntegerValueType(positive.ValueType))
+            Unsupported();
+        FTruthType = positive.ValueType;
+        FTruth = Constant(ValueToExtended(negative));
+        Constant(ValueToExtended(positive));
+        BuildScript(Script.data(), std::int64_t(Script.size()), 1);
+        if (FPending > 0) // steps after the last value: carried by a jump to the end
+            Emit(fcJump, vtUnknown, 0, std::int32_t(F.FOperations.size() + 1), nullptr);
+        F.FResultType = FTypes.back();
+        F.FMaxSteps = FSteps;
+        F.FMaxDepth = FMaxDepth;
+    }
+
+private:
+    static bool HasOption(TExecuteOptions Options, TExecuteOption Option) { return (Options & (1U << Option)) != 0; }
+
+    std::int32_t Constant(Extended X)
+    {
+        F.FConstants.push_back(X);
+        return std::int32_t(F.FConstants.size() - 1);
+    }
+
+    // Appends an operation; the steps counted since the last one go with it.
+    std::size_t Emit(TFastCode Code, TValueType Type, std::uint8_t Flag, std::int32_t Arg, const void *Address)
+    {
+        while (FPending > 255) {
+            F.FOperations.push_back(TFastOperation{fcJump, 0, 0, 255, std::int32_t(F.FOperations.size() + 1), nullptr});
+            FPending -= 255;
+        }
+        F.FOperations.push_back(TFastOperation{Code, Type, Flag, std::uint8_t(FPending), Arg, Address});
+        FPending = 0;
+        return F.FOperations.size() - 1;
+    }
+
+    void Step(std::int64_t Count = 1)
+    {
+        FPending += Count;
+        FSteps += Count;
+    }
+
+    void Depth(std::int64_t Depth)
+    {
+        if (Depth > FMaxDepth)
+            FMaxDepth = Depth;
+    }
+
+    void Push(TValueType Type)
+    {
+        FTypes.push_back(Type);
+        if (FTypes.size() > size_t(StackSize))
+            Unsupported();
+    }
+
+    void PushConstant(const TValue &Value)
+    {
+        if (!IsKnownValueType(Value.ValueType))
+            Unsupported();
+        const Extended x = ValueToExtended(Value);
+        if (Extended(double(x)) == x) {
+            Emit(fcNumber, Value.ValueType, 0, 0, nullptr);
+            F.FOperations.back().Number = double(x);
+        } else
+            Emit(fcConstant, Value.ValueType, 0, Constant(x), nullptr);
+        Push(Value.ValueType);
+    }
+
+    void Drop()
+    {
+        Emit(fcDrop, vtUnknown, 0, 0, nullptr);
+        FTypes.pop_back();
+    }
+
+    TValueType Top(int FromTop = 1) const { return FTypes[FTypes.size() - size_t(FromTop)]; }
+
+    // CalculateValue of the two top slots into the lower one; Drop slots go.
+    void Arithmetic(TOperationType Op, std::uint8_t Drop)
+    {
+        const TValueType l = Top(2), r = Top(1);
+        TValueType result = vtExtended;
+        TFastCode code;
+        if (Op == otFloatDivide)
+            code = fcDivideFloat;
+        else if (!IsIntegerValueType(l) || !IsIntegerValueType(r))
+            code = Op == otAdd ? fcAddFloat : Op == otSubtract ? fcSubtractFloat : fcMultiplyFloat;
+        else {
+            code = Op == otAdd ? fcAddInteger : Op == otSubtract ? fcSubtractInteger : fcMultiplyInteger;
+            const bool narrow = Op == otMultiply ? IsByteSized(l) && IsByteSized(r) : IsSmall(l) && IsSmall(r);
+            result = narrow ? vtInteger : vtInt64;
+        }
+        if (!(Drop && code <= fcDivideFloat && Fuse(code - fcAddFloat)))
+            Emit(code, result, Drop, 0, nullptr);
+        FTypes[FTypes.size() - 2] = result;
+        if (Drop)
+            FTypes.pop_back();
+    }
+
+    // Folds a float operation into the push of its right operand just
+    // emitted (a constant or a host double): one operation instead of two.
+    bool Fuse(int Operation)
+    {
+        TFastOperation *last = Fusible(fcNumber, fcDouble);
+        if (!last)
+            return false;
+        last->Code = std::uint8_t((last->Code == fcNumber ? fcAddNumber : fcAddDouble) + Operation);
+        last->Type = vtExtended;
+        return true;
+    }
+
+    // The last operation when it is one of the codes given and the next one
+    // may be folded into it (no jump lands between them, the steps of both
+    // fit), the steps pending moved onto it.
+    TFastOperation *Fusible(TFastCode Code, TFastCode OtherCode)
+    {
+        if (F.FOperations.empty() || FLabel == F.FOperations.size())
+            return nullptr;
+        TFastOperation &last = F.FOperations.back();
+        if ((last.Code != Code && last.Code != OtherCode) || FPending + last.Steps > 255)
+            return nullptr;
+        last.Steps = std::uint8_t(last.Steps + FPending);
+        FPending = 0;
+        return &last;
+    }
+
+    // NegateValue of the top slot.
+    void Negate()
+    {
+        const TValueType t = Top();
+        switch (t) {
+        case vtByte:
+        case vtShortint: Emit(fcNegateInteger, vtSmallint, 0, 0, nullptr); FTypes.back() = vtSmallint; break;
+        case vtWord:
+        case vtSmallint: Emit(fcNegateInteger, vtInteger, 0, 0, nullptr); FTypes.back() = vtInteger; break;
+        case vtCardinal:
+        case vtInteger:
+        case vtInt64: Emit(fcNegateInteger, vtInt64, 0, 0, nullptr); FTypes.back() = vtInt64; break;
+        case vtSingle:
+        case vtDouble: Emit(fcNegateDouble, vtDouble, 0, 0, nullptr); FTypes.back() = vtDouble; break;
+        case vtExtended: Emit(fcNegateExtended, vtExtended, 0, 0, nullptr); break;
+        default: Unsupported();
+        }
+    }
+
+    // ConvertValue of the top slot.
+    void Convert(TValueType Target)
+    {
+        const TValueType source = Top();
+        if (!IsKnownValueType(Target))
+            Unsupported();
+        if (source == Target)
+            return;
+        if (Target == vtSingle)
+            Emit(fcToSingle, Target, 0, 0, nullptr);
+        else if (Target == vtDouble)
+            Emit(fcToDouble, Target, 0, 0, nullptr);
+        else if (IsIntegerValueType(Target))
+            Emit(fcToInteger, Target, IsIntegerValueType(source) ? 1 : 0, 0, nullptr);
+        FTypes.back() = Target;
+    }
+
+    // The executor's conversion of a call's result to its item's or return type.
+    void ResultConversion(const TFunction &Function, const std::uint8_t *Item)
+    {
+        if (Function.ReturnType == vtUnknown)
+            return;
+        if (const TValueType target = P.ResultType(Function, Item); target != vtUnknown)
+            Convert(target);
+    }
+
+    static TItemHeader ItemAt(const std::uint8_t *Item, const std::uint8_t *End)
+    {
+        if (End - Item < ItemHeaderSize)
+            Unsupported();
+        const TItemHeader header = ReadItemHeader(Item);
+        if (header.Size < ItemHeaderSize || header.Size > End - Item)
+            Unsupported();
+        return header;
+    }
+
+    static TScriptHeader ScriptAt(const std::uint8_t *Script, std::int64_t Room)
+    {
+        if (Room < ScriptHeaderSize)
+            Unsupported();
+        const TScriptHeader header = ReadScriptHeader(Script);
+        if (header.HeaderSize < ScriptHeaderSize || header.ScriptSize < header.HeaderSize || header.ScriptSize > Room)
+            Unsupported();
+        return header;
+    }
+
+    // The room a nested script has, from its entry (Unsupported where the
+    // executor would raise).
+    static std::int64_t NestedRoom(const std::uint8_t *Entry, const std::uint8_t *ItemEnd)
+    {
+        const std::int64_t room = ItemEnd - Entry;
+        if (room < CodeSize + ScriptHeaderSize)
+            Unsupported();
+        const std::int64_t size = CodeSize + ReadScriptHeader(EntryScript(Entry)).ScriptSize;
+        if (size < CodeSize + ScriptHeaderSize || size > room)
+            Unsupported();
+        return size - CodeSize;
+    }
+
+    PFunction FunctionOf(const std::uint8_t *Entry, const std::uint8_t *ItemEnd) const
+    {
+        if (ItemEnd - Entry < FunctionEntrySize || EntryCode(Entry) != icFunction)
+            Unsupported();
+        const PFunction f = P.FunctionAt(EntryHandle(Entry));
+        if (!f)
+            Unsupported();
+        return f;
+    }
+
+    // Whether the entry at Entry is a call that reads the value before it.
+    bool ReadsLeftValue(const std::uint8_t *Entry, const std::uint8_t *ItemEnd) const
+    {
+        if (ItemEnd - Entry < FunctionEntrySize || EntryCode(Entry) != icFunction)
+            return false;
+        const PFunction f = P.FunctionAt(EntryHandle(Entry));
+        return f && !PlainVariable(*f) && f->Method.Parameter.Count == 0 && f->Method.Parameter.RParameter;
+    }
+
+    // Whether the item at Next (if any) starts with an entry that reads the
+    // value of the item before: that value then stays on the stack.
+    bool KeepsValue(const std::uint8_t *Next, const std::uint8_t *End) const
+    {
+        if (Next >= End)
+            return false;
+        const TItemHeader next = ItemAt(Next, End);
+        return next.Size > ItemHeaderSize && ReadsLeftValue(Next + ItemHeaderSize, Next + next.Size);
+    }
+
+    // Execute: the script's total on top of the stack.
+    void BuildScript(const std::uint8_t *Script, std::int64_t Room, std::int64_t Level)
+    {
+        const TScriptHeader header = ScriptAt(Script, Room);
+        Depth(Level);
+        Step();
+        bool hasValue = false, first = true;
+        const std::uint8_t *const end = Script + header.ScriptSize;
+        const std::uint8_t *position = Script + header.HeaderSize;
+        // The zero total is pushed only when the first item's value is kept
+        // or subtracted; otherwise the first item's value becomes the total.
+        bool lazy = false;
+        if (position < end) {
+            const TItemHeader firstHeader = ItemAt(position, end);
+            lazy = firstHeader.Sign != 1 && !KeepsValue(position + firstHeader.Size, end);
+        }
+        if (!lazy)
+            PushConstant(DefaultValue);
+        while (position < end) {
+            const std::uint8_t *const item = position;
+            const TItemHeader itemHeader = ItemAt(item, end);
+            const std::uint8_t *const itemEnd = item + itemHeader.Size;
+            position = item + ItemHeaderSize;
+            if (position == itemEnd)
+                Unsupported(); // an empty item leaves the total alone
+            while (position < itemEnd)
+                BuildEntry(position, item, itemEnd, Level, hasValue);
+            if (!P.FIgnoreType[icScript] && itemHeader.UserType.Active)
+                if (const PType type = P.TypeAt(itemHeader.UserType.Handle))
+                    Convert(type->ValueType);
+            const bool keep = KeepsValue(itemEnd, end);
+            if (first && lazy) {
+                // 0 + v: an integer keeps its value, a float gains the addition.
+                if (IsIntegerValueType(Top()))
+                    FTypes.back() = IsSmall(Top()) ? vtInteger : vtInt64;
+                else {
+                    if (TFastOperation *last = Fusible(fcDouble, fcDouble))
+                        last->Code = fcDoubleAddZero;
+                    else
+                        Emit(fcAddZero, vtExtended, 0, 0, nullptr);
+                    FTypes.back() = vtExtended;
+                }
+            } else
+                Arithmetic(itemHeader.Sign == 1 ? otSubtract : otAdd, keep ? 0 : 1);
+            hasValue = keep;
+            first = false;
+        }
+        if (first)
+            PushConstant(DefaultValue); // no items
+        if (hasValue)
+            Drop();
+    }
+
+    // One entry of an item: the item's value (on top while HasValue) replaced or combined.
+    void BuildEntry(const std::uint8_t *&Position, const std::uint8_t *Item, const std::uint8_t *ItemEnd,
+                    std::int64_t Level, bool &HasValue)
+    {
+        if (ItemEnd - Position < CodeSize)
+            Unsupported();
+        switch (EntryCode(Position)) {
+        case icNumber:
+            if (ItemEnd - Position < NumberEntrySize)
+                Unsupported();
+            if (HasValue)
+                Drop();
+            PushConstant(EntryValue(Position));
+            Position += NumberEntrySize;
+            HasValue = true;
+            break;
+        case icFunction:
+            BuildFunction(Position, Item, ItemEnd, Level + 1, HasValue);
+            break;
+        case icScript: {
+            const std::int64_t room = NestedRoom(Position, ItemEnd);
+            if (HasValue)
+                Drop();
+            BuildScript(EntryScript(Position), room, Level + 1);
+            Position += CodeSize + room;
+            HasValue = true;
+            break;
+        }
+        default:
+            Unsupported();
+        }
+    }
+
+    // An operand, argument or referenced entry: one entry that fills its item,
+    // its value pushed.
+    void BuildOperand(const std::uint8_t *&Position, const std::uint8_t *Item, const std::uint8_t *ItemEnd,
+                      std::int64_t Level)
+    {
+        bool hasValue = false;
+        BuildEntry(Position, Item, ItemEnd, Level - 1, hasValue);
+    }
+
+    // ExecuteFunction at nesting Level.
+    void BuildFunction(const std::uint8_t *&Position, const std::uint8_t *Item, const std::uint8_t *ItemEnd,
+                       std::int64_t Level, bool &HasValue)
+    {
+        const std::int64_t handle = EntryHandle(Position);
+        const PFunction f = FunctionOf(Position, ItemEnd);
+        Depth(Level);
+        Step();
+        Position += FunctionEntrySize;
+        const TFunctionParameter &parameter = f->Method.Parameter;
+
+        if (PlainVariable(*f)) {
+            if (HasValue)
+                Drop();
+            const TFunctionVariable &variable = f->Method.Variable;
+            if (variable.VariableType == vtValue) {
+                if (!variable.Variable)
+                    PushConstant(DefaultValue);
+                else {
+                    const TValueType type = variable.Variable->ValueType;
+                    if (!IsKnownValueType(type))
+                        Unsupported();
+                    Emit(fcValue, type, 0, 0, variable.Variable);
+                    Push(type);
+                }
+            } else {
+                const TLiveValue &live = variable.LiveVariable;
+                if (!live.Pointer || !IsKnownValueType(live.ValueType))
+                    Unsupported();
+                const TValueType type = live.ValueType == vtInteger ? vtInt64 : live.ValueType;
+                if (type == vtDouble)
+                    Emit(fcDouble, type, 0, 0, live.Pointer);
+                else
+                    Emit(fcLive, live.ValueType, 0, 0, live.Pointer);
+                Push(type);
+            }
+            HasValue = true;
+            ResultConversion(*f, Item);
+            return;
+        }
+        if (f->Kind != fkMethod)
+            Unsupported();
+
+        if (parameter.Count > 0) {
+            const TBuiltin builtin = f->Method.MethodType == mtParameterArray ? ListBuiltin(f->Method, &P) : biNone;
+            if (builtin == biNone || (parameter.Kind == pkReference) != (builtin == biIf))
+                Unsupported();
+            if (HasValue)
+                Drop();
+            if (ItemEnd - Position < CodeSize + ScriptHeaderSize || EntryCode(Position) != icParameter)
+                Unsupported();
+            const std::int64_t room = NestedRoom(Position, ItemEnd);
+            const std::uint8_t *const list = EntryScript(Position);
+            BuildCall(builtin, list, room, Level);
+            Position += CodeSize + room;
+            HasValue = true;
+        } else if (parameter.RParameter) {
+            const TBuiltin builtin = f->Method.MethodType == mtDoubleParameter ? InfixBuiltin(f->Method, &P) : biNone;
+            // "and" and "or" skip their operand by handle, whatever they call.
+            if (builtin == biNone || handle == P.FAndHandle[0] || handle == P.FOrHandle[0])
+                Unsupported();
+            if (!HasValue)
+                PushConstant(DefaultValue);
+            BuildOperand(Position, Item, ItemEnd, Level + 1);
+            BuildInfix(builtin);
+            HasValue = true;
+        } else
+            Unsupported();
+        ResultConversion(*f, Item);
+    }
+
+    void BuildInfix(TBuiltin Builtin)
+    {
+        if (Builtin == biMultiply)
+            return Arithmetic(otMultiply, 1);
+        if (Builtin == biDivide)
+            return Arithmetic(otFloatDivide, 1);
+        const bool integers = IsIntegerValueType(Top(1)) && IsIntegerValueType(Top(2));
+        const auto relation = std::uint8_t(rcEqual + (Builtin - biEqual));
+        Emit(integers ? fcCompareInteger : fcCompareFloat, FTruthType, relation, FTruth, nullptr);
+        FTypes.pop_back();
+        FTypes.back() = FTruthType;
+    }
+
+    // The static type of a value that is one of two, by the condition.
+    // Floats of any width are told apart by nothing this form computes from
+    // them (every operation reads them as extended and makes its own type),
+    // so two float types merge; integer types decide the arithmetic's width.
+    static TValueType Merged(TValueType A, TValueType B)
+    {
+        if (A == B)
+            return A;
+        if (IsFloatValueType(A) && IsFloatValueType(B))
+            return vtExtended;
+        Unsupported();
+    }
+
+    struct TArgument
+    {
+        const std::uint8_t *Item;
+        TItemHeader Header;
+    };
+
+    // The items of a parameter list, each holding exactly one entry.
+    std::vector<TArgument> Arguments(const std::uint8_t *List, std::int64_t Room) const
+    {
+        const TScriptHeader header = ScriptAt(List, Room);
+        std::vector<TArgument> arguments;
+        const std::uint8_t *const end = List + header.ScriptSize;
+        for (const std::uint8_t *item = List + header.HeaderSize; item < end;) {
+            const TItemHeader itemHeader = ItemAt(item, end);
+            // A string argument fails the methods' type check.
+            if (itemHeader.UserType.Handle == P.FStringHandle || itemHeader.Size == ItemHeaderSize)
+                Unsupported();
+            arguments.push_back({item, itemHeader});
+            item += itemHeader.Size;
+        }
+        return arguments;
+    }
+
+    // One argument's value pushed: computed (Level is the call's) and negated
+    // for a subtracted item.
+    void BuildArgument(const TArgument &Argument, std::int64_t Level)
+    {
+        const std::uint8_t *position = Argument.Item + ItemHeaderSize;
+        const std::uint8_t *const itemEnd = Argument.Item + Argument.Header.Size;
+        BuildOperand(position, Argument.Item, itemEnd, Level + 1);
+        if (position != itemEnd)
+            Unsupported();
+        if (Argument.Header.Sign == 1)
+            Negate();
+    }
+
+    void BuildCall(TBuiltin Builtin, const std::uint8_t *List, std::int64_t Room, std::int64_t Level)
+    {
+        const std::vector<TArgument> arguments = Arguments(List, Room);
+        const auto count = std::int32_t(arguments.size());
+        switch (Builtin) {
+        case biSum:
+        case biMax:
+        case biMin:
+            if (Builtin == biSum ? count < 1 : count != 2)
+                Unsupported();
+            for (const TArgument &argument : arguments)
+                BuildArgument(argument, Level);
+            Emit(Builtin == biSum ? fcSum : Builtin == biMax ? fcMax : fcMin, vtDouble, 0, count, nullptr);
+            FTypes.resize(FTypes.size() - size_t(count) + 1);
+            FTypes.back() = vtDouble;
+            break;
+        case biIfThen: {
+            if (count != 3)
+                Unsupported();
+            for (const TArgument &argument : arguments)
+                BuildArgument(argument, Level);
+            const TValueType type = Merged(Top(1), Top(2));
+            Emit(fcSelect, type, IsIntegerValueType(Top(3)) ? 1 : 0, 0, nullptr);
+            FTypes.resize(FTypes.size() - 2);
+            FTypes.back() = type;
+            break;
+        }
+        case biIf: {
+            if (count < 2 || count > 3)
+                Unsupported();
+            // The references are walked idle first: nesting, no steps.
+            for (const TArgument &argument : arguments)
+                IdleWalk(argument, Level + 1);
+            Step(); // the condition's reference
+            BuildArgument(arguments[0], Level);
+            const TValueType condition = Top();
+            std::size_t jumpIfFalse = F.FOperations.size() - 1;
+            TFastOperation &last = F.FOperations.back();
+            if (Fusible(fcCompareFloat, fcCompareInteger)) {
+                // The comparison jumps itself: its truth values are known now.
+                const bool holds = SlotTruth(F.FConstants[size_t(FTruth) + 1], true);
+                const bool fails = SlotTruth(F.FConstants[size_t(FTruth)], true);
+                last.Code = last.Code == fcCompareFloat ? fcCompareJumpFloat : fcCompareJumpInteger;
+                last.Type = std::uint8_t((holds ? 1 : 0) | (fails ? 2 : 0));
+            } else
+                jumpIfFalse = Emit(fcJumpIfFalse, condition, IsIntegerValueType(condition) ? 1 : 0, 0, nullptr);
+            FTypes.pop_back();
+            Step();
+            BuildArgument(arguments[1], Level);
+            const TValueType type = Top();
+            FTypes.pop_back();
+            const std::size_t jump = Emit(fcJump, vtUnknown, 0, 0, nullptr);
+            F.FOperations[jumpIfFalse].Arg = std::int32_t(F.FOperations.size());
+            FLabel = F.FOperations.size();
+            if (count > 2) {
+                Step();
+                BuildArgument(arguments[2], Level);
+            } else
+                PushConstant(DefaultValue);
+            FTypes.back() = Merged(Top(), type);
+            F.FOperations[jump].Arg = std::int32_t(F.FOperations.size());
+            FLabel = F.FOperations.size();
+            break;
+        }
+        default:
+            Unsupported();
+        }
+    }
+
+    // ExecuteParameters of a reference list: each entry walked idle.
+    void IdleWalk(const TArgument &Argument, std::int64_t Level)
+    {
+        const std::uint8_t *position = Argument.Item + ItemHeaderSize;
+        const std::uint8_t *const itemEnd = Argument.Item + Argument.Header.Size;
+        IdleEntry(position, itemEnd, Level);
+        if (position != itemEnd)
+            Unsupported();
+    }
+
+    void IdleEntry(const std::uint8_t *&Position, const std::uint8_t *ItemEnd, std::int64_t Level)
+    {
+        if (ItemEnd - Position < CodeSize)
+            Unsupported();
+        switch (EntryCode(Position)) {
+        case icNumber:
+            if (ItemEnd - Position < NumberEntrySize)
+                Unsupported();
+            Position += NumberEntrySize;
+            break;
+        case icFunction:
+            IdleFunction(Position, ItemEnd, Level);
+            break;
+        case icScript:
+            Position += CodeSize + NestedRoom(Position, ItemEnd);
+            break;
+        default:
+            Unsupported();
+        }
+    }
+
+    // ExecuteFunction with Idle: the nesting it reaches, nothing computed.
+    void IdleFunction(const std::uint8_t *&Position, const std::uint8_t *ItemEnd, std::int64_t Level)
+    {
+        const PFunction f = FunctionOf(Position, ItemEnd);
+        Depth(Level);
+        Position += FunctionEntrySize;
+        if (PlainVariable(*f))
+            return;
+        const TFunctionParameter &parameter = f->Method.Parameter;
+        if (parameter.Count > 0) {
+            if (ItemEnd - Position < CodeSize + ScriptHeaderSize || EntryCode(Position) != icParameter)
+                Unsupported();
+            const std::int64_t room = NestedRoom(Position, ItemEnd);
+            const std::uint8_t *const list = EntryScript(Position);
+            const TScriptHeader header = ScriptAt(list, room);
+            const std::uint8_t *const end = list + header.ScriptSize;
+            for (const std::uint8_t *item = list + header.HeaderSize; item < end;) {
+                const TItemHeader itemHeader = ItemAt(item, end);
+                const std::uint8_t *position = item + ItemHeaderSize;
+                const std::uint8_t *const itemEnd = item + itemHeader.Size;
+                while (position < itemEnd)
+                    IdleEntry(position, itemEnd, Level + 1);
+                item = itemEnd;
+            }
+            Position += CodeSize + room;
+        } else if (parameter.RParameter)
+            IdleEntry(Position, ItemEnd, Level + 1);
+    }
+
+    TParser &P;
+    TFastScript &F;
+    std::vector<TValueType> FTypes; // the static type of each stack slot
+    std::int64_t FPending = 0, FSteps = 0, FMaxDepth = 0;
+    TValueType FTruthType = vtInteger;
+    std::int32_t FTruth = 0; // constants: false, then true
+    std::size_t FLabel = std::size_t(-1); // the last place a jump lands
+};
+
+void TParser::BuildFastScript(const TScript &Script, TFastScript &Fast)
+{
+    Fast.FParser = this;
+    Fast.FGeneration = FGeneration;
+    Fast.FBytes = Script.data();
+    Fast.FSize = Script.size();
+    Fast.FOperations.clear();
+    Fast.FConstants.clear();
+    Fast.FState = TFastScript::fsUnsupported;
+    try {
+        TFastBuilder(*this, Fast).Build(Script);
+        Fast.FState = TFastScript::fsReady;
+    } catch (const TUnsupported &) {
+    } catch (const std::exception &) {
+    }
+    if (Fast.FState != TFastScript::fsReady) {
+        Fast.FOperations.clear();
+        Fast.FConstants.clear();
+    }
+}
+
+TValue TParser::Execute(TScript &Script, TFastScript &Fast)
+{
+    if (Fast.FParser != this || Fast.FGeneration != FGeneration || Fast.FBytes != Script.data() ||
+        Fast.FSize != Script.size())
+        BuildFastScript(Script, Fast);
+    if (Fast.FState == TFastScript::fsReady) {
+        const std::int64_t spent = FDepth == 0 ? 0 : FSteps;
+        // A run that could reach a limit goes the general way, which raises where it is reached.
+        if (Fast.FMaxDepth <= FDepthLimit - FDepth && Fast.FMaxSteps <= FStepLimit - spent) {
+            FlushNotifications();
+            TValue result;
+            std::int64_t steps = 0;
+            if (RunFastScript(Fast, result, steps)) {
+                FSteps = spent + steps;
+                WriteAt(Script.data(), result);
+                return result;
+            }
+        }
+    }
+    return Execute(Script);
+}
+
+bool TParser::RunFastScript(const TFastScript &Fast, TValue &Result, std::int64_t &Steps)
+{
+    Extended stack[StackSize];
+    Extended *top = stack; // one past the top slot
+    const Extended *const constants = Fast.FConstants.data();
+    const TFastOperation *const operations = Fast.FOperations.data();
+    const std::size_t count = Fast.FOperations.size();
+    std::int64_t steps = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const TFastOperation &op = operations[i];
+        steps += op.Steps;
+        switch (op.Code) {
+        case fcConstant: *top++ = constants[op.Arg]; break;
+        case fcNumber: *top++ = op.Number; break;
+        case fcDouble: *top++ = *static_cast<const double *>(op.Address); break;
+        case fcLive: *top++ = ReadSlot(TValueType(op.Type), op.Address); break;
+        case fcValue: {
+            const auto *value = static_cast<const TValue *>(op.Address);
+            if (value->ValueType != op.Type)
+                return false;
+            *top++ = ValueToExtended(*value);
+            break;
+        }
+        case fcDrop: --top; break;
+        case fcAddFloat: top[-2] = top[-2] + top[-1]; top -= op.Flag; break;
+        case fcSubtractFloat: top[-2] = top[-2] - top[-1]; top -= op.Flag; break;
+        case fcMultiplyFloat: top[-2] = top[-2] * top[-1]; top -= op.Flag; break;
+        case fcDivideFloat: top[-2] = top[-2] / top[-1]; top -= op.Flag; break;
+        case fcAddZero: top[-1] = 0.0L + top[-1]; break;
+        case fcDoubleAddZero: *top++ = 0.0L + Extended(*static_cast<const double *>(op.Address)); break;
+        case fcAddNumber: top[-1] = top[-1] + Extended(op.Number); break;
+        case fcSubtractNumber: top[-1] = top[-1] - Extended(op.Number); break;
+        case fcMultiplyNumber: top[-1] = top[-1] * Extended(op.Number); break;
+        case fcDivideNumber: top[-1] = top[-1] / Extended(op.Number); break;
+        case fcAddDouble: top[-1] = top[-1] + Extended(*static_cast<const double *>(op.Address)); break;
+        case fcSubtractDouble: top[-1] = top[-1] - Extended(*static_cast<const double *>(op.Address)); break;
+        case fcMultiplyDouble: top[-1] = top[-1] * Extended(*static_cast<const double *>(op.Address)); break;
+        case fcDivideDouble: top[-1] = top[-1] / Extended(*static_cast<const double *>(op.Address)); break;
+        case fcAddInteger: top[-2] = Extended(WrapAdd(SlotInteger(top[-2]), SlotInteger(top[-1]))); top -= op.Flag; break;
+        case fcSubtractInteger: top[-2] = Extended(WrapSubtract(SlotInteger(top[-2]), SlotInteger(top[-1]))); top -= op.Flag; break;
+        case fcMultiplyInteger: top[-2] = Extended(WrapMultiply(SlotInteger(top[-2]), SlotInteger(top[-1]))); top -= op.Flag; break;
+        case fcNegateInteger: top[-1] = Extended(WrapSubtract(0, SlotInteger(top[-1]))); break;
+        case fcNegateDouble: top[-1] = static_cast<double>(-top[-1]); break;
+        case fcNegateExtended: top[-1] = -top[-1]; break;
+        case fcToSingle: top[-1] = static_cast<float>(top[-1]); break;
+        case fcToDouble: top[-1] = static_cast<double>(top[-1]); break;
+        case fcToInteger:
+            top[-1] = Extended(Narrowed(TValueType(op.Type), op.Flag ? SlotInteger(top[-1]) : RoundToInt64(top[-1])));
+            break;
+        case fcCompareFloat:
+        case fcCompareInteger:
+        case fcCompareJumpFloat:
+        case fcCompareJumpInteger: {
+            const Extended a = top[-2], b = top[-1];
+            bool holds = false;
+            if (op.Code == fcCompareInteger || op.Code == fcCompareJumpInteger) {
+                switch (op.Flag) {
+                case rcEqual: holds = a == b; break;
+                case rcNotEqual: holds = a != b; break;
+                case rcAbove: holds = a > b; break;
+                case rcBelow: holds = a < b; break;
+                case rcAboveOrEqual: holds = a >= b; break;
+                default: holds = a <= b; break;
+                }
+            } else {
+                const Extended epsilon = FNumberSettings.Epsilon;
+                switch (op.Flag) {
+                case rcEqual: holds = IsSame(a, b, 0, epsilon); break;
+                case rcNotEqual: holds = !IsSame(a, b, 0, epsilon); break;
+                case rcAbove: holds = IsAbove(a, b, 0, epsilon); break;
+                case rcBelow: holds = IsBelow(a, b, 0, epsilon); break;
+                case rcAboveOrEqual: holds = IsAboveOrEqual(a, b, 0, epsilon); break;
+                default: holds = IsBelowOrEqual(a, b, 0, epsilon); break;
+                }
+            }
+            if (op.Code == fcCompareFloat || op.Code == fcCompareInteger) {
+                --top;
+                top[-1] = constants[op.Arg + (holds ? 1 : 0)];
+            } else {
+                top -= 2;
+                if ((op.Type & (holds ? 1 : 2)) == 0)
+                    i = std::size_t(op.Arg) - 1;
+            }
+            break;
+        }
+        case fcJumpIfFalse:
+            --top;
+            if (!SlotTruth(*top, op.Flag != 0))
+                i = std::size_t(op.Arg) - 1;
+            break;
+        case fcJump: i = std::size_t(op.Arg) - 1; break;
+        case fcSelect:
+            top[-3] = SlotTruth(top[-3], op.Flag != 0) ? top[-2] : top[-1];
+            top -= 2;
+            break;
+        case fcSum: {
+            Extended sum = 0;
+            for (const Extended *p = top - op.Arg; p < top; ++p)
+                sum += static_cast<double>(*p);
+            top -= op.Arg - 1;
+            top[-1] = static_cast<double>(sum);
+            break;
+        }
+        case fcMax: top[-2] = static_cast<double>(top[-2] > top[-1] ? top[-2] : top[-1]); --top; break;
+        case fcMin: top[-2] = static_cast<double>(top[-1] > top[-2] ? top[-2] : top[-1]); --top; break;
+        default: return false;
+        }
+    }
+    Result = SlotToValue(Fast.FResultType, top[-1]);
+    Steps = steps;
+    return true;
+}
+
+} // namespace MathParser
