@@ -4,6 +4,7 @@
 #include "Core.Exceptions.h"
 #include "Core.Logging.h"
 #include "Core.Strings.h"
+#include "Core.ViewFactory.h"
 #include "Model.RemoteData.h"
 #include "Platform.DownloadedImage.h"
 #include "View.Translate.h"
@@ -998,6 +999,14 @@ TViewHost *TViewBase::GetMainForm() const
         LogFailure(ClassName() + QStringLiteral(".GetMainForm"), e);
     }
     return nullptr;
+}
+
+RViewBase TViewBase::FindViewClass(const QString &AClassName) const
+{
+    if (const TViewHost *host = GetMainForm())
+        if (RViewBase found = host->FindViewClass(AClassName))
+            return found;
+    return TViewFactory::GetClass(AClassName);
 }
 
 template <class TCall>
