@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 class SignInFixture : public ::testing::Test, public TestFormMainFixture

@@ -90,14 +90,14 @@ TEST_F(ViewAuthTest, EveryMessageOfTheScreenWithTheFieldsItMarks)
         const char *Name;
         QString Login;
         QString Password;
-        std::function<void(ViewAuthTest &)> Arrange;
+        std::function<void()> Arrange;
         QString Message;
         bool IsLoginMarked;
         bool IsPasswordMarked;
         // Whether the sign-in reached the service.
         bool IsPosted;
     };
-    const auto none = [](ViewAuthTest &) {};
+    const auto none = [] {};
     const TCase cases[] = {
         {"empty login and password", "", "", none, "Пожалуйста укажите логин.", true, true, false},
         {"blank login", "   ", "pw", none, "Пожалуйста укажите логин.", true, false, false},
@@ -108,34 +108,35 @@ TEST_F(ViewAuthTest, EveryMessageOfTheScreenWithTheFieldsItMarks)
         {"accepted without a role", "norole@firm.test", "pw-norole", none, "Неверные учетные данные.", true, true,
          true},
         {"no connection", Boss, BossPassword,
-         [](ViewAuthTest &ATest) { ATest.FService.AddFault("POST", "/login/sign_in", FakeFault::Drop(), 1); },
+         [this] { FService.AddFault("POST", "/login/sign_in", FakeFault::Drop()); },
          "Отсутствует соединение с Интернет.", false, false, true},
         {"a forced update", Boss, BossPassword,
-         [](ViewAuthTest &ATest) { ATest.FForm->Broker()->SetIsAppExpired(true); },
+         [this] { FForm->Broker()->SetIsAppExpired(true); },
          "Для продолжения работы необходимо обновить приложение.", false, false, false},
         // Last: the failed role fetch asks the broker to sign in again behind the screen.
         {"the role does not come", Boss, BossPassword,
-         [](ViewAuthTest &ATest) { ATest.FService.AddFault("GET", "/roles/*", FakeFault::Refuse(500), 1); },
+         [this] { FService.AddFault("GET", "/roles/*", FakeFault::Refuse(500), 1); },
          "Отсутствует соединение с Интернет.", false, false, true},
     };
     OpenSignIn();
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
         FForm->Broker()->SetIsAppExpired(false);
+        FService.ClearFaults();
         FService.ClearJournal();
         ClearPopup();
-        c.Arrange(*this);
+        c.Arrange();
         Type(c.Login, c.Password);
         EXPECT_FALSE(IsMarked(Auth()->EditLogin()) || IsMarked(Auth()->EditPassword())) << "typing clears the marks";
         PressSignIn();
         ASSERT_TRUE(TickIdle());
+        // The screen stays, ready for the next try.
+        ASSERT_EQ(Current(), QStringLiteral("TViewAuth"));
         EXPECT_EQ(Popup(), c.Message);
         EXPECT_EQ(IsMarked(Auth()->EditLogin()), c.IsLoginMarked);
         EXPECT_EQ(IsMarked(Auth()->EditPassword()), c.IsPasswordMarked);
         EXPECT_EQ(!FService.Requests("POST", "/login/sign_in").empty(), c.IsPosted);
         EXPECT_TRUE(FService.Requests("POST", "/auth/sign_in").empty()) << "the screen signs in by e-mail only";
-        // The screen stays, ready for the next try.
-        ASSERT_EQ(Current(), QStringLiteral("TViewAuth"));
         EXPECT_FALSE(Auth()->IsWaitShown());
         EXPECT_TRUE(Auth()->ButtonAuth()->isEnabled());
     }
@@ -164,7 +165,7 @@ TEST_F(ViewAuthTest, AForcedUpdateStopsTheLinksAsWell)
 TEST_F(ViewAuthTest, TheTextsOfTheScreen)
 {
     OpenSignIn();
-    EXPECT_EQ(Child<QLabel>("LabelTitle")->text(), QStringLiteral("СИСТЕМА УПРАВЛЕНИЯ РЕСУРСАМИ"));
+    EXPECT_EQ(Auth()->findChild<QLabel *>(QStringLiteral("LabelTitle"))->text(), QStringLiteral("СИСТЕМА УПРАВЛЕНИЯ РЕСУРСАМИ"));
     EXPECT_EQ(Auth()->EditLogin()->placeholderText(), QStringLiteral("Электронный адрес"));
     EXPECT_EQ(Auth()->EditPassword()->placeholderText(), QStringLiteral("Пароль"));
     EXPECT_EQ(Auth()->EditPassword()->echoMode(), QLineEdit::Password);
@@ -172,7 +173,7 @@ TEST_F(ViewAuthTest, TheTextsOfTheScreen)
     EXPECT_EQ(Auth()->LabelPasswordRestoreCode()->text(), QStringLiteral("ЗАБЫЛИ ПАРОЛЬ?"));
     EXPECT_EQ(Auth()->LabelCreateERP()->text(), QStringLiteral("СОЗДАТЬ СВОЮ ERP"));
     EXPECT_EQ(Auth()->ButtonCancel()->text(), QStringLiteral("ОТМЕНА"));
-    EXPECT_TRUE(Child<QLabel>("LabelError")->text().isEmpty());
+    EXPECT_TRUE(Auth()->findChild<QLabel *>(QStringLiteral("LabelError"))->text().isEmpty());
     EXPECT_FALSE(Auth()->LayoutSelect()->isVisible());
     EXPECT_EQ(FForm->focusWidget(), Auth()->EditLogin()) << "no login yet";
 }

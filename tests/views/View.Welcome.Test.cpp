@@ -33,7 +33,8 @@ TEST_F(ViewWelcomeTest, TheUsersChoiceIsPreselectedAndLeadsToTheSignIn)
     ASSERT_EQ(Current(), QStringLiteral("TViewWelcome"));
     ASSERT_NE(Welcome(), nullptr);
     ExpectSessionChromeHidden();
-    EXPECT_EQ(Child<QLabel>("LabelTitle")->text(), QStringLiteral("Благодарим Вас за то, что выбрали Corvanta"));
+    EXPECT_EQ(Welcome()->findChild<QLabel *>(QStringLiteral("LabelTitle"))->text(),
+              QStringLiteral("Благодарим Вас за то, что выбрали Corvanta"));
     EXPECT_EQ(Welcome()->ButtonNext()->text(), QStringLiteral("ДАЛЕЕ"));
     EXPECT_TRUE(Welcome()->RadioButtonUser()->isChecked());
     EXPECT_FALSE(Welcome()->RadioButtonAdmin()->isChecked());
@@ -53,7 +54,8 @@ TEST_F(ViewWelcomeTest, ANewSystemLeadsToTheFirstWizardStepAndTheChoiceIsResetOn
     Open();
     ASSERT_NE(Welcome(), nullptr);
     TViewWelcome *welcome = Welcome();
-    QTest::mouseClick(welcome->RadioButtonAdmin(), Qt::LeftButton);
+    // On its indicator, at the left of the row.
+    QTest::mouseClick(welcome->RadioButtonAdmin(), Qt::LeftButton, {}, QPoint(8, welcome->RadioButtonAdmin()->height() / 2));
     EXPECT_TRUE(welcome->RadioButtonAdmin()->isChecked());
     EXPECT_FALSE(welcome->RadioButtonUser()->isChecked()) << "one group";
     QTest::mouseClick(welcome->ButtonNext(), Qt::LeftButton);

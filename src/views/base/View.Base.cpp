@@ -553,9 +553,9 @@ void TViewBase::FinishMakeError(const QString &AErrorCodes, QString AMessage)
     EnableClicks();
 }
 
-// A tag counts only as a whole word: "[", "#" or the end must follow it, so
-// "#user" is not found inside "#user_update[403]". The code is read only
-// from brackets right after the tag.
+// A tag counts only as a whole word: "[", "#", the "," of a list or the end
+// must follow it, so "#user" is not found inside "#user_update[403]". The
+// code is read only from brackets right after the tag.
 bool TViewBase::CheckError(const QString &AErrors, const QString &ATag, QString &ACode)
 {
     ACode.clear();
@@ -567,7 +567,7 @@ bool TViewBase::CheckError(const QString &AErrors, const QString &ATag, QString 
         if (at < 0)
             return false;
         const qsizetype end = at + ATag.size();
-        if (end == AErrors.size() || AErrors.at(end) == u'#') 
+        if (end == AErrors.size() || AErrors.at(end) == u'#' || AErrors.at(end) == u',')
             return true;
         if (AErrors.at(end) == u'[') {
             const qsizetype close = AErrors.indexOf(u']', end + 1);
