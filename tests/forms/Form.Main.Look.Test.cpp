@@ -7,6 +7,7 @@
 #include <QAbstractAnimation>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTest>
@@ -68,9 +69,9 @@ TEST_F(FormMainLookTest, FirstStartOpensTheWelcomeScreenAndTheNextStartTheSignIn
     EXPECT_EQ(FForm->CurrentView()->ClassName(), QStringLiteral("TViewWelcome"));
     EXPECT_TRUE(FForm->TimerApp()->isActive());
     EXPECT_EQ(FForm->TimerApp()->interval(), 50);
-    auto *caption = FForm->CurrentView()->findChild<QLabel *>(QStringLiteral("LabelViewClass"));
-    ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(caption->text(), QStringLiteral("TViewWelcome"));
+    auto *next = FForm->CurrentView()->findChild<QPushButton *>(QStringLiteral("ButtonNext"));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->text(), QStringLiteral("ДАЛЕЕ"));
     FForm->close();
     EXPECT_FALSE(FForm->TimerApp()->isActive());
     FForm.reset();

@@ -209,6 +209,10 @@ TEST(ViewBaseErrors, CheckErrorTable)
         // the code comes only from brackets right after the tag
         {QStringLiteral("#user_update #role[403]"), QStringLiteral("#user_update"), false, QString()},
         {QStringLiteral("#save[42"), QStringLiteral("#save"), true, QString()},
+        // tags joined by commas, as the checks of a screen collect them
+        {QStringLiteral("#login_empty,#password"), QStringLiteral("#login_empty"), true, QString()},
+        {QStringLiteral("#auth[422],#password"), QStringLiteral("#auth"), true, QStringLiteral("422")},
+        {QStringLiteral("#login_empty,#password"), QStringLiteral("#login"), false, QString()},
     };
     for (const auto &c : cases) {
         QString code = QStringLiteral("stale");

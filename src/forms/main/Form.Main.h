@@ -130,6 +130,7 @@ public:
     // a warning. RegisterView adds a class with a plain procedure of its own.
     void RegisterView(RViewBase AClass);
     RViewBase ViewClassByName(const QString &AClassName) const;
+    RViewBase FindViewClass(const QString &AClassName) const override { return ViewClassByName(AClassName); }
     const TViewSwitchProc *ViewSwitch(RViewBase AClass) const;
     TViewRegistrations &Registrations() const { return *FRegistrations; }
     void SetCurrentRView(RViewBase NewRView);

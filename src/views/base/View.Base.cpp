@@ -4,6 +4,7 @@
 #include "Core.Exceptions.h"
 #include "Core.Logging.h"
 #include "Core.Strings.h"
+#include "Core.ViewFactory.h"
 #include "Model.RemoteData.h"
 #include "Platform.DownloadedImage.h"
 #include "View.Translate.h"
@@ -552,9 +553,9 @@ void TViewBase::FinishMakeError(const QString &AErrorCodes, QString AMessage)
     EnableClicks();
 }
 
-// A tag counts only as a whole word: "[", "#" or the end must follow it, so
-// "#user" is not found inside "#user_update[403]". The code is read only
-// from brackets right after the tag.
+// A tag counts only as a whole word: "[", "#", the "," of a list or the end
+// must follow it, so "#user" is not found inside "#user_update[403]". The
+// code is read only from brackets right after the tag.
 bool TViewBase::CheckError(const QString &AErrors, const QString &ATag, QString &ACode)
 {
     ACode.clear();
@@ -566,7 +567,7 @@ bool TViewBase::CheckError(const QString &AErrors, const QString &ATag, QString 
         if (at < 0)
             return false;
         const qsizetype end = at + ATag.size();
-        if (end == AErrors.size() || AErrors.at(end) == u'#') 
+        if (end == AErrors.size() || AErrors.at(end) == u'#' || AErrors.at(end) == u',')
             return true;
         if (AErrors.at(end) == u'[') {
             const qsizetype close = AErrors.indexOf(u']', end + 1);
@@ -998,6 +999,14 @@ TViewHost *TViewBase::GetMainForm() const
         LogFailure(ClassName() + QStringLiteral(".GetMainForm"), e);
     }
     return nullptr;
+}
+
+RViewBase TViewBase::FindViewClass(const QString &AClassName) const
+{
+    if (const TViewHost *host = GetMainForm())
+        if (RViewBase found = host->FindViewClass(AClassName))
+            return found;
+    return TViewFactory::GetClass(AClassName);
 }
 
 template <class TCall>

@@ -113,6 +113,9 @@ public:
     {
         Q_UNUSED(AText) Q_UNUSED(AId) Q_UNUSED(AType)
     }
+    // The class the window switches to under that name (a placeholder
+    // included); null when it has none.
+    virtual RViewBase FindViewClass(const QString &AClassName) const { Q_UNUSED(AClassName) return nullptr; }
 };
 
 // The class-level side of a view class: its name, how to create one, and the
@@ -409,6 +412,9 @@ public:
     void UpdateBookmark();
     void BookmarkChanged();
     TViewHost *GetMainForm() const;
+    // The class to hand back from ScreenTasks for a switch by name: the
+    // window's, else the factory's; null when neither knows it.
+    RViewBase FindViewClass(const QString &AClassName) const;
     void StartPopupMessage(const QString &AText, const QString &AId, TPopupMessageType AType);
 
     // ---- Control toolkit (View.Base.Controls/.Cells/.Layout.cpp) ----

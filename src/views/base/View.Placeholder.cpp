@@ -1,4 +1,5 @@
 #include "View.Placeholder.h"
+#include "View.Registrations.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,6 +19,11 @@ RViewBase TViewPlaceholder::StaticViewClass()
 TViewPlaceholder::TViewPlaceholder(RViewBase AClass, TBroker *ABroker)
     : TViewBase(ABroker), FClass(AClass ? AClass : StaticViewClass())
 {
+}
+
+bool TViewPlaceholder::IsWelcomeFamily() const
+{
+    return ViewInheritsFrom(FClass, QStringLiteral("TViewBaseWelcome"));
 }
 
 void ShowViewClassName(TViewBase *AView)

@@ -18,9 +18,19 @@ public:
 
     TViewPlaceholder(RViewBase AClass, TBroker *ABroker);
 
+    // A screen of the welcome family (shown before sign-in) runs without
+    // the session's menu, control bar, tabs, Back and help, as the built one will.
+    bool IsBackAvaliable() const override { return !IsWelcomeFamily() && TViewBase::IsBackAvaliable(); }
+    bool IsBookmarkSupport() const override { return !IsWelcomeFamily() && TViewBase::IsBookmarkSupport(); }
+    bool IsControlBarVisible() const override { return !IsWelcomeFamily() && TViewBase::IsControlBarVisible(); }
+    bool IsHelpAvaliable() const override { return !IsWelcomeFamily() && TViewBase::IsHelpAvaliable(); }
+    bool IsMenuVisible() const override { return !IsWelcomeFamily() && TViewBase::IsMenuVisible(); }
+
 protected:
     void InitializeView() override;
 
 private:
+    bool IsWelcomeFamily() const;
+
     RViewBase FClass;
 };

@@ -311,6 +311,9 @@ QString ViewRegistrationFamily(const QString &AClassName)
 {
     if (AClassName == u"TViewMainV2")
         return QStringLiteral("TViewBaseWidgets");
+    // The password recovery and the sign-up wizard come before sign-in.
+    if (AClassName.startsWith(u"TViewERPStep") || AClassName.startsWith(u"TViewPassword"))
+        return QStringLiteral("TViewBaseWelcome");
     if (AClassName.startsWith(u"TViewSystemMessage") && AClassName != u"TViewSystemMessages")
         return QStringLiteral("TViewSystemMessageBase");
     if (!AClassName.startsWith(u"TViewRequest") || AClassName == u"TViewRequests" ||

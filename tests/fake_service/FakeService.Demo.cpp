@@ -1,0 +1,31 @@
+#include "FakeService.Demo.h"
+#include "FakeService.h"
+#include "FakeService.Roles.h"
+#include "FakeService.Users.h"
+
+void AddFakeDemoData(FakeService &service, const std::string &login, const std::string &password)
+{
+    service.AddCollection("/client_systems", "client_system");
+    service.AddRecord("/client_systems", R"({"id":1,"name":"Демо","visible":true,"time_plan_id":1,)"
+                                         R"("country":{"id":1,"code":"RU","name_ru":"Россия","name_en":"Russia"}})");
+    service.AddRecord("/client_systems", R"({"id":2,"name":"Демо, филиал","visible":true,"time_plan_id":2,)"
+                                         R"("country":{"id":1,"code":"RU","name_ru":"Россия","name_en":"Russia"}})");
+    AddFakeRoles(service);
+    SeedFakeRoles(service, 1);
+    AddUserEndpoints(service);
+    service.AddRecord("/users", R"({"id":1,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
+                                R"("super_admin":true,"locale":"ru","email":)" + JsonQuote(login) +
+                                    R"(,"surname":"Администратор","name":"Демо","online":true})");
+    service.AddRecord("/users", R"({"id":2,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
+                                R"("locale":"ru","email":"manager@corvanta.test","phone":"+79000000002",)"
+                                R"("surname":"Смирнова","name":"Ольга","patronymic":"Ивановна","leader_id":1,)"
+                                R"("leader":{"surname":"Администратор","name":"Демо"},"date_employment":"2023-02-01"})");
+    service.AddUser({login,
+                     password,
+                     {R"({"id":1,"client_system_id":1,"role_id":1,"super_admin":true,"locale":"ru",)"
+                      R"("email":)" + JsonQuote(login) +
+                      R"(,"surname":"Администратор","name":"Демо","patronymic":""})",
+                      // A second account on the same e-mail, in another tenant: the sign-in offers the choice.
+                      R"({"id":3,"client_system_id":2,"role_id":1,"locale":"ru","email":)" + JsonQuote(login) +
+                          R"(,"surname":"Администратор","name":"Филиал","patronymic":""})"}});
+}
