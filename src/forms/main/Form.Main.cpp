@@ -18,6 +18,7 @@
 #include "Model.UpdaterFile.h"
 #include "Platform.Application.h"
 #include "View.Registrations.h"
+#include "View.Base.Select.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -241,6 +242,8 @@ void TFormMain::Create(const QStringList &AArguments)
     ApplyLocale();
 
     FRegistrations->RegisterWithFactory();
+    // Dialog views the window never switches to.
+    RegisterViewBaseSelect();
     TViewFactory::LazyRegisterViews();
 
     // The broker's setters take its lock, so no pause after its start is needed.
