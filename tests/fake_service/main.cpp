@@ -2,6 +2,7 @@
 // prints its base URL on the first line and runs until SIGINT or SIGTERM.
 //   corvanta_fake_service_app [--port N] [--login L] [--password P]
 // (demo sign-in by default: admin@corvanta.test / demo)
+#include "FakeService.ClientSystems.h"
 #include "FakeService.h"
 #include "FakeService.Roles.h"
 #include "FakeService.Users.h"
@@ -15,11 +16,8 @@ namespace {
 
 void AddDemoData(FakeService &service, const std::string &login, const std::string &password)
 {
-    service.AddCollection("/client_systems", "client_system");
-    service.AddRecord("/client_systems", R"({"id":1,"name":"Демо","visible":true,"time_plan_id":1,)"
-                                         R"("country":{"id":1,"code":"RU","name_ru":"Россия","name_en":"Russia"}})");
-    service.AddRecord("/client_systems", R"({"id":2,"name":"Демо, филиал","visible":true,"time_plan_id":2,)"
-                                         R"("country":{"id":1,"code":"RU","name_ru":"Россия","name_en":"Russia"}})");
+    AddFakeClientSystems(service);
+    SeedFakeClientSystems(service);
     AddFakeRoles(service);
     SeedFakeRoles(service, 1);
     AddUserEndpoints(service);
