@@ -379,3 +379,16 @@ void StartHttpTaskOf(TBroker *ABroker, const std::shared_ptr<TStatus> &AStatus, 
                             return std::make_unique<TTask>(AOwner, ALocale, AUrlBase, AStatus, AArgs...);
                         });
 }
+
+// The same, the status object marked Waiting before its task is queued, so
+// the screen never sees the state of an earlier run.
+template <class TTask, class TStatus, class... TArgs>
+void StartHttpTaskWaiting(TBroker *ABroker, const std::shared_ptr<TStatus> &AStatus, const TArgs &...AArgs)
+{
+    StartBrokerHttpTask(ABroker, AStatus.get(),
+                        [&](TBrokerThread *AOwner, const QString &ALocale, const QString &AUrlBase) {
+                            auto task = std::make_unique<TTask>(AOwner, ALocale, AUrlBase, AStatus, AArgs...);
+                            AStatus->SetState(TDataState::Waiting);
+                            return task;
+                        });
+}

@@ -268,6 +268,11 @@ public:
                             bool AVisibleFilter, bool AIsSortByNumber, bool AIsSortByTitle, bool AIsSortByAuthor,
                             bool AIsSortAsc);
 
+    // The older tenant list (Controller.ClientSystem): marks ClientSystems
+    // Waiting without clearing it and queues the task that merges a page into it.
+    void StartClientSystemsRetrieve(std::int32_t APage, std::int32_t ACount, const QString &ATitle, bool AVisible,
+                                    bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc);
+
     // The older user tasks (Controller.User.Legacy): mark StatusUserAdd,
     // StatusUserUpdate (Users) Waiting without clearing it and queue the
     // task that fills it, unique.

@@ -85,3 +85,9 @@ QString TFilterListBase::IDsToHttpsParams(const QString &AIDs, const QString &AP
 {
     return FilterParamRun(AIDs, u',', AParamName, [](const QString &APart) { return PercentEncode(Trim(APart)); });
 }
+
+QString TFilterListBase::TextToHttpsParam(const QString &AText, const QString &AParamName)
+{
+    const QString value = Trim(AText);
+    return value.isEmpty() ? QString() : FilterParamPrefix(AParamName) + PercentEncode(value);
+}

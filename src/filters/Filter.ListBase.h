@@ -7,7 +7,9 @@
 // their own fields from a source of their class). A C++ constructor cannot
 // reach the most-derived Clear: every descendant calls Clear() at the end of
 // its own constructor.
+#include "Core.Common.Release.h"
 #include "Core.DateTime.h"
+#include "Model.Data.h"
 
 #include <QString>
 
@@ -43,9 +45,35 @@ public:
     static QString EnumsToHttpsParams(const QString &AEnums, const QString &AParamName);
     // A comma-separated list of ids ("12, 15").
     static QString IDsToHttpsParams(const QString &AIDs, const QString &AParamName);
+    // "&name=text" with the text trimmed; empty when nothing is left of it.
+    static QString TextToHttpsParam(const QString &AText, const QString &AParamName);
 
 protected:
     bool FIsPages = true;
     int FPage = 1;
     int FCount = 50;
 };
+
+// The Assign of a filter class: the paging of the base, then the whole of a
+// source of the same class. A failure clears the filter and is logged under
+// ATag ("[TFilterThings.Assign] exception: "); 0, -1, or -2 (out of memory).
+template <class TFilter>
+int AssignFilterOf(TFilter &ATarget, const TFilterListBase *ASource, const char *ATag)
+{
+    const int result = ATarget.TFilterListBase::Assign(ASource);
+    if (result != 0) {
+        ATarget.Clear();
+        return result;
+    }
+    const auto source = dynamic_cast<const TFilter *>(ASource);
+    if (!source || source == &ATarget)
+        return 0;
+    try {
+        ATarget = *source;
+        return 0;
+    } catch (const std::exception &e) {
+        ATarget.Clear();
+        CoreRelease::LogFailure(ATag, &e);
+        return IsOutOfMemory(e) ? -2 : -1;
+    }
+}

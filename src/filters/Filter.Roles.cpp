@@ -1,7 +1,5 @@
 #include "Filter.Roles.h"
 
-#include "Core.Common.Release.h"
-#include "Model.Data.h"
 
 void TFilterRoles::Clear()
 {
@@ -20,32 +18,5 @@ void TFilterRoles::Clear()
 
 int TFilterRoles::Assign(const TFilterListBase *ASource)
 {
-    int result = 0;
-    try {
-        result = TFilterListBase::Assign(ASource);
-        if (result != 0) {
-            Clear();
-            return result;
-        }
-        if (const auto source = dynamic_cast<const TFilterRoles *>(ASource)) {
-            FResponse = source->FResponse;
-            FClientSystemId = source->FClientSystemId;
-            FNumber = source->FNumber;
-            FTitle = source->FTitle;
-            FAuthor = source->FAuthor;
-            FVisible = source->FVisible;
-            FIsSortByNumber = source->FIsSortByNumber;
-            FIsSortByTitle = source->FIsSortByTitle;
-            FIsSortByAuthor = source->FIsSortByAuthor;
-            FIsSortAsc = source->FIsSortAsc;
-        }
-    } catch (const std::exception &e) {
-        Clear();
-        CoreRelease::LogFailure("[TFilterRoles.Assign] exception: ", &e);
-        if (IsOutOfMemory(e))
-            result = -2;
-        else if (result == 0)
-            result = -1;
-    }
-    return result;
+    return AssignFilterOf(*this, ASource, "[TFilterRoles.Assign] exception: ");
 }

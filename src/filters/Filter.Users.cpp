@@ -1,42 +1,13 @@
 #include "Filter.Users.h"
 
 #include "Core.Common.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
-#include "Model.Data.h"
 
 #include <initializer_list>
 #include <utility>
 
-namespace {
-
-// "&name=value" with the value trimmed and percent-encoded; nothing for empty text.
-QString TextParam(const char *AName, const QString &AValue)
-{
-    const QString value = Trim(AValue);
-    if (value.isEmpty())
-        return {};
-    return u'&' + QLatin1StringView(AName) + u'=' + PercentEncode(value);
-}
-
-} // namespace
-
 int TFilterUsers::Assign(const TFilterListBase *ASource)
 {
-    const int result = TFilterListBase::Assign(ASource);
-    if (result != 0)
-        return result;
-    const auto source = dynamic_cast<const TFilterUsers *>(ASource);
-    if (!source)
-        return 0;
-    try {
-        *this = *source;
-        return 0;
-    } catch (const std::exception &e) {
-        Clear();
-        TLogger::Send(QStringLiteral("[TFilterUsers.Assign] exception: ") + ExceptionDetail(e), TLogLevel::Error);
-        return IsOutOfMemory(e) ? -2 : -1;
-    }
+    return AssignFilterOf(*this, ASource, "[TFilterUsers.Assign] exception: ");
 }
 
 void TFilterUsers::Clear()
@@ -83,22 +54,22 @@ QString TFilterUsers::Query() const
     const char *sortKey = nullptr;
     if (FMode == TFilterModeUsers::ProjectTransfer) {
         // Candidates for a transfer are only searched and sorted by name.
-        query += TextParam("filter_fio", FTitle);
+        query += TextToHttpsParam(FTitle, QStringLiteral("filter_fio"));
         if (FIsSortByTitle)
             sortKey = "fio";
     } else {
         if (FProjectId >= 0)
             query += QStringLiteral("&filter_project_id=") + QString::number(FProjectId);
-        query += TextParam("filter_id", FId);
-        query += TextParam("filter_fio", FTitle);
+        query += TextToHttpsParam(FId, QStringLiteral("filter_id"));
+        query += TextToHttpsParam(FTitle, QStringLiteral("filter_fio"));
         if (FIsDismissed)
             query += QStringLiteral("&filter_dismiss=true");
-        query += TextParam("filter_email", FEmail);
-        query += TextParam("filter_phone", FPhone);
-        query += TextParam("filter_role", FRole);
-        query += TextParam("filter_job", FJob);
-        query += TextParam("filter_structure", FStructure);
-        query += TextParam("filter_company", FCompany);
+        query += TextToHttpsParam(FEmail, QStringLiteral("filter_email"));
+        query += TextToHttpsParam(FPhone, QStringLiteral("filter_phone"));
+        query += TextToHttpsParam(FRole, QStringLiteral("filter_role"));
+        query += TextToHttpsParam(FJob, QStringLiteral("filter_job"));
+        query += TextToHttpsParam(FStructure, QStringLiteral("filter_structure"));
+        query += TextToHttpsParam(FCompany, QStringLiteral("filter_company"));
         for (const auto &[isSet, key] : {std::pair{FIsSortById, "id"},
                                          {FIsSortByTitle, "fio"},
                                          {FIsSortByEmail, "email"},

@@ -398,18 +398,10 @@ TEST_F(RoleTasks, StartRoutinesCheckTheirArgumentsAndClearTheStatus)
     const auto status = std::make_shared<TBrokerTaskStatus<TRole>>();
     TRole role;
     role.SetId(3);
-    const auto expectAssert = [](const std::function<void()> &AStart, const QString &AMessage) {
-        try {
-            AStart();
-            ADD_FAILURE() << "nothing raised for " << AMessage.toStdString();
-        } catch (const EAssertionFailed &e) {
-            EXPECT_EQ(e.Message(), AMessage);
-        }
-    };
-    expectAssert([&] { StartRoleRetrieve(nullptr, status, &role); }, "Empty broker");
-    expectAssert([&] { StartRoleRetrieve(&Broker, nullptr, &role); }, "Empty status");
-    expectAssert([&] { StartRoleUpdate(&Broker, status, nullptr); }, "Empty data");
-    expectAssert([&] { StartRolesRetrieve(&Broker, std::make_shared<TBrokerTaskStatus<TRoles>>(), nullptr); },
+    ExpectAssertion([&] { StartRoleRetrieve(nullptr, status, &role); }, "Empty broker");
+    ExpectAssertion([&] { StartRoleRetrieve(&Broker, nullptr, &role); }, "Empty status");
+    ExpectAssertion([&] { StartRoleUpdate(&Broker, status, nullptr); }, "Empty data");
+    ExpectAssertion([&] { StartRolesRetrieve(&Broker, std::make_shared<TBrokerTaskStatus<TRoles>>(), nullptr); },
                  "Empty filter");
     EXPECT_EQ(Broker.TaskCount(), 0);
 

@@ -1,15 +1,13 @@
 #include "FakeService.Demo.h"
+#include "FakeService.ClientSystems.h"
 #include "FakeService.h"
 #include "FakeService.Roles.h"
 #include "FakeService.Users.h"
 
 void AddFakeDemoData(FakeService &service, const std::string &login, const std::string &password)
 {
-    service.AddCollection("/client_systems", "client_system");
-    service.AddRecord("/client_systems", R"({"id":1,"name":"Демо","visible":true,"time_plan_id":1,)"
-                                         R"("country":{"id":1,"code":"RU","name_ru":"Россия","name_en":"Russia"}})");
-    service.AddRecord("/client_systems", R"({"id":2,"name":"Демо, филиал","visible":true,"time_plan_id":2,)"
-                                         R"("country":{"id":1,"code":"RU","name_ru":"Россия","name_en":"Russia"}})");
+    AddFakeClientSystems(service);
+    SeedFakeClientSystems(service);
     AddFakeRoles(service);
     SeedFakeRoles(service, 1);
     AddUserEndpoints(service);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 class BrokerServiceFixture : public ::testing::Test
@@ -107,4 +108,15 @@ inline FakeFault Answer(int AStatus, const std::string &ABody, FakeHeaders AHead
 inline QString Text(const std::string &AValue)
 {
     return QString::fromStdString(AValue);
+}
+
+// AStart raises EAssertionFailed with AMessage (a start routine's argument check).
+inline void ExpectAssertion(const std::function<void()> &AStart, const QString &AMessage)
+{
+    try {
+        AStart();
+        ADD_FAILURE() << "nothing raised for " << AMessage.toStdString();
+    } catch (const EAssertionFailed &e) {
+        EXPECT_EQ(e.Message(), AMessage);
+    }
 }

@@ -36,19 +36,6 @@ void StartDownloads(const TBrokerHttpTask &ATask, const QStringList &AUrls)
             broker->StartDownloadFile(url);
 }
 
-// The status object cleared and Waiting before its task is queued, so the
-// screen never sees the state of an earlier run.
-template <class TTask, class TStatus, class... TArgs>
-void StartUserTask(TBroker *ABroker, const std::shared_ptr<TStatus> &AStatus, const TArgs &...AArgs)
-{
-    StartBrokerHttpTask(ABroker, AStatus.get(),
-                        [&](TBrokerThread *AOwner, const QString &ALocale, const QString &AUrlBase) {
-                            auto task = std::make_unique<TTask>(AOwner, ALocale, AUrlBase, AStatus, AArgs...);
-                            AStatus->SetState(TDataState::Waiting);
-                            return task;
-                        });
-}
-
 void AssertGiven(const void *AData, const char *AMessage)
 {
     if (!AData)
@@ -188,7 +175,7 @@ void StartUserRetrieve(TBroker *ABroker, const std::shared_ptr<TUserStatus> &ASt
 {
     AssertBrokerStart(ABroker, AStatus.get());
     AssertGiven(AUser, "Empty data");
-    StartUserTask<TBrokerTaskUserRetrieve>(ABroker, AStatus, AUser);
+    StartHttpTaskWaiting<TBrokerTaskUserRetrieve>(ABroker, AStatus, AUser);
 }
 
 void StartUserRetrieve(TBroker *ABroker, const std::shared_ptr<TUserStatus> &AStatus, std::int64_t AId)
@@ -202,7 +189,7 @@ void StartUserDelete(TBroker *ABroker, const std::shared_ptr<TUserStatus> &AStat
 {
     AssertBrokerStart(ABroker, AStatus.get());
     AssertGiven(AUser, "Empty data");
-    StartUserTask<TBrokerTaskUserDelete>(ABroker, AStatus, AUser);
+    StartHttpTaskWaiting<TBrokerTaskUserDelete>(ABroker, AStatus, AUser);
 }
 
 void StartUsersAdd(TBroker *ABroker, const std::shared_ptr<TUsersStatus> &AStatus, std::int64_t AClientSystemId,
@@ -210,13 +197,13 @@ void StartUsersAdd(TBroker *ABroker, const std::shared_ptr<TUsersStatus> &AStatu
 {
     AssertBrokerStart(ABroker, AStatus.get());
     AssertGiven(AUsers, "Empty users");
-    StartUserTask<TBrokerTaskUsersAdd>(ABroker, AStatus, AClientSystemId, AUsers);
+    StartHttpTaskWaiting<TBrokerTaskUsersAdd>(ABroker, AStatus, AClientSystemId, AUsers);
 }
 
 void StartUsersRetrieve(TBroker *ABroker, const std::shared_ptr<TUsersStatus> &AStatus, const TFilterUsers *AFilter)
 {
     AssertBrokerStart(ABroker, AStatus.get(), AFilter != nullptr);
-    StartUserTask<TBrokerTaskUsersRetrieve>(ABroker, AStatus, AFilter);
+    StartHttpTaskWaiting<TBrokerTaskUsersRetrieve>(ABroker, AStatus, AFilter);
 }
 
 // --- LoadUser -----------------------------------------------------------------------------

@@ -1,8 +1,91 @@
 #pragma once
-// A page of the server's list of tenants.
+// The tenants of the service (client systems): TClientSystem, one tenant or
+// ERP template (the tenant new tenants are made from at sign-up), and
+// TClientSystems, a page of them. Nearly every list of the program is
+// filtered by a tenant; other areas read mainly Id, Title and Visible.
+//
+// Not set is -1 for ids, 0 for dates and numbers, empty text and false;
+// AccreditationDefault starts at 24 months.
+#include "Core.DateTime.h"
 #include "Model.BaseList.h"
 
-class TClientSystems : public TBaseList
+#include <QString>
+#include <cstdint>
+
+CORVANTA_DECLARE_EXCEPTION(EClientSystemError, Exception)
+CORVANTA_DECLARE_EXCEPTION(EClientSystemsError, Exception)
+
+// The stored fields in declaration order: X(type, name, value after Clear).
+#define CORVANTA_CLIENT_SYSTEM_FIELDS(X)                                                                          \
+    /* the admin list shows it as the tenant's number */                                                        \
+    X(std::int64_t, Id, -1)                                                                                       \
+    /* local time */                                                                                            \
+    X(TDateTime, Created, 0)                                                                                      \
+    X(TDateTime, Updated, 0)                                                                                      \
+    /* offered in pickers and tenant combo boxes */                                                             \
+    X(bool, Visible, false)                                                                                       \
+    X(bool, IsTemplate, false)                                                                                    \
+    /* the template the tenant was made from, and its name */                                                   \
+    X(std::int64_t, TemplateId, -1)                                                                               \
+    X(QString, Template, QString())                                                                               \
+    X(QString, Title, QString())                                                                                  \
+    /* the user shown with the tenant; the tenant's JSON does not carry the */                                  \
+    /* user, tariff, users and balance fields */                                                                \
+    X(std::int64_t, UserId, -1)                                                                                   \
+    X(QString, UserLastName, QString())                                                                           \
+    X(QString, UserFirstName, QString())                                                                          \
+    X(QString, UserPhone, QString())                                                                              \
+    X(std::int64_t, TariffId, -1)                                                                                 \
+    X(QString, TariffTitle, QString())                                                                            \
+    X(std::int32_t, Users, 0)                                                                                     \
+    X(double, Balance, 0)                                                                                         \
+    X(std::int64_t, CountryId, -1)                                                                                \
+    X(QString, Country, QString())                                                                                \
+    /* the structure and company made together with the tenant at sign-up */                                   \
+    X(std::int64_t, StructureId, -1)                                                                              \
+    X(std::int64_t, CompanyId, -1)                                                                                \
+    /* default validity of a contractor's accreditation, in months */                                           \
+    X(std::int32_t, AccreditationDefault, 24)                                                                     \
+    /* the period of the tenant's salary calculation */                                                         \
+    X(TDate, FirstDateSalaryCalc, 0)                                                                              \
+    X(TDate, LastDateSalaryCalc, 0)
+
+class TClientSystem : public TRemoteData
+{
+    CORVANTA_DATA_CLASS(TClientSystem)
+
+public:
+    // One locked getter and setter per stored field.
+#define CORVANTA_CLIENT_SYSTEM_ACCESSORS(Type, Name, Default)                                                     \
+    Type Name() const { return LockedRead(F##Name, Type(Default)); }                                              \
+    void Set##Name(const Type &AValue) { LockedWrite(F##Name, AValue); }
+    CORVANTA_CLIENT_SYSTEM_FIELDS(CORVANTA_CLIENT_SYSTEM_ACCESSORS)
+#undef CORVANTA_CLIENT_SYSTEM_ACCESSORS
+
+protected:
+    // Copies every stored field from a TClientSystem; other classes leave the tenant cleared.
+    int AssignFields(const TData &ASource) override;
+    void ClearFields() override;
+
+private:
+#define CORVANTA_CLIENT_SYSTEM_FIELD(Type, Name, Default) Type F##Name = Default;
+    CORVANTA_CLIENT_SYSTEM_FIELDS(CORVANTA_CLIENT_SYSTEM_FIELD)
+#undef CORVANTA_CLIENT_SYSTEM_FIELD
+};
+
+// A page of the service's list of tenants.
+class TClientSystems : public TBaseListOf<TClientSystem, EClientSystemsError, EClientSystemError>
 {
     CORVANTA_DATA_CLASS(TClientSystems)
+
+public:
+    using TListOf::Add;
+    // Appends a cleared tenant with AId.
+    int Add(std::int64_t AId);
+    // Position of the first match, or -5. AIsSorted: binary search on a list
+    // sorted ascending by that field. Titles fold ASCII letters only.
+    int IndexOfById(std::int64_t AId, bool AIsSorted) const;
+    int IndexOfByTitle(const QString &ATitle, bool AIsSorted) const;
+    void SortById(bool AIsAsc);
+    void SortByTitle(bool AIsAsc);
 };

@@ -303,20 +303,12 @@ TEST_F(UserTasks, StartRoutinesCheckTheirArgumentsAndMarkTheStatusWaiting)
     const auto user = UserWithId(5);
     TUsers users;
     TFilterUsers filter;
-    const auto expectAssert = [](const std::function<void()> &AStart, const char *AMessage) {
-        try {
-            AStart();
-            ADD_FAILURE() << "no assertion for " << AMessage;
-        } catch (const EAssertionFailed &e) {
-            EXPECT_EQ(e.Message(), AMessage);
-        }
-    };
-    expectAssert([&] { StartUserRetrieve(nullptr, User, user.get()); }, "Empty broker");
-    expectAssert([&] { StartUserRetrieve(&Broker, nullptr, user.get()); }, "Empty status");
-    expectAssert([&] { StartUserRetrieve(&Broker, User, nullptr); }, "Empty data");
-    expectAssert([&] { StartUserDelete(&Broker, User, nullptr); }, "Empty data");
-    expectAssert([&] { StartUsersAdd(&Broker, Users, 7, nullptr); }, "Empty users");
-    expectAssert([&] { StartUsersRetrieve(&Broker, Users, nullptr); }, "Empty filter");
+    ExpectAssertion([&] { StartUserRetrieve(nullptr, User, user.get()); }, "Empty broker");
+    ExpectAssertion([&] { StartUserRetrieve(&Broker, nullptr, user.get()); }, "Empty status");
+    ExpectAssertion([&] { StartUserRetrieve(&Broker, User, nullptr); }, "Empty data");
+    ExpectAssertion([&] { StartUserDelete(&Broker, User, nullptr); }, "Empty data");
+    ExpectAssertion([&] { StartUsersAdd(&Broker, Users, 7, nullptr); }, "Empty users");
+    ExpectAssertion([&] { StartUsersRetrieve(&Broker, Users, nullptr); }, "Empty filter");
 
     // The broker is not started: the task waits in the queue.
     User->SetRemoteError("old");

@@ -1,0 +1,256 @@
+#include "Controller.ClientSystem.h"
+
+#include "Controller.Broker.Task.Url.h"
+#include "Controller.Broker.Thread.h"
+#include "Controller.Broker.h"
+#include "Core.Common.Json.h"
+#include "Core.Common.h"
+#include "Core.Json.h"
+#include "Core.Strings.h"
+
+namespace {
+
+std::int64_t ReadId(const TJsonValue &AObject, QAnyStringView AKey)
+{
+    return SafeJsonInteger(AObject, AKey, std::int32_t{-1});
+}
+
+// A flag the service may send as text: "TRUE", "ON" (any ASCII case) or "1";
+// a missing one is false.
+bool ReadFlag(const TJsonValue &AObject, QAnyStringView AKey)
+{
+    return TextToBoolean(SafeJsonString(AObject, AKey, QStringLiteral("FALSE")));
+}
+
+TDateTime ReadUtcDateTime(const TJsonValue &AObject, QAnyStringView AKey)
+{
+    const TDateTime utc = RetrieveDateTime(SafeJsonString(AObject, AKey));
+    return IsEmptyDate(utc) ? utc : UtcToLocal(utc);
+}
+
+// The country's name: "name", else "name_ru", else "name_en".
+QString CountryName(const TJsonValue *ACountry)
+{
+    for (const char *key : {"name", "name_ru", "name_en"})
+        if (QString name = RetrieveEntityTitle(ACountry, QString::fromLatin1(key)); !name.isEmpty())
+            return name;
+    return {};
+}
+
+void AddDate(TJsonValue &AObject, const QString &AKey, TDate ADate)
+{
+    const bool isEmpty = IsEmptyDate(ADate);
+    AddJsonString(AObject, AKey, isEmpty ? QString() : DateToText(ADate), isEmpty);
+}
+
+// Reads the tenants of a reply's "data" array and merges them by id into
+// ATarget under the lock of AHolder (the object that owns ATarget; none: the
+// page is only read). Tenants without an id are skipped, a missing or null
+// "data" is an empty page; the paging becomes the page's, or 0 for an empty
+// list. The failure message, or empty text.
+QString TakeOverPage(const TJsonValue &AEnvelope, const TBrokerHttpReply &AReply, const TData *AHolder,
+                     TClientSystems *ATarget, const QString &AAddFailure)
+{
+    TClientSystems page;
+    const TJsonValue *data = AEnvelope.Find(u"data");
+    if (data && !data->IsNull()) {
+        if (!data->IsArray())
+            return QStringLiteral("Parse answer failed.");
+        TClientSystem item;
+        for (const TJsonValue &element : data->Items()) {
+            if (element.IsNull())
+                continue;
+            if (!ParseClientSystem(element, &item) || (item.Id() >= 0 && page.Add(&item) != 0))
+                return AAddFailure;
+        }
+    }
+    if (!AHolder || !ATarget)
+        return {};
+    TObjectLock lock(*AHolder);
+    if (!lock || !BrokerEntityDetail::MergeById(*ATarget, page))
+        return AAddFailure;
+    const bool isEmpty = ATarget->Count() == 0;
+    ATarget->SetTotalPages(isEmpty ? 0 : AReply.TotalPages);
+    ATarget->SetCurrentPage(isEmpty ? 0 : AReply.CurrentPage);
+    return {};
+}
+
+TBrokerHttpRequest PagedGet(const QString &AUrl)
+{
+    TBrokerHttpRequest request;
+    request.Url = AUrl;
+    request.IsPaged = true;
+    return request;
+}
+
+} // namespace
+
+// --- Tenant JSON ------------------------------------------------------------------------
+
+bool ParseClientSystem(const TJsonValue &AJson, TClientSystem *AClientSystem)
+{
+    if (!AClientSystem)
+        return false;
+    AClientSystem->Clear();
+    if (!AJson.IsObject())
+        return true;
+    TClientSystem &cs = *AClientSystem;
+    cs.SetId(ReadId(AJson, u"id"));
+    cs.SetCreated(ReadUtcDateTime(AJson, u"created_at"));
+    cs.SetUpdated(ReadUtcDateTime(AJson, u"updated_at"));
+    cs.SetVisible(ReadFlag(AJson, u"visible"));
+    cs.SetIsTemplate(ReadFlag(AJson, u"template"));
+    cs.SetTemplateId(ReadId(AJson, u"template_id"));
+    cs.SetTemplate(RetrieveEntityTitle(AJson.Find(u"erp_template"), QStringLiteral("name")));
+    cs.SetTitle(Trim(SafeJsonString(AJson, u"name")));
+    cs.SetCountryId(ReadId(AJson, u"country_id"));
+    cs.SetStructureId(ReadId(AJson, u"register_structure_id"));
+    cs.SetCompanyId(ReadId(AJson, u"register_company_id"));
+    cs.SetAccreditationDefault(SafeJsonInteger(AJson, u"accreditation_duration", std::int32_t{-1}));
+    cs.SetFirstDateSalaryCalc(RetrieveDateTime(SafeJsonString(AJson, u"begin_date_salary_calculation")));
+    cs.SetLastDateSalaryCalc(RetrieveDateTime(SafeJsonString(AJson, u"end_date_salary_calculation")));
+    cs.SetCountry(CountryName(AJson.Find(u"country")));
+    return true;
+}
+
+TJsonValue MakeClientSystemJson(const TClientSystem *AClientSystem)
+{
+    TJsonValue result = TJsonValue::Object();
+    if (!AClientSystem)
+        return result;
+    TObjectLock lock(*AClientSystem);
+    if (!lock)
+        throw ELockError(QStringLiteral("Client system lock not entered."));
+    const TClientSystem &cs = *AClientSystem;
+    if (cs.Id() >= 0)
+        AddJsonInteger(result, QStringLiteral("id"), cs.Id());
+    AddJsonBoolean(result, QStringLiteral("visible"), cs.Visible());
+    AddJsonBoolean(result, QStringLiteral("template"), cs.IsTemplate());
+    AddJsonString(result, QStringLiteral("name"), cs.Title());
+    AddJsonInteger(result, QStringLiteral("country_id"), cs.CountryId(), cs.CountryId() < 0);
+    const std::int32_t accreditation = cs.AccreditationDefault();
+    AddJsonInteger(result, QStringLiteral("accreditation_duration"), accreditation > 0 ? accreditation : 24);
+    AddDate(result, QStringLiteral("begin_date_salary_calculation"), cs.FirstDateSalaryCalc());
+    AddDate(result, QStringLiteral("end_date_salary_calculation"), cs.LastDateSalaryCalc());
+    return result;
+}
+
+bool TClientSystemEntity::Read(TClientSystem &AClientSystem, const TJsonValue &AData)
+{
+    if (!AData.IsNull() && !AData.IsObject())
+        return false;
+    return ParseClientSystem(AData, &AClientSystem);
+}
+
+TJsonValue TClientSystemEntity::Write(const TClientSystem &AClientSystem, const QString &)
+{
+    return MakeClientSystemJson(&AClientSystem);
+}
+
+// --- Current list -----------------------------------------------------------------------
+
+QString ClientSystemsRetrieveUrl(const QString &AUrlBase, const TFilterClientSystems &AFilter)
+{
+    return AUrlBase
+           + (AFilter.IsRegistration() ? QStringLiteral("/sign_up/client_system_templates?")
+                                       : QStringLiteral("/client_systems?"))
+           + AFilter.Query();
+}
+
+TBrokerTaskClientSystemsRetrieve::TBrokerTaskClientSystemsRetrieve(TBrokerThread *AOwner, const QString &ALocale,
+                                                                   const QString &AUrlBase, TStatusPtr AStatus,
+                                                                   const TFilterClientSystems *AFilter)
+    : TBrokerHttpTaskOf(AOwner, ALocale, AUrlBase, std::move(AStatus))
+{
+    FFilter.Assign(AFilter);
+}
+
+TBrokerTaskClientSystemsRetrieve::TBrokerTaskClientSystemsRetrieve(const TBrokerTaskClientSystemsRetrieve &ASource)
+    : TBrokerHttpTaskOf(ASource)
+{
+    FFilter.Assign(&ASource.FFilter);
+}
+
+TBrokerHttpRequest TBrokerTaskClientSystemsRetrieve::Request() const
+{
+    return PagedGet(ClientSystemsRetrieveUrl(UrlBase(), FFilter));
+}
+
+void TBrokerTaskClientSystemsRetrieve::TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &AReply)
+{
+    TBrokerTaskStatus<TClientSystems> *status = OwnerBroker(*this) ? Status().get() : nullptr;
+    const QString failure = TakeOverPage(AEnvelope, AReply, status, status ? &status->Entity() : nullptr,
+                                         QStringLiteral("Add new item to list failed."));
+    if (!failure.isEmpty())
+        FailTakeOver(failure);
+}
+
+// --- Older list ---------------------------------------------------------------------------
+
+TBrokerTaskClientSystemsRetrieve_OLD::TBrokerTaskClientSystemsRetrieve_OLD(TBrokerThread *AOwner,
+                                                                           const QString &ALocale,
+                                                                           const TClientSystemsRetrieveArgs &AArgs)
+    : TBrokerHttpBrokerTask(AOwner, ALocale), FArgs(AArgs)
+{
+}
+
+TRemoteData *TBrokerTaskClientSystemsRetrieve_OLD::StatusObject() const
+{
+    TBroker *broker = Broker();
+    return broker ? &broker->ClientSystems() : nullptr;
+}
+
+QString TBrokerTaskClientSystemsRetrieve_OLD::Path() const
+{
+    QString path = QStringLiteral("/client_systems?page=%1&count=%2").arg(FArgs.Page).arg(FArgs.Count);
+    if (!FArgs.TitleFilter.isEmpty())
+        path += QStringLiteral("&filter_name=") + PercentEncode(FArgs.TitleFilter);
+    if (FArgs.VisibleFilter)
+        path += QStringLiteral("&filter_visible=true");
+    if (FArgs.IsSortById || FArgs.IsSortByTitle)
+        path += QStringLiteral("&order_by=") + (FArgs.IsSortById ? QStringLiteral("id") : QStringLiteral("name"))
+                + QStringLiteral("&sort_direction=") + (FArgs.IsSortAsc ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+    return path;
+}
+
+TBrokerHttpRequest TBrokerTaskClientSystemsRetrieve_OLD::Request() const
+{
+    return PagedGet(BaseUrl() + Path());
+}
+
+void TBrokerTaskClientSystemsRetrieve_OLD::TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &AReply)
+{
+    TBroker *broker = Broker();
+    TClientSystems *holder = broker ? &broker->ClientSystems() : nullptr;
+    const QString failure =
+        TakeOverPage(AEnvelope, AReply, holder, holder, QStringLiteral("Add new client system to list failed."));
+    if (!failure.isEmpty())
+        FailTakeOver(failure);
+}
+
+void TBroker::StartClientSystemsRetrieve(std::int32_t APage, std::int32_t ACount, const QString &ATitle,
+                                         bool AVisible, bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc)
+{
+    const TClientSystemsRetrieveArgs args{APage, ACount, ATitle, AVisible, AIsSortById, AIsSortByTitle, AIsSortAsc};
+    StartOnHttpThread([&](TBrokerHttpThread &AWorker, const QString &ALocale) {
+        AWorker.StartStatusTask(
+            [](TBroker &ABroker) -> TData & { return ABroker.ClientSystems(); },
+            [&] { return std::make_unique<TBrokerTaskClientSystemsRetrieve_OLD>(&AWorker, ALocale, args); }, false,
+            false);
+    });
+}
+
+// --- Start routines -------------------------------------------------------------------------
+
+void StartClientSystemRetrieve(TBroker *ABroker, const TClientSystemStatusPtr &AStatus, std::int64_t AId)
+{
+    AssertBrokerStart(ABroker, AStatus.get());
+    StartHttpTaskWaiting<TBrokerTaskClientSystemRetrieve>(ABroker, AStatus, AId);
+}
+
+void StartClientSystemsRetrieve(TBroker *ABroker, const TClientSystemsStatusPtr &AStatus,
+                                const TFilterClientSystems *AFilter)
+{
+    AssertBrokerStart(ABroker, AStatus.get(), AFilter != nullptr);
+    StartHttpTaskWaiting<TBrokerTaskClientSystemsRetrieve>(ABroker, AStatus, AFilter);
+}
