@@ -16,6 +16,14 @@
 namespace {
 constexpr int DefaultCheckBoxSize = 18;
 
+TGridCellControl MakeControl(TGridCellKind AKind, bool AChecked = false)
+{
+    TGridCellControl control;
+    control.Kind = AKind;
+    control.Checked = AChecked;
+    return control;
+}
+
 struct TGridCellData
 {
     QString Text;
@@ -642,24 +650,24 @@ void TGrid::MakeCellControl(int ACol, int ARow, TGridCellControl AControl)
 
 void TGrid::AddCheckBox(int ACol, int ARow, bool AChecked)
 {
-    MakeCellControl(ACol, ARow, TGridCellControl{TGridCellKind::CheckBox, AChecked});
+    MakeCellControl(ACol, ARow, MakeControl(TGridCellKind::CheckBox, AChecked));
 }
 
 void TGrid::AddRadioButton(int ACol, int ARow, bool AChecked)
 {
-    MakeCellControl(ACol, ARow, TGridCellControl{TGridCellKind::RadioButton, AChecked});
+    MakeCellControl(ACol, ARow, MakeControl(TGridCellKind::RadioButton, AChecked));
 }
 
 void TGrid::AddButton(int ACol, int ARow, const QString &ACaption)
 {
-    TGridCellControl control{TGridCellKind::Button};
+    TGridCellControl control = MakeControl(TGridCellKind::Button);
     control.Caption = ACaption;
     MakeCellControl(ACol, ARow, std::move(control));
 }
 
 void TGrid::AddBitmap(int ACol, int ARow, const QPixmap &ABitmap)
 {
-    TGridCellControl control{TGridCellKind::Bitmap};
+    TGridCellControl control = MakeControl(TGridCellKind::Bitmap);
     control.Bitmap = ABitmap;
     MakeCellControl(ACol, ARow, std::move(control));
 }
@@ -898,8 +906,10 @@ int TGrid::SelectionEndRow() const
 
 void TGrid::BeginUpdate()
 {
-    if (FUpdateCount++ == 0)
+    if (FUpdateCount++ == 0) {
+        FSavedRow = SelectedRow();
         FModel->BeginReset();
+    }
 }
 
 void TGrid::EndUpdate()
@@ -909,6 +919,9 @@ void TGrid::EndUpdate()
     if (--FUpdateCount == 0) {
         FModel->EndReset();
         ModelReset();
+        // The selected row stays where it was, as long as the grid still has it.
+        if (FSavedRow >= FixedRows && FSavedRow < RowCount())
+            SelectRow(FSavedRow);
     }
 }
 

@@ -214,7 +214,7 @@ private:
     TGridHeader *FHeader = nullptr;
     QTableView *FFrozenView = nullptr;
     int FUpdateCount = 0;
-    bool FIsResetPending = false;
+    int FSavedRow = -1;
     int FFrozenColumns = 0;
     int FDefaultColumnWidth = 70;
     int FDefaultRowHeight = 26;

@@ -294,3 +294,18 @@ TEST(Grid, SelectionIsWholeRows)
     EXPECT_EQ(grid.SelectionStartRow(), 4);
     EXPECT_EQ(grid.SelectionEndRow(), 4);
 }
+
+TEST(Grid, ARebuildKeepsTheSelectedRowWhileItExists)
+{
+    TShownGrid shown(2, 10);
+    TGrid &grid = *shown.Grid;
+    grid.SelectRow(7);
+    grid.BeginUpdate();
+    grid.SetRowCount(TGrid::FixedRows + 8);
+    grid.EndUpdate();
+    EXPECT_EQ(grid.SelectedRow(), 7);
+    grid.BeginUpdate();
+    grid.SetRowCount(TGrid::FixedRows + 3);
+    grid.EndUpdate();
+    EXPECT_EQ(grid.SelectedRow(), -1);
+}

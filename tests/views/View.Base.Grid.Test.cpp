@@ -9,6 +9,7 @@
 #include "support/FormMainHelpers.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -273,4 +274,42 @@ TEST(ViewBaseGrid, TheSharedTranslationGroupIsRegisteredForTheBaseOnly)
               QStringLiteral("На стр. #count"));
     EXPECT_EQ(TFakeGridView::StaticViewClass()->RetrieveTranslateGroup(), QStringLiteral("base_grid"));
     TTranslatesManager::Free();
+}
+
+TEST(ViewBaseGrid, UnregisteringFreesOnlyTheHeadersTheBaseMade)
+{
+    QWidget screenOwned;
+    auto *custom = new QWidget(&screenOwned);
+    QPointer<QWidget> autoHeader;
+    {
+        const auto view = TFakeGridView::Make();
+        view->RegisterGridColumn(QStringLiteral("own"), TGridColumnVisibility::Changeable, true, custom, 80);
+        view->ApplyColumnsToGrid(0);
+        EXPECT_EQ(view->GetColumn(QStringLiteral("own"))->HeaderType(), TGridColumnHeaderType::Custom);
+        EXPECT_EQ(TagStringOf(custom), u"own");
+        EXPECT_EQ(view->GridEntities->HeaderControl(4), custom);
+        autoHeader = view->GetColumn(QStringLiteral("date"))->HeaderContainer();
+        ASSERT_FALSE(autoHeader.isNull());
+        view->DeleteGridColumn(QStringLiteral("date"), true);
+        EXPECT_TRUE(autoHeader.isNull());
+        autoHeader = view->GetColumn(QStringLiteral("amount"))->HeaderContainer();
+    }
+    // The view is gone: its own headers with it, the screen's stays with the screen.
+    EXPECT_TRUE(autoHeader.isNull());
+    EXPECT_EQ(custom->parentWidget(), &screenOwned);
+}
+
+TEST(ViewBaseGrid, ShowingTheScreenSelectsTheFirstRowAndRetrieves)
+{
+    const auto view = TFakeGridView::Make(QString(), TFakeGridView::SampleItems(5));
+    view->AfterSwitchToView();
+    ASSERT_EQ(view->Requests.size(), 1);
+    EXPECT_EQ(view->Requests[0].Page, 1);
+    EXPECT_EQ(view->Requests[0].ItemsPerPage, 50);
+    EXPECT_EQ(view->Requests[0].SortCode, u"title");
+    view->GridEntities->SelectRow(4);
+    // Rows are there now: the next show selects the first one.
+    view->AfterSwitchToView();
+    EXPECT_EQ(view->GridEntities->SelectedRow(), 1);
+    EXPECT_EQ(view->Requests.size(), 2);
 }
