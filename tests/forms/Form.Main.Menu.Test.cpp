@@ -8,9 +8,11 @@
 #include "support/FormMainHelpers.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QVariantAnimation>
 #include <gtest/gtest.h>
 
 namespace {
@@ -152,6 +154,87 @@ TEST_F(MainMenuTest, HighlightMarksEveryEntryOfTheClass)
     EXPECT_EQ(label->property(ViewStyleNameProperty).toString(), "labelmenuitemstyle");
 }
 
+TEST(MainMenuAnimation, GroupGrowsAndItsArrowTurnsStepByStep)
+{
+    TMainMenu menu; // animated
+    menu.ApplyRights(*Rights({"client_companies:VA", "client_people:V"}), false);
+    TMainMenu::TGroupPanel *clients = menu.Group(TMainMenuGroup::Clients);
+    ASSERT_NE(clients->Arrow, nullptr);
+    EXPECT_EQ(menu.Group(TMainMenuGroup::Add)->Arrow, nullptr); // the add group has buttons, no arrow
+
+    struct TStep
+    {
+        int Time;
+        int Height;
+        double Angle;
+    };
+    const auto play = [&](std::initializer_list<TStep> ASteps) {
+        for (const TStep &step : ASteps) {
+            clients->Animation->setCurrentTime(step.Time);
+            clients->ArrowAnimation->setCurrentTime(step.Time);
+            EXPECT_EQ(Height(menu, TMainMenuGroup::Clients), step.Height) << step.Time;
+            EXPECT_DOUBLE_EQ(clients->Arrow->Angle(), step.Angle) << step.Time;
+        }
+    };
+    menu.ToggleMenuGroup(TMainMenuGroup::Clients);
+    EXPECT_FALSE(clients->IsCollapsed);
+    play({{0, 50, 0}, {100, 100, -90}, {200, 150, -180}});
+    EXPECT_EQ(clients->Animation->state(), QAbstractAnimation::Stopped);
+    // Collapsing runs both backwards.
+    menu.ToggleMenuGroup(TMainMenuGroup::Clients);
+    EXPECT_TRUE(clients->IsCollapsed);
+    play({{200, 150, -180}, {50, 75, -45}, {0, 50, 0}});
+
+    // Open again, then new rights show it collapsed with the arrow down.
+    menu.ToggleMenuGroup(TMainMenuGroup::Clients);
+    play({{200, 150, -180}});
+    menu.ApplyRights(*Rights({"client_companies:V"}), false);
+    EXPECT_EQ(Height(menu, TMainMenuGroup::Clients), 50);
+    EXPECT_DOUBLE_EQ(clients->Arrow->Angle(), 0);
+
+    // The Admin more row moves the height only; the arrow stays up.
+    menu.ApplyRights(*Rights({"users:V", "type_documents:V"}), false);
+    TMainMenu::TGroupPanel *admin = menu.Group(TMainMenuGroup::Admin);
+    menu.ToggleMenuGroup(TMainMenuGroup::Admin);
+    admin->Animation->setCurrentTime(200);
+    admin->ArrowAnimation->setCurrentTime(200);
+    EXPECT_EQ(Height(menu, TMainMenuGroup::Admin), 50 + 50 + 30);
+    menu.ButtonAdminMoreClick();
+    EXPECT_EQ(admin->ArrowAnimation->state(), QAbstractAnimation::Stopped);
+    admin->Animation->setCurrentTime(100);
+    EXPECT_EQ(Height(menu, TMainMenuGroup::Admin), 50 + 50 + 30 + 25);
+    admin->Animation->setCurrentTime(200);
+    EXPECT_EQ(Height(menu, TMainMenuGroup::Admin), 50 + 50 + 30 + 50);
+    EXPECT_DOUBLE_EQ(admin->Arrow->Angle(), -180);
+}
+
+TEST(MainMenuAnimation, ButtonFitsTheFirstLineOfItsTextPlusTheSuffix)
+{
+    QPushButton button;
+    const auto widthFor = [&](const QString &AText, const QString &ASuffix) {
+        button.setText(AText);
+        ResizeButtonToText(&button, ASuffix);
+        EXPECT_EQ(button.width() % 2, 0) << AText.toStdString();
+        return button.width();
+    };
+    const int short1 = widthFor("ЕЩЕ", "WW");
+    EXPECT_EQ(widthFor("ЕЩЕ\nи ещё одна длинная строка", "WW"), short1);
+    EXPECT_GT(widthFor("СКРЫТЬ", "WW"), short1);
+    EXPECT_GT(short1, widthFor("ЕЩЕ", ""));
+
+    // The Admin more button follows its text.
+    TMainMenu menu;
+    menu.SetIsAnimated(false);
+    menu.ApplyRights(*Rights({"users:V", "type_documents:V"}), false);
+    menu.ToggleMenuGroup(TMainMenuGroup::Admin);
+    QPushButton *more = menu.Group(TMainMenuGroup::Admin)->MoreButton;
+    button.setFont(more->font());
+    EXPECT_EQ(more->width(), widthFor("ЕЩЕ", "WW"));
+    menu.ButtonAdminMoreClick();
+    EXPECT_EQ(more->text(), "СКРЫТЬ");
+    EXPECT_EQ(more->width(), widthFor("СКРЫТЬ", "WW"));
+}
+
 // --- In the main window --------------------------------------------------------------
 
 class FormMainMenuTest : public ::testing::Test, public TestFormMainFixture
@@ -231,6 +314,49 @@ TEST_F(FormMainMenuTest, RoleFromAViewReachesTheMenuAndSuperAdminNeedsTheUserFla
     FForm->Broker()->SetRole(&waiting);
     FForm->ApplyRoleRights();
     EXPECT_TRUE(FForm->IsMenuItemAllowed(QStringLiteral("RectangleMenuItemClientSystems")));
+}
+
+TEST_F(FormMainMenuTest, PanelWidthRunsBetween250And43AndTheIndentFollowsAtTheEnd)
+{
+    QWidget *panel = FForm->findChild<QWidget *>(QStringLiteral("RectangleMenu"));
+    QVariantAnimation *outer = FForm->AnimationMenuOuter();
+    const auto indent = [&] {
+        return FForm->Menu()->Item(QStringLiteral("RectangleMenuItemClientCompanies"))->layout()->contentsMargins().left();
+    };
+    const auto topIndent = [&] {
+        return FForm->Menu()->Item(QStringLiteral("RectangleMenuItemProjects"))->layout()->contentsMargins().left();
+    };
+    ASSERT_EQ(panel->width(), 250);
+    ASSERT_EQ(indent(), 30);
+
+    Click("RectangleMenuButtonCollapse");
+    EXPECT_EQ(outer->state(), QAbstractAnimation::Running);
+    EXPECT_TRUE(FForm->findChild<QWidget *>(QStringLiteral("ButtonMenuItemAdd1"))->isHidden());
+    EXPECT_FALSE(FForm->findChild<QWidget *>(QStringLiteral("ButtonMenuItemAdd2"))->isHidden());
+    outer->setCurrentTime(100);
+    EXPECT_NEAR(panel->maximumWidth(), (250 + 43) / 2.0, 1);
+    EXPECT_EQ(indent(), 30); // only the end of the run changes it
+    outer->setCurrentTime(200);
+    EXPECT_EQ(panel->maximumWidth(), 43);
+    EXPECT_EQ(outer->state(), QAbstractAnimation::Stopped);
+    EXPECT_EQ(indent(), 10);
+    EXPECT_EQ(topIndent(), 10);
+
+    Click("RectangleMenuButtonRestore");
+    EXPECT_EQ(outer->direction(), QAbstractAnimation::Backward);
+    outer->setCurrentTime(150); // three quarters of the way from 250 to 43, run backwards
+    EXPECT_NEAR(panel->maximumWidth(), 250 - (250 - 43) * 0.75, 1);
+    outer->setCurrentTime(0);
+    EXPECT_EQ(panel->maximumWidth(), 250);
+    EXPECT_EQ(indent(), 30);
+    EXPECT_EQ(topIndent(), 10);
+
+    // A look change (a new zoom) sets the width at once.
+    FForm->CollapseMenu();
+    FForm->ApplyTheme(FForm->Theme(), FForm->BaseFontName(), FForm->BaseFontSize());
+    EXPECT_EQ(outer->state(), QAbstractAnimation::Stopped);
+    EXPECT_EQ(panel->maximumWidth(), 43);
+    EXPECT_EQ(indent(), 10);
 }
 
 TEST_F(FormMainMenuTest, CollapsedPanelIsSaved)

@@ -2,7 +2,9 @@
 #include "Controller.Broker.Task.h"
 #include "Model.Role.h"
 #include "Model.User.h"
+#include "FakeService.ClientSystems.h"
 #include "FakeService.Roles.h"
+#include "Model.ClientSystem.h"
 #include "support/BrokerServiceFixture.h"
 #include "support/LogCapture.h"
 
@@ -22,6 +24,7 @@ class TRoleAwareView : public TViewBaseAuthRole
 public:
     explicit TRoleAwareView(TBroker *ABroker) : TViewBaseAuthRole(ABroker) {}
     using TViewBaseAuthRole::GetStatusAuthRoleRetrieve;
+    using TViewBaseAuthRole::GetStatusClientSystemsRetrieve;
     void MakeError(const QString &AErrorCodes) override
     {
         Events().append(QStringLiteral("error:") + AErrorCodes);
@@ -158,12 +161,50 @@ TEST_F(ViewBaseAuthRoleTest, FailingFinishStepIsLoggedAndTheWaitEnds)
     EXPECT_FALSE(FView->IsWaitShown());
 }
 
+TEST_F(ViewBaseAuthRoleTest, TenantListFetchAsksForEveryVisibleTenantByTitle)
+{
+    AddFakeClientSystems(Service);
+    SeedFakeClientSystems(Service);
+    const auto &status = FView->GetStatusClientSystemsRetrieve();
+    FView->StartClientSystemsRetrieve(2);
+    EXPECT_EQ(FView->GetWaitState(), 2);
+    ASSERT_TRUE(WaitDone(*status));
+    EXPECT_EQ(status->State(), TDataState::Success);
+    {
+        TObjectLock lock(*status);
+        ASSERT_EQ(status->Entity().Count(), 2); // the hidden tenant and the template are not offered
+        EXPECT_EQ(status->Entity().GetItem(0).Title(), "Демо");
+        EXPECT_EQ(status->Entity().GetItem(1).Title(), "Демо, филиал");
+    }
+    const auto sent = Service.Requests("GET", "/client_systems");
+    ASSERT_EQ(sent.size(), 1u);
+    // One page of 50 although the filter does not page.
+    EXPECT_EQ(sent[0].Param("page"), "1");
+    EXPECT_EQ(sent[0].Param("count"), "50");
+    EXPECT_EQ(sent[0].Param("filter_visible"), "true");
+    EXPECT_EQ(sent[0].Param("filter_template"), "false");
+    EXPECT_EQ(sent[0].Param("order_by"), "name");
+    EXPECT_EQ(sent[0].Param("sort_direction"), "ASC");
+    EXPECT_FALSE(sent[0].HasParam("filter_name"));
+    EXPECT_FALSE(sent[0].HasParam("skip_pagination"));
+
+    // A refusal: the list stays empty and the status says why; the base consumes nothing.
+    Service.AddFault("GET", "/client_systems", FakeFault::Refuse(403), 1);
+    FView->StartClientSystemsRetrieve(2);
+    ASSERT_TRUE(WaitDone(*status));
+    EXPECT_EQ(OutcomeOf(*status), (TOutcome{TDataState::Failed, TRemoteDataState::Success, "403"}));
+    EXPECT_EQ(status->Entity().Count(), 0);
+    EXPECT_EQ(FView->GetWaitState(), 2);
+    EXPECT_TRUE(Events().isEmpty());
+}
+
 TEST(ViewBaseAuthRoleNoBroker, StartDoesNothing)
 {
     std::unique_ptr<TViewBase> view(TViewBaseAuthRole::StaticViewClass()->Create(nullptr, nullptr));
     auto *role = static_cast<TViewBaseAuthRole *>(view.get());
     role->SetWaitState(0);
     role->StartAuthRoleRetrieve(1);
+    role->StartClientSystemsRetrieve(2);
     EXPECT_EQ(role->GetWaitState(), 0);
 }
 

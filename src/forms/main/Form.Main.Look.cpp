@@ -234,7 +234,7 @@ void TFormMain::ApplyStyles()
     setProperty("theme", isDark ? QStringLiteral("dark") : QStringLiteral("light"));
     setStyleSheet(FormMainThemeStyleSheet(isDark));
     // The window's own lengths follow its zoom; the views scale their fonts.
-    ApplyMenuCollapsed(FIsMenuCollapsed);
+    ApplyMenuCollapsed(FIsMenuCollapsed, false);
     FRectangleControlBar->setFixedHeight(Scaled(50));
     FLayoutMessages->setFixedWidth(Scaled(300));
     for (QLabel *label : {FLabelMessageInfo, FLabelMessageError}) {

@@ -1,6 +1,7 @@
 #include "Form.Main.Menu.h"
 #include "Core.Strings.h"
 #include "Model.RoleRight.h"
+#include "Platform.TextMeasure.h"
 #include "View.Base.h"
 
 #include <QEnterEvent>
@@ -8,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -129,7 +132,6 @@ const TMainMenuEntry EntryTable[] = {
 
 constexpr char ItemStyle[] = "labelmenuitemstyle";
 constexpr char ItemAlternateStyle[] = "labelmenuitemalternatestyle";
-constexpr int AnimationDuration = 200;
 
 // Stacks its visible children top-down at their fixed heights, full width.
 class TMenuStack : public QFrame
@@ -205,6 +207,46 @@ QStringList MainMenuGrantedEntries(const TRoleRights &ARights, bool AIsUserAdmin
         if (entry.Check != TMainMenuCheck::Always && IsMainMenuEntryGranted(entry, ARights, AIsUserAdmin))
             result.append(QLatin1String(entry.Name));
     return result;
+}
+
+void ResizeButtonToText(QAbstractButton *AButton, const QString &ASuffix)
+{
+    if (!AButton)
+        return;
+    const QString text = AButton->text();
+    const qsizetype lineBreak = text.indexOf(u'\n');
+    TTextSettings settings;
+    settings.Font = AButton->font();
+    const double width = MeasureTextWidth((lineBreak < 0 ? text : text.left(lineBreak)) + ASuffix, &settings, 0);
+    AButton->setFixedWidth(qRound(width) / 2 * 2);
+}
+
+// --- TMainMenuArrow ------------------------------------------------------------------
+
+TMainMenuArrow::TMainMenuArrow(QWidget *AParent) : QWidget(AParent)
+{
+    setFixedSize(16, 16);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TMainMenuArrow::SetAngle(double AValue)
+{
+    FAngle = AValue;
+    update();
+}
+
+void TMainMenuArrow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(width() / 2.0, height() / 2.0);
+    painter.rotate(FAngle);
+    QPainterPath chevron;
+    chevron.moveTo(-4, -2);
+    chevron.lineTo(0, 2);
+    chevron.lineTo(4, -2);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1.5));
+    painter.drawPath(chevron);
 }
 
 // --- TMainMenuItem -------------------------------------------------------------------
@@ -317,6 +359,21 @@ void TMainMenu::BuildGroup(const TMainMenuGroupInfo &AInfo, QWidget *AInner)
         const TMainMenuGroup which = AInfo.Group;
         connect(header, &QPushButton::clicked, this, [this, which] { ToggleMenuGroup(which); });
         group.Header = header;
+        auto *headerLayout = new QHBoxLayout(header);
+        headerLayout->setContentsMargins(0, 0, 10, 0);
+        headerLayout->addStretch();
+        group.Arrow = new TMainMenuArrow(header);
+        group.Arrow->setObjectName(QStringLiteral("ImageMenuItem") + QLatin1String(AInfo.Name) + QStringLiteral("UpDown"));
+        headerLayout->addWidget(group.Arrow);
+        group.ArrowAnimation = new QVariantAnimation(container);
+        group.ArrowAnimation->setObjectName(QStringLiteral("AnimationMenuItem") + QLatin1String(AInfo.Name) +
+                                            QStringLiteral("UpDownRotate"));
+        group.ArrowAnimation->setDuration(AnimationDuration);
+        group.ArrowAnimation->setStartValue(0.0);
+        group.ArrowAnimation->setEndValue(double(ArrowExpandedAngle));
+        TMainMenuArrow *arrow = group.Arrow;
+        connect(group.ArrowAnimation, &QVariantAnimation::valueChanged, arrow,
+                [arrow](const QVariant &AValue) { arrow->SetAngle(AValue.toDouble()); });
     }
     group.Header->setObjectName(QLatin1String(AInfo.Header));
     group.Header->setFixedHeight(HeaderHeight);
@@ -360,6 +417,8 @@ void TMainMenu::BuildGroup(const TMainMenuGroupInfo &AInfo, QWidget *AInner)
             }
     }
     group.Animation = new QVariantAnimation(container);
+    group.Animation->setObjectName(QStringLiteral("AnimationMenuContainer") + QLatin1String(AInfo.Name) +
+                                   QStringLiteral("Height"));
     group.Animation->setDuration(AnimationDuration);
     TGroupPanel *panel = &group;
     connect(group.Animation, &QVariantAnimation::valueChanged, this,
@@ -394,17 +453,34 @@ void TMainMenu::SetItemHeight(TMainMenuItem *AItem, int AHeight)
     SetFixedHeightShown(AItem, AHeight);
 }
 
-void TMainMenu::RunAnimation(TGroupPanel &AGroup, bool AIsExpanding)
+void TMainMenu::SetArrow(TGroupPanel &AGroup, bool AIsExpanded)
+{
+    if (!AGroup.Arrow)
+        return;
+    AGroup.ArrowAnimation->stop();
+    AGroup.Arrow->SetAngle(AIsExpanded ? ArrowExpandedAngle : 0);
+}
+
+void TMainMenu::RunAnimation(TGroupPanel &AGroup, bool AIsExpanding, bool AIsWithArrow)
 {
     AGroup.Animation->stop();
     AGroup.Animation->setStartValue(AGroup.StartHeight);
     AGroup.Animation->setEndValue(AGroup.StopHeight);
+    const bool isArrowTurning = AIsWithArrow && AGroup.Arrow;
     if (!FIsAnimated) {
         SetContainerHeight(AGroup, AIsExpanding ? AGroup.StopHeight : AGroup.StartHeight);
+        if (isArrowTurning)
+            SetArrow(AGroup, AIsExpanding);
         return;
     }
-    AGroup.Animation->setDirection(AIsExpanding ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
+    const auto direction = AIsExpanding ? QAbstractAnimation::Forward : QAbstractAnimation::Backward;
+    AGroup.Animation->setDirection(direction);
     AGroup.Animation->start();
+    if (isArrowTurning) {
+        AGroup.ArrowAnimation->stop();
+        AGroup.ArrowAnimation->setDirection(direction);
+        AGroup.ArrowAnimation->start();
+    }
 }
 
 void TMainMenu::InitializeMenu()
@@ -416,6 +492,7 @@ void TMainMenu::InitializeMenu()
         group.Animation->stop();
         group.IsCollapsed = true;
         SetContainerHeight(group, group.StartHeight);
+        SetArrow(group, false);
     }
     HighlightMenuItem(QString());
 }
@@ -434,6 +511,7 @@ void TMainMenu::ToggleMenuGroup(TMainMenuGroup AGroup)
     if (AGroup == TMainMenuGroup::Admin && !group->IsCollapsed) {
         group->IsMoreShown = false;
         group->MoreButton->setText(QStringLiteral("ЕЩЕ"));
+        ResizeButtonToText(group->MoreButton, QStringLiteral("WW"));
         group->Part2->hide();
         static_cast<TMenuStack *>(group->Container)->Relayout();
     }
@@ -449,9 +527,10 @@ void TMainMenu::ButtonAdminMoreClick()
     group->StopHeight = group->StartHeight + group->Part2->maximumHeight();
     group->IsMoreShown = !group->IsMoreShown;
     group->MoreButton->setText(group->IsMoreShown ? QStringLiteral("СКРЫТЬ") : QStringLiteral("ЕЩЕ"));
+    ResizeButtonToText(group->MoreButton, QStringLiteral("WW"));
     group->Part2->setVisible(group->IsMoreShown);
     static_cast<TMenuStack *>(group->Container)->Relayout();
-    RunAnimation(*group, group->IsMoreShown);
+    RunAnimation(*group, group->IsMoreShown, false);
 }
 
 int TMainMenu::StackItems(QWidget *AParent, const std::vector<TMainMenuItem *> &AItems, int APart)
@@ -493,6 +572,7 @@ void TMainMenu::ApplyRights(const TRoleRights &ARights, bool AIsUserAdmin)
             group.StartHeight = group.StopHeight = 0;
             group.IsCollapsed = true;
             SetContainerHeight(group, 0);
+            SetArrow(group, false);
             continue;
         }
         full += HeaderHeight;
@@ -508,6 +588,7 @@ void TMainMenu::ApplyRights(const TRoleRights &ARights, bool AIsUserAdmin)
         if (group.Info->Group != TMainMenuGroup::Admin)
             group.IsCollapsed = true;
         SetContainerHeight(group, group.IsCollapsed ? HeaderHeight : full);
+        SetArrow(group, !group.IsCollapsed);
     }
     setUpdatesEnabled(true);
 }
@@ -573,6 +654,12 @@ void TFormMain::BuildMenu(QVBoxLayout *AMenuLayout)
     AMenuLayout->addWidget(restore);
     FRectangleMenuButtonCollapse = collapse;
     FRectangleMenuButtonRestore = restore;
+    FAnimationMenuOuter = new QVariantAnimation(FRectangleMenu);
+    FAnimationMenuOuter->setObjectName(QStringLiteral("AnimationMenuOuter"));
+    FAnimationMenuOuter->setDuration(TMainMenu::AnimationDuration);
+    connect(FAnimationMenuOuter, &QVariantAnimation::valueChanged, FRectangleMenu,
+            [this](const QVariant &AValue) { FRectangleMenu->setFixedWidth(AValue.toInt()); });
+    connect(FAnimationMenuOuter, &QVariantAnimation::finished, this, [this] { AnimationMenuOuterFinish(); });
 }
 
 void TFormMain::MenuItemClick(TMainMenuItem *AItem)
@@ -622,6 +709,39 @@ void TFormMain::ButtonMenuItemClientPeopleAddClick()
 {
     ButtonMenuItemClick(QStringLiteral("TViewClientPeoples"), 0);
     AddAfterSwitch(QStringLiteral("TViewClientPeoples"));
+}
+
+void TFormMain::ApplyMenuCollapsed(bool AValue, bool AIsAnimated)
+{
+    FIsMenuCollapsed = AValue;
+    if (FMenu) {
+        FRectangleMenuButtonCollapse->setVisible(!AValue);
+        FRectangleMenuButtonRestore->setVisible(AValue);
+        if (auto *add1 = FMenu->findChild<QWidget *>(QStringLiteral("ButtonMenuItemAdd1")))
+            add1->setVisible(!AValue);
+        if (auto *add2 = FMenu->findChild<QWidget *>(QStringLiteral("ButtonMenuItemAdd2")))
+            add2->setVisible(AValue);
+    }
+    if (!FRectangleMenu || !FAnimationMenuOuter)
+        return;
+    // The window's zoom may have changed since the last run.
+    FAnimationMenuOuter->stop();
+    FAnimationMenuOuter->setStartValue(Scaled(MenuExpandedWidth));
+    FAnimationMenuOuter->setEndValue(Scaled(MenuCollapsedWidth));
+    FAnimationMenuOuter->setDirection(AValue ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
+    if (AIsAnimated) {
+        FAnimationMenuOuter->start();
+    } else {
+        FRectangleMenu->setFixedWidth(Scaled(AValue ? MenuCollapsedWidth : MenuExpandedWidth));
+        AnimationMenuOuterFinish();
+    }
+}
+
+void TFormMain::AnimationMenuOuterFinish()
+{
+    // The animation ran inverse: the panel is expanded.
+    if (FMenu && FAnimationMenuOuter)
+        FMenu->UpdateMenuItemsIndent(FAnimationMenuOuter->direction() == QAbstractAnimation::Backward);
 }
 
 void TFormMain::ButtonMenuCollapseClick() { ApplyMenuCollapsed(true); }

@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QVariantAnimation;
@@ -58,6 +59,25 @@ bool IsMainMenuEntryGranted(const TMainMenuEntry &AEntry, const TRoleRights &ARi
 // The names of the entries the rights open (not those open to everyone), in table order.
 QStringList MainMenuGrantedEntries(const TRoleRights &ARights, bool AIsUserAdmin);
 
+// Width := the caption's first line followed by ASuffix, measured in the
+// button's font, rounded, then made even (down).
+void ResizeButtonToText(QAbstractButton *AButton, const QString &ASuffix);
+
+// The arrow of a group header: points down at 0 degrees, up at -180.
+class TMainMenuArrow : public QWidget
+{
+public:
+    explicit TMainMenuArrow(QWidget *AParent);
+    double Angle() const { return FAngle; }
+    void SetAngle(double AValue);
+
+protected:
+    void paintEvent(QPaintEvent *AEvent) override;
+
+private:
+    double FAngle = 0;
+};
+
 // One entry: a rectangle with its caption; a click reports the entry.
 class TMainMenuItem : public QFrame
 {
@@ -85,6 +105,9 @@ class TMainMenu : public QScrollArea
 public:
     static constexpr int HeaderHeight = 50;
     static constexpr int MoreRowHeight = 30;
+    // Both animations of a group take 0.2 s; the arrow turns from 0 to -180.
+    static constexpr int AnimationDuration = 200;
+    static constexpr int ArrowExpandedAngle = -180;
 
     // A group: its container clips what lies below its current height.
     struct TGroupPanel
@@ -93,6 +116,9 @@ public:
         QFrame *Container = nullptr;
         QWidget *Header = nullptr;
         QVariantAnimation *Animation = nullptr;
+        // Every group but Add: the header's arrow and its turn.
+        TMainMenuArrow *Arrow = nullptr;
+        QVariantAnimation *ArrowAnimation = nullptr;
         std::vector<TMainMenuItem *> Items;
         bool IsCollapsed = true;
         // The animation's values: header only and the full height.
@@ -141,7 +167,11 @@ private:
     void SetItemHeight(TMainMenuItem *AItem, int AHeight);
     void LayoutGroup(TGroupPanel &AGroup);
     static int StackItems(QWidget *AParent, const std::vector<TMainMenuItem *> &AItems, int APart);
-    void RunAnimation(TGroupPanel &AGroup, bool AIsExpanding);
+    // The height animation, and with AIsWithArrow the arrow's turn, forward
+    // when expanding and inverse when collapsing.
+    void RunAnimation(TGroupPanel &AGroup, bool AIsExpanding, bool AIsWithArrow = true);
+    // Stops the arrow's turn and points it down (collapsed) or up.
+    static void SetArrow(TGroupPanel &AGroup, bool AIsExpanded);
     void SetContainerHeight(TGroupPanel &AGroup, int AHeight);
 
     bool FIsAnimated = true;

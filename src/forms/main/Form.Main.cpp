@@ -431,21 +431,7 @@ int TFormMain::Scaled(int AValue) const
     return qRound(AValue * FScale / 100.0);
 }
 
-void TFormMain::ApplyMenuCollapsed(bool AValue)
-{
-    FIsMenuCollapsed = AValue;
-    if (FRectangleMenu)
-        FRectangleMenu->setFixedWidth(Scaled(AValue ? 60 : 250));
-    if (FMenu) {
-        FRectangleMenuButtonCollapse->setVisible(!AValue);
-        FRectangleMenuButtonRestore->setVisible(AValue);
-        if (auto *add1 = FMenu->findChild<QWidget *>(QStringLiteral("ButtonMenuItemAdd1")))
-            add1->setVisible(!AValue);
-        if (auto *add2 = FMenu->findChild<QWidget *>(QStringLiteral("ButtonMenuItemAdd2")))
-            add2->setVisible(AValue);
-        FMenu->UpdateMenuItemsIndent(!AValue);
-    }
-}
+
 
 void TFormMain::showEvent(QShowEvent *AEvent)
 {

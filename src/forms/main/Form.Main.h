@@ -14,6 +14,7 @@
 #include <memory>
 
 class QAbstractAnimation;
+class QVariantAnimation;
 class QFrame;
 class QGraphicsOpacityEffect;
 class QLabel;
@@ -167,6 +168,13 @@ public:
     void ButtonMenuRestoreClick();
     void CollapseMenu() override;
     TMainMenu *Menu() const { return FMenu; }
+    // The panel's width runs from 250 (expanded) to 43 (collapsed) in 0.2 s,
+    // forward when collapsing, inverse when restoring; at its end the entries
+    // of the groups take the indent of the new width.
+    static constexpr int MenuExpandedWidth = 250;
+    static constexpr int MenuCollapsedWidth = 43;
+    QVariantAnimation *AnimationMenuOuter() const { return FAnimationMenuOuter; }
+    void AnimationMenuOuterFinish();
 
     // The menu entry marked as current (empty: none) and the entries the
     // signed-in user may see; the menu itself reads them.
@@ -247,7 +255,9 @@ private:
     int Scaled(int AValue) const;
     // Whether the video link shows for AView: hints on, control bar shown, a video to open.
     static bool IsVideoVisible(const TViewBase *AView);
-    void ApplyMenuCollapsed(bool AValue);
+    // The buttons of the new state, then the width: animated, or set at once
+    // (start-up and a new look).
+    void ApplyMenuCollapsed(bool AValue, bool AIsAnimated = true);
     void ApplyRightsToMenu(const TRoleRights &ARights);
     void MenuItemClick(TMainMenuItem *AItem);
     // Sets "IsAddAfterSwitchToView" on the active tab's view of that class.
@@ -312,6 +322,7 @@ private:
     TMainMenu *FMenu = nullptr;
     QWidget *FRectangleMenuButtonCollapse = nullptr;
     QWidget *FRectangleMenuButtonRestore = nullptr;
+    QVariantAnimation *FAnimationMenuOuter = nullptr;
     QFrame *FRectangleControlBar = nullptr;
     QPushButton *FRectangleButtonBack = nullptr;
     QWidget *FLayoutBookmarks = nullptr;

@@ -1,5 +1,6 @@
 #include "View.Base.AuthRole.h"
 #include "Controller.Broker.h"
+#include "Controller.ClientSystem.h"
 #include "Controller.Role.h"
 #include "Core.Common.Release.h"
 #include "Model.Auth.h"
@@ -56,6 +57,27 @@ void TViewBaseAuthRole::StartAuthRoleRetrieve(std::uint16_t AWaitState)
         SetWaitState(AWaitState);
     } catch (const std::exception &e) {
         LogFailure(RetrieveClassName(StaticClassName(), ClassName()) + QStringLiteral(".StartAuthRoleRetrieve"), e);
+    }
+}
+
+void TViewBaseAuthRole::StartClientSystemsRetrieve(std::uint16_t AWaitState)
+{
+    try {
+        TBroker *broker = Broker();
+        if (!broker)
+            return;
+        TFilterClientSystems filter;
+        filter.SetIsPages(false);
+        filter.SetTitle(QString());
+        filter.SetVisible(true);
+        filter.SetIsSortByNumber(false);
+        filter.SetIsSortByTitle(true);
+        filter.SetIsSortAsc(true);
+        ::StartClientSystemsRetrieve(broker, FStatusClientSystemsRetrieve, &filter);
+        SetWaitState(AWaitState);
+    } catch (const std::exception &e) {
+        LogFailure(RetrieveClassName(StaticClassName(), ClassName()) + QStringLiteral(".StartClientSystemsRetrieve"),
+                   e);
     }
 }
 
