@@ -59,11 +59,57 @@ enum TFastCode : std::uint8_t {
     fcSum,            // Arg slots
     fcMax,
     fcMin,
+    fcEnd, // the last operation; the steps counted after the last value
 };
+
+// The operation codes in the order of TFastCode, for the dispatch table.
+#define MATHPARSER_FAST_CODES(X)                                                                             \
+    X(fcConstant) X(fcNumber) X(fcDouble) X(fcLive) X(fcValue) X(fcDrop) X(fcAddFloat) X(fcSubtractFloat)    \
+    X(fcMultiplyFloat) X(fcDivideFloat) X(fcAddZero) X(fcDoubleAddZero) X(fcAddNumber) X(fcSubtractNumber)   \
+    X(fcMultiplyNumber) X(fcDivideNumber) X(fcAddDouble) X(fcSubtractDouble) X(fcMultiplyDouble)             \
+    X(fcDivideDouble) X(fcAddInteger) X(fcSubtractInteger) X(fcMultiplyInteger) X(fcNegateInteger)           \
+    X(fcNegateDouble) X(fcNegateExtended) X(fcToSingle) X(fcToDouble) X(fcToInteger) X(fcCompareFloat)       \
+    X(fcCompareInteger) X(fcJumpIfFalse) X(fcCompareJumpFloat) X(fcCompareJumpInteger) X(fcJump) X(fcSelect) \
+    X(fcSum) X(fcMax) X(fcMin) X(fcEnd)
+
 
 enum TRelationCode : std::uint8_t { rcEqual, rcNotEqual, rcAbove, rcBelow, rcAboveOrEqual, rcBelowOrEqual };
 
 constexpr int StackSize = 32;
+
+#if !defined(MATHPARSER_THREADED_DISPATCH)
+#if defined(__GNUC__)
+#define MATHPARSER_THREADED_DISPATCH 1 // labels as values
+#else
+#define MATHPARSER_THREADED_DISPATCH 0
+#endif
+#endif
+
+// TMethod's comparison of two floats, within the tolerance.
+bool CompareFloat(std::uint8_t Relation, Extended A, Extended B, Extended Epsilon)
+{
+    switch (Relation) {
+    case rcEqual: return IsSame(A, B, 0, Epsilon);
+    case rcNotEqual: return !IsSame(A, B, 0, Epsilon);
+    case rcAbove: return IsAbove(A, B, 0, Epsilon);
+    case rcBelow: return IsBelow(A, B, 0, Epsilon);
+    case rcAboveOrEqual: return IsAboveOrEqual(A, B, 0, Epsilon);
+    default: return IsBelowOrEqual(A, B, 0, Epsilon);
+    }
+}
+
+// Its comparison of two integers (held exactly by the slots).
+bool CompareExact(std::uint8_t Relation, Extended A, Extended B)
+{
+    switch (Relation) {
+    case rcEqual: return A == B;
+    case rcNotEqual: return A != B;
+    case rcAbove: return A > B;
+    case rcBelow: return A < B;
+    case rcAboveOrEqual: return A >= B;
+    default: return A <= B;
+    }
+}
 
 bool IsSmall(TValueType T) { return T >= vtByte && T <= vtSmallint; }
 bool IsByteSized(TValueType T) { return T == vtByte || T == vtShortint; }
@@ -202,8 +248,7 @@ public:
         FTruth = Constant(ValueToExtended(negative));
         Constant(ValueToExtended(positive));
         BuildScript(Script.data(), std::int64_t(Script.size()), 1);
-        if (FPending > 0) // steps after the last value: carried by a jump to the end
-            Emit(fcJump, vtUnknown, 0, std::int32_t(F.FOperations.size() + 1), nullptr);
+        Emit(fcEnd, vtUnknown, 0, 0, nullptr);
         F.FResultType = FTypes.back();
         F.FMaxSteps = FSteps;
         F.FMaxDepth = FMaxDepth;
@@ -841,111 +886,152 @@ bool TParser::RunFastScript(const TFastScript &Fast, TValue &Result, std::int64_
     Extended *top = stack; // one past the top slot
     const Extended *const constants = Fast.FConstants.data();
     const TFastOperation *const operations = Fast.FOperations.data();
-    const std::size_t count = Fast.FOperations.size();
-    std::int64_t steps = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const TFastOperation &op = operations[i];
-        steps += op.Steps;
-        switch (op.Code) {
-        case fcConstant: *top++ = constants[op.Arg]; break;
-        case fcNumber: *top++ = op.Number; break;
-        case fcDouble: *top++ = *static_cast<const double *>(op.Address); break;
-        case fcLive: *top++ = ReadSlot(TValueType(op.Type), op.Address); break;
-        case fcValue: {
-            const auto *value = static_cast<const TValue *>(op.Address);
-            if (value->ValueType != op.Type)
+    const TFastOperation *op = operations;
+    std::int64_t steps = op->Steps;
+    // Each operation dispatches the next itself where the compiler can (one
+    // indirect jump per operation predicts far better than one shared jump).
+#if MATHPARSER_THREADED_DISPATCH
+    static const void *const labels[] = {
+#define MATHPARSER_LABEL(Code) &&Label_##Code,
+        MATHPARSER_FAST_CODES(MATHPARSER_LABEL)
+#undef MATHPARSER_LABEL
+    };
+    static_assert(sizeof(labels) / sizeof(labels[0]) == fcEnd + 1);
+#define OPERATION(Code) Label_##Code:
+#define NEXT                                                                                                           \
+    do {                                                                                                               \
+        ++op;                                                                                                          \
+        steps += op->Steps;                                                                                            \
+        goto *labels[op->Code];                                                                                        \
+    } while (0)
+#define JUMP(Target)                                                                                                   \
+    do {                                                                                                               \
+        op = operations + (Target);                                                                                    \
+        steps += op->Steps;                                                                                            \
+        goto *labels[op->Code];                                                                                        \
+    } while (0)
+    goto *labels[op->Code];
+    {
+#else
+#define OPERATION(Code) case Code:
+#define NEXT                                                                                                           \
+    {                                                                                                                  \
+        ++op;                                                                                                          \
+        steps += op->Steps;                                                                                            \
+        continue;                                                                                                      \
+    }
+#define JUMP(Target)                                                                                                   \
+    {                                                                                                                  \
+        op = operations + (Target);                                                                                    \
+        steps += op->Steps;                                                                                            \
+        continue;                                                                                                      \
+    }
+    for (;;) {
+        switch (op->Code) {
+#endif
+        OPERATION(fcConstant) *top++ = constants[op->Arg]; NEXT;
+        OPERATION(fcNumber) *top++ = op->Number; NEXT;
+        OPERATION(fcDouble) *top++ = *static_cast<const double *>(op->Address); NEXT;
+        OPERATION(fcLive) *top++ = ReadSlot(TValueType(op->Type), op->Address); NEXT;
+        OPERATION(fcValue) {
+            const auto *value = static_cast<const TValue *>(op->Address);
+            if (value->ValueType != op->Type)
                 return false;
             *top++ = ValueToExtended(*value);
-            break;
+            NEXT;
         }
-        case fcDrop: --top; break;
-        case fcAddFloat: top[-2] = top[-2] + top[-1]; top -= op.Flag; break;
-        case fcSubtractFloat: top[-2] = top[-2] - top[-1]; top -= op.Flag; break;
-        case fcMultiplyFloat: top[-2] = top[-2] * top[-1]; top -= op.Flag; break;
-        case fcDivideFloat: top[-2] = top[-2] / top[-1]; top -= op.Flag; break;
-        case fcAddZero: top[-1] = 0.0L + top[-1]; break;
-        case fcDoubleAddZero: *top++ = 0.0L + Extended(*static_cast<const double *>(op.Address)); break;
-        case fcAddNumber: top[-1] = top[-1] + Extended(op.Number); break;
-        case fcSubtractNumber: top[-1] = top[-1] - Extended(op.Number); break;
-        case fcMultiplyNumber: top[-1] = top[-1] * Extended(op.Number); break;
-        case fcDivideNumber: top[-1] = top[-1] / Extended(op.Number); break;
-        case fcAddDouble: top[-1] = top[-1] + Extended(*static_cast<const double *>(op.Address)); break;
-        case fcSubtractDouble: top[-1] = top[-1] - Extended(*static_cast<const double *>(op.Address)); break;
-        case fcMultiplyDouble: top[-1] = top[-1] * Extended(*static_cast<const double *>(op.Address)); break;
-        case fcDivideDouble: top[-1] = top[-1] / Extended(*static_cast<const double *>(op.Address)); break;
-        case fcAddInteger: top[-2] = Extended(WrapAdd(SlotInteger(top[-2]), SlotInteger(top[-1]))); top -= op.Flag; break;
-        case fcSubtractInteger: top[-2] = Extended(WrapSubtract(SlotInteger(top[-2]), SlotInteger(top[-1]))); top -= op.Flag; break;
-        case fcMultiplyInteger: top[-2] = Extended(WrapMultiply(SlotInteger(top[-2]), SlotInteger(top[-1]))); top -= op.Flag; break;
-        case fcNegateInteger: top[-1] = Extended(WrapSubtract(0, SlotInteger(top[-1]))); break;
-        case fcNegateDouble: top[-1] = static_cast<double>(-top[-1]); break;
-        case fcNegateExtended: top[-1] = -top[-1]; break;
-        case fcToSingle: top[-1] = static_cast<float>(top[-1]); break;
-        case fcToDouble: top[-1] = static_cast<double>(top[-1]); break;
-        case fcToInteger:
-            top[-1] = Extended(Narrowed(TValueType(op.Type), op.Flag ? SlotInteger(top[-1]) : RoundToInt64(top[-1])));
-            break;
-        case fcCompareFloat:
-        case fcCompareInteger:
-        case fcCompareJumpFloat:
-        case fcCompareJumpInteger: {
-            const Extended a = top[-2], b = top[-1];
-            bool holds = false;
-            if (op.Code == fcCompareInteger || op.Code == fcCompareJumpInteger) {
-                switch (op.Flag) {
-                case rcEqual: holds = a == b; break;
-                case rcNotEqual: holds = a != b; break;
-                case rcAbove: holds = a > b; break;
-                case rcBelow: holds = a < b; break;
-                case rcAboveOrEqual: holds = a >= b; break;
-                default: holds = a <= b; break;
-                }
-            } else {
-                const Extended epsilon = FNumberSettings.Epsilon;
-                switch (op.Flag) {
-                case rcEqual: holds = IsSame(a, b, 0, epsilon); break;
-                case rcNotEqual: holds = !IsSame(a, b, 0, epsilon); break;
-                case rcAbove: holds = IsAbove(a, b, 0, epsilon); break;
-                case rcBelow: holds = IsBelow(a, b, 0, epsilon); break;
-                case rcAboveOrEqual: holds = IsAboveOrEqual(a, b, 0, epsilon); break;
-                default: holds = IsBelowOrEqual(a, b, 0, epsilon); break;
-                }
-            }
-            if (op.Code == fcCompareFloat || op.Code == fcCompareInteger) {
-                --top;
-                top[-1] = constants[op.Arg + (holds ? 1 : 0)];
-            } else {
-                top -= 2;
-                if ((op.Type & (holds ? 1 : 2)) == 0)
-                    i = std::size_t(op.Arg) - 1;
-            }
-            break;
-        }
-        case fcJumpIfFalse:
+        OPERATION(fcDrop) --top; NEXT;
+        OPERATION(fcAddFloat) top[-2] = top[-2] + top[-1]; top -= op->Flag; NEXT;
+        OPERATION(fcSubtractFloat) top[-2] = top[-2] - top[-1]; top -= op->Flag; NEXT;
+        OPERATION(fcMultiplyFloat) top[-2] = top[-2] * top[-1]; top -= op->Flag; NEXT;
+        OPERATION(fcDivideFloat) top[-2] = top[-2] / top[-1]; top -= op->Flag; NEXT;
+        OPERATION(fcAddZero) top[-1] = 0.0L + top[-1]; NEXT;
+        OPERATION(fcDoubleAddZero) *top++ = 0.0L + Extended(*static_cast<const double *>(op->Address)); NEXT;
+        OPERATION(fcAddNumber) top[-1] = top[-1] + Extended(op->Number); NEXT;
+        OPERATION(fcSubtractNumber) top[-1] = top[-1] - Extended(op->Number); NEXT;
+        OPERATION(fcMultiplyNumber) top[-1] = top[-1] * Extended(op->Number); NEXT;
+        OPERATION(fcDivideNumber) top[-1] = top[-1] / Extended(op->Number); NEXT;
+        OPERATION(fcAddDouble) top[-1] = top[-1] + Extended(*static_cast<const double *>(op->Address)); NEXT;
+        OPERATION(fcSubtractDouble) top[-1] = top[-1] - Extended(*static_cast<const double *>(op->Address)); NEXT;
+        OPERATION(fcMultiplyDouble) top[-1] = top[-1] * Extended(*static_cast<const double *>(op->Address)); NEXT;
+        OPERATION(fcDivideDouble) top[-1] = top[-1] / Extended(*static_cast<const double *>(op->Address)); NEXT;
+        OPERATION(fcAddInteger)
+            top[-2] = Extended(WrapAdd(SlotInteger(top[-2]), SlotInteger(top[-1])));
+            top -= op->Flag;
+            NEXT;
+        OPERATION(fcSubtractInteger)
+            top[-2] = Extended(WrapSubtract(SlotInteger(top[-2]), SlotInteger(top[-1])));
+            top -= op->Flag;
+            NEXT;
+        OPERATION(fcMultiplyInteger)
+            top[-2] = Extended(WrapMultiply(SlotInteger(top[-2]), SlotInteger(top[-1])));
+            top -= op->Flag;
+            NEXT;
+        OPERATION(fcNegateInteger) top[-1] = Extended(WrapSubtract(0, SlotInteger(top[-1]))); NEXT;
+        OPERATION(fcNegateDouble) top[-1] = static_cast<double>(-top[-1]); NEXT;
+        OPERATION(fcNegateExtended) top[-1] = -top[-1]; NEXT;
+        OPERATION(fcToSingle) top[-1] = static_cast<float>(top[-1]); NEXT;
+        OPERATION(fcToDouble) top[-1] = static_cast<double>(top[-1]); NEXT;
+        OPERATION(fcToInteger)
+            top[-1] = Extended(Narrowed(TValueType(op->Type), op->Flag ? SlotInteger(top[-1]) : RoundToInt64(top[-1])));
+            NEXT;
+        OPERATION(fcCompareFloat)
+            top[-2] = constants[op->Arg + (CompareFloat(op->Flag, top[-2], top[-1], FNumberSettings.Epsilon) ? 1 : 0)];
             --top;
-            if (!SlotTruth(*top, op.Flag != 0))
-                i = std::size_t(op.Arg) - 1;
-            break;
-        case fcJump: i = std::size_t(op.Arg) - 1; break;
-        case fcSelect:
-            top[-3] = SlotTruth(top[-3], op.Flag != 0) ? top[-2] : top[-1];
+            NEXT;
+        OPERATION(fcCompareInteger)
+            top[-2] = constants[op->Arg + (CompareExact(op->Flag, top[-2], top[-1]) ? 1 : 0)];
+            --top;
+            NEXT;
+        OPERATION(fcJumpIfFalse)
+            --top;
+            if (!SlotTruth(*top, op->Flag != 0))
+                JUMP(op->Arg);
+            NEXT;
+        OPERATION(fcCompareJumpFloat) {
+            const bool holds = CompareFloat(op->Flag, top[-2], top[-1], FNumberSettings.Epsilon);
             top -= 2;
-            break;
-        case fcSum: {
+            if ((op->Type & (holds ? 1 : 2)) == 0)
+                JUMP(op->Arg);
+            NEXT;
+        }
+        OPERATION(fcCompareJumpInteger) {
+            const bool holds = CompareExact(op->Flag, top[-2], top[-1]);
+            top -= 2;
+            if ((op->Type & (holds ? 1 : 2)) == 0)
+                JUMP(op->Arg);
+            NEXT;
+        }
+        OPERATION(fcJump) JUMP(op->Arg);
+        OPERATION(fcSelect)
+            top[-3] = SlotTruth(top[-3], op->Flag != 0) ? top[-2] : top[-1];
+            top -= 2;
+            NEXT;
+        OPERATION(fcSum) {
             Extended sum = 0;
-            for (const Extended *p = top - op.Arg; p < top; ++p)
+            for (const Extended *p = top - op->Arg; p < top; ++p)
                 sum += static_cast<double>(*p);
-            top -= op.Arg - 1;
+            top -= op->Arg - 1;
             top[-1] = static_cast<double>(sum);
-            break;
+            NEXT;
         }
-        case fcMax: top[-2] = static_cast<double>(top[-2] > top[-1] ? top[-2] : top[-1]); --top; break;
-        case fcMin: top[-2] = static_cast<double>(top[-1] > top[-2] ? top[-2] : top[-1]); --top; break;
-        default: return false;
+        OPERATION(fcMax) top[-2] = static_cast<double>(top[-2] > top[-1] ? top[-2] : top[-1]); --top; NEXT;
+        OPERATION(fcMin) top[-2] = static_cast<double>(top[-1] > top[-2] ? top[-2] : top[-1]); --top; NEXT;
+        OPERATION(fcEnd) {
+            Result = SlotToValue(Fast.FResultType, top[-1]);
+            Steps = steps;
+            return true;
         }
+#if !MATHPARSER_THREADED_DISPATCH
+        }
+#endif
     }
-    Result = SlotToValue(Fast.FResultType, top[-1]);
-    Steps = steps;
-    return true;
+#undef OPERATION
+#undef NEXT
+#undef JUMP
+#if !MATHPARSER_THREADED_DISPATCH
+    return false;
+#endif
 }
 
 } // namespace MathParser

@@ -54,9 +54,10 @@ bool ExpectSameRuns(TParser &Parser, const TScript &Script, const QString &Text,
             << int(actual.Value.ValueType) << ", expected " << S(ValueToText(expected.Value)) << " type "
             << int(expected.Value.ValueType);
         EXPECT_EQ(actual.Steps, expected.Steps) << S(Text) << " (" << mode << ")";
-        if (expected.Error.isEmpty())
+        if (expected.Error.isEmpty()) {
             EXPECT_EQ(std::memcmp(flattened.data(), general.data(), sizeof(TValue)), 0)
                 << S(Text) << ": the script's header keeps its result";
+        }
     }
     return form.Ready();
 }
