@@ -238,7 +238,7 @@ TEST_F(GridExportTest, TickedRowsAreExportedAsTypedCellsAndOpened)
     EXPECT_EQ(read.Cell(0, 2).Format.HorzAlign, TSpreadsheetHorzAlign::Right);
     EXPECT_EQ(read.FrozenRows(), 1);
     EXPECT_EQ(read.FrozenCols(), 0);
-    EXPECT_NEAR(read.ColumnWidth(0), std::round(view->GridEntities->ColumnWidths(view->GetColumnOrder(QStringLiteral("title"))) * 37.5) / 256, 0.01);
+    EXPECT_NEAR(read.ColumnWidth(0), std::round(view->GridEntities->ColumnWidths(view->GetColumnOrder(QStringLiteral("title"))) * 37.5) / 256, 0.1);
 
     // Items 1, 3 and 5 are ticked; the first one's title spans two columns.
     EXPECT_EQ(read.RowCount(), 4);
