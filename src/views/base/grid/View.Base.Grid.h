@@ -27,6 +27,8 @@ class QMenu;
 class QMouseEvent;
 class QPushButton;
 class TGrid;
+class TSpreadsheet;
+class QVariant;
 struct TGridCellControl;
 struct TGridCellLayout;
 enum class TGridCellState : std::uint8_t;
@@ -209,6 +211,8 @@ public:
     void ButtonPageClick(QObject *ASender);
     void ButtonItemsPerPageClick(QObject *ASender);
     void MenuItemItemsPerPageClick(QObject *ASender);
+    // The caption before the total count (the screen's own translation).
+    void SetTotalTitle(const QString &AText);
     // ======== end of pages block ========
 
     // ======== Spreadsheet export and import ========
@@ -227,6 +231,27 @@ public:
     void MenuItemExportToExcelAllClick(QObject *ASender);
     void MenuItemExportToExcelSelectedOnlyClick(QObject *ASender);
     void ButtonImportFromExcelClick(QObject *ASender);
+    // Screens write their data rows from AStartRow on (0-based sheet rows;
+    // row 0 is the header), one ExportCellToExcel per visible exportable
+    // column in the order of Columns().
+    virtual void ExportDataToExcel(TSpreadsheet &AXls, int AStartRow, bool AIsSelectedOnly)
+    {
+        Q_UNUSED(AXls) Q_UNUSED(AStartRow) Q_UNUSED(AIsSelectedOnly)
+    }
+    // One text into a cell (ACol, ARow 0-based) or a merged range: numeric
+    // value types make it a number when it reads as one, else it stays text.
+    void ExportCellToExcel(TSpreadsheet &AXls, TValueType AValueType, const QString &AText, Qt::Alignment AHorzAlign,
+                           bool ABold, bool AItalic, int ACol, int ARow, int AColSpan, int ARowSpan, bool AWrapText,
+                           bool ATopBorder, bool ALeftBorder, bool ARightBorder, bool ABottomBorder);
+    // The same from the value itself (a number, a date), never from its display text.
+    void ExportCellToExcel(TSpreadsheet &AXls, const QVariant &AValue, Qt::Alignment AHorzAlign, bool ABold,
+                           bool AItalic, int ACol, int ARow, int AColSpan, int ARowSpan, bool AWrapText,
+                           bool ATopBorder, bool ALeftBorder, bool ARightBorder, bool ABottomBorder);
+    // What most screens' ExportDataToExcel does with the rows on screen: the
+    // grid's data rows (only those ticked in the check-box column ASelectCode
+    // when AIsSelectedOnly), cell values where the grid holds them, merged
+    // cells merged. Returns the sheet row after the last one written.
+    int ExportGridRowsToExcel(TSpreadsheet &AXls, int AStartRow, bool AIsSelectedOnly, const QString &ASelectCode);
     // ======== end of export block ========
 
 protected:
@@ -241,6 +266,8 @@ protected:
     QString TranslateDefault(const QString &AKey) const;
 
 private:
+    // One page button at the running X: a page number or a gap (negative).
+    void SetPageButton(int AIndex, int &AX, int APage);
     void CreateComponents();
     void StyleHeaderControls(TGridColumn *AColumn);
     void AttachHeaderContainer(TGridColumn *AColumn, int ACol);

@@ -1,0 +1,200 @@
+// The pages bar under the grid and the footer above it.
+#include "View.Base.Grid.h"
+
+#include "Core.Strings.h"
+#include "Helper.Align.h"
+#include "View.Base.Grid.Pages.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+// Keeps a container from painting while its children move; always reopened.
+class TUpdateBracket
+{
+public:
+    explicit TUpdateBracket(QWidget *AWidget) : FWidget(AWidget) { FWidget->setUpdatesEnabled(false); }
+    ~TUpdateBracket() { FWidget->setUpdatesEnabled(true); }
+    TUpdateBracket(const TUpdateBracket &) = delete;
+    TUpdateBracket &operator=(const TUpdateBracket &) = delete;
+
+private:
+    QWidget *FWidget;
+};
+
+// X just past a control, margins included.
+int NextX(const QWidget *AControl)
+{
+    return AControl->x() + AControl->width() + MarginsOf(AControl).right();
+}
+
+// Places the control at X (after its left margin) and shows it.
+void PlaceAt(QWidget *AControl, int &AX)
+{
+    const QMargins margins = MarginsOf(AControl);
+    AControl->move(AX + margins.left(), AControl->y());
+    AControl->show();
+    AX += margins.left() + AControl->width() + margins.right();
+}
+
+} // namespace
+
+bool TViewBaseGrid::IsFooterVisible() const { return !LayoutFooter->isHidden(); }
+
+void TViewBaseGrid::SetIsFooterVisible(bool AValue)
+{
+    // Above the pages bar: both are bottom-aligned, ordered by position.
+    if (AValue && !LayoutPages->isHidden() && LayoutFooter->isHidden())
+        LayoutFooter->move(LayoutFooter->x(), LayoutPages->y() - LayoutFooter->height());
+    LayoutFooter->setVisible(AValue);
+    RealignChildren(LayoutArea);
+}
+
+void TViewBaseGrid::SetIsPagesEnabled(bool AValue)
+{
+    FIsPagesEnabled = AValue;
+    UpdatePages();
+}
+
+void TViewBaseGrid::SetTotalTitle(const QString &AText)
+{
+    LabelTotal->hide();
+    LabelTotalTitle->setText(AText);
+    LabelTotalTitle->adjustSize();
+    LabelTotal->move(NextX(LabelTotalTitle) + MarginsOf(LabelTotal).left(), LabelTotal->y());
+    LabelTotalTitle->show();
+    RealignChildren(LayoutPagesAdditional);
+}
+
+void TViewBaseGrid::InitializeFooter()
+{
+    UpdateButtonItemsPerPageCaption();
+    InitializeButton(ButtonItemsPerPage, ButtonItemsPerPage->text(), false);
+    FIsPagesEnabled = true;
+    SetIsButtonExportToExcel(false);
+    SetIsButtonImportFromExcel(false);
+    InitializeButton(ButtonExportToExcel, Translate(QStringLiteral("button_export_to_excel")), false);
+    InitializeButton(ButtonImportFromExcel, Translate(QStringLiteral("button_import_from_excel")), false);
+    MenuItemExportToExcelAll->setText(QStringLiteral("Все"));
+    MenuItemExportToExcelSelectedOnly->setText(QStringLiteral("Только отмеченные данные"));
+    for (QLabel *label : {LabelTotalTitle, LabelTotal}) {
+        QFont font = label->font();
+        font.setFamily(QStringLiteral("Arial"));
+        font.setPointSize(14);
+        label->setFont(font);
+        label->setWordWrap(false);
+    }
+    SetStyleName(LabelTotalTitle, QStringLiteral("labelstyle"));
+    SetStyleName(LabelTotal, QStringLiteral("labelvaluestyle"));
+}
+
+void TViewBaseGrid::ResizeFooter()
+{
+    UpdateButtonWidth(ButtonItemsPerPage, 8, QStringLiteral("WW"));
+    UpdateButtonWidth(ButtonExportToExcel, 6, QStringLiteral("WW"));
+    UpdateButtonWidth(ButtonImportFromExcel, 6, QStringLiteral("WW"));
+}
+
+void TViewBaseGrid::SetPageButton(int AIndex, int &AX, int APage)
+{
+    const auto buttons = PageButtons();
+    if (AIndex < 0 || AIndex >= int(buttons.size()))
+        return;
+    QPushButton *button = buttons[AIndex];
+    const int current = GetCurrentPage();
+    SetStyleName(button, PageButtonStyle(APage, current));
+    if (APage < 0) {
+        button->setText(QString());
+        SetHitTest(button, true);
+        DisableButton(button);
+        button->resize(button->height(), button->height());
+    } else {
+        button->setText(QString::number(APage));
+        EnableButton(button);
+        // The current page's button shows where the user is; clicking it does nothing.
+        SetHitTest(button, APage != current);
+        button->setCursor(APage == current ? Qt::ArrowCursor : Qt::PointingHandCursor);
+        UpdateButtonWidth(button, 1, QStringLiteral("WW"));
+    }
+    SetTag(button, APage);
+    PlaceAt(button, AX);
+}
+
+void TViewBaseGrid::UpdatePages()
+{
+    TUpdateBracket bracket(LayoutPages);
+    LabelTotal->hide();
+    LabelTotalTitle->hide();
+    ButtonPrevPage->hide();
+    for (QPushButton *button : PageButtons())
+        button->hide();
+    ButtonNextPage->hide();
+    ButtonItemsPerPage->hide();
+    ButtonItemsPerPage->move(0, ButtonItemsPerPage->y());
+
+    if (FIsPagesEnabled) {
+        ButtonItemsPerPage->show();
+        int x = NextX(ButtonItemsPerPage);
+        const TPagesBarState state = ComputePagesBar(GetTotalPages(), GetCurrentPage());
+        if (state.IsPrevVisible) {
+            SetTag(ButtonPrevPage, state.PrevTag);
+            state.IsPrevEnabled ? EnableButton(ButtonPrevPage) : DisableButton(ButtonPrevPage);
+            PlaceAt(ButtonPrevPage, x);
+            for (int i = 0; i < int(state.Pages.size()); ++i)
+                SetPageButton(i, x, state.Pages[i]);
+            SetTag(ButtonNextPage, state.NextTag);
+            state.IsNextEnabled ? EnableButton(ButtonNextPage) : DisableButton(ButtonNextPage);
+            PlaceAt(ButtonNextPage, x);
+            LabelTotalTitle->show();
+            LabelTotal->move(NextX(LabelTotalTitle) + MarginsOf(LabelTotal).left(), LabelTotal->y());
+            LabelTotal->setVisible(!Trim(LabelTotalTitle->text()).isEmpty());
+        }
+    }
+    LabelTotal->setText(QString::number(GetTotalItems()));
+    LabelTotal->adjustSize();
+    LabelTotalTitle->adjustSize();
+
+    LayoutPages->setVisible(FIsPagesEnabled || IsButtonExportToExcel() || IsButtonImportFromExcel());
+    RealignChildren(LayoutPages);
+    RealignChildren(LayoutPagesAdditional);
+    RealignChildren(LayoutArea);
+}
+
+void TViewBaseGrid::ButtonPageClick(QObject *ASender)
+{
+    try {
+        const int page = TagOf(ASender);
+        // A disabled arrow or a gap carries no page.
+        if (page < 1)
+            return;
+        FSelectedPage = page;
+        StartDataRetrieve();
+    } catch (const std::exception &e) {
+        LogGridFailure(QStringLiteral("ButtonPageClick"), e);
+    }
+}
+
+void TViewBaseGrid::ButtonItemsPerPageClick(QObject *ASender)
+{
+    Q_UNUSED(ASender)
+    for (QAction *item : PopupMenuItemsPerPage->actions())
+        item->setChecked(TagOf(item) == FItemsPerPage);
+    PopupMenuItemsPerPage->popup(QCursor::pos());
+}
+
+void TViewBaseGrid::MenuItemItemsPerPageClick(QObject *ASender)
+{
+    try {
+        SetItemsPerPage(TagOf(ASender));
+        for (QAction *item : PopupMenuItemsPerPage->actions())
+            item->setChecked(TagOf(item) == FItemsPerPage);
+        FSelectedPage = 1;
+        UpdateButtonItemsPerPageCaption();
+        StartDataRetrieve();
+    } catch (const std::exception &e) {
+        LogGridFailure(QStringLiteral("MenuItemItemsPerPageClick"), e);
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// What the pages bar under a list shows for a page count and a current page:
+// the previous/next buttons and up to nine page buttons with gaps, so that the
+// first, the last and the pages around the current one are always reachable.
+#include <QList>
+#include <QString>
+
+struct TPagesBarState
+{
+    static constexpr int PageButtonCount = 9;
+    // A page button showing no page.
+    static constexpr int Gap = -1;
+
+    bool IsPrevVisible = false;
+    bool IsPrevEnabled = false;
+    int PrevTag = 0; // the page the button selects; 0 when disabled
+    // One entry per shown page button, left to right: a page number or Gap.
+    QList<int> Pages;
+    bool IsNextVisible = false;
+    bool IsNextEnabled = false;
+    int NextTag = 0;
+};
+
+// ATotalPages 0 (or less) shows no page buttons at all.
+TPagesBarState ComputePagesBar(int ATotalPages, int ACurrentPage);
+
+// "nonebuttonstyle" for a gap, "pageactivebuttonstyle" for the current page,
+// "pagebuttonstyle" for the others.
+QString PageButtonStyle(int APage, int ACurrentPage);

@@ -1,0 +1,333 @@
+#include "Platform.Spreadsheet.h"
+#include "Core.DateTime.h"
+#include "support/LogCapture.h"
+#include "support/SpreadsheetCheck.h"
+#include "support/XlsFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+TSpreadsheetFormat HeaderFormat()
+{
+    TSpreadsheetFormat f;
+    f.FontName = QStringLiteral("Times New Roman");
+    f.FontSize = 11;
+    f.Bold = true;
+    f.HorzAlign = TSpreadsheetHorzAlign::Center;
+    f.VertAlign = TSpreadsheetVertAlign::Center;
+    f.WrapText = true;
+    f.TopBorder = f.LeftBorder = f.RightBorder = f.BottomBorder = true;
+    f.Locked = false;
+    return f;
+}
+
+// Header row, a text, a number with a format, a date, a merged two-column
+// cell with borders on its outline only, a frozen header row and widths.
+TSpreadsheet SampleSheet()
+{
+    TSpreadsheet sheet;
+    sheet.SetSheetName(QStringLiteral("Клиенты"));
+    sheet.SetText(0, 0, QStringLiteral("Название"), HeaderFormat());
+    sheet.SetText(0, 1, QStringLiteral("Сумма"), HeaderFormat());
+    sheet.SetText(0, 2, QStringLiteral("Дата"), HeaderFormat());
+    sheet.SetText(1, 0, QStringLiteral("ООО «Ромашка»"));
+    TSpreadsheetFormat amount;
+    amount.NumberFormat = QStringLiteral("0.00");
+    amount.HorzAlign = TSpreadsheetHorzAlign::Right;
+    sheet.SetNumber(1, 1, 1234.5, amount);
+    sheet.SetDate(1, 2, EncodeDate(2024, 3, 15));
+    TSpreadsheetFormat left;
+    left.TopBorder = left.LeftBorder = left.BottomBorder = true;
+    TSpreadsheetFormat right;
+    right.TopBorder = right.RightBorder = right.BottomBorder = true;
+    sheet.SetText(2, 0, QStringLiteral("Итого"), left);
+    sheet.SetFormat(2, 1, right);
+    sheet.Merge({2, 0, 2, 1});
+    sheet.SetNumber(2, 2, -7);
+    sheet.FreezePanes(1, 0);
+    sheet.SetColumnWidth(0, 30);
+    sheet.SetColumnWidth(2, 12.5);
+    return sheet;
+}
+
+QStringList FilesIn(const QString &AFolder)
+{
+    return QDir(AFolder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+TEST(SpreadsheetTest, WrittenWorkbookReadsBackWithValuesFormatsMergesAndPanes)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("out.xlsx"));
+    SaveSpreadsheetXlsx(SampleSheet(), file);
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("out.xlsx")}); // no partial file left
+
+    const TSpreadsheet read = ReadSpreadsheet(file);
+    EXPECT_EQ(read.SheetName(), QStringLiteral("Клиенты"));
+    EXPECT_EQ(read.RowCount(), 3);
+    EXPECT_EQ(read.ColumnCount(), 3);
+
+    const TSpreadsheetCell title = read.Cell(0, 1);
+    EXPECT_EQ(title.Type, TSpreadsheetCellType::Text);
+    EXPECT_EQ(title.Text, QStringLiteral("Сумма"));
+    EXPECT_TRUE(title.Format.Bold);
+    EXPECT_EQ(title.Format.HorzAlign, TSpreadsheetHorzAlign::Center);
+    EXPECT_EQ(title.Format.VertAlign, TSpreadsheetVertAlign::Center);
+    EXPECT_TRUE(title.Format.WrapText);
+    EXPECT_TRUE(title.Format.TopBorder && title.Format.LeftBorder && title.Format.RightBorder
+                && title.Format.BottomBorder);
+    EXPECT_EQ(title.Format.FontName, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(title.Format.FontSize, 11);
+    EXPECT_FALSE(title.Format.Locked);
+
+    EXPECT_EQ(read.Cell(1, 0).Text, QStringLiteral("ООО «Ромашка»"));
+    EXPECT_FALSE(read.Cell(1, 0).Format.Bold);
+    EXPECT_EQ(read.Cell(1, 1).Type, TSpreadsheetCellType::Number);
+    EXPECT_EQ(read.Cell(1, 1).Number, 1234.5);
+    EXPECT_EQ(read.Cell(1, 1).Format.NumberFormat, QStringLiteral("0.00"));
+    EXPECT_EQ(read.Cell(1, 1).Format.HorzAlign, TSpreadsheetHorzAlign::Right);
+    EXPECT_EQ(read.Cell(1, 2).Type, TSpreadsheetCellType::Date);
+    EXPECT_EQ(read.Cell(1, 2).Date, EncodeDate(2024, 3, 15));
+    EXPECT_EQ(read.Cell(1, 2).Format.NumberFormat, TSpreadsheet::DefaultDateFormat);
+    EXPECT_EQ(read.Cell(2, 2).Number, -7);
+
+    // The merged range: value in its first cell, borders only on its outline.
+    EXPECT_EQ(read.MergedRanges(), (QList<TSpreadsheetRange>{{2, 0, 2, 1}}));
+    EXPECT_EQ(read.Cell(2, 0).Text, QStringLiteral("Итого"));
+    EXPECT_EQ(read.Cell(2, 1).Type, TSpreadsheetCellType::Empty);
+    EXPECT_TRUE(read.Cell(2, 0).Format.LeftBorder);
+    EXPECT_FALSE(read.Cell(2, 0).Format.RightBorder);
+    EXPECT_TRUE(read.Cell(2, 1).Format.RightBorder);
+    EXPECT_FALSE(read.Cell(2, 1).Format.LeftBorder);
+
+    EXPECT_EQ(read.FrozenRows(), 1);
+    EXPECT_EQ(read.FrozenCols(), 0);
+    EXPECT_NEAR(read.ColumnWidth(0), 30, 0.1); // widths are stored in whole pixels
+    EXPECT_NEAR(read.ColumnWidth(2), 12.5, 0.1);
+    EXPECT_EQ(read.ColumnWidth(1), 0);
+}
+
+TEST(SpreadsheetTest, IndependentReaderSeesTheSameWorkbook)
+{
+    if (!TSpreadsheetCheck::IsAvailable())
+        GTEST_SKIP() << "python3 with openpyxl is not installed";
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("out.xlsx"));
+    TSpreadsheet sheet = SampleSheet();
+    sheet.SetDate(3, 0, EncodeDate(1900, 1, 15)); // before Excel's fictitious leap day
+    SaveSpreadsheetXlsx(sheet, file);
+
+    const QJsonObject book = TSpreadsheetCheck::Describe(file);
+    EXPECT_EQ(book[u"title"].toString(), QStringLiteral("Клиенты"));
+    EXPECT_EQ(book[u"freeze"].toString(), QStringLiteral("A2"));
+    EXPECT_EQ(book[u"merged"].toArray(), QJsonArray{QStringLiteral("A3:B3")});
+    const QJsonObject cells = book[u"cells"].toObject();
+    EXPECT_EQ(cells[u"A1"].toObject()[u"value"].toString(), QStringLiteral("Название"));
+    EXPECT_TRUE(cells[u"A1"].toObject()[u"bold"].toBool());
+    EXPECT_EQ(cells[u"B2"].toObject()[u"value"].toDouble(), 1234.5);
+    EXPECT_EQ(cells[u"B2"].toObject()[u"type"].toString(), QStringLiteral("n"));
+    EXPECT_EQ(cells[u"C2"].toObject()[u"value"].toString(), QStringLiteral("2024-03-15T00:00:00"));
+    EXPECT_EQ(cells[u"A4"].toObject()[u"value"].toString(), QStringLiteral("1900-01-15T00:00:00"));
+}
+
+TEST(SpreadsheetTest, ReadsWorkbooksOfAnotherWriter)
+{
+    if (!TSpreadsheetCheck::IsAvailable())
+        GTEST_SKIP() << "python3 with openpyxl is not installed";
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("foreign.xlsx"));
+    // Shared strings, a rich-text run, a locale-tagged custom date format, a
+    // second sheet, and a frozen column as well as a row.
+    ASSERT_TRUE(TSpreadsheetCheck::Run(QStringLiteral(R"(
+import sys, datetime, openpyxl
+from openpyxl.styles import Font
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.title = "Import"
+ws["A1"] = "Код"; ws["A1"].font = Font(bold=True, italic=True)
+ws["B1"] = 12.25; ws["B1"].number_format = "#,##0.00"
+ws["C1"] = datetime.datetime(2023, 12, 31, 18, 30); ws["C1"].number_format = "[$-409]d mmm yyyy h:mm;@"
+ws["D1"] = 5; ws["D1"].number_format = '"d" 0'
+ws.merge_cells("A3:C4")
+ws.freeze_panes = "B2"
+wb.create_sheet("Other")["A1"] = "not read"
+wb.save(sys.argv[1])
+)"),
+                                       {file}));
+
+    const TSpreadsheet read = ReadSpreadsheet(file);
+    EXPECT_EQ(read.SheetName(), QStringLiteral("Import"));
+    EXPECT_EQ(read.Cell(0, 0).Text, QStringLiteral("Код"));
+    EXPECT_TRUE(read.Cell(0, 0).Format.Bold);
+    EXPECT_TRUE(read.Cell(0, 0).Format.Italic);
+    EXPECT_EQ(read.Cell(0, 1).Type, TSpreadsheetCellType::Number);
+    EXPECT_EQ(read.Cell(0, 1).Number, 12.25);
+    EXPECT_EQ(read.Cell(0, 2).Type, TSpreadsheetCellType::Date);
+    EXPECT_NEAR(read.Cell(0, 2).Date, EncodeDateTime(2023, 12, 31, 18, 30, 0, 0), 1e-6);
+    // A quoted "d" is text in the format, not a day.
+    EXPECT_EQ(read.Cell(0, 3).Type, TSpreadsheetCellType::Number);
+    EXPECT_EQ(read.MergedRanges(), (QList<TSpreadsheetRange>{{2, 0, 3, 2}}));
+    EXPECT_EQ(read.FrozenRows(), 1);
+    EXPECT_EQ(read.FrozenCols(), 1);
+}
+
+TEST(SpreadsheetTest, ReadsLegacyWorkbooks)
+{
+    TXlsFixture xls(QStringLiteral("Лист1"));
+    xls.AddText(0, 0, QStringLiteral("Код"));
+    xls.AddNumber(1, 1, 1234.5);
+    xls.AddDate(1, 2, 45366);
+    QTemporaryDir dir;
+    // Told apart by content, not by the name.
+    const QString file = dir.filePath(QStringLiteral("legacy.xlsx"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(xls.Build());
+    out.close();
+
+    const TSpreadsheet read = ReadSpreadsheet(file);
+    EXPECT_EQ(read.SheetName(), QStringLiteral("Лист1"));
+    EXPECT_EQ(read.Cell(0, 0).Text, QStringLiteral("Код"));
+    EXPECT_EQ(read.Cell(1, 1).Type, TSpreadsheetCellType::Number);
+    EXPECT_EQ(read.Cell(1, 1).Number, 1234.5);
+    EXPECT_EQ(read.Cell(1, 2).Type, TSpreadsheetCellType::Date);
+    EXPECT_EQ(read.Cell(1, 2).Date, EncodeDate(2024, 3, 15));
+    EXPECT_EQ(read.Cell(0, 1).Type, TSpreadsheetCellType::Empty);
+}
+
+TEST(SpreadsheetTest, FailedSaveLeavesNoFileAndKeepsTheOldOne)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("out.xlsx"));
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("previous");
+    }
+    TSpreadsheet bad = SampleSheet();
+    bad.SetNumber(5, 5, std::nan(""));
+    EXPECT_THROW(SaveSpreadsheetXlsx(bad, file), ESpreadsheetError);
+    TSpreadsheet longText;
+    longText.SetText(0, 0, QString(40000, u'x')); // beyond a cell's limit
+    EXPECT_THROW(SaveSpreadsheetXlsx(longText, file), ESpreadsheetError);
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("out.xlsx")});
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("previous"));
+
+    EXPECT_THROW(SaveSpreadsheetXlsx(SampleSheet(), dir.filePath(QStringLiteral("missing/out.xlsx"))),
+                 ESpreadsheetError);
+    EXPECT_THROW(SaveSpreadsheetXlsx(SampleSheet(), dir.path()), ESpreadsheetError);
+}
+
+TEST(SpreadsheetTest, SheetNamesAreMadeAcceptable)
+{
+    const struct
+    {
+        QString Given;
+        QString Written;
+    } cases[] = {
+        {QStringLiteral("a/b:c[d]*?\\"), QStringLiteral("a_b_c_d____")},
+        {QStringLiteral("'quoted'"), QStringLiteral("quoted")},
+        {QString(40, u'я'), QString(31, u'я')},
+        {QString(), QStringLiteral("Sheet1")},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        TSpreadsheet sheet;
+        sheet.SetSheetName(c.Given);
+        sheet.SetText(0, 0, QStringLiteral("x"));
+        const QString file = dir.filePath(QStringLiteral("names.xlsx"));
+        SaveSpreadsheetXlsx(sheet, file);
+        EXPECT_EQ(ReadSpreadsheet(file).SheetName(), c.Written) << c.Given.toStdString();
+    }
+}
+
+TEST(SpreadsheetTest, ReadingSomethingElseFails)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *Name;
+        QByteArray Content;
+    } cases[] = {
+        {"text.xlsx", "just text"},
+        {"empty.xlsx", ""},
+        {"broken.xlsx", QByteArray("PK\x03\x04", 4) + QByteArray(200, '\x01')},
+        {"broken.xls", QByteArray("\xD0\xCF\x11\xE0", 4) + QByteArray(600, '\x02')},
+    };
+    for (const auto &c : cases) {
+        const QString file = dir.filePath(QString::fromLatin1(c.Name));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.Content);
+        out.close();
+        EXPECT_THROW(ReadSpreadsheet(file), ESpreadsheetError) << c.Name;
+    }
+    EXPECT_THROW(ReadSpreadsheet(dir.filePath(QStringLiteral("absent.xlsx"))), ESpreadsheetError);
+}
+
+TEST(SpreadsheetTest, OverlappingMergesAreRefused)
+{
+    TSpreadsheet sheet;
+    sheet.Merge({0, 0, 1, 1});
+    sheet.Merge({0, 0, 0, 0}); // a single cell is no merge
+    EXPECT_THROW(sheet.Merge({1, 1, 2, 2}), ESpreadsheetError);
+    EXPECT_THROW(sheet.Merge({2, 2, 1, 1}), ESpreadsheetError);
+    sheet.Merge({0, 2, 1, 3});
+    EXPECT_EQ(sheet.MergedRanges().size(), 2);
+}
+
+TEST(SpreadsheetTest, ExportFolderIsPrivateToTheUser)
+{
+    TLogCapture log;
+    QTemporaryDir base;
+    const auto modeOf = [](const QString &APath) {
+        struct stat info {};
+        ::lstat(QFile::encodeName(APath).constData(), &info);
+        return info.st_mode & 0777;
+    };
+    const QString own = base.filePath(QStringLiteral("corvanta-%1").arg(::geteuid()));
+
+    // Created 0700, then reused.
+    EXPECT_EQ(PrivateExportFolder(base.path()), own);
+    EXPECT_EQ(modeOf(own), 0700u);
+    EXPECT_EQ(PrivateExportFolder(base.path()), own);
+
+    // Opened up to others: never used, a fresh private folder instead.
+    ::chmod(QFile::encodeName(own).constData(), 0755);
+    const QString fresh = PrivateExportFolder(base.path());
+    EXPECT_NE(fresh, own);
+    EXPECT_TRUE(QFileInfo(fresh).isDir());
+    EXPECT_EQ(modeOf(fresh), 0700u);
+    EXPECT_TRUE(fresh.startsWith(base.path()));
+
+    // A link planted under the name, even to a private folder, is not followed.
+    QDir(own).removeRecursively();
+    QTemporaryDir target;
+    ::chmod(QFile::encodeName(target.path()).constData(), 0700);
+    ASSERT_TRUE(QFile::link(target.path(), own));
+    EXPECT_NE(PrivateExportFolder(base.path()), own);
+
+    // A plain file under the name likewise.
+    QFile::remove(own);
+    QFile plain(own);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_NE(PrivateExportFolder(base.path()), own);
+
+    EXPECT_THROW(PrivateExportFolder(base.filePath(QStringLiteral("no/such"))), ESpreadsheetError);
+}
