@@ -117,7 +117,7 @@ QString TViewBaseGrid::RetrieveExportToExcelFileName()
     // The content is Office Open XML, so the name ends in ".xlsx"; the file
     // goes to the user's private folder, never straight into the shared one.
     return QDir(PrivateExportFolder())
-        .filePath(QStringLiteral("erp_") + RetrieveTranslateGroup() + u'_'
+        .filePath(QStringLiteral("erp_") + ViewClass()->RetrieveTranslateGroup() + u'_'
                   + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".xlsx"));
 }
 
@@ -128,7 +128,7 @@ void TViewBaseGrid::ExportToExcel(bool AIsSelectedOnly)
     TSpreadsheet xls;
     try {
         fileName = RetrieveExportToExcelFileName();
-        xls.SetSheetName(Translate(TranslateTitleItem()));
+        xls.SetSheetName(TranslateTitle());
         int c = -1;
         for (const TGridColumn *column : FColumns->ToArray()) {
             if (!IsColumnVisible(column) || !column->IsExportToExcel())

@@ -167,8 +167,9 @@ void TViewBaseGrid::ButtonPageClick(QObject *ASender)
 {
     try {
         const int page = TagOf(ASender);
-        // A disabled arrow or a gap carries no page.
-        if (page < 1)
+        // A disabled arrow or a gap carries no page; the current page's
+        // button does not react.
+        if (page < 1 || page == GetCurrentPage())
             return;
         FSelectedPage = page;
         StartDataRetrieve();

@@ -423,9 +423,10 @@ void TViewBaseGrid::EnableClicks()
             for (int col = 0; col < GridEntities->ColumnCount(); ++col)
                 GridEntities->SetCellControlEnabled(col, row, IsGridCellEnabled(col, row));
         EnableButton(ButtonItemsPerPage);
-        UpdatePages();
+        // The page buttons first, so that the layout disables the gaps again.
         for (QPushButton *button : PageButtons())
             EnableButton(button);
+        UpdatePages();
         EnableButton(ButtonExportToExcel);
         EnableButton(ButtonImportFromExcel);
     } catch (const std::exception &e) {
