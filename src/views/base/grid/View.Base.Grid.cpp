@@ -930,43 +930,6 @@ bool TViewBaseGrid::eventFilter(QObject *AWatched, QEvent *AEvent)
 // Minimal bodies so that the base works on its own; each unit replaces its
 // block (View.Base.Grid.Header.cpp, .Pages.cpp, .Export.cpp).
 
-// replaced by the header unit
-void TViewBaseGrid::ClearGridColumnHeader(const QString &ACode)
-{
-    if (const TGridColumn *column = GetColumn(ACode); column && column->HeaderType() == TGridColumnHeaderType::Auto)
-        if (QLineEdit *edit = column->HeaderEdit()) {
-            const QSignalBlocker blocker(edit);
-            edit->clear();
-            edit->setProperty("CommittedText", QString());
-        }
-}
-// replaced by the header unit
-void TViewBaseGrid::ClearFilters()
-{
-    for (TGridColumn *column : FColumns->ToArray())
-        ClearGridColumnHeader(column->Code());
-    FSelectedPage = 1;
-}
-// replaced by the header unit
-void TViewBaseGrid::UpdateSort(const QString &ACode, TGridColumnSort ASort) { Q_UNUSED(ACode) Q_UNUSED(ASort) }
-// replaced by the header unit
-void TViewBaseGrid::GridColumnHeaderMouseUp(QObject *ASender, QMouseEvent *AEvent)
-{
-    Q_UNUSED(ASender) Q_UNUSED(AEvent)
-}
-// replaced by the header unit
-void TViewBaseGrid::GridColumnHeaderEditChange(QObject *ASender) { Q_UNUSED(ASender) }
-// replaced by the header unit
-void TViewBaseGrid::GridColumnHeaderEditTyping(QObject *ASender) { Q_UNUSED(ASender) }
-// replaced by the header unit
-void TViewBaseGrid::MenuItemGridSortColumnAscToDescClick(QObject *ASender) { Q_UNUSED(ASender) }
-// replaced by the header unit
-void TViewBaseGrid::MenuItemGridSortColumnDescToAscClick(QObject *ASender) { Q_UNUSED(ASender) }
-// replaced by the header unit
-void TViewBaseGrid::MenuItemGridColumnClearFilterClick(QObject *ASender) { Q_UNUSED(ASender) }
-// replaced by the header unit
-void TViewBaseGrid::MenuItemGridColumnsClick(QObject *ASender) { Q_UNUSED(ASender) }
-
 // replaced by the pages unit
 bool TViewBaseGrid::IsFooterVisible() const { return !LayoutFooter->isHidden(); }
 // replaced by the pages unit
