@@ -25,6 +25,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMouseEvent;
+class QPointF;
+class TSelectItems;
 class QPushButton;
 class TGrid;
 class TSpreadsheet;
@@ -194,6 +196,19 @@ public:
     void MenuItemGridSortColumnDescToAscClick(QObject *ASender);
     void MenuItemGridColumnClearFilterClick(QObject *ASender);
     void MenuItemGridColumnsClick(QObject *ASender);
+    // The column chooser's change event: the grid follows every tick and move.
+    void GridColumnsChange(QObject *ASender);
+    // Shows, hides and orders the columns the items name (by DefaultOrder);
+    // columns not named keep their place and visibility.
+    void ChangeGridColumns(const TSelectItems &AItems);
+    // The periodic retrieve starts on its next tick.
+    void RequestDataRetrieve();
+    // A header click: Asc after None or Desc, else Desc.
+    static TGridColumnSort NextHeaderSort(TGridColumnSort ACurrent);
+    // The translation keys of the two sort items for a value type.
+    static void HeaderSortCaptionKeys(TValueType AValueType, QString &AAscKey, QString &ADescKey);
+    void PopupGridHeaderMenu(TGridColumn *AColumn, const QPointF &AScreenPos);
+    void SortFromMenu(QObject *ASender, TGridColumnSort ASort);
     // ======== end of header block ========
 
     // ======== Pages bar and footer ========
