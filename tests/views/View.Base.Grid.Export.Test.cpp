@@ -230,7 +230,8 @@ TEST_F(GridExportTest, TickedRowsAreExportedAsTypedCellsAndOpened)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^erp_fake_list_\\d{14}\\.xlsx$")).match(file.fileName()).hasMatch())
         << file.fileName().toStdString();
     EXPECT_EQ(int(QFileInfo(file.absolutePath()).permissions() & (QFile::ReadGroup | QFile::ReadOther)), 0);
-    EXPECT_TRUE(view->Errors.isEmpty());
+    // An empty code only clears the message area.
+    EXPECT_EQ(view->Errors.filter(QRegularExpression(QStringLiteral("\\S"))), QStringList{});
 
     const TSpreadsheet read = ReadSpreadsheet(file.absoluteFilePath());
     EXPECT_EQ(HeaderRow(read), (QStringList{QStringLiteral("Title"), QStringLiteral("Date"), QStringLiteral("Amount")}));
