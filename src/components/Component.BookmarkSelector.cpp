@@ -1,4 +1,5 @@
 #include "Component.BookmarkSelector.h"
+#include "Helper.Properties.h"
 #include "Core.Exceptions.h"
 #include "Core.Logging.h"
 #include "Platform.TextMeasure.h"
@@ -21,7 +22,6 @@ constexpr int TitleMargin = 10;
 constexpr int CloseWidth = 18;
 constexpr int CloseMarginRight = 10;
 constexpr int TitleMaxShown = 31;
-const char TagProperty[] = "Tag";
 
 void SetSelectorStyle(QWidget *AWidget, const QString &AStyleName)
 {

@@ -70,6 +70,14 @@ struct TBrokerHttpRequest
 
     // A JSON text sent as "application/json".
     static TBrokerHttpRequest Json(TBrokerHttpVerb AVerb, QString AUrl, QByteArray ABody);
+    // A GET of one page of a list, with its paging headers.
+    static TBrokerHttpRequest PagedGet(QString AUrl)
+    {
+        TBrokerHttpRequest request;
+        request.Url = std::move(AUrl);
+        request.IsPaged = true;
+        return request;
+    }
 };
 
 // What the verb returned: status 0 and an empty text when no response came.

@@ -111,8 +111,6 @@ bool CompareExact(std::uint8_t Relation, Extended A, Extended B)
     }
 }
 
-bool IsSmall(TValueType T) { return T >= vtByte && T <= vtSmallint; }
-bool IsByteSized(TValueType T) { return T == vtByte || T == vtShortint; }
 
 std::int64_t SlotInteger(Extended X) { return static_cast<std::int64_t>(X); }
 
@@ -171,9 +169,6 @@ TValue SlotToValue(TValueType T, Extended X)
     return v;
 }
 
-std::int64_t WrapAdd(std::int64_t A, std::int64_t B) { return std::int64_t(std::uint64_t(A) + std::uint64_t(B)); }
-std::int64_t WrapSubtract(std::int64_t A, std::int64_t B) { return std::int64_t(std::uint64_t(A) - std::uint64_t(B)); }
-std::int64_t WrapMultiply(std::int64_t A, std::int64_t B) { return std::int64_t(std::uint64_t(A) * std::uint64_t(B)); }
 
 // The built-in a record still calls, when it is one the form computes inline.
 enum TBuiltin : std::uint8_t {
@@ -960,14 +955,14 @@ bool TParser::RunFastScript(const TFastScript &Fast, TValue &Result, std::int64_
             top -= op->Flag;
             NEXT;
         OPERATION(fcSubtractInteger)
-            top[-2] = Extended(WrapSubtract(SlotInteger(top[-2]), SlotInteger(top[-1])));
+            top[-2] = Extended(WrapSub(SlotInteger(top[-2]), SlotInteger(top[-1])));
             top -= op->Flag;
             NEXT;
         OPERATION(fcMultiplyInteger)
-            top[-2] = Extended(WrapMultiply(SlotInteger(top[-2]), SlotInteger(top[-1])));
+            top[-2] = Extended(WrapMul(SlotInteger(top[-2]), SlotInteger(top[-1])));
             top -= op->Flag;
             NEXT;
-        OPERATION(fcNegateInteger) top[-1] = Extended(WrapSubtract(0, SlotInteger(top[-1]))); NEXT;
+        OPERATION(fcNegateInteger) top[-1] = Extended(WrapSub(0, SlotInteger(top[-1]))); NEXT;
         OPERATION(fcNegateDouble) top[-1] = static_cast<double>(-top[-1]); NEXT;
         OPERATION(fcNegateExtended) top[-1] = -top[-1]; NEXT;
         OPERATION(fcToSingle) top[-1] = static_cast<float>(top[-1]); NEXT;

@@ -15,8 +15,6 @@ const TValue DefaultValue = [] {
 
 namespace {
 
-inline bool IsByteSized(TValueType T) { return T == vtByte || T == vtShortint; }
-inline bool IsSmall(TValueType T) { return T >= vtByte && T <= vtSmallint; }
 inline bool IsUnsigned(TValueType T) { return T == vtByte || T == vtWord || T == vtCardinal; }
 
 // The operand widened by its own signedness.
@@ -91,9 +89,6 @@ TValue MakeExtended(Extended X)
     return v;
 }
 
-inline std::int64_t WrapAdd(std::int64_t A, std::int64_t B) { return std::int64_t(std::uint64_t(A) + std::uint64_t(B)); }
-inline std::int64_t WrapSub(std::int64_t A, std::int64_t B) { return std::int64_t(std::uint64_t(A) - std::uint64_t(B)); }
-inline std::int64_t WrapMul(std::int64_t A, std::int64_t B) { return std::int64_t(std::uint64_t(A) * std::uint64_t(B)); }
 inline std::int64_t WrapNeg(std::int64_t A) { return std::int64_t(0 - std::uint64_t(A)); }
 
 std::int64_t Remainder(std::int64_t L, std::int64_t R)

@@ -7,6 +7,7 @@
 
 #include <QChar>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace MathParser {
@@ -102,5 +103,12 @@ std::int64_t RoundToInt64(Extended X);
 inline bool IsKnownValueType(TValueType T) { return T >= vtByte && T <= vtExtended; }
 inline bool IsIntegerValueType(TValueType T) { return T >= vtByte && T <= vtInt64; }
 inline bool IsFloatValueType(TValueType T) { return T >= vtSingle && T <= vtExtended; }
+
+// Value-type classes and 64-bit arithmetic that wraps like the machine does.
+inline bool IsByteSized(TValueType T) { return T == vtByte || T == vtShortint; }
+inline bool IsSmall(TValueType T) { return T >= vtByte && T <= vtSmallint; }
+inline std::int64_t WrapAdd(std::int64_t A, std::int64_t B) { return std::int64_t(std::uint64_t(A) + std::uint64_t(B)); }
+inline std::int64_t WrapSub(std::int64_t A, std::int64_t B) { return std::int64_t(std::uint64_t(A) - std::uint64_t(B)); }
+inline std::int64_t WrapMul(std::int64_t A, std::int64_t B) { return std::int64_t(std::uint64_t(A) * std::uint64_t(B)); }
 
 } // namespace MathParser

@@ -1,4 +1,5 @@
 #include "Helper.Align.h"
+#include "Helper.Properties.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -11,7 +12,6 @@
 namespace {
 constexpr char AlignProperty[] = "Align";
 constexpr char MarginsProperty[] = "Margins";
-constexpr char TagProperty[] = "Tag";
 constexpr char TagStringProperty[] = "TagString";
 constexpr char RealigningProperty[] = "IsRealigning";
 constexpr char OrderProperty[] = "AlignOrder";

@@ -45,7 +45,7 @@ TRun RunDialog(TFormBaseSelect &AForm, const TSelectItems &AItems, bool AIsMulti
     return run;
 }
 
-TSelectItems Items()
+TSelectItems SampleSelectItems()
 {
     TSelectItems items;
     items.Add(7, QStringLiteral("Name"), true, true);
@@ -57,7 +57,7 @@ TSelectItems Items()
 TEST(FormBaseSelectTest, OkReturnsTheChoiceOnTheNextTick)
 {
     TFormBaseSelect form;
-    const TRun run = RunDialog(form, Items(), true, false, [](TFormBaseSelect &AForm) {
+    const TRun run = RunDialog(form, SampleSelectItems(), true, false, [](TFormBaseSelect &AForm) {
         QTest::mouseClick(AForm.View()->MarkAt(2), Qt::LeftButton);
         QTest::mouseClick(AForm.View()->ButtonOk, Qt::LeftButton);
     });
@@ -80,7 +80,7 @@ TEST(FormBaseSelectTest, CancelEscapeAndClosingReturnFalse)
     };
     for (const auto &way : ways) {
         TFormBaseSelect form;
-        const TRun run = RunDialog(form, Items(), true, false, [&way](TFormBaseSelect &AForm) {
+        const TRun run = RunDialog(form, SampleSelectItems(), true, false, [&way](TFormBaseSelect &AForm) {
             QTest::mouseClick(AForm.View()->MarkAt(1), Qt::LeftButton);
             way(AForm);
         });

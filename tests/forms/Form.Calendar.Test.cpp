@@ -15,17 +15,17 @@ namespace {
 
 using FormCalendarTest = CalendarClockTest;
 
-using TUser = std::function<void(TFormCalendar &)>;
+using TCalendarActs = std::function<void(TFormCalendar &)>;
 
 // The title overload: the caller's date in, the date after the run out.
-bool RunWithDate(TDate &ADate, bool AIsUnselect, const TUser &AUser)
+bool RunWithDate(TDate &ADate, bool AIsUnselect, const TCalendarActs &AUser)
 {
     TFormCalendar form;
     return RunModal<TFormCalendar>(
         form, [&] { return form.StartModal(QStringLiteral("Дата"), AIsUnselect, ADate); }, AUser);
 }
 
-bool RunWithOptions(TFormCalendar &AForm, const TCalendarOptions &AOptions, const TDates *ADates, const TUser &AUser)
+bool RunWithOptions(TFormCalendar &AForm, const TCalendarOptions &AOptions, const TDates *ADates, const TCalendarActs &AUser)
 {
     return RunModal<TFormCalendar>(AForm, [&] { return AForm.StartModal(&AOptions, ADates); }, AUser);
 }
@@ -264,7 +264,7 @@ TEST_F(FormCalendarTest, DaysOutsideTheModeIgnoreClicks)
 
 TEST_F(FormCalendarTest, EveryWayOutButOkLeavesTheDateUnchanged)
 {
-    const std::pair<const char *, TUser> exits[] = {
+    const std::pair<const char *, TCalendarActs> exits[] = {
         {"Escape", [](TFormCalendar &AForm) { QTest::keyClick(&AForm, Qt::Key_Escape); }},
         {"Cancel", [](TFormCalendar &AForm) { QTest::mouseClick(AForm.ButtonCancel, Qt::LeftButton); }},
         {"close", [](TFormCalendar &AForm) { AForm.close(); }},
@@ -289,7 +289,7 @@ TEST_F(FormCalendarTest, ConfirmingPicksTheDayOrClearsIt)
         const char *Name;
         bool IsUnselect;
         TDate Start;
-        TUser User;
+        TCalendarActs User;
         TDate Expected;
     };
     const std::vector<TCase> cases = {

@@ -10,9 +10,9 @@
 
 namespace {
 
-using TUser = std::function<void(TFormColor &)>;
+using TColorActs = std::function<void(TFormColor &)>;
 
-bool RunColor(QRgb &AColor, const TUser &AUser)
+bool RunColor(QRgb &AColor, const TColorActs &AUser)
 {
     TFormColor form;
     return RunModal<TFormColor>(form, [&] { return form.StartModal(QStringLiteral("Цвет"), AColor); }, AUser);
@@ -99,7 +99,7 @@ TEST(FormColor, ThePanelRewritesEveryField)
 
 TEST(FormColor, TheCallersColourIsMadeOpaqueAndKeptUnlessConfirmed)
 {
-    const std::pair<const char *, TUser> exits[] = {
+    const std::pair<const char *, TColorActs> exits[] = {
         {"Cancel", [](TFormColor &AForm) { QTest::mouseClick(AForm.ButtonCancel, Qt::LeftButton); }},
         {"Escape", [](TFormColor &AForm) { QTest::keyClick(&AForm, Qt::Key_Escape); }},
         {"close", [](TFormColor &AForm) { AForm.close(); }},

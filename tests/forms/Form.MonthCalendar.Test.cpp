@@ -12,16 +12,16 @@ namespace {
 
 using FormMonthCalendarTest = CalendarClockTest;
 
-using TUser = std::function<void(TFormMonthCalendar &)>;
+using TMonthCalendarActs = std::function<void(TFormMonthCalendar &)>;
 
-bool RunWithMonth(TDate &AMonth, const TMonthCalendarOptions *AOptions, const TUser &AUser)
+bool RunWithMonth(TDate &AMonth, const TMonthCalendarOptions *AOptions, const TMonthCalendarActs &AUser)
 {
     TFormMonthCalendar form;
     return RunModal<TFormMonthCalendar>(
         form, [&] { return form.StartModal(QStringLiteral("Месяц"), AMonth, AOptions); }, AUser);
 }
 
-bool RunWithMonths(TMonths &AMonths, const TMonthCalendarOptions *AOptions, const TUser &AUser)
+bool RunWithMonths(TMonths &AMonths, const TMonthCalendarOptions *AOptions, const TMonthCalendarActs &AUser)
 {
     TFormMonthCalendar form;
     return RunModal<TFormMonthCalendar>(
@@ -112,7 +112,7 @@ TEST_F(FormMonthCalendarTest, SingleMonthRuns)
         const char *Name;
         TDate Start;
         bool IsUnselect;
-        TUser User;
+        TMonthCalendarActs User;
         bool Result;
         TDate Expected;
     };

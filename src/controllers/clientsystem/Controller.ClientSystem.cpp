@@ -10,7 +10,7 @@
 
 namespace {
 
-std::int64_t ReadId(const TJsonValue &AObject, QAnyStringView AKey)
+std::int64_t ReadTenantId(const TJsonValue &AObject, QAnyStringView AKey)
 {
     return SafeJsonInteger(AObject, AKey, std::int32_t{-1});
 }
@@ -37,7 +37,7 @@ QString CountryName(const TJsonValue *ACountry)
     return {};
 }
 
-void AddDate(TJsonValue &AObject, const QString &AKey, TDate ADate)
+void AddTenantDate(TJsonValue &AObject, const QString &AKey, TDate ADate)
 {
     const bool isEmpty = IsEmptyDate(ADate);
     AddJsonString(AObject, AKey, isEmpty ? QString() : DateToText(ADate), isEmpty);
@@ -75,14 +75,6 @@ QString TakeOverPage(const TJsonValue &AEnvelope, const TBrokerHttpReply &AReply
     return {};
 }
 
-TBrokerHttpRequest PagedGet(const QString &AUrl)
-{
-    TBrokerHttpRequest request;
-    request.Url = AUrl;
-    request.IsPaged = true;
-    return request;
-}
-
 } // namespace
 
 // --- Tenant JSON ------------------------------------------------------------------------
@@ -95,17 +87,17 @@ bool ParseClientSystem(const TJsonValue &AJson, TClientSystem *AClientSystem)
     if (!AJson.IsObject())
         return true;
     TClientSystem &cs = *AClientSystem;
-    cs.SetId(ReadId(AJson, u"id"));
+    cs.SetId(ReadTenantId(AJson, u"id"));
     cs.SetCreated(ReadUtcDateTime(AJson, u"created_at"));
     cs.SetUpdated(ReadUtcDateTime(AJson, u"updated_at"));
     cs.SetVisible(ReadFlag(AJson, u"visible"));
     cs.SetIsTemplate(ReadFlag(AJson, u"template"));
-    cs.SetTemplateId(ReadId(AJson, u"template_id"));
+    cs.SetTemplateId(ReadTenantId(AJson, u"template_id"));
     cs.SetTemplate(RetrieveEntityTitle(AJson.Find(u"erp_template"), QStringLiteral("name")));
     cs.SetTitle(Trim(SafeJsonString(AJson, u"name")));
-    cs.SetCountryId(ReadId(AJson, u"country_id"));
-    cs.SetStructureId(ReadId(AJson, u"register_structure_id"));
-    cs.SetCompanyId(ReadId(AJson, u"register_company_id"));
+    cs.SetCountryId(ReadTenantId(AJson, u"country_id"));
+    cs.SetStructureId(ReadTenantId(AJson, u"register_structure_id"));
+    cs.SetCompanyId(ReadTenantId(AJson, u"register_company_id"));
     cs.SetAccreditationDefault(SafeJsonInteger(AJson, u"accreditation_duration", std::int32_t{-1}));
     cs.SetFirstDateSalaryCalc(RetrieveDateTime(SafeJsonString(AJson, u"begin_date_salary_calculation")));
     cs.SetLastDateSalaryCalc(RetrieveDateTime(SafeJsonString(AJson, u"end_date_salary_calculation")));
@@ -130,8 +122,8 @@ TJsonValue MakeClientSystemJson(const TClientSystem *AClientSystem)
     AddJsonInteger(result, QStringLiteral("country_id"), cs.CountryId(), cs.CountryId() < 0);
     const std::int32_t accreditation = cs.AccreditationDefault();
     AddJsonInteger(result, QStringLiteral("accreditation_duration"), accreditation > 0 ? accreditation : 24);
-    AddDate(result, QStringLiteral("begin_date_salary_calculation"), cs.FirstDateSalaryCalc());
-    AddDate(result, QStringLiteral("end_date_salary_calculation"), cs.LastDateSalaryCalc());
+    AddTenantDate(result, QStringLiteral("begin_date_salary_calculation"), cs.FirstDateSalaryCalc());
+    AddTenantDate(result, QStringLiteral("end_date_salary_calculation"), cs.LastDateSalaryCalc());
     return result;
 }
 
@@ -173,7 +165,7 @@ TBrokerTaskClientSystemsRetrieve::TBrokerTaskClientSystemsRetrieve(const TBroker
 
 TBrokerHttpRequest TBrokerTaskClientSystemsRetrieve::Request() const
 {
-    return PagedGet(ClientSystemsRetrieveUrl(UrlBase(), FFilter));
+    return TBrokerHttpRequest::PagedGet(ClientSystemsRetrieveUrl(UrlBase(), FFilter));
 }
 
 void TBrokerTaskClientSystemsRetrieve::TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &AReply)
@@ -215,7 +207,7 @@ QString TBrokerTaskClientSystemsRetrieve_OLD::Path() const
 
 TBrokerHttpRequest TBrokerTaskClientSystemsRetrieve_OLD::Request() const
 {
-    return PagedGet(BaseUrl() + Path());
+    return TBrokerHttpRequest::PagedGet(BaseUrl() + Path());
 }
 
 void TBrokerTaskClientSystemsRetrieve_OLD::TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &AReply)

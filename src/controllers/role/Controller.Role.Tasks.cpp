@@ -120,14 +120,6 @@ bool TakeOverRolesPage(const TJsonValue &AEnvelope, const TBrokerHttpReply &ARep
     return lock && MergeRolesPage(*ATarget, page);
 }
 
-TBrokerHttpRequest PagedGet(const QString &AUrl)
-{
-    TBrokerHttpRequest request;
-    request.Url = AUrl;
-    request.IsPaged = true;
-    return request;
-}
-
 void RequireRole(const TRole *ARole)
 {
     if (!ARole)
@@ -235,7 +227,7 @@ QString TBrokerTaskRolesRetrieve::Url() const
 
 TBrokerHttpRequest TBrokerTaskRolesRetrieve::Request() const
 {
-    return PagedGet(Url());
+    return TBrokerHttpRequest::PagedGet(Url());
 }
 
 void TBrokerTaskRolesRetrieve::TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &AReply)
@@ -339,7 +331,7 @@ QString TBrokerTaskRolesRetrieve_OLD::Path() const
 
 TBrokerHttpRequest TBrokerTaskRolesRetrieve_OLD::Request() const
 {
-    return PagedGet(OwnerBrokerBaseUrl(*this) + Path());
+    return TBrokerHttpRequest::PagedGet(OwnerBrokerBaseUrl(*this) + Path());
 }
 
 void TBrokerTaskRolesRetrieve_OLD::TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &AReply)

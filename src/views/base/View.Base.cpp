@@ -1,4 +1,5 @@
 #include "View.Base.h"
+#include "Helper.Properties.h"
 
 #include "Core.Common.Release.h"
 #include "Core.Exceptions.h"
@@ -35,7 +36,6 @@ bool IsShowHint = true;
 
 namespace {
 constexpr const char *StyleNameProperty = ViewStyleNameProperty;
-constexpr char TagProperty[] = "Tag";
 // 150 ms in days: the deferred action waits for the click animation.
 constexpr TDateTime ButtonDelay = 0.15 / 86400.0;
 

@@ -2,6 +2,7 @@
 // that restart the list (a typed filter waits for a pause in the typing), the
 // header menu and the column chooser with its live preview.
 #include "View.Base.Grid.h"
+#include "Helper.Properties.h"
 
 #include "Core.Strings.h"
 #include "Form.Base.Select.h"
@@ -24,7 +25,6 @@
 namespace {
 // A typed filter starts the list this long after the last keystroke.
 constexpr TDateTime HeaderTypingDelay = 0.75 / 86400.0;
-constexpr char CommittedTextProperty[] = "CommittedText";
 
 void SetRightMargin(QWidget *AControl, int AValue)
 {

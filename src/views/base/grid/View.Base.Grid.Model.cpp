@@ -1,4 +1,5 @@
 #include "View.Base.Grid.Model.h"
+#include "Helper.Properties.h"
 
 #include "Component.Controls.h"
 #include "Core.Logging.h"
@@ -21,7 +22,6 @@ constexpr int HeaderIconTop = 3;
 // The icons stay at the container's top right corner.
 constexpr char AnchorTopRightProperty[] = "AnchorTopRight";
 // The edit's text when its change handler last ran.
-constexpr char CommittedTextProperty[] = "CommittedText";
 
 void LogError(const QString &ATag, const std::exception &e)
 {
