@@ -374,21 +374,26 @@ void TViewBaseGrid::ApplyScreenOptions()
     }
 }
 
+void TViewBaseGrid::SetHeaderControlsEnabled(bool AValue)
+{
+    for (int order = 0; order < GetColumnsCount(); ++order) {
+        const TGridColumn *column = GetColumnByOrder(order);
+        if (!column)
+            continue;
+        if (TDropDownEditButton *button = column->HeaderEditButton())
+            AValue ? EnableButton(button) : DisableButton(button);
+        else if (QLineEdit *edit = column->HeaderEdit())
+            edit->setEnabled(AValue);
+        for (QAbstractButton *button : {static_cast<QAbstractButton *>(column->HeaderButton1()), static_cast<QAbstractButton *>(column->HeaderButton2())})
+            AValue ? EnableButton(button) : DisableButton(button);
+    }
+}
+
 void TViewBaseGrid::DisableClicks()
 {
     TViewBaseAuthRole::DisableClicks();
     try {
-        for (int order = 0; order < GetColumnsCount(); ++order) {
-            const TGridColumn *column = GetColumnByOrder(order);
-            if (!column)
-                continue;
-            if (TDropDownEditButton *button = column->HeaderEditButton())
-                DisableButton(button);
-            else if (QLineEdit *edit = column->HeaderEdit())
-                edit->setEnabled(false);
-            DisableButton(column->HeaderButton1());
-            DisableButton(column->HeaderButton2());
-        }
+        SetHeaderControlsEnabled(false);
         for (int row = TGrid::FixedRows; row < GridEntities->RowCount(); ++row)
             for (int col = 0; col < GridEntities->ColumnCount(); ++col)
                 GridEntities->SetCellControlEnabled(col, row, false);
@@ -408,17 +413,7 @@ void TViewBaseGrid::EnableClicks()
 {
     TViewBaseAuthRole::EnableClicks();
     try {
-        for (int order = 0; order < GetColumnsCount(); ++order) {
-            const TGridColumn *column = GetColumnByOrder(order);
-            if (!column)
-                continue;
-            if (TDropDownEditButton *button = column->HeaderEditButton())
-                EnableButton(button);
-            else if (QLineEdit *edit = column->HeaderEdit())
-                edit->setEnabled(true);
-            EnableButton(column->HeaderButton1());
-            EnableButton(column->HeaderButton2());
-        }
+        SetHeaderControlsEnabled(true);
         for (int row = TGrid::FixedRows; row < GridEntities->RowCount(); ++row)
             for (int col = 0; col < GridEntities->ColumnCount(); ++col)
                 GridEntities->SetCellControlEnabled(col, row, IsGridCellEnabled(col, row));

@@ -277,6 +277,8 @@ protected:
     // "[<class tag>.<AMethod>] <AWhat>, exception: ...".
     void LogGridFailure(const QString &AMethod, const std::exception &e) const;
     void LogGridFailure(const QString &AMethod, const QString &AWhat, const std::exception &e) const;
+    // The header edits and buttons of every column, on or off together.
+    void SetHeaderControlsEnabled(bool AValue);
     // A text of the "base_grid" group, its default when nobody registered it.
     QString TranslateDefault(const QString &AKey) const;
 
