@@ -5,20 +5,6 @@
 
 namespace MathParser {
 
-bool IsSame(Extended A, Extended B, Extended Eps, Extended Epsilon)
-{
-    if (Eps == 0)
-        Eps = Epsilon;
-    if (Eps == 0)
-        Eps = std::max(std::min(std::fabs(A), std::fabs(B)) * 1E-16L, 1E-16L);
-    return std::max(A, B) - std::min(A, B) <= Eps;
-}
-
-bool IsAbove(Extended A, Extended B, Extended Eps, Extended Epsilon) { return !IsSame(A, B, Eps, Epsilon) && A > B; }
-bool IsAboveOrEqual(Extended A, Extended B, Extended Eps, Extended Epsilon) { return IsSame(A, B, Eps, Epsilon) || A > B; }
-bool IsBelow(Extended A, Extended B, Extended Eps, Extended Epsilon) { return !IsSame(A, B, Eps, Epsilon) && A < B; }
-bool IsBelowOrEqual(Extended A, Extended B, Extended Eps, Extended Epsilon) { return IsSame(A, B, Eps, Epsilon) || A < B; }
-
 void TBits::SetBits(std::int64_t Index, bool Value)
 {
     if (Index < 0)

@@ -5,6 +5,8 @@
 
 #include <QChar>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -21,11 +23,19 @@ struct TNumberSettings
 
 // Equal within Eps; Eps 0 falls back to Epsilon (the settings' tolerance), and
 // when that is 0 too, to max(min(|A|, |B|) * 1E-16, 1E-16).
-bool IsSame(Extended A, Extended B, Extended Eps = 0, Extended Epsilon = 0);
-bool IsAbove(Extended A, Extended B, Extended Eps = 0, Extended Epsilon = 0);
-bool IsAboveOrEqual(Extended A, Extended B, Extended Eps = 0, Extended Epsilon = 0);
-bool IsBelow(Extended A, Extended B, Extended Eps = 0, Extended Epsilon = 0);
-bool IsBelowOrEqual(Extended A, Extended B, Extended Eps = 0, Extended Epsilon = 0);
+// Inline: the flattened scripts compare with them in their inner loop.
+inline bool IsSame(Extended A, Extended B, Extended Eps = 0, Extended Epsilon = 0)
+{
+    if (Eps == 0)
+        Eps = Epsilon;
+    if (Eps == 0)
+        Eps = std::max(std::min(std::fabs(A), std::fabs(B)) * 1E-16L, 1E-16L);
+    return std::max(A, B) - std::min(A, B) <= Eps;
+}
+inline bool IsAbove(Extended A, Extended B, Extended Eps = 0, Extended Epsilon = 0) { return !IsSame(A, B, Eps, Epsilon) && A > B; }
+inline bool IsAboveOrEqual(Extended A, Extended B, Extended Eps = 0, Extended Epsilon = 0) { return IsSame(A, B, Eps, Epsilon) || A > B; }
+inline bool IsBelow(Extended A, Extended B, Extended Eps = 0, Extended Epsilon = 0) { return !IsSame(A, B, Eps, Epsilon) && A < B; }
+inline bool IsBelowOrEqual(Extended A, Extended B, Extended Eps = 0, Extended Epsilon = 0) { return IsSame(A, B, Eps, Epsilon) || A < B; }
 
 // A growable bit array that loads and saves the bits of an integer.
 class TBits

@@ -59,34 +59,35 @@ enum TFastCode : std::uint8_t {
     fcSum,            // Arg slots
     fcMax,
     fcMin,
+    // Fused forms of the common shapes, reading their operands in place;
+    // the operations after one carry its further operands (fcOperand).
+    fcSumDoubles,          // push the Sum of Arg host doubles
+    fcMaxDoubles,          // push the Max of two host doubles
+    fcMinDoubles,
+    fcCompareJumpDoubles,  // fcCompareJumpFloat of two host doubles
+    fcCompareJumpDoubleNumber, // ... of a host double and a constant
+    fcAddDoubleTimesNumber, // [-1] = [-1] + double * Number
+    fcSubtractDoubleTimesNumber,
+    fcAddDoubleTimesDouble, // [-1] = [-1] + double * double
+    fcSubtractDoubleTimesDouble,
+    fcOperand, // an operand of the fused operation before it; never run
     fcEnd, // the last operation; the steps counted after the last value
 };
-
-// The operation codes in the order of TFastCode, for the dispatch table.
-#define MATHPARSER_FAST_CODES(X)                                                                             \
-    X(fcConstant) X(fcNumber) X(fcDouble) X(fcLive) X(fcValue) X(fcDrop) X(fcAddFloat) X(fcSubtractFloat)    \
-    X(fcMultiplyFloat) X(fcDivideFloat) X(fcAddZero) X(fcDoubleAddZero) X(fcAddNumber) X(fcSubtractNumber)   \
-    X(fcMultiplyNumber) X(fcDivideNumber) X(fcAddDouble) X(fcSubtractDouble) X(fcMultiplyDouble)             \
-    X(fcDivideDouble) X(fcAddInteger) X(fcSubtractInteger) X(fcMultiplyInteger) X(fcNegateInteger)           \
-    X(fcNegateDouble) X(fcNegateExtended) X(fcToSingle) X(fcToDouble) X(fcToInteger) X(fcCompareFloat)       \
-    X(fcCompareInteger) X(fcJumpIfFalse) X(fcCompareJumpFloat) X(fcCompareJumpInteger) X(fcJump) X(fcSelect) \
-    X(fcSum) X(fcMax) X(fcMin) X(fcEnd)
-
 
 enum TRelationCode : std::uint8_t { rcEqual, rcNotEqual, rcAbove, rcBelow, rcAboveOrEqual, rcBelowOrEqual };
 
 constexpr int StackSize = 32;
 
-#if !defined(MATHPARSER_THREADED_DISPATCH)
+// The runner's helpers are inlined into its loop: a call there would move
+// the top slot out of its register and back.
 #if defined(__GNUC__)
-#define MATHPARSER_THREADED_DISPATCH 1 // labels as values
+#define MATHPARSER_INLINE inline __attribute__((always_inline))
 #else
-#define MATHPARSER_THREADED_DISPATCH 0
-#endif
+#define MATHPARSER_INLINE inline
 #endif
 
 // TMethod's comparison of two floats, within the tolerance.
-bool CompareFloat(std::uint8_t Relation, Extended A, Extended B, Extended Epsilon)
+MATHPARSER_INLINE bool CompareFloat(std::uint8_t Relation, Extended A, Extended B, Extended Epsilon)
 {
     switch (Relation) {
     case rcEqual: return IsSame(A, B, 0, Epsilon);
@@ -99,7 +100,7 @@ bool CompareFloat(std::uint8_t Relation, Extended A, Extended B, Extended Epsilo
 }
 
 // Its comparison of two integers (held exactly by the slots).
-bool CompareExact(std::uint8_t Relation, Extended A, Extended B)
+MATHPARSER_INLINE bool CompareExact(std::uint8_t Relation, Extended A, Extended B)
 {
     switch (Relation) {
     case rcEqual: return A == B;
@@ -112,10 +113,10 @@ bool CompareExact(std::uint8_t Relation, Extended A, Extended B)
 }
 
 
-std::int64_t SlotInteger(Extended X) { return static_cast<std::int64_t>(X); }
+MATHPARSER_INLINE std::int64_t SlotInteger(Extended X) { return static_cast<std::int64_t>(X); }
 
 // ValueToBoolean of a slot.
-bool SlotTruth(Extended X, bool Integer)
+MATHPARSER_INLINE bool SlotTruth(Extended X, bool Integer)
 {
     const std::int64_t n = Integer ? SlotInteger(X) : RoundToInt64(X);
     return std::int8_t(std::uint8_t(std::uint64_t(n))) != 0;
@@ -325,7 +326,7 @@ private:
             const bool narrow = Op == otMultiply ? IsByteSized(l) && IsByteSized(r) : IsSmall(l) && IsSmall(r);
             result = narrow ? vtInteger : vtInt64;
         }
-        if (!(Drop && code <= fcDivideFloat && Fuse(code - fcAddFloat)))
+        if (!(Drop && code <= fcDivideFloat && (Fuse(code - fcAddFloat) || FuseProduct(code))))
             Emit(code, result, Drop, 0, nullptr);
         FTypes[FTypes.size() - 2] = result;
         if (Drop)
@@ -341,6 +342,68 @@ private:
             return false;
         last->Code = std::uint8_t((last->Code == fcNumber ? fcAddNumber : fcAddDouble) + Operation);
         last->Type = vtExtended;
+        return true;
+    }
+
+    // Folds a sum or difference into the product of a host double and a
+    // constant or host double just emitted (the right operand).
+    bool FuseProduct(TFastCode Code)
+    {
+        if (Code != fcAddFloat && Code != fcSubtractFloat)
+            return false;
+        const std::size_t n = F.FOperations.size();
+        if (n < 2 || !Foldable(2))
+            return false;
+        TFastOperation &first = F.FOperations[n - 2], &second = F.FOperations[n - 1];
+        if (first.Code != fcDouble || (second.Code != fcMultiplyNumber && second.Code != fcMultiplyDouble))
+            return false;
+        const bool add = Code == fcAddFloat;
+        if (second.Code == fcMultiplyNumber)
+            first.Code = add ? fcAddDoubleTimesNumber : fcSubtractDoubleTimesNumber;
+        else
+            first.Code = add ? fcAddDoubleTimesDouble : fcSubtractDoubleTimesDouble;
+        first.Type = vtExtended;
+        Fold(2);
+        return true;
+    }
+
+    // Whether the last Count operations and the one about to be emitted may
+    // become one: no jump lands after the first of them and their steps fit.
+    bool Foldable(std::size_t Count) const
+    {
+        const std::size_t n = F.FOperations.size();
+        if (n < Count || (FLabel > n - Count && FLabel <= n))
+            return false;
+        std::int64_t steps = FPending;
+        for (std::size_t i = n - Count; i < n; ++i)
+            steps += F.FOperations[i].Steps;
+        return steps <= 255;
+    }
+
+    // Makes the last Count operations one fused operation (its code set by
+    // the caller) and its operands: every step counted goes onto the first.
+    void Fold(std::size_t Count)
+    {
+        const std::size_t n = F.FOperations.size();
+        TFastOperation &first = F.FOperations[n - Count];
+        for (std::size_t i = n - Count + 1; i < n; ++i) {
+            first.Steps = std::uint8_t(first.Steps + F.FOperations[i].Steps);
+            F.FOperations[i].Steps = 0;
+            F.FOperations[i].Code = fcOperand;
+        }
+        first.Steps = std::uint8_t(first.Steps + FPending);
+        FPending = 0;
+    }
+
+    // Whether the last Count operations push host doubles.
+    bool PushedDoubles(std::size_t Count) const
+    {
+        const std::size_t n = F.FOperations.size();
+        if (n < Count)
+            return false;
+        for (std::size_t i = n - Count; i < n; ++i)
+            if (F.FOperations[i].Code != fcDouble)
+                return false;
         return true;
     }
 
@@ -706,7 +769,14 @@ private:
                 Unsupported();
             for (const TArgument &argument : arguments)
                 BuildArgument(argument, Level);
-            Emit(Builtin == biSum ? fcSum : Builtin == biMax ? fcMax : fcMin, vtDouble, 0, count, nullptr);
+            if (count <= 255 && PushedDoubles(size_t(count)) && Foldable(size_t(count))) {
+                // Every argument a host double: one operation reads them all.
+                TFastOperation &first = F.FOperations[F.FOperations.size() - size_t(count)];
+                first.Code = Builtin == biSum ? fcSumDoubles : Builtin == biMax ? fcMaxDoubles : fcMinDoubles;
+                first.Arg = count;
+                Fold(size_t(count));
+            } else
+                Emit(Builtin == biSum ? fcSum : Builtin == biMax ? fcMax : fcMin, vtDouble, 0, count, nullptr);
             FTypes.resize(FTypes.size() - size_t(count) + 1);
             FTypes.back() = vtDouble;
             break;
@@ -738,6 +808,7 @@ private:
                 const bool fails = SlotTruth(F.FConstants[size_t(FTruth)], true);
                 last.Code = last.Code == fcCompareFloat ? fcCompareJumpFloat : fcCompareJumpInteger;
                 last.Type = std::uint8_t((holds ? 1 : 0) | (fails ? 2 : 0));
+                FuseCompareJump(jumpIfFalse);
             } else
                 jumpIfFalse = Emit(fcJumpIfFalse, condition, IsIntegerValueType(condition) ? 1 : 0, 0, nullptr);
             FTypes.pop_back();
@@ -761,6 +832,31 @@ private:
         default:
             Unsupported();
         }
+    }
+
+    // A float comparison that jumps, of a host double and a host double or
+    // constant pushed just before it: one operation reading them in place.
+    // Its index is then that of the first.
+    void FuseCompareJump(std::size_t &Index)
+    {
+        const std::size_t n = F.FOperations.size();
+        if (n < 3 || F.FOperations[n - 1].Code != fcCompareJumpFloat || F.FOperations[n - 3].Code != fcDouble)
+            return;
+        const std::uint8_t right = F.FOperations[n - 2].Code;
+        if (right != fcDouble && right != fcNumber)
+            return;
+        // The comparison's own steps already sit on it (Fusible moved them).
+        if (!Foldable(3))
+            return;
+        const TFastOperation compare = F.FOperations[n - 1];
+        F.FOperations.pop_back();
+        TFastOperation &first = F.FOperations[n - 3];
+        first.Steps = std::uint8_t(first.Steps + compare.Steps);
+        first.Code = right == fcDouble ? fcCompareJumpDoubles : fcCompareJumpDoubleNumber;
+        first.Type = compare.Type;
+        first.Flag = compare.Flag;
+        Fold(2);
+        Index = n - 3;
     }
 
     // ExecuteParameters of a reference list: each entry walked idle.
@@ -877,156 +973,199 @@ TValue TParser::Execute(TScript &Script, TFastScript &Fast)
 
 bool TParser::RunFastScript(const TFastScript &Fast, TValue &Result, std::int64_t &Steps)
 {
-    Extended stack[StackSize];
-    Extended *top = stack; // one past the top slot
+    // The top slot lives in a local (the compiler keeps it in a register
+    // across the one shared dispatch; separate dispatches would spill it on
+    // every operation); the slots under it are in the array. Its first slot
+    // takes the local's initial value, so a pop down to no slots reads that.
+    Extended stack[StackSize + 1];
+    Extended *top = stack; // one past the highest slot under the top
+    Extended acc = 0;
     const Extended *const constants = Fast.FConstants.data();
     const TFastOperation *const operations = Fast.FOperations.data();
     const TFastOperation *op = operations;
-    std::int64_t steps = op->Steps;
-    // Each operation dispatches the next itself where the compiler can (one
-    // indirect jump per operation predicts far better than one shared jump).
-#if MATHPARSER_THREADED_DISPATCH
-    static const void *const labels[] = {
-#define MATHPARSER_LABEL(Code) &&Label_##Code,
-        MATHPARSER_FAST_CODES(MATHPARSER_LABEL)
-#undef MATHPARSER_LABEL
+    const Extended epsilon = FNumberSettings.Epsilon;
+    std::int64_t steps = 0;
+    const auto push = [&](Extended X) {
+        *top++ = acc;
+        acc = X;
     };
-    static_assert(sizeof(labels) / sizeof(labels[0]) == fcEnd + 1);
-#define OPERATION(Code) Label_##Code:
-#define NEXT                                                                                                           \
-    do {                                                                                                               \
-        ++op;                                                                                                          \
-        steps += op->Steps;                                                                                            \
-        goto *labels[op->Code];                                                                                        \
-    } while (0)
-#define JUMP(Target)                                                                                                   \
-    do {                                                                                                               \
-        op = operations + (Target);                                                                                    \
-        steps += op->Steps;                                                                                            \
-        goto *labels[op->Code];                                                                                        \
-    } while (0)
-    goto *labels[op->Code];
-    {
-#else
-#define OPERATION(Code) case Code:
+    // A binary operation of the two top slots: the result replaces the lower
+    // one, and the upper one goes when Drop (else it stays on top).
+    const auto binary = [&](Extended R, std::uint8_t Drop) {
+        if (Drop) {
+            --top;
+            acc = R;
+        } else
+            top[-1] = R;
+    };
 #define NEXT                                                                                                           \
     {                                                                                                                  \
         ++op;                                                                                                          \
-        steps += op->Steps;                                                                                            \
         continue;                                                                                                      \
     }
 #define JUMP(Target)                                                                                                   \
     {                                                                                                                  \
         op = operations + (Target);                                                                                    \
-        steps += op->Steps;                                                                                            \
         continue;                                                                                                      \
     }
     for (;;) {
+        steps += op->Steps;
         switch (op->Code) {
-#endif
-        OPERATION(fcConstant) *top++ = constants[op->Arg]; NEXT;
-        OPERATION(fcNumber) *top++ = op->Number; NEXT;
-        OPERATION(fcDouble) *top++ = *static_cast<const double *>(op->Address); NEXT;
-        OPERATION(fcLive) *top++ = ReadSlot(TValueType(op->Type), op->Address); NEXT;
-        OPERATION(fcValue) {
+        case fcConstant: push(constants[op->Arg]); NEXT;
+        case fcNumber: push(op->Number); NEXT;
+        case fcDouble: push(*static_cast<const double *>(op->Address)); NEXT;
+        case fcLive: push(ReadSlot(TValueType(op->Type), op->Address)); NEXT;
+        case fcValue: {
             const auto *value = static_cast<const TValue *>(op->Address);
             if (value->ValueType != op->Type)
                 return false;
-            *top++ = ValueToExtended(*value);
+            push(ValueToExtended(*value));
             NEXT;
         }
-        OPERATION(fcDrop) --top; NEXT;
-        OPERATION(fcAddFloat) top[-2] = top[-2] + top[-1]; top -= op->Flag; NEXT;
-        OPERATION(fcSubtractFloat) top[-2] = top[-2] - top[-1]; top -= op->Flag; NEXT;
-        OPERATION(fcMultiplyFloat) top[-2] = top[-2] * top[-1]; top -= op->Flag; NEXT;
-        OPERATION(fcDivideFloat) top[-2] = top[-2] / top[-1]; top -= op->Flag; NEXT;
-        OPERATION(fcAddZero) top[-1] = 0.0L + top[-1]; NEXT;
-        OPERATION(fcDoubleAddZero) *top++ = 0.0L + Extended(*static_cast<const double *>(op->Address)); NEXT;
-        OPERATION(fcAddNumber) top[-1] = top[-1] + Extended(op->Number); NEXT;
-        OPERATION(fcSubtractNumber) top[-1] = top[-1] - Extended(op->Number); NEXT;
-        OPERATION(fcMultiplyNumber) top[-1] = top[-1] * Extended(op->Number); NEXT;
-        OPERATION(fcDivideNumber) top[-1] = top[-1] / Extended(op->Number); NEXT;
-        OPERATION(fcAddDouble) top[-1] = top[-1] + Extended(*static_cast<const double *>(op->Address)); NEXT;
-        OPERATION(fcSubtractDouble) top[-1] = top[-1] - Extended(*static_cast<const double *>(op->Address)); NEXT;
-        OPERATION(fcMultiplyDouble) top[-1] = top[-1] * Extended(*static_cast<const double *>(op->Address)); NEXT;
-        OPERATION(fcDivideDouble) top[-1] = top[-1] / Extended(*static_cast<const double *>(op->Address)); NEXT;
-        OPERATION(fcAddInteger)
-            top[-2] = Extended(WrapAdd(SlotInteger(top[-2]), SlotInteger(top[-1])));
-            top -= op->Flag;
+        case fcDrop: acc = *--top; NEXT;
+        case fcAddFloat: binary(top[-1] + acc, op->Flag); NEXT;
+        case fcSubtractFloat: binary(top[-1] - acc, op->Flag); NEXT;
+        case fcMultiplyFloat: binary(top[-1] * acc, op->Flag); NEXT;
+        case fcDivideFloat: binary(top[-1] / acc, op->Flag); NEXT;
+        case fcAddZero: acc = 0.0L + acc; NEXT;
+        case fcDoubleAddZero: push(0.0L + Extended(*static_cast<const double *>(op->Address))); NEXT;
+        case fcAddNumber: acc = acc + Extended(op->Number); NEXT;
+        case fcSubtractNumber: acc = acc - Extended(op->Number); NEXT;
+        case fcMultiplyNumber: acc = acc * Extended(op->Number); NEXT;
+        case fcDivideNumber: acc = acc / Extended(op->Number); NEXT;
+        case fcAddDouble: acc = acc + Extended(*static_cast<const double *>(op->Address)); NEXT;
+        case fcSubtractDouble: acc = acc - Extended(*static_cast<const double *>(op->Address)); NEXT;
+        case fcMultiplyDouble: acc = acc * Extended(*static_cast<const double *>(op->Address)); NEXT;
+        case fcDivideDouble: acc = acc / Extended(*static_cast<const double *>(op->Address)); NEXT;
+        case fcAddInteger: binary(Extended(WrapAdd(SlotInteger(top[-1]), SlotInteger(acc))), op->Flag); NEXT;
+        case fcSubtractInteger: binary(Extended(WrapSub(SlotInteger(top[-1]), SlotInteger(acc))), op->Flag); NEXT;
+        case fcMultiplyInteger: binary(Extended(WrapMul(SlotInteger(top[-1]), SlotInteger(acc))), op->Flag); NEXT;
+        case fcNegateInteger: acc = Extended(WrapSub(0, SlotInteger(acc))); NEXT;
+        case fcNegateDouble: acc = static_cast<double>(-acc); NEXT;
+        case fcNegateExtended: acc = -acc; NEXT;
+        case fcToSingle: acc = static_cast<float>(acc); NEXT;
+        case fcToDouble: acc = static_cast<double>(acc); NEXT;
+        case fcToInteger:
+            acc = Extended(Narrowed(TValueType(op->Type), op->Flag ? SlotInteger(acc) : RoundToInt64(acc)));
             NEXT;
-        OPERATION(fcSubtractInteger)
-            top[-2] = Extended(WrapSub(SlotInteger(top[-2]), SlotInteger(top[-1])));
-            top -= op->Flag;
+        case fcCompareFloat: {
+            const Extended a = *--top;
+            acc = constants[op->Arg + (CompareFloat(op->Flag, a, acc, epsilon) ? 1 : 0)];
             NEXT;
-        OPERATION(fcMultiplyInteger)
-            top[-2] = Extended(WrapMul(SlotInteger(top[-2]), SlotInteger(top[-1])));
-            top -= op->Flag;
+        }
+        case fcCompareInteger: {
+            const Extended a = *--top;
+            acc = constants[op->Arg + (CompareExact(op->Flag, a, acc) ? 1 : 0)];
             NEXT;
-        OPERATION(fcNegateInteger) top[-1] = Extended(WrapSub(0, SlotInteger(top[-1]))); NEXT;
-        OPERATION(fcNegateDouble) top[-1] = static_cast<double>(-top[-1]); NEXT;
-        OPERATION(fcNegateExtended) top[-1] = -top[-1]; NEXT;
-        OPERATION(fcToSingle) top[-1] = static_cast<float>(top[-1]); NEXT;
-        OPERATION(fcToDouble) top[-1] = static_cast<double>(top[-1]); NEXT;
-        OPERATION(fcToInteger)
-            top[-1] = Extended(Narrowed(TValueType(op->Type), op->Flag ? SlotInteger(top[-1]) : RoundToInt64(top[-1])));
-            NEXT;
-        OPERATION(fcCompareFloat)
-            top[-2] = constants[op->Arg + (CompareFloat(op->Flag, top[-2], top[-1], FNumberSettings.Epsilon) ? 1 : 0)];
-            --top;
-            NEXT;
-        OPERATION(fcCompareInteger)
-            top[-2] = constants[op->Arg + (CompareExact(op->Flag, top[-2], top[-1]) ? 1 : 0)];
-            --top;
-            NEXT;
-        OPERATION(fcJumpIfFalse)
-            --top;
-            if (!SlotTruth(*top, op->Flag != 0))
+        }
+        case fcJumpIfFalse: {
+            const Extended condition = acc;
+            acc = *--top;
+            if (!SlotTruth(condition, op->Flag != 0))
                 JUMP(op->Arg);
             NEXT;
-        OPERATION(fcCompareJumpFloat) {
-            const bool holds = CompareFloat(op->Flag, top[-2], top[-1], FNumberSettings.Epsilon);
+        }
+        case fcCompareJumpFloat: {
+            const bool holds = CompareFloat(op->Flag, top[-1], acc, epsilon);
+            acc = top[-2];
             top -= 2;
             if ((op->Type & (holds ? 1 : 2)) == 0)
                 JUMP(op->Arg);
             NEXT;
         }
-        OPERATION(fcCompareJumpInteger) {
-            const bool holds = CompareExact(op->Flag, top[-2], top[-1]);
+        case fcCompareJumpInteger: {
+            const bool holds = CompareExact(op->Flag, top[-1], acc);
+            acc = top[-2];
             top -= 2;
             if ((op->Type & (holds ? 1 : 2)) == 0)
                 JUMP(op->Arg);
             NEXT;
         }
-        OPERATION(fcJump) JUMP(op->Arg);
-        OPERATION(fcSelect)
-            top[-3] = SlotTruth(top[-3], op->Flag != 0) ? top[-2] : top[-1];
+        case fcJump: JUMP(op->Arg);
+        case fcSelect: {
+            const Extended condition = top[-2], holds = top[-1];
             top -= 2;
+            if (SlotTruth(condition, op->Flag != 0))
+                acc = holds;
             NEXT;
-        OPERATION(fcSum) {
+        }
+        case fcSum: {
             Extended sum = 0;
-            for (const Extended *p = top - op->Arg; p < top; ++p)
+            for (const Extended *p = top - (op->Arg - 1); p < top; ++p)
                 sum += static_cast<double>(*p);
+            sum += static_cast<double>(acc);
             top -= op->Arg - 1;
-            top[-1] = static_cast<double>(sum);
+            acc = static_cast<double>(sum);
             NEXT;
         }
-        OPERATION(fcMax) top[-2] = static_cast<double>(top[-2] > top[-1] ? top[-2] : top[-1]); --top; NEXT;
-        OPERATION(fcMin) top[-2] = static_cast<double>(top[-1] > top[-2] ? top[-2] : top[-1]); --top; NEXT;
-        OPERATION(fcEnd) {
-            Result = SlotToValue(Fast.FResultType, top[-1]);
+        case fcMax: {
+            const Extended a = *--top;
+            acc = static_cast<double>(a > acc ? a : acc);
+            NEXT;
+        }
+        case fcMin: {
+            const Extended a = *--top;
+            acc = static_cast<double>(acc > a ? a : acc);
+            NEXT;
+        }
+        case fcSumDoubles: {
+            Extended sum = 0;
+            for (std::int32_t i = 0; i < op->Arg; ++i)
+                sum += *static_cast<const double *>(op[i].Address);
+            push(static_cast<double>(sum));
+            op += op->Arg;
+            continue;
+        }
+        case fcMaxDoubles: {
+            const Extended a = *static_cast<const double *>(op[0].Address);
+            const Extended b = *static_cast<const double *>(op[1].Address);
+            push(static_cast<double>(a > b ? a : b));
+            op += 2;
+            continue;
+        }
+        case fcMinDoubles: {
+            const Extended a = *static_cast<const double *>(op[0].Address);
+            const Extended b = *static_cast<const double *>(op[1].Address);
+            push(static_cast<double>(b > a ? a : b));
+            op += 2;
+            continue;
+        }
+        case fcCompareJumpDoubles:
+        case fcCompareJumpDoubleNumber: {
+            const Extended a = *static_cast<const double *>(op[0].Address);
+            const Extended b = op->Code == fcCompareJumpDoubles ? *static_cast<const double *>(op[1].Address) : op[1].Number;
+            if ((op->Type & (CompareFloat(op->Flag, a, b, epsilon) ? 1 : 2)) == 0)
+                JUMP(op->Arg);
+            op += 2;
+            continue;
+        }
+        case fcAddDoubleTimesNumber:
+            acc = acc + Extended(*static_cast<const double *>(op[0].Address)) * Extended(op[1].Number);
+            op += 2;
+            continue;
+        case fcSubtractDoubleTimesNumber:
+            acc = acc - Extended(*static_cast<const double *>(op[0].Address)) * Extended(op[1].Number);
+            op += 2;
+            continue;
+        case fcAddDoubleTimesDouble:
+            acc = acc + Extended(*static_cast<const double *>(op[0].Address)) *
+                            Extended(*static_cast<const double *>(op[1].Address));
+            op += 2;
+            continue;
+        case fcSubtractDoubleTimesDouble:
+            acc = acc - Extended(*static_cast<const double *>(op[0].Address)) *
+                            Extended(*static_cast<const double *>(op[1].Address));
+            op += 2;
+            continue;
+        case fcEnd:
+            Result = SlotToValue(Fast.FResultType, acc);
             Steps = steps;
             return true;
+        default: return false;
         }
-#if !MATHPARSER_THREADED_DISPATCH
-        }
-#endif
     }
-#undef OPERATION
 #undef NEXT
 #undef JUMP
-#if !MATHPARSER_THREADED_DISPATCH
-    return false;
-#endif
 }
 
 } // namespace MathParser

@@ -79,9 +79,9 @@ bool ExpectSamePaths(TParser &Parser, const QString &Text, bool Optimized)
 // Host cells of several widths and value records of several types.
 struct TSheet
 {
-    double D = 2.5, Z = 0, NegativeZero = -0.0;
+    double D = 2.5, Z = 0, NegativeZero = -0.0, Tenth = 0.1, Third = 1.0 / 3;
     float Single = 0.1f;
-    Extended Third = 1.0L / 3;
+    Extended ExtendedThird = 1.0L / 3;
     std::uint32_t Big = 4000000000U;
     std::int64_t Native = -7;
     TValue Byte = ByteToValue(200), Int = Int64ToValue(-5), Ext = ExtendedToValue(1.0L / 7);
@@ -93,7 +93,9 @@ struct TSheet
         Parser.AddVariable(QStringLiteral("Z"), Z);
         Parser.AddVariable(QStringLiteral("NZ"), NegativeZero);
         Parser.AddVariable(QStringLiteral("SG"), Single);
-        Parser.AddVariable(QStringLiteral("TH"), Third);
+        Parser.AddVariable(QStringLiteral("TH"), ExtendedThird);
+        Parser.AddVariable(QStringLiteral("Q"), Tenth);
+        Parser.AddVariable(QStringLiteral("R"), Third);
         Parser.AddVariable(QStringLiteral("BG"), Big);
         Parser.AddNativeIntVariable(QStringLiteral("NI"), Native);
         Parser.AddVariable(QStringLiteral("B"), &Byte);
@@ -151,6 +153,22 @@ const char *const FlattenedShapes[] = {
     "Int64 D * 2",
     "Double TH",
     "E * 7",
+    // Host doubles only: read in place by the fused forms (rounding, signed
+    // zeros, ties of Max and Min, a jump landing on a fused form).
+    "Sum(Q, R, D)",
+    "Sum(NZ, NZ) - Sum(Z)",
+    "Max(Q, R) + Min(R, Q)",
+    "Max(Z, NZ) - Min(NZ, Z)",
+    "Min(NZ, Z) * D",
+    "If(Q < R, Q - R, R * 0.5)",
+    "If(Q >= 0.1, 1, 2) + If(Z = NZ, Q, R)",
+    "If(R > Q, R, Q) + If(R <= 0.3, 1, 2)",
+    "Q + R * 3",
+    "Q - R * 0.1",
+    "Z - Q * R + D * D",
+    "R + NZ * Q",
+    "If(Q > R, 1, 2) + R * 3",
+    "Sum(Q, R) + If(D <> Q, Max(Q, D), Q * R)",
 };
 
 const char *const OtherShapes[] = {
@@ -214,7 +232,8 @@ TEST(FastScript, BudgetsFailAsInTheGeneralRun)
     TMathParser parser;
     TSheet sheet;
     sheet.Register(parser);
-    for (const char *text : {"If(D > B, D - B, B * 0.5)", "Sum(D, (B + (I * 2)), 1)", "(D + B) / 4 + I"}) {
+    for (const char *text : {"If(D > B, D - B, B * 0.5)", "Sum(D, (B + (I * 2)), 1)", "(D + B) / 4 + I",
+                             "If(Q < R, Sum(Q, R, D), Q + R * 3)"}) {
         const QString formula = QString::fromLatin1(text);
         const TScript script = Compiled(parser, formula);
         for (std::int64_t limit = 1; limit <= 12; ++limit) {
