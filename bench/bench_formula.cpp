@@ -122,7 +122,9 @@ void BM_Parser_CompiledScripts(benchmark::State &State)
 }
 BENCHMARK(BM_Parser_CompiledScripts)->Unit(benchmark::kMicrosecond);
 
-// The same scripts run through their flattened forms, kept with them.
+// The same scripts run through their flattened forms, kept with them, for a
+// number (as muparser's Eval gives one); with Value, as value records.
+template <bool Value>
 void BM_Parser_FlattenedScripts(benchmark::State &State)
 {
     const TWorkload &w = Workload();
@@ -140,11 +142,13 @@ void BM_Parser_FlattenedScripts(benchmark::State &State)
     }
     for (auto _ : State)
         for (int i = 0; i < FormulaCount; ++i)
-            cells.F[size_t(i + 1)] = MathParser::ValueToDouble(parser.Execute(scripts[size_t(i)], forms[size_t(i)]));
+            cells.F[size_t(i + 1)] = Value ? MathParser::ValueToDouble(parser.Execute(scripts[size_t(i)], forms[size_t(i)]))
+                                           : parser.ExecuteAsDouble(scripts[size_t(i)], forms[size_t(i)]);
     benchmark::DoNotOptimize(cells.F.back());
     State.SetItemsProcessed(State.iterations() * FormulaCount);
 }
-BENCHMARK(BM_Parser_FlattenedScripts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Parser_FlattenedScripts<false>)->Name("BM_Parser_FlattenedScripts")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Parser_FlattenedScripts<true>)->Name("BM_Parser_FlattenedScripts_Value")->Unit(benchmark::kMicrosecond);
 
 void BM_MuParser(benchmark::State &State)
 {

@@ -12,6 +12,8 @@
 #include "MathParser.Parser.h"
 #include "MathParser.ValueUtils.h"
 
+#include <cstddef>
+#include <cstring>
 #include <limits>
 #include <typeinfo>
 
@@ -152,22 +154,44 @@ Extended ReadSlot(TValueType T, const void *P)
     }
 }
 
+// The value record of a slot of type T written into the 32 bytes at P, field
+// by field (a copy of a record just written in parts would wait for the parts
+// to reach memory; these stores are read back as they were written).
+void StoreSlot(std::uint8_t *P, TValueType T, Extended X)
+{
+    std::memset(P, 0, sizeof(TValue));
+    P[offsetof(TValue, ValueType)] = T;
+    std::uint8_t *const field = P + offsetof(TValue, ByteArray);
+    const auto store = [field](const auto &Field) { std::memcpy(field, &Field, sizeof Field); };
+    switch (T) {
+    case vtSingle: store(static_cast<float>(X)); break;
+    case vtDouble: store(static_cast<double>(X)); break;
+    case vtExtended: std::memcpy(field, &X, ExtendedDataSize); break;
+    case vtByte: store(std::uint8_t(SlotInteger(X))); break;
+    case vtShortint: store(std::int8_t(SlotInteger(X))); break;
+    case vtWord: store(std::uint16_t(SlotInteger(X))); break;
+    case vtSmallint: store(std::int16_t(SlotInteger(X))); break;
+    case vtCardinal: store(std::uint32_t(SlotInteger(X))); break;
+    default: store(SlotInteger(X)); break; // vtInteger keeps all 64 bits
+    }
+}
+
 TValue SlotToValue(TValueType T, Extended X)
 {
-    TValue v = DefaultValue;
-    v.ValueType = T;
-    switch (T) {
-    case vtSingle: v.Float32 = static_cast<float>(X); break;
-    case vtDouble: v.Float64 = static_cast<double>(X); break;
-    case vtExtended: v.SetFloat80(X); break;
-    case vtByte: v.Unsigned8 = std::uint8_t(SlotInteger(X)); break;
-    case vtShortint: v.Signed8 = std::int8_t(SlotInteger(X)); break;
-    case vtWord: v.Unsigned16 = std::uint16_t(SlotInteger(X)); break;
-    case vtSmallint: v.Signed16 = std::int16_t(SlotInteger(X)); break;
-    case vtCardinal: v.Unsigned32 = std::uint32_t(SlotInteger(X)); break;
-    default: v.Signed64 = SlotInteger(X); break; // vtInteger keeps all 64 bits
-    }
+    TValue v;
+    StoreSlot(reinterpret_cast<std::uint8_t *>(&v), T, X);
     return v;
+}
+
+// ValueToDouble(SlotToValue(T, X)), without the record.
+double SlotToDouble(TValueType T, Extended X)
+{
+    switch (T) {
+    case vtSingle: return static_cast<double>(static_cast<Extended>(static_cast<float>(X)));
+    case vtDouble:
+    case vtExtended: return static_cast<double>(X);
+    default: return static_cast<double>(static_cast<Extended>(Narrowed(T, SlotInteger(X))));
+    }
 }
 
 
@@ -949,29 +973,43 @@ void TParser::BuildFastScript(const TScript &Script, TFastScript &Fast)
     }
 }
 
-TValue TParser::Execute(TScript &Script, TFastScript &Fast)
+bool TParser::TryFastScript(TScript &Script, TFastScript &Fast, Extended &Result)
 {
     if (Fast.FParser != this || Fast.FGeneration != FGeneration || Fast.FBytes != Script.data() ||
         Fast.FSize != Script.size())
         BuildFastScript(Script, Fast);
-    if (Fast.FState == TFastScript::fsReady) {
-        const std::int64_t spent = FDepth == 0 ? 0 : FSteps;
-        // A run that could reach a limit goes the general way, which raises where it is reached.
-        if (Fast.FMaxDepth <= FDepthLimit - FDepth && Fast.FMaxSteps <= FStepLimit - spent) {
-            FlushNotifications();
-            TValue result;
-            std::int64_t steps = 0;
-            if (RunFastScript(Fast, result, steps)) {
-                FSteps = spent + steps;
-                WriteAt(Script.data(), result);
-                return result;
-            }
-        }
-    }
+    if (Fast.FState != TFastScript::fsReady)
+        return false;
+    const std::int64_t spent = FDepth == 0 ? 0 : FSteps;
+    // A run that could reach a limit goes the general way, which raises where it is reached.
+    if (Fast.FMaxDepth > FDepthLimit - FDepth || Fast.FMaxSteps > FStepLimit - spent)
+        return false;
+    FlushNotifications();
+    std::int64_t steps = 0;
+    if (!RunFastScript(Fast, Result, steps))
+        return false;
+    FSteps = spent + steps;
+    StoreSlot(Script.data(), Fast.FResultType, Result);
+    return true;
+}
+
+TValue TParser::Execute(TScript &Script, TFastScript &Fast)
+{
+    Extended x;
+    if (TryFastScript(Script, Fast, x))
+        return SlotToValue(Fast.FResultType, x);
     return Execute(Script);
 }
 
-bool TParser::RunFastScript(const TFastScript &Fast, TValue &Result, std::int64_t &Steps)
+double TParser::ExecuteAsDouble(TScript &Script, TFastScript &Fast)
+{
+    Extended x;
+    if (TryFastScript(Script, Fast, x))
+        return SlotToDouble(Fast.FResultType, x);
+    return ValueToDouble(Execute(Script));
+}
+
+bool TParser::RunFastScript(const TFastScript &Fast, Extended &Result, std::int64_t &Steps)
 {
     // The top slot lives in a local (the compiler keeps it in a register
     // across the one shared dispatch; separate dispatches would spill it on
@@ -1158,7 +1196,7 @@ bool TParser::RunFastScript(const TFastScript &Fast, TValue &Result, std::int64_
             op += 2;
             continue;
         case fcEnd:
-            Result = SlotToValue(Fast.FResultType, acc);
+            Result = acc;
             Steps = steps;
             return true;
         default: return false;

@@ -356,6 +356,9 @@ public:
     // Execute(Script) through the script's flattened form Fast, built here on
     // first use (see TFastScript); the same value, errors and budget.
     TValue Execute(TScript &Script, TFastScript &Fast);
+    // ValueToDouble(Execute(Script, Fast)), without making the value record
+    // on the flattened way: for callers that want a number.
+    double ExecuteAsDouble(TScript &Script, TFastScript &Fast);
     TValue ExecuteFunction(std::uint8_t *&Position, const std::uint8_t *ItemHeader, const TValue &LValue,
                            bool Idle) override;
 
@@ -432,7 +435,11 @@ protected:
     void BuildFastScript(const TScript &Script, TFastScript &Fast);
     // Runs a ready form; False (nothing changed) when a variable no longer
     // has the type the form was built for.
-    bool RunFastScript(const TFastScript &Fast, TValue &Result, std::int64_t &Steps);
+    bool RunFastScript(const TFastScript &Fast, Extended &Result, std::int64_t &Steps);
+    // Runs Script through Fast (built first when due) where it has a form and
+    // the budget left covers it: its top slot into Result, the script's header
+    // written. False: the general way is due.
+    bool TryFastScript(TScript &Script, TFastScript &Fast, Extended &Result);
     class TFastBuilder;
     // The type a function's result is converted to: the type written before
     // its item, else its return type (unless ignored); vtUnknown for none.

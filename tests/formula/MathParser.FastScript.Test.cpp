@@ -59,6 +59,20 @@ bool ExpectSameRuns(TParser &Parser, const TScript &Script, const QString &Text,
                 << S(Text) << ": the script's header keeps its result";
         }
     }
+    // The number entry: ValueToDouble of the same run, bit for bit.
+    TScript numbered = Script;
+    double number = 0;
+    const TOutcome asNumber = Outcome(Parser, [&] {
+        number = Parser.ExecuteAsDouble(numbered, form);
+        return DefaultValue;
+    });
+    EXPECT_EQ(S(asNumber.Error), S(expected.Error)) << S(Text) << " as a number";
+    if (expected.Error.isEmpty()) {
+        const double wanted = ValueToDouble(expected.Value);
+        EXPECT_EQ(std::memcmp(&number, &wanted, sizeof number), 0) << S(Text) << " as a number: " << number;
+        EXPECT_EQ(asNumber.Steps, expected.Steps) << S(Text) << " as a number";
+        EXPECT_EQ(std::memcmp(numbered.data(), general.data(), sizeof(TValue)), 0) << S(Text) << " as a number";
+    }
     return form.Ready();
 }
 
