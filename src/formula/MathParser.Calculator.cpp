@@ -47,9 +47,14 @@ PFunction TCalculator::GetFunction(const QString &AName) { return GetFunction(FP
 TValue TCalculator::AsValue(const QString &Text)
 {
     const TValue value = FParseManager->AsValue(Text);
-    if (IsFloatValueType(value.ValueType) && !std::isfinite(ValueToExtended(value)))
-        throw EValueError(FormatText(QStringLiteral("The result of \"%s\" is not a finite number"), {Text}));
+    if (IsNonFiniteFloat(value))
+        RaiseNotFinite(Text);
     return value;
+}
+
+void TCalculator::RaiseNotFinite(const QString &Text) const
+{
+    throw EValueError(FormatText(QStringLiteral("The result of \"%s\" is not a finite number"), {Text}));
 }
 
 std::uint8_t TCalculator::AsByte(const QString &Text) { return ValueToByte(AsValue(Text)); }
@@ -60,7 +65,14 @@ std::uint32_t TCalculator::AsCardinal(const QString &Text) { return ValueToCardi
 std::int64_t TCalculator::AsNativeInt(const QString &Text) { return ValueToInt64(AsValue(Text)); }
 std::int64_t TCalculator::AsInt64(const QString &Text) { return ValueToInt64(AsValue(Text)); }
 float TCalculator::AsSingle(const QString &Text) { return ValueToSingle(AsValue(Text)); }
-double TCalculator::AsDouble(const QString &Text) { return ValueToDouble(AsValue(Text)); }
+double TCalculator::AsDouble(const QString &Text)
+{
+    bool nonFinite = false;
+    const double result = FParseManager->AsDouble(Text, &nonFinite);
+    if (nonFinite)
+        RaiseNotFinite(Text);
+    return result;
+}
 Extended TCalculator::AsExtended(const QString &Text) { return ValueToExtended(AsValue(Text)); }
 bool TCalculator::AsBoolean(const QString &Text) { return AsByte(Text) != 0; }
 std::int64_t TCalculator::AsPointer(const QString &Text) { return AsNativeInt(Text); }

@@ -101,6 +101,7 @@ public:
     void SetOptimizableFromIndex(std::int64_t Index, bool Value);
 
 private:
+    [[noreturn]] void RaiseNotFinite(const QString &Text) const;
     QString ItemText(const TParseValueList::TItem *Item) const;
 
     std::unique_ptr<TMathParser> FParser;

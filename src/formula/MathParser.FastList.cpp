@@ -343,6 +343,7 @@ void TFastList::Changed()
 
 void TFastList::Changing()
 {
+    ++FVersion;
     if (UpdateCount() == 0 && OnChanging)
         OnChanging(*this);
 }
@@ -664,6 +665,7 @@ void TFastList::Sort()
 void TFastList::SetSorted(bool Value)
 {
     Guard guard(FCritical);
+    ++FVersion;
     if (Value == FSorted)
         return;
     if (Value)
@@ -674,6 +676,7 @@ void TFastList::SetSorted(bool Value)
 void TFastList::SetCaseSensitive(bool Value)
 {
     Guard guard(FCritical);
+    ++FVersion;
     if (Value == FCaseSensitive)
         return;
     FCaseSensitive = Value;
@@ -690,6 +693,7 @@ void TFastList::SetCaseSensitive(bool Value)
 void TFastList::SetIndexTypes(TTextTypes Value)
 {
     Guard guard(FCritical);
+    ++FVersion;
     if (Value == FIndexTypes)
         return;
     FIndexTypes = Value & AllTextTypes;

@@ -109,6 +109,11 @@ public:
     ~TFastList() override;
 
     QString Get(std::int64_t Index) override;
+    // Line Index without a copy (CheckIndex first).
+    const QString &Line(std::int64_t Index) const { return FList[size_t(Index)].S; }
+    // Moves on with every change of the lines (or of how they match): a
+    // look-up remembered at one version holds while it stays.
+    std::uint64_t Version() const { return FVersion; }
     std::int64_t GetCount() override { return FCount; }
     TObject *GetObject(std::int64_t Index) override;
     void Put(std::int64_t Index, const QString &S) override;
@@ -199,6 +204,7 @@ private:
     std::vector<TStringItem> FList;
     bool FOwnsObject = false;
     bool FSorted = false;
+    std::uint64_t FVersion = 0;
 };
 
 } // namespace FastList

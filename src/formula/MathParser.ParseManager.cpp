@@ -4,6 +4,10 @@
 #include "MathParser.TextUtils.h"
 #include "MathParser.ValueUtils.h"
 
+#include <algorithm>
+#include <bit>
+#include <type_traits>
+
 namespace MathParser {
 
 TParseManager::TParseManager(TComponent *AOwner) : TPlugin(AOwner), FList(true)
@@ -149,60 +153,119 @@ TParseManager::TItem *TParseManager::Compile(std::int64_t Index)
     return item;
 }
 
-TValue TParseManager::Run(TItem &Item)
+namespace {
+
+// A value record as the result the caller asked for.
+template <class TResult>
+TResult RecordResult(const TValue &Value, bool *NonFinite)
 {
-    const std::shared_ptr<TScript> script = Item.Item.Script; // alive for the run
-    TParser *parser = LiveParser();
-    if (!parser || !script)
-        return DefaultValue;
-    return parser->Execute(*script, Item.Fast);
+    if (NonFinite)
+        *NonFinite = IsNonFiniteFloat(Value);
+    if constexpr (std::is_same_v<TResult, double>)
+        return ValueToDouble(Value);
+    else
+        return Value;
 }
 
-TValue TParseManager::AsValue(const QString &Text)
+} // namespace
+
+template <class TResult>
+TResult TParseManager::Run(TParser &Parser, TItem &Item, bool *NonFinite)
+{
+    const std::shared_ptr<TScript> script = Item.Item.Script; // alive for the run
+    if (!script)
+        return RecordResult<TResult>(DefaultValue, NonFinite);
+    if constexpr (std::is_same_v<TResult, double>)
+        return Parser.ExecuteAsDouble(*script, Item.Fast, NonFinite);
+    else
+        return RecordResult<TResult>(Parser.Execute(*script, Item.Fast), NonFinite);
+}
+
+std::int64_t TParseManager::CachedIndex(const QString &Text)
+{
+    TTextHit *hit = nullptr;
+    if (FList.CaseSensitive()) {
+        // Four places per text, in a table with room for every text kept.
+        const std::size_t size = std::bit_ceil(std::size_t(std::clamp<std::int64_t>(FMaxCount, 4, 1 << 14)));
+        if (FHits.size() != size)
+            FHits.assign(size, TTextHit());
+        const auto address = reinterpret_cast<std::uintptr_t>(Text.constData());
+        const std::size_t first = std::size_t((address >> 4) * 0x9E3779B97F4A7C15ULL >> 32);
+        const std::uint64_t version = FList.Version();
+        for (std::size_t way = 0; way < 4; ++way) {
+            TTextHit &place = FHits[(first + way) & (size - 1)];
+            if (place.Data == Text.constData() && place.Size == Text.size() && place.Version == version &&
+                FList.CheckIndex(place.Index)) {
+                // The characters' address may have been reused: the line must still read so.
+                const QString &line = FList.Line(place.Index);
+                if (line.constData() == Text.constData() || line == Text)
+                    return place.Index;
+            }
+            if (!hit || (hit->Version == version && place.Version != version))
+                hit = &place; // a place of an older list, else the first
+        }
+    }
+    std::int64_t index = FList.IndexOf(Text);
+    if (index < 0) {
+        if (Count() < FMaxCount)
+            index = FList.Add(Text);
+        else {
+            index = NextIndex();
+            FreeItem(index);
+            FList.Put(index, Text);
+        }
+        Compile(index);
+    }
+    if (hit)
+        *hit = TTextHit{Text.constData(), Text.size(), index, FList.Version()};
+    return index;
+}
+
+template <class TResult>
+TResult TParseManager::AsResult(const QString &Text, bool *NonFinite)
 {
     TParser *parser = LiveParser();
     if (!parser)
-        return DefaultValue;
+        return RecordResult<TResult>(DefaultValue, NonFinite);
     if (FEnabled && FMaxCount > 0) {
         std::lock_guard<std::recursive_mutex> lock(FCritical);
-        std::int64_t index = FList.IndexOf(Text);
-        if (index < 0) {
-            if (Count() < FMaxCount)
-                index = FList.Add(Text);
-            else {
-                index = NextIndex();
-                FreeItem(index);
-                FList.Put(index, Text);
-            }
-            Compile(index);
-        }
-        return AsValue(index);
+        return Evaluate<TResult>(*parser, CachedIndex(Text), NonFinite);
     }
     TScript script;
     parser->StringToScript(Text, script);
-    return parser->Execute(script);
+    return RecordResult<TResult>(parser->Execute(script), NonFinite);
 }
+
+TValue TParseManager::AsValue(const QString &Text) { return AsResult<TValue>(Text, nullptr); }
 
 TValue TParseManager::AsValue(std::int64_t Index)
 {
-    if (!FEnabled || !LiveParser())
+    TParser *parser = FEnabled ? LiveParser() : nullptr;
+    if (!parser)
         return FList.CheckIndex(Index) ? AsValue(FList.Get(Index)) : DefaultValue;
+    return Evaluate<TValue>(*parser, Index, nullptr);
+}
+
+template <class TResult>
+TResult TParseManager::Evaluate(TParser &Parser, std::int64_t Index, bool *NonFinite)
+{
     TItem *item = Item(Index);
     if (!item)
         item = Compile(Index);
     if (!item)
-        return DefaultValue;
+        return RecordResult<TResult>(DefaultValue, NonFinite);
     switch (item->Item.ItemType) {
     case itNumber:
-        return item->Item.Value;
+        return RecordResult<TResult>(item->Item.Value, NonFinite);
     case itScript: {
         if (CheckState(*item, stPermanentExecute))
             item->Set(ifPermanentExecute);
-        TValue result;
+        TResult result;
         if (CheckState(*item, stNecessaryExecute))
-            result = Run(*item);
+            result = Run<TResult>(Parser, *item, NonFinite);
         else
-            result = item->Item.Script ? ReadScriptHeader(item->Item.Script->data()).Value : DefaultValue;
+            result = RecordResult<TResult>(
+                item->Item.Script ? ReadScriptHeader(item->Item.Script->data()).Value : DefaultValue, NonFinite);
         // The run may have freed the entry (a formula that deletes a function).
         if (Item(Index) == item)
             item->Set(ifExecuteOK);
@@ -211,12 +274,12 @@ TValue TParseManager::AsValue(std::int64_t Index)
     case itUnknown:
         if (item->Item.Script) {
             item->Item.ItemType = itScript;
-            return Run(*item);
+            return Run<TResult>(Parser, *item, NonFinite);
         }
         item->Item.ItemType = itNumber;
-        return item->Item.Value;
+        return RecordResult<TResult>(item->Item.Value, NonFinite);
     }
-    return DefaultValue;
+    return RecordResult<TResult>(DefaultValue, NonFinite);
 }
 
 TParseManager::TItem *TParseManager::Optimize(std::int64_t Index)
@@ -269,9 +332,10 @@ bool TParseManager::CheckState(const TItem &Item, TStateType State)
     case stNecessaryExecute:
         return !Item.Has(ifExecuteOK) || Item.Has(ifPermanentExecute) || Item.Has(ifLock);
     case stPermanentExecute: {
+        if (Item.Has(ifExecuteOK) || Item.Has(ifLock) || !Item.Item.Script)
+            return false;
         TParser *parser = LiveParser();
-        return parser && !Item.Has(ifExecuteOK) && !Item.Has(ifLock) && Item.Item.Script &&
-               !ParseHelper().Optimizable(*Item.Item.Script, parser->FunctionData().FArray);
+        return parser && !ParseHelper().Optimizable(*Item.Item.Script, parser->FunctionData().FArray);
     }
     case stPossibleSimplify:
         return !Item.Has(ifLock) && Item.Item.Script && IsNumberScript(Item.Item.Script.get(), stScript);
@@ -285,7 +349,7 @@ QString TParseManager::AsString(const QString &Text)
     return ValueToText(AsValue(Text), parser ? parser->NumberSettings().DecimalSeparator : DefaultDecimalSeparator);
 }
 
-double TParseManager::AsDouble(const QString &Text) { return ValueToDouble(AsValue(Text)); }
+double TParseManager::AsDouble(const QString &Text, bool *NonFinite) { return AsResult<double>(Text, NonFinite); }
 std::int64_t TParseManager::AsInt64(const QString &Text) { return ValueToInt64(AsValue(Text)); }
 
 } // namespace MathParser

@@ -57,7 +57,10 @@ public:
     bool CheckState(const TItem &Item, TStateType State);
 
     QString AsString(const QString &Text);
-    double AsDouble(const QString &Text);
+    // ValueToDouble(AsValue(Text)), without making the value record where the
+    // text's script runs flattened. NonFinite, when given, gets
+    // IsNonFiniteFloat of the value.
+    double AsDouble(const QString &Text, bool *NonFinite = nullptr);
     std::int64_t AsInt64(const QString &Text);
 
     void Lock() { FCritical.lock(); }
@@ -78,9 +81,28 @@ public:
     TFastList &List() { return FList; }
 
 private:
+    // A text's line found before, by the address of its characters (a caller
+    // evaluating the same text object again skips hashing it), while the
+    // list stays as it was then.
+    struct TTextHit
+    {
+        const QChar *Data = nullptr;
+        qsizetype Size = -1;
+        std::int64_t Index = -1;
+        std::uint64_t Version = 0;
+    };
+
     TParser *LiveParser();
     void FreeItem(std::int64_t Index);
-    TValue Run(TItem &Item);
+    // The line of Text, added and compiled when missing (the cache on).
+    std::int64_t CachedIndex(const QString &Text);
+    // AsValue(Index) (TResult TValue) or its number (double) on a live parser.
+    template <class TResult>
+    TResult Evaluate(TParser &Parser, std::int64_t Index, bool *NonFinite);
+    template <class TResult>
+    TResult Run(TParser &Parser, TItem &Item, bool *NonFinite);
+    template <class TResult>
+    TResult AsResult(const QString &Text, bool *NonFinite);
 
     std::recursive_mutex FCritical;
     bool FRaiseError = true;
@@ -90,6 +112,7 @@ private:
     std::unique_ptr<TValue> FErrorValue;
     std::int64_t FIndex = 0;
     TFastList FList;
+    std::vector<TTextHit> FHits; // direct-mapped, sized to MaxCount
 };
 
 } // namespace MathParser

@@ -12,6 +12,7 @@
 #include "MathParser.Parser.h"
 #include "MathParser.ValueUtils.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -181,6 +182,17 @@ TValue SlotToValue(TValueType T, Extended X)
     TValue v;
     StoreSlot(reinterpret_cast<std::uint8_t *>(&v), T, X);
     return v;
+}
+
+// IsNonFiniteFloat(SlotToValue(T, X)), without the record.
+bool SlotNonFinite(TValueType T, Extended X)
+{
+    switch (T) {
+    case vtSingle: return !std::isfinite(static_cast<float>(X));
+    case vtDouble: return !std::isfinite(static_cast<double>(X));
+    case vtExtended: return !std::isfinite(X);
+    default: return false;
+    }
 }
 
 // ValueToDouble(SlotToValue(T, X)), without the record.
@@ -1001,12 +1013,18 @@ TValue TParser::Execute(TScript &Script, TFastScript &Fast)
     return Execute(Script);
 }
 
-double TParser::ExecuteAsDouble(TScript &Script, TFastScript &Fast)
+double TParser::ExecuteAsDouble(TScript &Script, TFastScript &Fast, bool *NonFinite)
 {
     Extended x;
-    if (TryFastScript(Script, Fast, x))
+    if (TryFastScript(Script, Fast, x)) {
+        if (NonFinite)
+            *NonFinite = SlotNonFinite(Fast.FResultType, x);
         return SlotToDouble(Fast.FResultType, x);
-    return ValueToDouble(Execute(Script));
+    }
+    const TValue value = Execute(Script);
+    if (NonFinite)
+        *NonFinite = IsNonFiniteFloat(value);
+    return ValueToDouble(value);
 }
 
 bool TParser::RunFastScript(const TFastScript &Fast, Extended &Result, std::int64_t &Steps)

@@ -357,8 +357,16 @@ public:
     // first use (see TFastScript); the same value, errors and budget.
     TValue Execute(TScript &Script, TFastScript &Fast);
     // ValueToDouble(Execute(Script, Fast)), without making the value record
-    // on the flattened way: for callers that want a number.
-    double ExecuteAsDouble(TScript &Script, TFastScript &Fast);
+    // on the flattened way: for callers that want a number. NonFinite, when
+    // given, gets IsNonFiniteFloat of the value.
+    double ExecuteAsDouble(TScript &Script, TFastScript &Fast, bool *NonFinite = nullptr);
+    // Whether Fast is the ready form of Script as it stands: a run then calls
+    // nothing but the built-ins the form computes inline.
+    bool FastReady(const TScript &Script, const TFastScript &Fast) const
+    {
+        return Fast.FState == TFastScript::fsReady && Fast.FParser == this && Fast.FGeneration == FGeneration &&
+               Fast.FBytes == Script.data() && Fast.FSize == Script.size();
+    }
     TValue ExecuteFunction(std::uint8_t *&Position, const std::uint8_t *ItemHeader, const TValue &LValue,
                            bool Idle) override;
 

@@ -181,6 +181,7 @@ std::int64_t ValueToInt64(const TValue &V)
 float ValueToSingle(const TValue &V) { return ConvertValue(V, vtSingle).Float32; }
 double ValueToDouble(const TValue &V) { return IsKnownValueType(V.ValueType) ? static_cast<double>(ReadExtended(V)) : 0.0; }
 Extended ValueToExtended(const TValue &V) { return IsKnownValueType(V.ValueType) ? ReadExtended(V) : 0; }
+bool IsNonFiniteFloat(const TValue &V) { return IsFloatValueType(V.ValueType) && !std::isfinite(ReadExtended(V)); }
 bool ValueToBoolean(const TValue &V) { return std::int8_t(std::uint8_t(std::uint64_t(ValueToInt64(V)))) != 0; }
 
 // --- live values ------------------------------------------------------------

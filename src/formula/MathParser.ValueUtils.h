@@ -53,6 +53,8 @@ std::int64_t ValueToInt64(const TValue &V);
 float ValueToSingle(const TValue &V);
 double ValueToDouble(const TValue &V);
 Extended ValueToExtended(const TValue &V);
+// A float value that is not a finite number (INF, NAN).
+bool IsNonFiniteFloat(const TValue &V);
 // Non-zero Shortint byte is True, so the parser's -1 and 0 read as True and False.
 bool ValueToBoolean(const TValue &V);
 

@@ -237,3 +237,50 @@ TEST(Calculator, ParseManagerCacheReusesSlots)
     calculator.SetItemValue(QStringLiteral("V"), QStringLiteral("5"));
     EXPECT_EQ(calculator.AsInt64(QStringLiteral("V + 1")), 6);
 }
+
+// A text is found again by the address of its characters only while its line
+// still reads the same: fresh texts of one length (often where the last one
+// was), lines replaced by a full cache and by another formula.
+TEST(Calculator, TextsFoundAgainByAddressStillMatchTheirLine)
+{
+    const struct
+    {
+        const char *Text;
+        double Value;
+    } rows[] = {{"1+2", 3}, {"3*4", 12}, {"9-5", 4}};
+    for (const std::int64_t size : {2, 8}) {
+        TCalculator calculator;
+        calculator.SetCacheSize(size);
+        for (int round = 0; round < 3; ++round)
+            for (const auto &row : rows) {
+                const QString fresh = QString::fromLatin1(row.Text);
+                EXPECT_EQ(calculator.AsDouble(fresh), row.Value) << row.Text << ", cache of " << size;
+                EXPECT_EQ(calculator.AsDouble(fresh), row.Value) << row.Text << " again, cache of " << size;
+            }
+        const QString kept = QStringLiteral("2*3");
+        EXPECT_EQ(calculator.AsDouble(kept), 6);
+        calculator.ParseManager().AssignValue(kept, QStringLiteral("2*5"));
+        EXPECT_EQ(calculator.AsDouble(QStringLiteral("2*5")), 10);
+        EXPECT_EQ(calculator.AsDouble(kept), 6);
+        calculator.ParseManager().Clear();
+        EXPECT_EQ(calculator.AsDouble(kept), 6);
+    }
+}
+
+// The number entry raises on a non-finite float as the value entry does, and
+// gives a finite extended beyond the doubles' range as INF, as before.
+TEST(Calculator, NumbersCheckFinitenessAsValuesDo)
+{
+    TCalculator calculator;
+    calculator.SetCacheSize(8);
+    double cell = 0;
+    calculator.Parser().AddVariable(QStringLiteral("Cell"), cell);
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_THROW(calculator.AsDouble(QStringLiteral("1 / Cell")), EValueError);
+        EXPECT_THROW(calculator.AsValue(QStringLiteral("1 / Cell")), EValueError);
+        EXPECT_THROW(calculator.AsDouble(QStringLiteral("Cell / Cell")), EValueError);
+        const Extended huge = calculator.AsExtended(QStringLiteral("1e300 * 1e300"));
+        EXPECT_TRUE(std::isfinite(huge));
+        EXPECT_EQ(calculator.AsDouble(QStringLiteral("1e300 * 1e300")), HUGE_VAL);
+    }
+}
