@@ -109,7 +109,9 @@ void TPlugin::Connect()
 
 bool TPlugin::Prepared()
 {
-    if (!FParser.Alive() && FConnector.Alive())
+    if (FParser.Alive())
+        return true;
+    if (FConnector.Alive())
         FParser = FConnector->RemoteParser();
     return FParser.Alive();
 }

@@ -172,9 +172,15 @@ TResult RecordResult(const TValue &Value, bool *NonFinite)
 template <class TResult>
 TResult TParseManager::Run(TParser &Parser, TItem &Item, bool *NonFinite)
 {
-    const std::shared_ptr<TScript> script = Item.Item.Script; // alive for the run
+    // The script is kept alive for a run that may call a formula freeing the
+    // entry; a ready flattened form calls no such thing (and the general run
+    // it may fall back to calls only the same built-ins).
+    std::shared_ptr<TScript> keep;
+    TScript *script = Item.Item.Script.get();
     if (!script)
         return RecordResult<TResult>(DefaultValue, NonFinite);
+    if (!Parser.FastReady(*script, Item.Fast))
+        keep = Item.Item.Script;
     if constexpr (std::is_same_v<TResult, double>)
         return Parser.ExecuteAsDouble(*script, Item.Fast, NonFinite);
     else
