@@ -155,6 +155,23 @@ Extended ReadSlot(TValueType T, const void *P)
     }
 }
 
+// ValueToExtended of a record of a known type, inline.
+MATHPARSER_INLINE Extended RecordSlot(const TValue &V)
+{
+    switch (V.ValueType) {
+    case vtByte: return V.Unsigned8;
+    case vtShortint: return V.Signed8;
+    case vtWord: return V.Unsigned16;
+    case vtSmallint: return V.Signed16;
+    case vtCardinal: return V.Unsigned32;
+    case vtInteger: return static_cast<Extended>(V.Signed32);
+    case vtInt64: return static_cast<Extended>(V.Signed64);
+    case vtSingle: return V.Float32;
+    case vtDouble: return V.Float64;
+    default: return V.Float80();
+    }
+}
+
 // The value record of a slot of type T written into the 32 bytes at P, field
 // by field (a copy of a record just written in parts would wait for the parts
 // to reach memory; these stores are read back as they were written).
@@ -1075,7 +1092,7 @@ bool TParser::RunFastScript(const TFastScript &Fast, Extended &Result, std::int6
             const auto *value = static_cast<const TValue *>(op->Address);
             if (value->ValueType != op->Type)
                 return false;
-            push(ValueToExtended(*value));
+            push(RecordSlot(*value));
             NEXT;
         }
         case fcDrop: acc = *--top; NEXT;
