@@ -8,8 +8,8 @@
 #include <QTimer>
 
 namespace {
-constexpr int ClientWidth = 464;
-constexpr int ClientHeight = 560;
+constexpr int FindClientWidth = 464;
+constexpr int FindClientHeight = 560;
 } // namespace
 
 TFormBaseFind::TFormBaseFind(QWidget *AOwner, RViewBase AViewClass, TBroker *ABroker) : QDialog(nullptr)
@@ -19,7 +19,7 @@ TFormBaseFind::TFormBaseFind(QWidget *AOwner, RViewBase AViewClass, TBroker *ABr
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Выбор"));
-    resize(ClientWidth, ClientHeight);
+    resize(FindClientWidth, FindClientHeight);
 
     TimerTasks = new QTimer(this);
     TimerTasks->setObjectName(QStringLiteral("TimerTasks"));

@@ -31,7 +31,7 @@ CORVANTA_VIEW_CLASS_IMPL(TViewTestUsersFind, TViewBaseFind)
 
 using TFormTestUsersFind = TFormBaseFindOf<TViewTestUsersFind>;
 
-class TPopupHost : public QWidget, public TViewHost
+class TUsersFindPopupHost : public QWidget, public TViewHost
 {
 public:
     void StartPopupMessage(const QString &AText, const QString &, TPopupMessageType) override { Popups.append(AText); }
@@ -84,7 +84,7 @@ protected:
         });
     }
 
-    TPopupHost Host;
+    TUsersFindPopupHost Host;
 };
 
 } // namespace

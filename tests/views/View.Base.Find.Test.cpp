@@ -117,7 +117,7 @@ public:
 CORVANTA_VIEW_CLASS_IMPL(TViewHelp, TViewBase)
 
 // The main window's side: the error popups.
-class TPopupHost : public QWidget, public TViewHost
+class TFindPopupHost : public QWidget, public TViewHost
 {
 public:
     void StartPopupMessage(const QString &AText, const QString &, TPopupMessageType) override { Popups.append(AText); }
@@ -175,7 +175,7 @@ protected:
 
     TDateTime Now = 46000.5;
     TBroker Broker;
-    TPopupHost Host;
+    TFindPopupHost Host;
     std::unique_ptr<TMemoryFindView> View;
 };
 

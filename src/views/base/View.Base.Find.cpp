@@ -5,6 +5,7 @@
 #include "Core.Logging.h"
 #include "Core.Strings.h"
 #include "Helper.Align.h"
+#include "Helper.UpdateBracket.h"
 #include "Model.RemoteData.h"
 #include "View.Registrations.h"
 #include "View.Translate.h"
@@ -26,45 +27,28 @@
 #include <cmath>
 
 namespace {
-constexpr int ViewWidth = 460;
-constexpr int ViewHeight = 570;
-constexpr int HeaderHeight = 41;
-constexpr int BandHeight = 30;
-constexpr int DescriptionHeight = 120;
-constexpr int SelectedHeight = 60;
-constexpr int AutoFocusDelay = 500;
+constexpr int FindViewWidth = 460;
+constexpr int FindViewHeight = 570;
+constexpr int FindHeaderHeight = 41;
+constexpr int FindBandHeight = 30;
+constexpr int FindDescriptionHeight = 120;
+constexpr int FindSelectedHeight = 60;
+constexpr int FindAutoFocusDelay = 500;
 // Seconds of quiet after the last keystroke before the list is fetched.
-constexpr TDateTime FilterDelay = 1.0 / (24 * 60 * 60);
-constexpr QRgb ContainerStroke = 0xFFD3D3D3;
-constexpr QRgb CurrentPageStroke = 0xFFA9A9A9;
-constexpr QRgb FilterUnderline = 0xFF2D7DD2;
-constexpr char RowProperty[] = "FindRow";
+constexpr TDateTime FindFilterDelay = 1.0 / (24 * 60 * 60);
+constexpr QRgb FindContainerStroke = 0xFFD3D3D3;
+constexpr QRgb FindCurrentPageStroke = 0xFFA9A9A9;
+constexpr QRgb FindFilterUnderline = 0xFF2D7DD2;
+constexpr char FindRowProperty[] = "FindRow";
 
-// Keeps a widget from painting while its children change; always reopened.
-class TUpdateBracket
-{
-public:
-    explicit TUpdateBracket(QWidget *AWidget) : FWidget(AWidget), FWasEnabled(AWidget->updatesEnabled())
-    {
-        FWidget->setUpdatesEnabled(false);
-    }
-    ~TUpdateBracket() { FWidget->setUpdatesEnabled(FWasEnabled); }
-    TUpdateBracket(const TUpdateBracket &) = delete;
-    TUpdateBracket &operator=(const TUpdateBracket &) = delete;
-
-private:
-    QWidget *FWidget;
-    bool FWasEnabled;
-};
-
-QFrame *MakeFrame(QWidget *AParent, const char *AName)
+QFrame *MakeFindFrame(QWidget *AParent, const char *AName)
 {
     auto *frame = new QFrame(AParent);
     frame->setObjectName(QLatin1String(AName));
     return frame;
 }
 
-QPushButton *MakeButton(QWidget *AParent, const char *AName, const QString &ACaption, int AWidth)
+QPushButton *MakeFindButton(QWidget *AParent, const char *AName, const QString &ACaption, int AWidth)
 {
     auto *button = new QPushButton(ACaption, AParent);
     button->setObjectName(QLatin1String(AName));
@@ -72,7 +56,7 @@ QPushButton *MakeButton(QWidget *AParent, const char *AName, const QString &ACap
     return button;
 }
 
-void SetStroke(QFrame *AFrame, QRgb AColor, const QString &ASides)
+void SetFindStroke(QFrame *AFrame, QRgb AColor, const QString &ASides)
 {
     AFrame->setStyleSheet(QStringLiteral("QFrame#%1{%2:1px solid %3;}")
                               .arg(AFrame->objectName(), ASides, QColor::fromRgba(AColor).name(QColor::HexArgb)));
@@ -83,7 +67,7 @@ CORVANTA_VIEW_CLASS_IMPL(TViewBaseFind, TViewBase)
 
 TViewBaseFind::TViewBaseFind(TBroker *ABroker) : TViewBase(ABroker)
 {
-    resize(ViewWidth, ViewHeight);
+    resize(FindViewWidth, FindViewHeight);
     QFrame *container = Container();
 
     LabelTitle = new QLabel(container);
@@ -97,8 +81,8 @@ TViewBaseFind::TViewBaseFind(TBroker *ABroker) : TViewBase(ABroker)
     SetAlignOrder(LabelTitle, 0);
     SetAlign(LabelTitle, TAlignLayout::Top);
 
-    RectangleGridHeader = MakeFrame(container, "RectangleGridHeader");
-    RectangleGridHeader->setFixedHeight(HeaderHeight);
+    RectangleGridHeader = MakeFindFrame(container, "RectangleGridHeader");
+    RectangleGridHeader->setFixedHeight(FindHeaderHeight);
     SetMargins(RectangleGridHeader, QMargins(10, 0, 10, 0));
     SetAlignOrder(RectangleGridHeader, 1);
     SetAlign(RectangleGridHeader, TAlignLayout::Top);
@@ -106,7 +90,7 @@ TViewBaseFind::TViewBaseFind(TBroker *ABroker) : TViewBase(ABroker)
     LayoutGridHeaderRight->setObjectName(QStringLiteral("LayoutGridHeaderRight"));
     LayoutGridHeaderRight->setFixedWidth(0);
     SetAlign(LayoutGridHeaderRight, TAlignLayout::Right);
-    RectangleGridHeaderFilter = MakeFrame(RectangleGridHeader, "RectangleGridHeaderFilter");
+    RectangleGridHeaderFilter = MakeFindFrame(RectangleGridHeader, "RectangleGridHeaderFilter");
     SetAlign(RectangleGridHeaderFilter, TAlignLayout::Client);
     ImageGridHeaderFilter = new QLabel(RectangleGridHeaderFilter);
     ImageGridHeaderFilter->setObjectName(QStringLiteral("ImageGridHeaderFilter"));
@@ -134,14 +118,14 @@ TViewBaseFind::TViewBaseFind(TBroker *ABroker) : TViewBase(ABroker)
     // The bottom bands: buttons at the very bottom, the pager above them.
     LayoutButtons = new QWidget(container);
     LayoutButtons->setObjectName(QStringLiteral("LayoutButtons"));
-    LayoutButtons->setFixedHeight(BandHeight);
+    LayoutButtons->setFixedHeight(FindBandHeight);
     SetMargins(LayoutButtons, QMargins(10, 5, 10, 10));
     auto *buttons = new QHBoxLayout(LayoutButtons);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(5);
-    ButtonUnselect = MakeButton(LayoutButtons, "ButtonUnselect", QString(), 113);
-    ButtonCancel = MakeButton(LayoutButtons, "ButtonCancel", QString(), 100);
-    ButtonOk = MakeButton(LayoutButtons, "ButtonOk", QString(), 100);
+    ButtonUnselect = MakeFindButton(LayoutButtons, "ButtonUnselect", QString(), 113);
+    ButtonCancel = MakeFindButton(LayoutButtons, "ButtonCancel", QString(), 100);
+    ButtonOk = MakeFindButton(LayoutButtons, "ButtonOk", QString(), 100);
     // OK at the right edge, cancel directly left of it.
     buttons->addWidget(ButtonUnselect);
     buttons->addStretch(1);
@@ -151,24 +135,24 @@ TViewBaseFind::TViewBaseFind(TBroker *ABroker) : TViewBase(ABroker)
 
     LayoutPages = new QWidget(container);
     LayoutPages->setObjectName(QStringLiteral("LayoutPages"));
-    LayoutPages->setFixedHeight(BandHeight);
+    LayoutPages->setFixedHeight(FindBandHeight);
     SetMargins(LayoutPages, QMargins(10, 10, 10, 0));
     auto *pages = new QHBoxLayout(LayoutPages);
     pages->setContentsMargins(0, 0, 0, 0);
     pages->setSpacing(0);
-    ButtonItemsPerPage = MakeButton(LayoutPages, "ButtonItemsPerPage", QString(), 110);
-    ButtonFirstPage = MakeButton(LayoutPages, "ButtonFirstPage", QStringLiteral("|<"), 50);
-    ButtonPrevPage = MakeButton(LayoutPages, "ButtonPrevPage", QStringLiteral("<"), 50);
-    RectangleCurrentPage = MakeFrame(LayoutPages, "RectangleCurrentPage");
+    ButtonItemsPerPage = MakeFindButton(LayoutPages, "ButtonItemsPerPage", QString(), 110);
+    ButtonFirstPage = MakeFindButton(LayoutPages, "ButtonFirstPage", QStringLiteral("|<"), 50);
+    ButtonPrevPage = MakeFindButton(LayoutPages, "ButtonPrevPage", QStringLiteral("<"), 50);
+    RectangleCurrentPage = MakeFindFrame(LayoutPages, "RectangleCurrentPage");
     RectangleCurrentPage->setFixedWidth(90);
-    SetStroke(RectangleCurrentPage, CurrentPageStroke, QStringLiteral("border"));
+    SetFindStroke(RectangleCurrentPage, FindCurrentPageStroke, QStringLiteral("border"));
     LabelCurrentPage = new QLabel(RectangleCurrentPage);
     LabelCurrentPage->setObjectName(QStringLiteral("LabelCurrentPage"));
     LabelCurrentPage->setAlignment(Qt::AlignCenter);
     LabelCurrentPage->setFont(titleFont);
     SetAlign(LabelCurrentPage, TAlignLayout::Client);
-    ButtonNextPage = MakeButton(LayoutPages, "ButtonNextPage", QStringLiteral(">"), 50);
-    ButtonLastPage = MakeButton(LayoutPages, "ButtonLastPage", QStringLiteral(">|"), 50);
+    ButtonNextPage = MakeFindButton(LayoutPages, "ButtonNextPage", QStringLiteral(">"), 50);
+    ButtonLastPage = MakeFindButton(LayoutPages, "ButtonLastPage", QStringLiteral(">|"), 50);
     pages->addWidget(ButtonItemsPerPage);
     pages->addSpacing(10);
     pages->addWidget(ButtonFirstPage);
@@ -184,15 +168,15 @@ TViewBaseFind::TViewBaseFind(TBroker *ABroker) : TViewBase(ABroker)
     LayoutPages->hide();
     SetAlign(LayoutPages, TAlignLayout::Bottom);
 
-    RectangleGridContainer = MakeFrame(container, "RectangleGridContainer");
+    RectangleGridContainer = MakeFindFrame(container, "RectangleGridContainer");
     SetMargins(RectangleGridContainer, QMargins(10, 0, 10, 10));
     SetPadding(RectangleGridContainer, QMargins(1, 1, 1, 1));
-    SetStroke(RectangleGridContainer, ContainerStroke, QStringLiteral("border"));
+    SetFindStroke(RectangleGridContainer, FindContainerStroke, QStringLiteral("border"));
     RectangleGridContainer->setAutoFillBackground(true);
     SetAlign(RectangleGridContainer, TAlignLayout::Client);
 
-    PanelDescription = MakeFrame(RectangleGridContainer, "PanelDescription");
-    PanelDescription->setFixedHeight(DescriptionHeight);
+    PanelDescription = MakeFindFrame(RectangleGridContainer, "PanelDescription");
+    PanelDescription->setFixedHeight(FindDescriptionHeight);
     SetMargins(PanelDescription, QMargins(0, 10, 0, 0));
     LabelDescription = new QLabel(PanelDescription);
     LabelDescription->setObjectName(QStringLiteral("LabelDescription"));
@@ -203,8 +187,8 @@ TViewBaseFind::TViewBaseFind(TBroker *ABroker) : TViewBase(ABroker)
     PanelDescription->hide();
     SetAlign(PanelDescription, TAlignLayout::Bottom);
 
-    PanelSelected = MakeFrame(RectangleGridContainer, "PanelSelected");
-    PanelSelected->setFixedHeight(SelectedHeight);
+    PanelSelected = MakeFindFrame(RectangleGridContainer, "PanelSelected");
+    PanelSelected->setFixedHeight(FindSelectedHeight);
     SetMargins(PanelSelected, QMargins(0, 10, 0, 0));
     VertScrollBoxSelected = new QScrollArea(PanelSelected);
     VertScrollBoxSelected->setObjectName(QStringLiteral("VertScrollBoxSelected"));
@@ -213,7 +197,7 @@ TViewBaseFind::TViewBaseFind(TBroker *ABroker) : TViewBase(ABroker)
     PanelSelected->hide();
     SetAlign(PanelSelected, TAlignLayout::Bottom);
 
-    RectangleScrollBoxContainer = MakeFrame(RectangleGridContainer, "RectangleScrollBoxContainer");
+    RectangleScrollBoxContainer = MakeFindFrame(RectangleGridContainer, "RectangleScrollBoxContainer");
     SetAlign(RectangleScrollBoxContainer, TAlignLayout::Client);
     ScrollBoxGridContainer = new QScrollArea(RectangleScrollBoxContainer);
     ScrollBoxGridContainer->setObjectName(QStringLiteral("ScrollBoxGridContainer"));
@@ -223,10 +207,10 @@ TViewBaseFind::TViewBaseFind(TBroker *ABroker) : TViewBase(ABroker)
     ScrollBoxGridContainer->setWidgetResizable(true);
     ScrollBoxGridContainer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetAlign(ScrollBoxGridContainer, TAlignLayout::Client);
-    RectangleGrid = MakeFrame(nullptr, "RectangleGrid");
+    RectangleGrid = MakeFindFrame(nullptr, "RectangleGrid");
     RectangleGrid->setFixedHeight(0);
     ScrollBoxGridContainer->setWidget(RectangleGrid);
-    RectangleGridCellTemplate = MakeFrame(container, "RectangleGridCellTemplate");
+    RectangleGridCellTemplate = MakeFindFrame(container, "RectangleGridCellTemplate");
     RectangleGridCellTemplate->hide();
     InitializeGridCell(RectangleGridCellTemplate, 0);
 
@@ -246,7 +230,7 @@ TViewBaseFind::TViewBaseFind(TBroker *ABroker) : TViewBase(ABroker)
     TimerAutoFocus = new QTimer(this);
     TimerAutoFocus->setObjectName(QStringLiteral("TimerAutoFocus"));
     TimerAutoFocus->setSingleShot(true);
-    TimerAutoFocus->setInterval(AutoFocusDelay);
+    TimerAutoFocus->setInterval(FindAutoFocusDelay);
     connect(TimerAutoFocus, &QTimer::timeout, this, [this] { TimerAutoFocusTimer(); });
 
     connect(ButtonItemsPerPage, &QPushButton::clicked, this, [this] { ButtonItemsPerPageClick(); });
@@ -306,30 +290,24 @@ void TViewBaseFind::SetItemsPerPage(int AValue) { FItemsPerPage = std::max(1, AV
 void TViewBaseFind::SetSelectedItemId(std::int64_t AId)
 {
     FSelectedItemId = AId;
-    QString description;
-    if (IsDescriptionEnable() && AId >= 0) {
-        const QString key = QString::number(AId);
-        for (int i = 0; i < int(FGridRows.size()); ++i)
-            if (TagStringOf(FGridRows[i].RectangleTitle) == key) {
-                description = GetItemDescription(i);
-                break;
-            }
-    }
-    LabelDescription->setText(description);
-    UpdateDialogButtons();
+    ShowDescriptionOf(AId >= 0 ? QString::number(AId) : QString());
 }
 
 void TViewBaseFind::SetSelectedItemCode(const QString &ACode)
 {
     FSelectedItemCode = ACode;
+    ShowDescriptionOf(ACode);
+}
+
+void TViewBaseFind::ShowDescriptionOf(const QString &AKey)
+{
     QString description;
-    if (IsDescriptionEnable() && !ACode.isEmpty()) {
+    if (IsDescriptionEnable() && !AKey.isEmpty())
         for (int i = 0; i < int(FGridRows.size()); ++i)
-            if (TagStringOf(FGridRows[i].RectangleTitle) == ACode) {
+            if (TagStringOf(FGridRows[i].RectangleTitle) == AKey) {
                 description = GetItemDescription(i);
                 break;
             }
-    }
     LabelDescription->setText(description);
     UpdateDialogButtons();
 }
@@ -401,7 +379,7 @@ void TViewBaseFind::InitializeView()
     PanelSelected->hide();
     PanelDescription->hide();
     // The filter band is an underline.
-    SetStroke(RectangleGridHeaderFilter, FilterUnderline, QStringLiteral("border-bottom"));
+    SetFindStroke(RectangleGridHeaderFilter, FindFilterUnderline, QStringLiteral("border-bottom"));
     ButtonClearFilter->hide();
     UpdateButtonItemsPerPage();
     InitializeButton(ButtonItemsPerPage, ButtonItemsPerPage->text(), false);
@@ -492,7 +470,7 @@ void TViewBaseFind::ScreenTasks(bool &AIsOk, bool &AIsCancel)
             return;
         if (std::trunc(FLastFilterChanged) < 1)
             WaitListRetrieve();
-        else if (CurrentTime() - FLastFilterChanged > FilterDelay)
+        else if (CurrentTime() - FLastFilterChanged > FindFilterDelay)
             StartListRetrieve(1, -1);
     } catch (const std::exception &e) {
         LogFailure(ClassName() + QStringLiteral(".ScreenTasks"), e);
@@ -610,7 +588,7 @@ void TViewBaseFind::GridRowAdd()
     row.LabelAlternateTitle->setObjectName(QStringLiteral("LabelAlternateTitle"));
     InitializeGridCellLabel(row.RectangleTitle, row.LabelTitle, Qt::AlignLeading, y);
     row.RectangleTitle->resize(RectangleGrid->width(), RowHeight());
-    row.RectangleTitle->setProperty(RowProperty, true);
+    row.RectangleTitle->setProperty(FindRowProperty, true);
     row.RectangleTitle->installEventFilter(this);
     row.LabelAlternateTitle->setFont(row.LabelTitle->font());
     row.LabelAlternateTitle->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
@@ -689,7 +667,7 @@ bool TViewBaseFind::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
     const QEvent::Type type = AEvent->type();
     if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
-        && AWatched->property(RowProperty).toBool()) {
+        && AWatched->property(FindRowProperty).toBool()) {
         if (FIsRowsClickable && static_cast<QMouseEvent *>(AEvent)->button() == Qt::LeftButton) {
             if (type == QEvent::MouseButtonDblClick)
                 ItemDblClick(AWatched);

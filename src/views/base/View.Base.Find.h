@@ -187,6 +187,8 @@ private:
     void UpdatePages();
     void UpdatePageButtons();
     void UpdateDialogButtons();
+    // The description of the row with AKey (when shown), then the button states.
+    void ShowDescriptionOf(const QString &AKey);
     void SetRowsClickable(bool AValue);
     // The row key of item AIndex: its code, else its id in decimal.
     QString ItemKey(int AIndex) const;
