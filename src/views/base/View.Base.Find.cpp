@@ -56,6 +56,19 @@ QPushButton *MakeFindButton(QWidget *AParent, const char *AName, const QString &
     return button;
 }
 
+// A bottom band of buttons in a row.
+QHBoxLayout *MakeFindBand(QWidget *AParent, const char *AName, const QMargins &AMargins, int ASpacing, QWidget *&ABand)
+{
+    ABand = new QWidget(AParent);
+    ABand->setObjectName(QLatin1String(AName));
+    ABand->setFixedHeight(FindBandHeight);
+    SetMargins(ABand, AMargins);
+    auto *row = new QHBoxLayout(ABand);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(ASpacing);
+    return row;
+}
+
 void SetFindStroke(QFrame *AFrame, QRgb AColor, const QString &ASides)
 {
     AFrame->setStyleSheet(QStringLiteral("QFrame#%1{%2:1px solid %3;}")
@@ -116,13 +129,7 @@ TViewBaseFind::TViewBaseFind(TBroker *ABroker) : TViewBase(ABroker)
     connect(ButtonClearFilter, &QToolButton::clicked, this, [this] { EditGridHeaderFilter->clear(); });
 
     // The bottom bands: buttons at the very bottom, the pager above them.
-    LayoutButtons = new QWidget(container);
-    LayoutButtons->setObjectName(QStringLiteral("LayoutButtons"));
-    LayoutButtons->setFixedHeight(FindBandHeight);
-    SetMargins(LayoutButtons, QMargins(10, 5, 10, 10));
-    auto *buttons = new QHBoxLayout(LayoutButtons);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(5);
+    QHBoxLayout *buttons = MakeFindBand(container, "LayoutButtons", QMargins(10, 5, 10, 10), 5, LayoutButtons);
     ButtonUnselect = MakeFindButton(LayoutButtons, "ButtonUnselect", QString(), 113);
     ButtonCancel = MakeFindButton(LayoutButtons, "ButtonCancel", QString(), 100);
     ButtonOk = MakeFindButton(LayoutButtons, "ButtonOk", QString(), 100);
@@ -133,13 +140,7 @@ TViewBaseFind::TViewBaseFind(TBroker *ABroker) : TViewBase(ABroker)
     buttons->addWidget(ButtonOk);
     SetAlign(LayoutButtons, TAlignLayout::Bottom);
 
-    LayoutPages = new QWidget(container);
-    LayoutPages->setObjectName(QStringLiteral("LayoutPages"));
-    LayoutPages->setFixedHeight(FindBandHeight);
-    SetMargins(LayoutPages, QMargins(10, 10, 10, 0));
-    auto *pages = new QHBoxLayout(LayoutPages);
-    pages->setContentsMargins(0, 0, 0, 0);
-    pages->setSpacing(0);
+    QHBoxLayout *pages = MakeFindBand(container, "LayoutPages", QMargins(10, 10, 10, 0), 0, LayoutPages);
     ButtonItemsPerPage = MakeFindButton(LayoutPages, "ButtonItemsPerPage", QString(), 110);
     ButtonFirstPage = MakeFindButton(LayoutPages, "ButtonFirstPage", QStringLiteral("|<"), 50);
     ButtonPrevPage = MakeFindButton(LayoutPages, "ButtonPrevPage", QStringLiteral("<"), 50);
