@@ -3,6 +3,7 @@
 
 #include "Core.Strings.h"
 #include "Helper.Align.h"
+#include "Helper.UpdateBracket.h"
 #include "View.Base.Grid.Pages.h"
 
 #include <QCursor>
@@ -11,19 +12,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Keeps a container from painting while its children move; always reopened.
-class TUpdateBracket
-{
-public:
-    explicit TUpdateBracket(QWidget *AWidget) : FWidget(AWidget) { FWidget->setUpdatesEnabled(false); }
-    ~TUpdateBracket() { FWidget->setUpdatesEnabled(true); }
-    TUpdateBracket(const TUpdateBracket &) = delete;
-    TUpdateBracket &operator=(const TUpdateBracket &) = delete;
-
-private:
-    QWidget *FWidget;
-};
 
 // X just past a control, margins included.
 int NextX(const QWidget *AControl)
