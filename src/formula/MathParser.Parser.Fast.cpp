@@ -155,22 +155,8 @@ Extended ReadSlot(TValueType T, const void *P)
     }
 }
 
-// ValueToExtended of a record of a known type, inline.
-MATHPARSER_INLINE Extended RecordSlot(const TValue &V)
-{
-    switch (V.ValueType) {
-    case vtByte: return V.Unsigned8;
-    case vtShortint: return V.Signed8;
-    case vtWord: return V.Unsigned16;
-    case vtSmallint: return V.Signed16;
-    case vtCardinal: return V.Unsigned32;
-    case vtInteger: return static_cast<Extended>(V.Signed32);
-    case vtInt64: return static_cast<Extended>(V.Signed64);
-    case vtSingle: return V.Float32;
-    case vtDouble: return V.Float64;
-    default: return V.Float80();
-    }
-}
+// The host double an operation reads.
+MATHPARSER_INLINE Extended HostDouble(const TFastOperation &Op) { return *static_cast<const double *>(Op.Address); }
 
 // The value record of a slot of type T written into the 32 bytes at P, field
 // by field (a copy of a record just written in parts would wait for the parts
@@ -1086,13 +1072,13 @@ bool TParser::RunFastScript(const TFastScript &Fast, Extended &Result, std::int6
         switch (op->Code) {
         case fcConstant: push(constants[op->Arg]); NEXT;
         case fcNumber: push(op->Number); NEXT;
-        case fcDouble: push(*static_cast<const double *>(op->Address)); NEXT;
+        case fcDouble: push(HostDouble(*op)); NEXT;
         case fcLive: push(ReadSlot(TValueType(op->Type), op->Address)); NEXT;
         case fcValue: {
             const auto *value = static_cast<const TValue *>(op->Address);
             if (value->ValueType != op->Type)
                 return false;
-            push(RecordSlot(*value));
+            push(ReadExtended(*value));
             NEXT;
         }
         case fcDrop: acc = *--top; NEXT;
@@ -1101,15 +1087,15 @@ bool TParser::RunFastScript(const TFastScript &Fast, Extended &Result, std::int6
         case fcMultiplyFloat: binary(top[-1] * acc, op->Flag); NEXT;
         case fcDivideFloat: binary(top[-1] / acc, op->Flag); NEXT;
         case fcAddZero: acc = 0.0L + acc; NEXT;
-        case fcDoubleAddZero: push(0.0L + Extended(*static_cast<const double *>(op->Address))); NEXT;
+        case fcDoubleAddZero: push(0.0L + HostDouble(*op)); NEXT;
         case fcAddNumber: acc = acc + Extended(op->Number); NEXT;
         case fcSubtractNumber: acc = acc - Extended(op->Number); NEXT;
         case fcMultiplyNumber: acc = acc * Extended(op->Number); NEXT;
         case fcDivideNumber: acc = acc / Extended(op->Number); NEXT;
-        case fcAddDouble: acc = acc + Extended(*static_cast<const double *>(op->Address)); NEXT;
-        case fcSubtractDouble: acc = acc - Extended(*static_cast<const double *>(op->Address)); NEXT;
-        case fcMultiplyDouble: acc = acc * Extended(*static_cast<const double *>(op->Address)); NEXT;
-        case fcDivideDouble: acc = acc / Extended(*static_cast<const double *>(op->Address)); NEXT;
+        case fcAddDouble: acc = acc + HostDouble(*op); NEXT;
+        case fcSubtractDouble: acc = acc - HostDouble(*op); NEXT;
+        case fcMultiplyDouble: acc = acc * HostDouble(*op); NEXT;
+        case fcDivideDouble: acc = acc / HostDouble(*op); NEXT;
         case fcAddInteger: binary(Extended(WrapAdd(SlotInteger(top[-1]), SlotInteger(acc))), op->Flag); NEXT;
         case fcSubtractInteger: binary(Extended(WrapSub(SlotInteger(top[-1]), SlotInteger(acc))), op->Flag); NEXT;
         case fcMultiplyInteger: binary(Extended(WrapMul(SlotInteger(top[-1]), SlotInteger(acc))), op->Flag); NEXT;
@@ -1184,52 +1170,31 @@ bool TParser::RunFastScript(const TFastScript &Fast, Extended &Result, std::int6
         case fcSumDoubles: {
             Extended sum = 0;
             for (std::int32_t i = 0; i < op->Arg; ++i)
-                sum += *static_cast<const double *>(op[i].Address);
+                sum += HostDouble(op[i]);
             push(static_cast<double>(sum));
             op += op->Arg;
             continue;
         }
-        case fcMaxDoubles: {
-            const Extended a = *static_cast<const double *>(op[0].Address);
-            const Extended b = *static_cast<const double *>(op[1].Address);
-            push(static_cast<double>(a > b ? a : b));
-            op += 2;
-            continue;
-        }
+        case fcMaxDoubles:
         case fcMinDoubles: {
-            const Extended a = *static_cast<const double *>(op[0].Address);
-            const Extended b = *static_cast<const double *>(op[1].Address);
-            push(static_cast<double>(b > a ? a : b));
+            const Extended a = HostDouble(op[0]), b = HostDouble(op[1]);
+            push(static_cast<double>(op->Code == fcMaxDoubles ? (a > b ? a : b) : (b > a ? a : b)));
             op += 2;
             continue;
         }
         case fcCompareJumpDoubles:
         case fcCompareJumpDoubleNumber: {
-            const Extended a = *static_cast<const double *>(op[0].Address);
-            const Extended b = op->Code == fcCompareJumpDoubles ? *static_cast<const double *>(op[1].Address) : op[1].Number;
+            const Extended a = HostDouble(op[0]);
+            const Extended b = op->Code == fcCompareJumpDoubles ? HostDouble(op[1]) : op[1].Number;
             if ((op->Type & (CompareFloat(op->Flag, a, b, epsilon) ? 1 : 2)) == 0)
                 JUMP(op->Arg);
             op += 2;
             continue;
         }
-        case fcAddDoubleTimesNumber:
-            acc = acc + Extended(*static_cast<const double *>(op[0].Address)) * Extended(op[1].Number);
-            op += 2;
-            continue;
-        case fcSubtractDoubleTimesNumber:
-            acc = acc - Extended(*static_cast<const double *>(op[0].Address)) * Extended(op[1].Number);
-            op += 2;
-            continue;
-        case fcAddDoubleTimesDouble:
-            acc = acc + Extended(*static_cast<const double *>(op[0].Address)) *
-                            Extended(*static_cast<const double *>(op[1].Address));
-            op += 2;
-            continue;
-        case fcSubtractDoubleTimesDouble:
-            acc = acc - Extended(*static_cast<const double *>(op[0].Address)) *
-                            Extended(*static_cast<const double *>(op[1].Address));
-            op += 2;
-            continue;
+        case fcAddDoubleTimesNumber: acc = acc + HostDouble(op[0]) * Extended(op[1].Number); op += 2; continue;
+        case fcSubtractDoubleTimesNumber: acc = acc - HostDouble(op[0]) * Extended(op[1].Number); op += 2; continue;
+        case fcAddDoubleTimesDouble: acc = acc + HostDouble(op[0]) * HostDouble(op[1]); op += 2; continue;
+        case fcSubtractDoubleTimesDouble: acc = acc - HostDouble(op[0]) * HostDouble(op[1]); op += 2; continue;
         case fcEnd:
             Result = acc;
             Steps = steps;

@@ -17,31 +17,6 @@ namespace {
 
 inline bool IsUnsigned(TValueType T) { return T == vtByte || T == vtWord || T == vtCardinal; }
 
-// The operand widened by its own signedness.
-std::int64_t ReadInteger(const TValue &V)
-{
-    switch (V.ValueType) {
-    case vtByte: return V.Unsigned8;
-    case vtShortint: return V.Signed8;
-    case vtWord: return V.Unsigned16;
-    case vtSmallint: return V.Signed16;
-    case vtCardinal: return V.Unsigned32;
-    case vtInteger: return V.Signed32;
-    case vtInt64: return V.Signed64;
-    default: return 0;
-    }
-}
-
-Extended ReadExtended(const TValue &V)
-{
-    switch (V.ValueType) {
-    case vtSingle: return V.Float32;
-    case vtDouble: return V.Float64;
-    case vtExtended: return V.Float80();
-    default: return static_cast<Extended>(ReadInteger(V));
-    }
-}
-
 // Stores the low bits of N into the view of an integer tag.
 void StoreInteger(TValue &V, TValueType T, std::int64_t N)
 {

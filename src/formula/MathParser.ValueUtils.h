@@ -51,6 +51,32 @@ std::uint32_t ValueToCardinal(const TValue &V);
 std::int32_t ValueToInteger(const TValue &V); // the low 32 bits
 std::int64_t ValueToInt64(const TValue &V);
 float ValueToSingle(const TValue &V);
+// The integer of an integer record, widened by its own signedness (0 for
+// other types), and the extended of a record of a known type: inline, read by
+// the flattened scripts' loop.
+inline std::int64_t ReadInteger(const TValue &V)
+{
+    switch (V.ValueType) {
+    case vtByte: return V.Unsigned8;
+    case vtShortint: return V.Signed8;
+    case vtWord: return V.Unsigned16;
+    case vtSmallint: return V.Signed16;
+    case vtCardinal: return V.Unsigned32;
+    case vtInteger: return V.Signed32;
+    case vtInt64: return V.Signed64;
+    default: return 0;
+    }
+}
+inline Extended ReadExtended(const TValue &V)
+{
+    switch (V.ValueType) {
+    case vtSingle: return V.Float32;
+    case vtDouble: return V.Float64;
+    case vtExtended: return V.Float80();
+    default: return static_cast<Extended>(ReadInteger(V));
+    }
+}
+
 double ValueToDouble(const TValue &V);
 Extended ValueToExtended(const TValue &V);
 // A float value that is not a finite number (INF, NAN).
