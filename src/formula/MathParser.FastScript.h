@@ -55,8 +55,15 @@ private:
     TValueType FResultType = vtUnknown;
     std::int64_t FMaxSteps = 0; // the most steps any run counts
     std::int64_t FMaxDepth = 0; // the deepest nesting any run reaches
-    std::vector<TFastOperation> FOperations;
+    std::vector<TFastOperation> FOperations; // as built; emptied when they fit FInline
     std::vector<Extended> FConstants;
+    // A short form's operations kept in place: a run reads them with the
+    // form's other fields instead of from a block of their own.
+    static constexpr std::size_t InlineCount = 10;
+    std::uint8_t FInlineCount = 0;
+    TFastOperation FInline[InlineCount];
+
+    const TFastOperation *Operations() const { return FInlineCount ? FInline : FOperations.data(); }
 };
 
 } // namespace MathParser

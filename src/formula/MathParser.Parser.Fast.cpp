@@ -12,6 +12,7 @@
 #include "MathParser.Parser.h"
 #include "MathParser.ValueUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -158,10 +159,23 @@ Extended ReadSlot(TValueType T, const void *P)
 // The host double an operation reads.
 MATHPARSER_INLINE Extended HostDouble(const TFastOperation &Op) { return *static_cast<const double *>(Op.Address); }
 
+// The ExtendedDataSize bytes of X stored at P straight from the register
+// where the compiler can (a copy through memory would read a fresh 80-bit
+// store back in pieces, and wait for it).
+MATHPARSER_INLINE void StoreExtended(std::uint8_t *P, Extended X)
+{
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    using TUnaligned [[gnu::aligned(1), gnu::may_alias]] = Extended;
+    *reinterpret_cast<TUnaligned *>(P) = X; // the 80-bit store writes ExtendedDataSize bytes
+#else
+    std::memcpy(P, &X, ExtendedDataSize);
+#endif
+}
+
 // The value record of a slot of type T written into the 32 bytes at P, field
 // by field (a copy of a record just written in parts would wait for the parts
 // to reach memory; these stores are read back as they were written).
-void StoreSlot(std::uint8_t *P, TValueType T, Extended X)
+MATHPARSER_INLINE void StoreSlot(std::uint8_t *P, TValueType T, Extended X)
 {
     std::memset(P, 0, sizeof(TValue));
     P[offsetof(TValue, ValueType)] = T;
@@ -170,7 +184,7 @@ void StoreSlot(std::uint8_t *P, TValueType T, Extended X)
     switch (T) {
     case vtSingle: store(static_cast<float>(X)); break;
     case vtDouble: store(static_cast<double>(X)); break;
-    case vtExtended: std::memcpy(field, &X, ExtendedDataSize); break;
+    case vtExtended: StoreExtended(field, X); break;
     case vtByte: store(std::uint8_t(SlotInteger(X))); break;
     case vtShortint: store(std::int8_t(SlotInteger(X))); break;
     case vtWord: store(std::uint16_t(SlotInteger(X))); break;
@@ -975,6 +989,7 @@ void TParser::BuildFastScript(const TScript &Script, TFastScript &Fast)
     Fast.FSize = Script.size();
     Fast.FOperations.clear();
     Fast.FConstants.clear();
+    Fast.FInlineCount = 0;
     Fast.FState = TFastScript::fsUnsupported;
     try {
         TFastBuilder(*this, Fast).Build(Script);
@@ -985,10 +1000,14 @@ void TParser::BuildFastScript(const TScript &Script, TFastScript &Fast)
     if (Fast.FState != TFastScript::fsReady) {
         Fast.FOperations.clear();
         Fast.FConstants.clear();
+    } else if (Fast.FOperations.size() <= TFastScript::InlineCount) {
+        std::copy(Fast.FOperations.begin(), Fast.FOperations.end(), Fast.FInline);
+        Fast.FInlineCount = std::uint8_t(Fast.FOperations.size());
+        std::vector<TFastOperation>().swap(Fast.FOperations);
     }
 }
 
-bool TParser::TryFastScript(TScript &Script, TFastScript &Fast, Extended &Result)
+MATHPARSER_INLINE bool TParser::TryFastScript(TScript &Script, TFastScript &Fast, Extended &Result)
 {
     if (Fast.FParser != this || Fast.FGeneration != FGeneration || Fast.FBytes != Script.data() ||
         Fast.FSize != Script.size())
@@ -1001,7 +1020,8 @@ bool TParser::TryFastScript(TScript &Script, TFastScript &Fast, Extended &Result
         return false;
     FlushNotifications();
     std::int64_t steps = 0;
-    if (!RunFastScript(Fast, Result, steps))
+    Result = RunFastScript(Fast, steps);
+    if (steps < 0)
         return false;
     FSteps = spent + steps;
     StoreSlot(Script.data(), Fast.FResultType, Result);
@@ -1030,7 +1050,7 @@ double TParser::ExecuteAsDouble(TScript &Script, TFastScript &Fast, bool *NonFin
     return ValueToDouble(value);
 }
 
-bool TParser::RunFastScript(const TFastScript &Fast, Extended &Result, std::int64_t &Steps)
+Extended TParser::RunFastScript(const TFastScript &Fast, std::int64_t &Steps)
 {
     // The top slot lives in a local (the compiler keeps it in a register
     // across the one shared dispatch; separate dispatches would spill it on
@@ -1040,7 +1060,7 @@ bool TParser::RunFastScript(const TFastScript &Fast, Extended &Result, std::int6
     Extended *top = stack; // one past the highest slot under the top
     Extended acc = 0;
     const Extended *const constants = Fast.FConstants.data();
-    const TFastOperation *const operations = Fast.FOperations.data();
+    const TFastOperation *const operations = Fast.Operations();
     const TFastOperation *op = operations;
     const Extended epsilon = FNumberSettings.Epsilon;
     std::int64_t steps = 0;
@@ -1076,8 +1096,10 @@ bool TParser::RunFastScript(const TFastScript &Fast, Extended &Result, std::int6
         case fcLive: push(ReadSlot(TValueType(op->Type), op->Address)); NEXT;
         case fcValue: {
             const auto *value = static_cast<const TValue *>(op->Address);
-            if (value->ValueType != op->Type)
-                return false;
+            if (value->ValueType != op->Type) {
+                Steps = -1;
+                return 0;
+            }
             push(ReadExtended(*value));
             NEXT;
         }
@@ -1196,10 +1218,9 @@ bool TParser::RunFastScript(const TFastScript &Fast, Extended &Result, std::int6
         case fcAddDoubleTimesDouble: acc = acc + HostDouble(op[0]) * HostDouble(op[1]); op += 2; continue;
         case fcSubtractDoubleTimesDouble: acc = acc - HostDouble(op[0]) * HostDouble(op[1]); op += 2; continue;
         case fcEnd:
-            Result = acc;
             Steps = steps;
-            return true;
-        default: return false;
+            return acc;
+        default: Steps = -1; return 0;
         }
     }
 #undef NEXT

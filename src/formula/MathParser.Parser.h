@@ -441,9 +441,10 @@ protected:
     [[noreturn]] void RaiseBudgetError(bool Depth) const;
     // The flattened form of Script into Fast (its state says whether it has one).
     void BuildFastScript(const TScript &Script, TFastScript &Fast);
-    // Runs a ready form; False (nothing changed) when a variable no longer
-    // has the type the form was built for.
-    bool RunFastScript(const TFastScript &Fast, Extended &Result, std::int64_t &Steps);
+    // Runs a ready form: its top slot, the steps counted into Steps; Steps -1
+    // (nothing changed) when a variable no longer has the type the form was
+    // built for.
+    Extended RunFastScript(const TFastScript &Fast, std::int64_t &Steps);
     // Runs Script through Fast (built first when due) where it has a form and
     // the budget left covers it: its top slot into Result, the script's header
     // written. False: the general way is due.
