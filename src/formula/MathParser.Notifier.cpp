@@ -109,7 +109,8 @@ void TPlugin::Connect()
 
 bool TPlugin::Prepared()
 {
-    if (FParser.Alive())
+    // Asked on every evaluation: the link's own check takes no reference.
+    if (IsAlive(FParser.Get()))
         return true;
     if (FConnector.Alive())
         FParser = FConnector->RemoteParser();
