@@ -166,7 +166,9 @@ MATHPARSER_INLINE void StoreExtended(std::uint8_t *P, Extended X)
 {
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
     using TUnaligned [[gnu::aligned(1), gnu::may_alias]] = Extended;
-    *reinterpret_cast<TUnaligned *>(P) = X; // the 80-bit store writes ExtendedDataSize bytes
+    *reinterpret_cast<TUnaligned *>(P) = X;
+    // The slot's padding stays zero, however the compiler stored it.
+    std::memset(P + ExtendedDataSize, 0, sizeof(Extended) - ExtendedDataSize);
 #else
     std::memcpy(P, &X, ExtendedDataSize);
 #endif
