@@ -1,45 +1,25 @@
 #include "Form.Base.FindV2.h"
 
+#include "Form.Base.Modal.h"
 #include "Core.Common.Release.h"
 #include "Core.Exceptions.h"
 #include "Core.Logging.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 
 #include <cmath>
 
 namespace {
-constexpr int ClientWidth = 464;
-constexpr int ClientHeight = 560;
-
-QWidget *MainWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (dynamic_cast<TViewHost *>(widget))
-            return widget;
-    return nullptr;
-}
+constexpr int FindFormWidth = 464;
+constexpr int FindFormHeight = 560;
 } // namespace
 
 TFormBaseFindV2::TFormBaseFindV2(QWidget *AOwner, RViewBase AViewClass, TBroker *ABroker) : QDialog(nullptr)
 {
     Q_UNUSED(AOwner)
-    setObjectName(QStringLiteral("FormBaseFindV2"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Выбор"));
-    resize(ClientWidth, ClientHeight);
-    if (QWidget *main = MainWindow()) {
-        const QRect around = main->frameGeometry();
-        move(around.left() + (around.width() - width()) / 2, around.top() + (around.height() - height()) / 2);
-    }
-
-    TimerTasks = new QTimer(this);
-    TimerTasks->setObjectName(QStringLiteral("TimerTasks"));
-    TimerTasks->setInterval(50);
-    connect(TimerTasks, &QTimer::timeout, this, [this] { TimerTasksTimer(); });
+    InitializePickerForm(this, QStringLiteral("FormBaseFindV2"), FindFormWidth, FindFormHeight);
+    TimerTasks = CreateTasksTimer(this, [this] { TimerTasksTimer(); });
 
     if (!AViewClass || !AViewClass->InheritsFrom(TViewBaseFindV2::StaticViewClass()))
         throw EArgumentException(QStringLiteral("Not a find view: ")
@@ -56,12 +36,7 @@ TFormBaseFindV2::TFormBaseFindV2(QWidget *AOwner, RViewBase AViewClass, TBroker 
 TFormBaseFindV2::~TFormBaseFindV2()
 {
     TimerTasks->stop();
-    if (!FView)
-        return;
-    std::unique_ptr<TViewBaseFindV2> view(FView);
-    FView = nullptr;
-    view->setParent(nullptr);
-    SafeFree(std::move(view));
+    FreeHostedView(FView);
 }
 
 QString TFormBaseFindV2::Tag(const char *ARoutine) const
@@ -80,12 +55,7 @@ void TFormBaseFindV2::ApplyTheme(const QString &AStyleBook, const QString &AThem
                                  int ABaseFontSize, const QString &ALocale)
 {
     setStyleSheet(AStyleBook);
-    if (!FView)
-        return;
-    FView->SetTheme(ATheme);
-    FView->SetBaseFontName(ABaseFontName);
-    FView->SetBaseFontSize(ABaseFontSize);
-    FView->SetLocale(ALocale);
+    ApplyViewTheme(FView, ATheme, ABaseFontName, ABaseFontSize, ALocale);
 }
 
 bool TFormBaseFindV2::StartModal()
@@ -101,17 +71,8 @@ bool TFormBaseFindV2::StartModal()
         PlaceView();
         FView->ResizeView();
         FView->BeforeSwitchToView();
-        TimerTasks->start();
         FIsShowPending = true;
-        int modalResult = QDialog::Rejected;
-        try {
-            modalResult = exec();
-        } catch (...) {
-            TimerTasks->stop();
-            throw;
-        }
-        TimerTasks->stop();
-        result = modalResult == QDialog::Accepted;
+        result = ExecWithTasksTimer(this, TimerTasks) == QDialog::Accepted;
     } catch (const std::exception &e) {
         TLogger::Send(Tag("StartModal") + ExceptionDetail(e), TLogLevel::Error);
         result = false;

@@ -201,6 +201,7 @@ TEST_F(FormBaseFindV2Test, EachModalStartPreparesTheViewAgain)
                                               [&](TFormUsersFind &AForm) {
                                                   wasFocusPending = AForm.View()->TimerAutoFocus->isActive();
                                                   ASSERT_TRUE(WaitForRows(AForm));
+                                                  EXPECT_TRUE(AForm.isVisible()) << "no answer left from the last run";
                                                   EXPECT_EQ(AForm.View()->LabelSearchTitle->text(),
                                                             QStringLiteral("Кого ищем?"));
                                                   AForm.View()->ButtonCancelClick();

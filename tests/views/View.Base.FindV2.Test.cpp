@@ -23,7 +23,7 @@ CORVANTA_VIEW_CLASS_IMPL(TViewThingsFind, TViewBaseFindV2)
 
 namespace {
 
-constexpr double Second = 1.0 / (24 * 60 * 60);
+constexpr double FindSecond = 1.0 / (24 * 60 * 60);
 
 // The pages bar as text: "<" and ">" with their state ("-" disabled), the
 // page buttons ("." a gap, "[n]" the current page).
@@ -112,7 +112,7 @@ protected:
     // One 50 ms tick of the host's timer; true when OK or Cancel was pressed.
     bool Tick(bool *AIsCancel = nullptr)
     {
-        FNow += 0.05 * Second;
+        FNow += 0.05 * FindSecond;
         bool isOk = false;
         bool isCancel = false;
         FView->ScreenTasks(isOk, isCancel);
@@ -120,7 +120,7 @@ protected:
             *AIsCancel = isCancel;
         return isOk;
     }
-    void Wait(double ASeconds) { FNow += ASeconds * Second; }
+    void Wait(double ASeconds) { FNow += ASeconds * FindSecond; }
 
     // Clicks the centre of a grid cell (data rows from 1) like a user.
     void ClickCell(int ACol, int ARow)

@@ -11,6 +11,7 @@
 #include "Model.Translate.h"
 #include "Platform.Grid.h"
 #include "Platform.TextMeasure.h"
+#include "View.Base.Build.h"
 #include "View.Base.Grid.Pages.h"
 #include "View.Translate.h"
 
@@ -33,32 +34,32 @@
 CORVANTA_VIEW_CLASS_IMPL(TViewBaseFindV2, TViewBase)
 
 namespace {
-constexpr int ItemsPerPageChoices[] = {10, 25, 50, 100};
-constexpr int RowHeight = 30;
-constexpr int MarkColumnWidth = 30;
+constexpr int FindPageSizes[] = {10, 25, 50, 100};
+constexpr int FindRowHeight = 30;
+constexpr int FindMarkColumnWidth = 30;
 constexpr int CardHeight = 30;
 constexpr int CardCloseSize = 16;
 constexpr int CardLabelMargin = 5;
 constexpr int CardsHorzGap = 4;
 constexpr int CardsVertGap = 6;
-constexpr int ScrollBarAllowance = 20;
+constexpr int FindScrollBarAllowance = 20;
 constexpr double TypingDelay = 1.0 / (24 * 60 * 60);
 
-struct TTranslateDefault
+struct TFindTextDefault
 {
     const char *Key;
     const char *Text;
 };
 
-constexpr TTranslateDefault BaseFindTexts[] = {
+constexpr TFindTextDefault BaseFindTexts[] = {
     {"base_find_title", "ПОИСК"},
     {"base_find_error_list_retrieve", "Не удается загрузить список"},
     {"base_find_items_per_page", "На стр. #count"},
 };
 
-QString FindText(const char *AKey)
+QString FindV2Text(const char *AKey)
 {
-    for (const TTranslateDefault &text : BaseFindTexts)
+    for (const TFindTextDefault &text : BaseFindTexts)
         if (qstrcmp(text.Key, AKey) == 0)
             return TranslateText(QString::fromLatin1(AKey), QString::fromUtf8(text.Text));
     return TranslateText(QString::fromLatin1(AKey));
@@ -69,74 +70,31 @@ QString UnselectText() { return TranslateText(QStringLiteral("17"), QStringLiter
 QString OkText() { return TranslateText(QStringLiteral("12"), QStringLiteral("OK")); }
 QString CancelText() { return TranslateText(QStringLiteral("13"), QStringLiteral("ОТМЕНА")); }
 
-template <class TWidget>
-TWidget *MakeChild(QWidget *AParent, const char *AName)
-{
-    auto *widget = new TWidget(AParent);
-    widget->setObjectName(QString::fromLatin1(AName));
-    return widget;
-}
-
-QAction *MakeAction(QMenu *AMenu, const char *AName)
-{
-    QAction *action = AMenu->addAction(QString());
-    action->setObjectName(QString::fromLatin1(AName));
-    return action;
-}
-
-void Place(QWidget *AControl, TAlignLayout AAlign, const QMargins &AMargins, int AWidth, int AHeight)
-{
-    if (AWidth > 0 || AHeight > 0)
-        AControl->resize(AWidth > 0 ? AWidth : AControl->width(), AHeight > 0 ? AHeight : AControl->height());
-    SetMargins(AControl, AMargins);
-    SetAlign(AControl, AAlign);
-}
-
-// Places the control at X (after its left margin) and shows it.
-void PlaceAt(QWidget *AControl, int &AX)
-{
-    const QMargins margins = MarginsOf(AControl);
-    AControl->move(AX + margins.left(), AControl->y());
-    AControl->show();
-    AX += margins.left() + AControl->width() + margins.right();
-}
-
 int EvenPlusTwo(double AValue) { return int(std::trunc(AValue)) / 2 * 2 + 2; }
 
-// Keeps a container from painting while its children move; always reopened.
-class TUpdateBracket
-{
-public:
-    explicit TUpdateBracket(QWidget *AWidget) : FWidget(AWidget) { FWidget->setUpdatesEnabled(false); }
-    ~TUpdateBracket() { FWidget->setUpdatesEnabled(true); }
-    TUpdateBracket(const TUpdateBracket &) = delete;
-    TUpdateBracket &operator=(const TUpdateBracket &) = delete;
-
-private:
-    QWidget *FWidget;
-};
-
 // The grid's rebuild bracket, only when asked for.
-class TGridUpdate
+class TFindGridUpdate
 {
 public:
-    TGridUpdate(TGrid *AGrid, bool AIsActive) : FGrid(AIsActive ? AGrid : nullptr)
+    TFindGridUpdate(TGrid *AGrid, bool AIsActive) : FGrid(AIsActive ? AGrid : nullptr)
     {
         if (FGrid)
             FGrid->BeginUpdate();
     }
-    ~TGridUpdate()
+    ~TFindGridUpdate()
     {
         if (FGrid)
             FGrid->EndUpdate();
     }
-    TGridUpdate(const TGridUpdate &) = delete;
-    TGridUpdate &operator=(const TGridUpdate &) = delete;
+    TFindGridUpdate(const TFindGridUpdate &) = delete;
+    TFindGridUpdate &operator=(const TFindGridUpdate &) = delete;
 
 private:
     TGrid *FGrid;
 };
 } // namespace
+
+using namespace ViewBuild;
 
 TPagesBarState ComputeFindPagesBar(int ATotalPages, int ACurrentPage)
 {
@@ -292,7 +250,7 @@ void TViewBaseFindV2::CreateComponents()
     GridItems = MakeChild<TGrid>(container, "GridItems");
     SetStyleName(GridItems, QStringLiteral("TMSFMXGridstyle"));
     GridItems->HeaderRow()->hide();
-    GridItems->SetDefaultRowHeight(RowHeight);
+    GridItems->SetDefaultRowHeight(FindRowHeight);
     GridItems->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridItems->setAlternatingRowColors(false);
     GridItems->setShowGrid(false);
@@ -352,7 +310,7 @@ void TViewBaseFindV2::LazyRegisterView(RViewBase ASelf)
         return;
     const QString group = RetrieveTranslateGroup();
     TTranslatesManager::Register(group);
-    for (const TTranslateDefault &text : BaseFindTexts)
+    for (const TFindTextDefault &text : BaseFindTexts)
         TTranslatesManager::Register(group, QString::fromUtf8(text.Key), QString::fromUtf8(text.Text));
 }
 
@@ -428,9 +386,9 @@ void TViewBaseFindV2::InitializeView()
     InitializeImage(ImageFilter, QStringLiteral("search"));
     ButtonFilterClear->hide();
     const QList<QAction *> items = PopupMenuItemsPerPage->actions();
-    for (int i = 0; i < items.size() && i < int(std::size(ItemsPerPageChoices)); ++i) {
-        SetTag(items[i], ItemsPerPageChoices[i]);
-        items[i]->setText(QString::number(ItemsPerPageChoices[i]));
+    for (int i = 0; i < items.size() && i < int(std::size(FindPageSizes)); ++i) {
+        SetTag(items[i], FindPageSizes[i]);
+        items[i]->setText(QString::number(FindPageSizes[i]));
     }
     UpdateButtonItemsPerPage();
     InitializeButton(ButtonItemsPerPage, ButtonItemsPerPage->text(), false);
@@ -448,8 +406,8 @@ void TViewBaseFindV2::InitializeGridItems()
     GridItems->SetColumnCount(2);
     GridItems->SetFrozenColumns(0);
     GridItems->SetRowCount(TGrid::FixedRows);
-    GridItems->SetColumnWidths(0, MarkColumnWidth);
-    GridItems->SetColumnWidths(1, std::max(0, GridItems->width() - MarkColumnWidth - 5));
+    GridItems->SetColumnWidths(0, FindMarkColumnWidth);
+    GridItems->SetColumnWidths(1, std::max(0, GridItems->width() - FindMarkColumnWidth - 5));
     GridItems->EndUpdate();
 }
 
@@ -545,7 +503,7 @@ void TViewBaseFindV2::ResizeView()
         double width = GridItems->width() - GridItems->ColumnWidths(0) - 5;
         const int rows = GridItems->RowCount() - TGrid::FixedRows;
         if (double(rows) * GridItems->DefaultRowHeight() > GridItems->height())
-            width -= ScrollBarAllowance;
+            width -= FindScrollBarAllowance;
         GridItems->SetColumnWidths(1, std::max(0.0, width));
     }
     if (GetIsMultiSelect())
@@ -642,7 +600,7 @@ void TViewBaseFindV2::MakeError(const QString &AErrorCodes)
     QString message;
     QString code;
     if (CheckError(AErrorCodes, QStringLiteral("#list_retrieve"), code))
-        message = BuildErrorText(FindText("base_find_error_list_retrieve"), code);
+        message = BuildErrorText(FindV2Text("base_find_error_list_retrieve"), code);
     FinishMakeError(AErrorCodes, message);
 }
 
@@ -763,7 +721,7 @@ void TViewBaseFindV2::ButtonPageClick(QObject *ASender)
 void TViewBaseFindV2::UpdateButtonItemsPerPage()
 {
     ButtonItemsPerPage->setText(
-        FindText("base_find_items_per_page").replace(QStringLiteral("#count"), QString::number(FItemsPerPage)));
+        FindV2Text("base_find_items_per_page").replace(QStringLiteral("#count"), QString::number(FItemsPerPage)));
     UpdateButtonWidth(ButtonItemsPerPage, 8, QStringLiteral("WW"));
 }
 
@@ -793,7 +751,7 @@ void TViewBaseFindV2::MenuItemItemsPerPageClick(QObject *ASender)
 
 void TViewBaseFindV2::ClearGrid(bool AUpdate)
 {
-    TGridUpdate update(GridItems, AUpdate);
+    TFindGridUpdate update(GridItems, AUpdate);
     for (int row = TGrid::FixedRows; row < GridItems->RowCount(); ++row)
         for (int col = 0; col < GridItems->ColumnCount(); ++col)
             GridItems->RemoveCellControl(col, row);
@@ -803,7 +761,7 @@ void TViewBaseFindV2::ClearGrid(bool AUpdate)
 void TViewBaseFindV2::FillGrid(bool AUpdate)
 {
     {
-        TGridUpdate update(GridItems, AUpdate);
+        TFindGridUpdate update(GridItems, AUpdate);
         ClearGrid(false);
         const int count = std::max(0, GetItemsCount());
         GridItems->SetRowCount(TGrid::FixedRows + count);

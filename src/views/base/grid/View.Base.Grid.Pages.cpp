@@ -3,6 +3,7 @@
 
 #include "Core.Strings.h"
 #include "Helper.Align.h"
+#include "View.Base.Build.h"
 #include "View.Base.Grid.Pages.h"
 
 #include <QCursor>
@@ -10,37 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-namespace {
-
-// Keeps a container from painting while its children move; always reopened.
-class TUpdateBracket
-{
-public:
-    explicit TUpdateBracket(QWidget *AWidget) : FWidget(AWidget) { FWidget->setUpdatesEnabled(false); }
-    ~TUpdateBracket() { FWidget->setUpdatesEnabled(true); }
-    TUpdateBracket(const TUpdateBracket &) = delete;
-    TUpdateBracket &operator=(const TUpdateBracket &) = delete;
-
-private:
-    QWidget *FWidget;
-};
-
-// X just past a control, margins included.
-int NextX(const QWidget *AControl)
-{
-    return AControl->x() + AControl->width() + MarginsOf(AControl).right();
-}
-
-// Places the control at X (after its left margin) and shows it.
-void PlaceAt(QWidget *AControl, int &AX)
-{
-    const QMargins margins = MarginsOf(AControl);
-    AControl->move(AX + margins.left(), AControl->y());
-    AControl->show();
-    AX += margins.left() + AControl->width() + margins.right();
-}
-
-} // namespace
+using namespace ViewBuild;
 
 bool TViewBaseGrid::IsFooterVisible() const { return !LayoutFooter->isHidden(); }
 
