@@ -665,43 +665,11 @@ void TViewBaseFindV2::UpdatePages()
     for (QPushButton *button : PageButtons())
         button->hide();
     ButtonNextPage->hide();
-    int x = ButtonItemsPerPage->x() + ButtonItemsPerPage->width() + MarginsOf(ButtonItemsPerPage).right();
+    int x = NextX(ButtonItemsPerPage);
     const TPagesBarState state = ComputeFindPagesBar(GetTotalPages(), GetCurrentPage());
-    if (!state.IsPrevVisible)
-        return;
-    SetTag(ButtonPrevPage, state.PrevTag);
-    state.IsPrevEnabled ? EnableButton(ButtonPrevPage) : DisableButton(ButtonPrevPage);
-    PlaceAt(ButtonPrevPage, x);
-    for (int i = 0; i < int(state.Pages.size()); ++i)
-        SetPageButton(i, x, state.Pages[i]);
-    SetTag(ButtonNextPage, state.NextTag);
-    state.IsNextEnabled ? EnableButton(ButtonNextPage) : DisableButton(ButtonNextPage);
-    PlaceAt(ButtonNextPage, x);
-}
-
-void TViewBaseFindV2::SetPageButton(int AIndex, int &AX, int APage)
-{
     const std::vector<QPushButton *> buttons = PageButtons();
-    if (AIndex < 0 || AIndex >= int(buttons.size()))
-        return;
-    QPushButton *button = buttons[size_t(AIndex)];
-    const int current = GetCurrentPage();
-    SetStyleName(button, PageButtonStyle(APage, current));
-    if (APage < 0) {
-        button->setText(QString());
-        DisableButton(button);
-        button->resize(button->height(), button->height());
-        SetTag(button, 0);
-    } else {
-        button->setText(QString::number(APage));
-        EnableButton(button);
-        // The current page's button shows where the user is; clicking it does nothing.
-        SetHitTest(button, APage != current);
-        button->setCursor(APage == current ? Qt::ArrowCursor : Qt::PointingHandCursor);
-        UpdateButtonWidth(button, 1, QStringLiteral("WW"));
-        SetTag(button, APage);
-    }
-    PlaceAt(button, AX);
+    ShowPagesBar(*this, state, GetCurrentPage(), ButtonPrevPage, QList<QPushButton *>(buttons.begin(), buttons.end()),
+                 ButtonNextPage, x);
 }
 
 void TViewBaseFindV2::ButtonPageClick(QObject *ASender)

@@ -212,7 +212,6 @@ private:
     void InitializeGridItems();
     void GridItemsGetCellLayout(int ACol, int ARow, TGridCellLayout &ALayout, TGridCellState AState);
     void GridItemsGetCellProperties(int ACol, int ARow, TGridCellControl &ACell);
-    void SetPageButton(int AIndex, int &AX, int APage);
     // The item's key of a grid row (fixed rows excluded); empty when out of range.
     bool RowItem(int ARow, int &AIndex, std::int64_t &AId, QString &ACode) const;
     bool IsRowItemSelected(int AIndex) const;
