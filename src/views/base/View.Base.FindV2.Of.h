@@ -64,7 +64,10 @@ public:
     int GetCurrentPage() const override { return FList.CurrentPage(); }
     int GetItemsCount() const override { return FList.Count(); }
     int GetTotalPages() const override { return FList.TotalPages(); }
-    std::int64_t GetItemId(int AIndex) const override { return IsIndex(FList, AIndex) ? Id(FList.GetItem(AIndex)) : -1; }
+    std::int64_t GetItemId(int AIndex) const override
+    {
+        return IsIndex(FList, AIndex) ? Id(FList.GetItem(AIndex)) : -1;
+    }
     QString GetItemCode(int AIndex) const override
     {
         return IsIndex(FList, AIndex) ? Code(FList.GetItem(AIndex)) : QString();
