@@ -23,6 +23,8 @@ struct TFindThingsCatalogue
     static void Fill(int ACount)
     {
         Titles().clear();
+        IsDeferred() = false;
+        Pending().reset();
         for (int i = 1; i <= ACount; ++i)
             Titles() << QStringLiteral("Thing %1").arg(i, 3, 10, QLatin1Char('0'));
         Starts().clear();
@@ -37,6 +39,23 @@ struct TFindThingsCatalogue
         static std::vector<TStart> starts;
         return starts;
     }
+    // While set, a start leaves its status Waiting; Answer() completes it.
+    static bool &IsDeferred()
+    {
+        static bool value = false;
+        return value;
+    }
+    static std::shared_ptr<TBrokerTaskStatus<TThings>> &Pending()
+    {
+        static std::shared_ptr<TBrokerTaskStatus<TThings>> status;
+        return status;
+    }
+    static TFilterThings &PendingFilter()
+    {
+        static TFilterThings filter;
+        return filter;
+    }
+    static void Answer();
 };
 
 struct TThingsFindDecl
@@ -50,6 +69,16 @@ struct TThingsFindDecl
     {
         Q_UNUSED(ABroker)
         TFindThingsCatalogue::Starts().push_back({AFilter->Page(), AFilter->Count(), AFilter->Title()});
+        if (TFindThingsCatalogue::IsDeferred()) {
+            AStatus->SetState(TDataState::Waiting);
+            TFindThingsCatalogue::Pending() = AStatus;
+            TFindThingsCatalogue::PendingFilter() = *AFilter;
+            return;
+        }
+        Answer(AStatus, AFilter);
+    }
+    static void Answer(const std::shared_ptr<TBrokerTaskStatus<TThings>> &AStatus, const TFilterThings *AFilter)
+    {
         std::vector<int> matches;
         const QStringList &titles = TFindThingsCatalogue::Titles();
         for (int i = 0; i < titles.size(); ++i)
@@ -72,6 +101,13 @@ struct TThingsFindDecl
         AStatus->SetState(TDataState::Success);
     }
 };
+
+inline void TFindThingsCatalogue::Answer()
+{
+    if (Pending())
+        TThingsFindDecl::Answer(Pending(), &PendingFilter());
+    Pending().reset();
+}
 
 class TViewThingsFind : public TViewFindV2Of<TThingsFindDecl>
 {

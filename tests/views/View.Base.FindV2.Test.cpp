@@ -413,6 +413,27 @@ TEST_F(ViewBaseFindV2Test, SingleChoiceReplacesTheSelectionAndOkFollowsTheUnsele
     EXPECT_TRUE(isCancel);
 }
 
+TEST_F(ViewBaseFindV2Test, ClicksWaitForThePageAskedForAtTheShow)
+{
+    TFindThingsCatalogue::IsDeferred() = true;
+    Start(true, false);
+    EXPECT_TRUE(FView->IsWaitShown());
+    EXPECT_FALSE(FView->EditFilter->isEnabled());
+    EXPECT_FALSE(FView->ButtonCancel->isEnabled());
+    EXPECT_FALSE(FView->ButtonItemsPerPage->isEnabled());
+    Tick();
+    EXPECT_TRUE(FView->IsWaitShown()) << "still waiting";
+
+    TFindThingsCatalogue::Answer();
+    Tick();
+    EXPECT_FALSE(FView->IsWaitShown());
+    EXPECT_TRUE(FView->EditFilter->isEnabled());
+    EXPECT_TRUE(FView->ButtonCancel->isEnabled());
+    EXPECT_TRUE(FView->ButtonItemsPerPage->isEnabled());
+    EXPECT_EQ(FView->GetItemsCount(), 50);
+    EXPECT_TRUE(FView->GridItems->IsCellControlEnabled(0, 1));
+}
+
 TEST_F(ViewBaseFindV2Test, PageSizeSettingIsTakenOnlyFromAChangedLayout)
 {
     struct TCase
