@@ -22,6 +22,32 @@
 CORVANTA_VIEW_CLASS_IMPL(TViewThingsFind, TViewBaseFindV2)
 
 namespace {
+// The same things identified by code only (ids below 0); the codes read as numbers.
+struct TCodedThingsFindDecl : TThingsFindDecl
+{
+    static QString ItemCode(const TThing &AItem) { return AItem.Note(); }
+    static void StartListRetrieve(TBroker *ABroker, const std::shared_ptr<TBrokerTaskStatus<TThings>> &AStatus,
+                                  const TFilterThings *AFilter)
+    {
+        TThingsFindDecl::StartListRetrieve(ABroker, AStatus, AFilter);
+        for (TThing *thing : AStatus->Entity().ToArray()) {
+            thing->SetNote(QString::number(thing->Id() + 739));
+            thing->SetId(-1);
+        }
+    }
+};
+
+class TViewCodedThingsFind : public TViewFindV2Of<TCodedThingsFindDecl>
+{
+    CORVANTA_VIEW_CLASS(TViewCodedThingsFind)
+public:
+    using TViewFindV2Of::TViewFindV2Of;
+};
+} // namespace
+
+CORVANTA_VIEW_CLASS_IMPL(TViewCodedThingsFind, TViewBaseFindV2)
+
+namespace {
 
 constexpr double FindSecond = 1.0 / (24 * 60 * 60);
 
@@ -411,6 +437,38 @@ TEST_F(ViewBaseFindV2Test, SingleChoiceReplacesTheSelectionAndOkFollowsTheUnsele
     QTest::mouseClick(FView->ButtonCancel, Qt::LeftButton);
     EXPECT_FALSE(Tick(&isCancel));
     EXPECT_TRUE(isCancel);
+}
+
+TEST_F(ViewBaseFindV2Test, ItemsWithoutIdAreKeptByTheirCode)
+{
+    auto *view = static_cast<TViewCodedThingsFind *>(TViewCodedThingsFind::StaticViewClass()->Create(&FHost, &FBroker));
+    view->setGeometry(0, 0, 491, 570);
+    view->InitializeView();
+    view->show();
+    TViewCodedThingsFind::TOptions options;
+    options.FIsMultiSelect = true;
+    view->SetOptions(&options);
+    view->ApplyDefaultValues();
+    view->BeforeSwitchToView();
+    view->AfterSwitchToView();
+    ASSERT_EQ(view->GetItemCode(0), QStringLiteral("840"));
+    EXPECT_EQ(view->GetItemId(0), -1);
+
+    view->GridItems->ClickCellControl(0, 1);
+    view->GridItems->ClickCellControl(0, 3);
+    EXPECT_TRUE(view->IsSelected(QStringLiteral("840")));
+    ASSERT_NE(view->FindSelectedItemCard(QStringLiteral("842")), nullptr);
+    EXPECT_EQ(view->AddItemToSelected(QStringLiteral("842")), -3) << "already chosen";
+    EXPECT_EQ(view->AddItemToSelected(QStringLiteral("999")), -5) << "not on the page";
+
+    QTest::mouseClick(view->FindSelectedItemCard(QStringLiteral("840"))->ButtonClose, Qt::LeftButton);
+    EXPECT_FALSE(view->GridItems->IsCellChecked(0, 1));
+    EXPECT_TRUE(view->GridItems->IsCellChecked(0, 3));
+    ASSERT_EQ(view->GetSelectedCount(), 1);
+    EXPECT_EQ(view->GetSelectedItemCode(0), QStringLiteral("842"));
+    EXPECT_EQ(view->SelectedItemCards().size(), 1u);
+    EXPECT_EQ(view->DeleteItemFromSelected(QStringLiteral("840")), -5);
+    delete view;
 }
 
 TEST_F(ViewBaseFindV2Test, ClicksWaitForThePageAskedForAtTheShow)

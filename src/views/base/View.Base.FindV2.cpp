@@ -866,9 +866,11 @@ void TViewBaseFindV2::ButtonSelectedItemCardCloseClick(QObject *ASender)
         const QString key = TagStringOf(ASender);
         bool isNumber = false;
         std::int64_t id = key.toLongLong(&isNumber);
-        if (!isNumber)
+        // A code may read as a number ("840"): it is an id only when an item
+        // with that id is selected.
+        if (!isNumber || id < 0 || !IsSelected(id))
             id = -1;
-        if (key.isEmpty() || !(id < 0 ? IsSelected(key) : IsSelected(id)))
+        if (key.isEmpty() || (id < 0 && !IsSelected(key)))
             return;
         for (int index = 0; index < GetItemsCount(); ++index) {
             const bool isRow = id < 0 ? GetItemId(index) < 0 && GetItemCode(index) == key : GetItemId(index) == id;
