@@ -110,10 +110,7 @@ void TFormBaseFindV2::TimerTasksTimer()
         bool isOk = false;
         bool isCancel = false;
         FView->ScreenTasks(isOk, isCancel);
-        if (!isOk && !isCancel)
-            return;
-        TimerTasks->stop();
-        done(isOk ? QDialog::Accepted : QDialog::Rejected);
+        CloseOnViewFlags(this, TimerTasks, isOk, isCancel);
     } catch (const std::exception &e) {
         TLogger::Send(Tag("TimerTasksTimer") + ExceptionDetail(e), TLogLevel::Error);
     }
@@ -128,11 +125,7 @@ void TFormBaseFindV2::done(int AResult)
 void TFormBaseFindV2::FormClose()
 {
     try {
-        TimerTasks->stop();
-        if (!FView)
-            return;
-        FView->BeforeSwitchFromView();
-        FView->AfterSwitchFromView();
+        SwitchFromHostedView(TimerTasks, FView);
     } catch (const std::exception &e) {
         TLogger::Send(Tag("FormClose") + ExceptionDetail(e), TLogLevel::Error);
     }

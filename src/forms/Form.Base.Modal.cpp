@@ -62,3 +62,21 @@ void ApplyViewTheme(TViewBase *AView, const QString &ATheme, const QString &ABas
     AView->SetBaseFontSize(ABaseFontSize);
     AView->SetLocale(ALocale);
 }
+
+bool CloseOnViewFlags(QDialog *AForm, QTimer *ATimer, bool AIsOk, bool AIsCancel)
+{
+    if (!AIsOk && !AIsCancel)
+        return false;
+    ATimer->stop();
+    AForm->done(AIsOk ? QDialog::Accepted : QDialog::Rejected);
+    return true;
+}
+
+void SwitchFromHostedView(QTimer *ATimer, TViewBase *AView)
+{
+    ATimer->stop();
+    if (!AView)
+        return;
+    AView->BeforeSwitchFromView();
+    AView->AfterSwitchFromView();
+}

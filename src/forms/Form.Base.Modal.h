@@ -20,6 +20,11 @@ QTimer *CreateTasksTimer(QDialog *AForm, std::function<void()> ATick);
 // Runs AForm modally with ATimer running only meanwhile (also when the run
 // raises); the dialog's result code.
 int ExecWithTasksTimer(QDialog *AForm, QTimer *ATimer);
+// The end of a watch tick: when the view raised OK or Cancel, the timer
+// stops and the dialog closes with that result. True when it closed.
+bool CloseOnViewFlags(QDialog *AForm, QTimer *ATimer, bool AIsOk, bool AIsCancel);
+// The close of a hosted view: the watch stops, then the view's switch-away steps.
+void SwitchFromHostedView(QTimer *ATimer, TViewBase *AView);
 // The caller's theme, fonts and locale for the hosted view (null: nothing).
 void ApplyViewTheme(TViewBase *AView, const QString &ATheme, const QString &ABaseFontName, int ABaseFontSize,
                     const QString &ALocale);

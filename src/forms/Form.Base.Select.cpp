@@ -146,10 +146,7 @@ void TFormBaseSelect::TimerTasksTimer()
         bool isOk = false;
         bool isCancel = false;
         FView->ScreenTasks(isOk, isCancel);
-        if (!isOk && !isCancel)
-            return;
-        TimerTasks->stop();
-        done(isOk ? QDialog::Accepted : QDialog::Rejected);
+        CloseOnViewFlags(this, TimerTasks, isOk, isCancel);
     } catch (const std::exception &e) {
         TLogger::Send(QStringLiteral("[") + Tag("TimerTasksTimer") + QStringLiteral("] exception: ")
                           + ExceptionDetail(e),
@@ -189,11 +186,7 @@ void TFormBaseSelect::done(int AResult)
 void TFormBaseSelect::FormClose()
 {
     try {
-        TimerTasks->stop();
-        if (!FView)
-            return;
-        FView->BeforeSwitchFromView();
-        FView->AfterSwitchFromView();
+        SwitchFromHostedView(TimerTasks, FView);
     } catch (const std::exception &e) {
         TLogger::Send(QStringLiteral("[") + Tag("FormClose") + QStringLiteral("] exception: ") + ExceptionDetail(e),
                       TLogLevel::Error);
