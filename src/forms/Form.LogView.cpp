@@ -1,7 +1,7 @@
 #include "Form.LogView.h"
 
 #include "Core.Strings.h"
-#include "View.Base.Build.h"
+#include "Helper.UpdateBracket.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -334,7 +334,7 @@ void TFormLogView::ButtonStopClick()
 
 void TFormLogView::ButtonClearClick()
 {
-    const ViewBuild::TUpdateBracket update(GridLogView);
+    const TUpdateBracket update(GridLogView);
     GridLogView->setRowCount(0);
     FLogMessages.clear();
     FUnformattedTexts.clear();
@@ -364,7 +364,7 @@ void TFormLogView::TimerUpdateTimer()
                      && ranges[0].topRow() == GridLogView->rowCount() - 1)
                 followColumn = ranges[0].leftColumn();
 
-            const ViewBuild::TUpdateBracket update(GridLogView);
+            const TUpdateBracket update(GridLogView);
             for (std::size_t i = first; i < messages.size(); ++i)
                 AddLogMessage(messages[i]);
         }
@@ -445,7 +445,7 @@ void TFormLogView::GridLogViewCellClick(int ARow, int)
 {
     if (ARow < 0 || ARow >= FUnformattedTexts.size())
         return;
-    const ViewBuild::TUpdateBracket update(GridLogView);
+    const TUpdateBracket update(GridLogView);
     UpdateRowHeight(ARow, true);
 }
 
@@ -479,7 +479,7 @@ void TFormLogView::resizeEvent(QResizeEvent *AEvent)
 
 void TFormLogView::FormResize()
 {
-    const ViewBuild::TUpdateBracket update(GridLogView);
+    const TUpdateBracket update(GridLogView);
     const int timeWidth = MeasureLogText(QStringLiteral("W99.99.9999W99:99:99W"), 10000).width();
     const int levelWidth = MeasureLogText(QStringLiteral("WWWWWWWWW"), 10000).width();
     GridLogView->setColumnWidth(0, timeWidth);

@@ -19,16 +19,16 @@ namespace {
 const QStringList Items = {QStringLiteral("Nab"), QStringLiteral("Bank"), QStringLiteral("ANNA"),
                            QStringLiteral("plan"), QStringLiteral("Осень")};
 
-struct TListRun
+struct TListDialogOutcome
 {
     int Calls = 0;
     int Index = -2;
 };
 
 // Runs the dialog; AUser acts inside its modal loop like a user would.
-TListRun RunFormList(const QStringList &AItems, int ASelectedIndex, const std::function<void(TFormList *)> &AUser)
+TListDialogOutcome RunFormList(const QStringList &AItems, int ASelectedIndex, const std::function<void(TFormList *)> &AUser)
 {
-    TListRun outcome;
+    TListDialogOutcome outcome;
     auto *form = new TFormList;
     QPointer<TFormList> guard(form);
     QTimer::singleShot(0, form, [form, AUser] { AUser(form); });
@@ -99,7 +99,7 @@ TEST(FormList, FilterNarrowsByAnyCaseSubstring)
         {QStringLiteral("осе"), {QStringLiteral("Осень")}},
         {QStringLiteral("zzz"), {}},
     };
-    const TListRun outcome = RunFormList(Items, -1, [&cases](TFormList *AForm) {
+    const TListDialogOutcome outcome = RunFormList(Items, -1, [&cases](TFormList *AForm) {
         EXPECT_EQ(Shown(AForm), Items) << "all strings at first, in the caller's order";
         EXPECT_EQ(AForm->windowTitle(), QStringLiteral("Выбор"));
         for (const auto &c : cases) {
@@ -114,7 +114,7 @@ TEST(FormList, FilterNarrowsByAnyCaseSubstring)
 
 TEST(FormList, OkReportsTheIndexInTheCallersList)
 {
-    const TListRun outcome = RunFormList(Items, -1, [](TFormList *AForm) {
+    const TListDialogOutcome outcome = RunFormList(Items, -1, [](TFormList *AForm) {
         Type(AForm, QStringLiteral("an"));
         ClickRow(AForm, 2); // "plan", the caller's 3
         EXPECT_EQ(AForm->SelectedIndex(), 3);
@@ -126,7 +126,7 @@ TEST(FormList, OkReportsTheIndexInTheCallersList)
 
 TEST(FormList, OkWaitsForAChosenRow)
 {
-    const TListRun outcome = RunFormList(Items, -1, [](TFormList *AForm) {
+    const TListDialogOutcome outcome = RunFormList(Items, -1, [](TFormList *AForm) {
         QPointer<TFormList> guard(AForm);
         EXPECT_EQ(AForm->SelectedIndex(), -1);
         QTest::mouseClick(AForm->RectangleButtonOk, Qt::LeftButton);
@@ -147,7 +147,7 @@ TEST(FormList, EveryWayOutButOkAndDoubleClickIsACancel)
     };
     for (const auto &[name, leave] : exits) {
         SCOPED_TRACE(name);
-        const TListRun outcome = RunFormList(Items, 2, [leave](TFormList *AForm) {
+        const TListDialogOutcome outcome = RunFormList(Items, 2, [leave](TFormList *AForm) {
             EXPECT_EQ(AForm->SelectedIndex(), 2) << "the initial selection shows";
             leave(AForm);
         });
@@ -158,7 +158,7 @@ TEST(FormList, EveryWayOutButOkAndDoubleClickIsACancel)
 
 TEST(FormList, DoubleClickPicksAndEmptyListsGiveNothing)
 {
-    TListRun outcome = RunFormList(Items, -1, [](TFormList *AForm) {
+    TListDialogOutcome outcome = RunFormList(Items, -1, [](TFormList *AForm) {
         Type(AForm, QStringLiteral("ANN"));
         QTableWidget *grid = AForm->GridItems;
         const QPoint at = grid->visualRect(grid->model()->index(0, 0)).center();

@@ -1,7 +1,8 @@
 #pragma once
 // Small helpers the screens build their controls with in code: named
 // children and menu items, docking with margins, left-to-right placement in
-// a bar, and a paint bracket for containers whose children move.
+// a bar. (The paint bracket for containers whose children move is
+// TUpdateBracket of Helper.UpdateBracket.h.)
 #include "Helper.Align.h"
 
 #include <QAction>
@@ -55,18 +56,5 @@ inline void PlaceAt(QWidget *AControl, int &AX)
     AControl->show();
     AX += margins.left() + AControl->width() + margins.right();
 }
-
-// Keeps a container from painting while its children move; always reopened.
-class TUpdateBracket
-{
-public:
-    explicit TUpdateBracket(QWidget *AWidget) : FWidget(AWidget) { FWidget->setUpdatesEnabled(false); }
-    ~TUpdateBracket() { FWidget->setUpdatesEnabled(true); }
-    TUpdateBracket(const TUpdateBracket &) = delete;
-    TUpdateBracket &operator=(const TUpdateBracket &) = delete;
-
-private:
-    QWidget *FWidget;
-};
 
 } // namespace ViewBuild

@@ -7,6 +7,7 @@
 #include "Core.Strings.h"
 #include "Core.ViewFactory.h"
 #include "Helper.Align.h"
+#include "Helper.UpdateBracket.h"
 #include "Model.RemoteData.h"
 #include "Model.Translate.h"
 #include "Platform.Grid.h"

@@ -3,6 +3,7 @@
 
 #include "Core.Strings.h"
 #include "Helper.Align.h"
+#include "Helper.UpdateBracket.h"
 #include "View.Base.Build.h"
 #include "View.Base.Grid.Pages.h"
 

@@ -1,0 +1,185 @@
+#include "Form.Base.Find.h"
+
+#include "Core.Common.Release.h"
+#include "Core.Exceptions.h"
+#include "Core.Logging.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+constexpr int FindClientWidth = 464;
+constexpr int FindClientHeight = 560;
+} // namespace
+
+TFormBaseFind::TFormBaseFind(QWidget *AOwner, RViewBase AViewClass, TBroker *ABroker) : QDialog(nullptr)
+{
+    Q_UNUSED(AOwner)
+    setObjectName(QStringLiteral("FormBaseFind"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Выбор"));
+    resize(FindClientWidth, FindClientHeight);
+
+    TimerTasks = new QTimer(this);
+    TimerTasks->setObjectName(QStringLiteral("TimerTasks"));
+    TimerTasks->setInterval(50);
+    connect(TimerTasks, &QTimer::timeout, this, [this] { TimerTasksTimer(); });
+
+    if (!AViewClass || !AViewClass->InheritsFrom(TViewBaseFind::StaticViewClass()))
+        throw EArgumentException(QStringLiteral("Not a find view: ")
+                                 + (AViewClass ? AViewClass->ClassName() : QStringLiteral("nil")));
+    std::unique_ptr<TViewBase> view(AViewClass->Create(this, ABroker));
+    FView = qobject_cast<TViewBaseFind *>(view.get());
+    if (!FView)
+        throw EArgumentException(QStringLiteral("Not a find view: ") + AViewClass->ClassName());
+    view.release();
+    FView->setGeometry(rect());
+    FView->InitializeView();
+    FView->DialogMoveToCenter(this);
+}
+
+TFormBaseFind::~TFormBaseFind()
+{
+    TimerTasks->stop();
+    if (!FView)
+        return;
+    std::unique_ptr<TViewBaseFind> view(FView);
+    FView = nullptr;
+    view->setParent(nullptr);
+    SafeFree(std::move(view));
+}
+
+void TFormBaseFind::LogFailure(const char *ARoutine, const std::exception &e) const
+{
+    TLogger::Send(QStringLiteral("[") + QLatin1String(metaObject()->className()) + u'.' + QLatin1String(ARoutine)
+                      + QStringLiteral("] exception: ") + ExceptionDetail(e),
+                  TLogLevel::Error);
+}
+
+void TFormBaseFind::ApplyTheme(const QString &AStyleBook, const QString &ATheme, QObject *AThemeBitmaps,
+                               const QString &ABaseFontName, int ABaseFontSize, const QString &ALocale)
+{
+    setStyleSheet(AStyleBook);
+    if (!FView)
+        return;
+    FView->SetTheme(ATheme);
+    FView->SetThemeBitmaps(AThemeBitmaps);
+    FView->SetBaseFontName(ABaseFontName);
+    FView->SetBaseFontSize(ABaseFontSize);
+    FView->SetLocale(ALocale);
+    FView->ApplyScreenOptions();
+}
+
+bool TFormBaseFind::StartModal(const QString &ATitle, bool AIsUnselectEnable)
+{
+    try {
+        if (!FView)
+            return false;
+        FView->setGeometry(rect());
+        FView->SetIsInitialized(true);
+        FView->SetTitle(ATitle);
+        FView->SetIsUnselectEnable(AIsUnselectEnable);
+        FView->BeforeSwitchToView();
+        TimerTasks->start();
+        FIsShowPending = true;
+        int modalResult = QDialog::Rejected;
+        try {
+            modalResult = exec();
+        } catch (...) {
+            TimerTasks->stop();
+            throw;
+        }
+        TimerTasks->stop();
+        return modalResult == QDialog::Accepted;
+    } catch (const std::exception &e) {
+        LogFailure("StartModal", e);
+        return false;
+    }
+}
+
+void TFormBaseFind::showEvent(QShowEvent *AEvent)
+{
+    QDialog::showEvent(AEvent);
+    if (FIsShowPending) {
+        FIsShowPending = false;
+        FormShow();
+    }
+}
+
+void TFormBaseFind::FormShow()
+{
+    try {
+        if (!FView)
+            return;
+        FView->raise();
+        FView->setFocus();
+        FView->AfterSwitchToView();
+    } catch (const std::exception &e) {
+        LogFailure("FormShow", e);
+    }
+}
+
+void TFormBaseFind::TimerTasksTimer()
+{
+    try {
+        if (!FView)
+            return;
+        bool isOk = false;
+        bool isCancel = false;
+        FView->ScreenTasks(isOk, isCancel);
+        if (!isOk && !isCancel)
+            return;
+        TimerTasks->stop();
+        done(isOk ? QDialog::Accepted : QDialog::Rejected);
+    } catch (const std::exception &e) {
+        LogFailure("TimerTasksTimer", e);
+    }
+}
+
+void TFormBaseFind::done(int AResult)
+{
+    FormClose();
+    QDialog::done(AResult);
+}
+
+void TFormBaseFind::FormClose()
+{
+    try {
+        TimerTasks->stop();
+        if (!FView)
+            return;
+        FView->TimerAutoFocus->stop();
+        FView->BeforeSwitchFromView();
+        FView->AfterSwitchFromView();
+    } catch (const std::exception &e) {
+        LogFailure("FormClose", e);
+    }
+}
+
+void TFormBaseFind::keyPressEvent(QKeyEvent *AEvent)
+{
+    // Escape acts on release; Return has no default button to press here.
+    if (AEvent->key() == Qt::Key_Escape || AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) {
+        AEvent->accept();
+        return;
+    }
+    QDialog::keyPressEvent(AEvent);
+}
+
+void TFormBaseFind::keyReleaseEvent(QKeyEvent *AEvent)
+{
+    if (AEvent->key() == Qt::Key_Escape) {
+        AEvent->accept();
+        done(QDialog::Rejected);
+        return;
+    }
+    QDialog::keyReleaseEvent(AEvent);
+}
+
+void TFormBaseFind::resizeEvent(QResizeEvent *AEvent)
+{
+    QDialog::resizeEvent(AEvent);
+    if (FView)
+        FView->setGeometry(rect());
+}
