@@ -125,6 +125,8 @@ void TFormBaseFindV2::done(int AResult)
 void TFormBaseFindV2::FormClose()
 {
     try {
+        if (FView)
+            FView->TimerAutoFocus->stop();
         SwitchFromHostedView(TimerTasks, FView);
     } catch (const std::exception &e) {
         TLogger::Send(Tag("FormClose") + ExceptionDetail(e), TLogLevel::Error);
