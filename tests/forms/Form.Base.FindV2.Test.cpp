@@ -18,7 +18,7 @@
 namespace {
 
 // A users picker as an entity picker of another area declares it.
-struct TUsersFindDecl
+struct TStaffFindDecl
 {
     using TList = TUsers;
     using TFilter = TFilterUsers;
@@ -30,19 +30,19 @@ struct TUsersFindDecl
     }
 };
 
-class TViewUsersFind : public TViewFindV2Of<TUsersFindDecl>
+class TViewStaffFind : public TViewFindV2Of<TStaffFindDecl>
 {
-    CORVANTA_VIEW_CLASS(TViewUsersFind)
+    CORVANTA_VIEW_CLASS(TViewStaffFind)
 public:
     using TViewFindV2Of::TViewFindV2Of;
 };
 
-using TFormUsersFind = TFormFindV2Of<TViewUsersFind>;
-using TUsersFindOptions = TViewUsersFind::TOptions;
+using TFormStaffFind = TFormFindV2Of<TViewStaffFind>;
+using TStaffFindOptions = TViewStaffFind::TOptions;
 
 } // namespace
 
-CORVANTA_VIEW_CLASS_IMPL(TViewUsersFind, TViewBaseFindV2)
+CORVANTA_VIEW_CLASS_IMPL(TViewStaffFind, TViewBaseFindV2)
 
 namespace {
 
@@ -64,7 +64,7 @@ protected:
     }
 
     // Waits (without a fixed sleep) until the picker shows its first page.
-    static bool WaitForRows(TFormUsersFind &AForm)
+    static bool WaitForRows(TFormStaffFind &AForm)
     {
         return QTest::qWaitFor([&AForm] { return AForm.View()->GetItemsCount() > 0; }, 4000);
     }
@@ -74,19 +74,19 @@ protected:
 
 TEST_F(FormBaseFindV2Test, MultipleChoiceFromTheServiceListIsConfirmedWithOk)
 {
-    TFormUsersFind form(nullptr, &Broker);
+    TFormStaffFind form(nullptr, &Broker);
     form.ApplyTheme(QString(), QStringLiteral("light"), QStringLiteral("Arial"), 12, QStringLiteral("ru"));
-    EXPECT_EQ(form.ClassName(), QStringLiteral("TFormUsersFind"));
-    TUsersFindOptions options;
+    EXPECT_EQ(form.ClassName(), QStringLiteral("TFormStaffFind"));
+    TStaffFindOptions options;
     options.FIsMultiSelect = true;
     options.FTitle = QStringLiteral("Сотрудники");
     std::vector<std::int64_t> picked;
     bool wasOpenAfterOk = false;
-    const bool result = RunModal<TFormUsersFind>(
+    const bool result = RunModal<TFormStaffFind>(
         form, [&] { return form.StartModal(&options, nullptr); },
-        [&](TFormUsersFind &AForm) {
+        [&](TFormStaffFind &AForm) {
             ASSERT_TRUE(WaitForRows(AForm));
-            TViewUsersFind *view = AForm.View();
+            TViewStaffFind *view = AForm.View();
             EXPECT_EQ(AForm.windowTitle(), QStringLiteral("Сотрудники"));
             EXPECT_EQ(AForm.height(), view->height()) << "the form takes the view's height";
             EXPECT_EQ(view->GetItemsCount(), 12);
@@ -113,11 +113,11 @@ TEST_F(FormBaseFindV2Test, MultipleChoiceFromTheServiceListIsConfirmedWithOk)
 TEST_F(FormBaseFindV2Test, OkFollowsTheUnselectOptionAndEscapeCancels)
 {
     // With the option an empty choice is confirmed.
-    TFormUsersFind permissive(nullptr, &Broker);
-    TUsersFindOptions options;
+    TFormStaffFind permissive(nullptr, &Broker);
+    TStaffFindOptions options;
     options.FIsUnselect = true;
-    EXPECT_TRUE(RunModal<TFormUsersFind>(permissive, [&] { return permissive.StartModal(&options, nullptr); },
-                                         [](TFormUsersFind &AForm) {
+    EXPECT_TRUE(RunModal<TFormStaffFind>(permissive, [&] { return permissive.StartModal(&options, nullptr); },
+                                         [](TFormStaffFind &AForm) {
                                              ASSERT_TRUE(WaitForRows(AForm));
                                              QTest::mouseClick(AForm.View()->ButtonOk, Qt::LeftButton);
                                          }));
@@ -125,11 +125,11 @@ TEST_F(FormBaseFindV2Test, OkFollowsTheUnselectOptionAndEscapeCancels)
     EXPECT_EQ(permissive.SelectedItem(), nullptr);
 
     // Without it OK does nothing until a user is chosen; Escape then cancels the choice.
-    TFormUsersFind strict(nullptr, &Broker);
+    TFormStaffFind strict(nullptr, &Broker);
     options.FIsUnselect = false;
     bool wasOpen = false;
-    EXPECT_FALSE(RunModal<TFormUsersFind>(strict, [&] { return strict.StartModal(&options, nullptr); },
-                                          [&wasOpen](TFormUsersFind &AForm) {
+    EXPECT_FALSE(RunModal<TFormStaffFind>(strict, [&] { return strict.StartModal(&options, nullptr); },
+                                          [&wasOpen](TFormStaffFind &AForm) {
                                               ASSERT_TRUE(WaitForRows(AForm));
                                               AForm.View()->ButtonOkClick();
                                               AForm.TimerTasksTimer();
@@ -141,9 +141,9 @@ TEST_F(FormBaseFindV2Test, OkFollowsTheUnselectOptionAndEscapeCancels)
     EXPECT_TRUE(wasOpen);
 
     // The window's close icon cancels too.
-    TFormUsersFind closed(nullptr, &Broker);
-    EXPECT_FALSE(RunModal<TFormUsersFind>(closed, [&] { return closed.StartModal(&options, nullptr); },
-                                          [](TFormUsersFind &AForm) {
+    TFormStaffFind closed(nullptr, &Broker);
+    EXPECT_FALSE(RunModal<TFormStaffFind>(closed, [&] { return closed.StartModal(&options, nullptr); },
+                                          [](TFormStaffFind &AForm) {
                                               AForm.View()->GridItems->ClickCellControl(0, 1);
                                               AForm.close();
                                               EXPECT_FALSE(AForm.isVisible());
@@ -169,14 +169,14 @@ TEST_F(FormBaseFindV2Test, FailedRetrieveShowsWhyAndKeepsTheChoice)
         Service.ClearFaults();
         Service.AddFault("GET", "/users", c.Fault);
         FHost.Popups.clear();
-        TFormUsersFind form(nullptr, &Broker);
-        TUsersFindOptions options;
+        TFormStaffFind form(nullptr, &Broker);
+        TStaffFindOptions options;
         options.FIsMultiSelect = true;
-        RunModal<TFormUsersFind>(form, [&] { return form.StartModal(&options, &current); },
-                                 [&c, this](TFormUsersFind &AForm) {
+        RunModal<TFormStaffFind>(form, [&] { return form.StartModal(&options, &current); },
+                                 [&c, this](TFormStaffFind &AForm) {
                                      EXPECT_TRUE(QTest::qWaitFor([this] { return !FHost.Popups.isEmpty(); }, 4000))
                                          << c.Name;
-                                     TViewUsersFind *view = AForm.View();
+                                     TViewStaffFind *view = AForm.View();
                                      EXPECT_EQ(view->GridItems->RowCount(), TGrid::FixedRows) << c.Name;
                                      EXPECT_TRUE(view->LayoutPages->isHidden()) << c.Name;
                                      EXPECT_EQ(view->SelectedPage(), 1);
@@ -192,13 +192,13 @@ TEST_F(FormBaseFindV2Test, FailedRetrieveShowsWhyAndKeepsTheChoice)
 
 TEST_F(FormBaseFindV2Test, EachModalStartPreparesTheViewAgain)
 {
-    TFormUsersFind form(nullptr, &Broker);
-    TUsersFindOptions options;
+    TFormStaffFind form(nullptr, &Broker);
+    TStaffFindOptions options;
     options.FSearchTitle = QStringLiteral("Кого ищем?");
     for (int run = 1; run <= 2; ++run) {
         bool wasFocusPending = false;
-        EXPECT_FALSE(RunModal<TFormUsersFind>(form, [&] { return form.StartModal(&options, nullptr); },
-                                              [&](TFormUsersFind &AForm) {
+        EXPECT_FALSE(RunModal<TFormStaffFind>(form, [&] { return form.StartModal(&options, nullptr); },
+                                              [&](TFormStaffFind &AForm) {
                                                   wasFocusPending = AForm.View()->TimerAutoFocus->isActive();
                                                   ASSERT_TRUE(WaitForRows(AForm));
                                                   EXPECT_TRUE(AForm.isVisible()) << "no answer left from the last run";
