@@ -1,5 +1,6 @@
 #include "Form.Base.Find.h"
 
+#include "Form.Base.Modal.h"
 #include "Core.Common.Release.h"
 #include "Core.Exceptions.h"
 #include "Core.Logging.h"
@@ -15,16 +16,8 @@ constexpr int FindClientHeight = 560;
 TFormBaseFind::TFormBaseFind(QWidget *AOwner, RViewBase AViewClass, TBroker *ABroker) : QDialog(nullptr)
 {
     Q_UNUSED(AOwner)
-    setObjectName(QStringLiteral("FormBaseFind"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Выбор"));
-    resize(FindClientWidth, FindClientHeight);
-
-    TimerTasks = new QTimer(this);
-    TimerTasks->setObjectName(QStringLiteral("TimerTasks"));
-    TimerTasks->setInterval(50);
-    connect(TimerTasks, &QTimer::timeout, this, [this] { TimerTasksTimer(); });
+    InitializePickerForm(this, QStringLiteral("FormBaseFind"), FindClientWidth, FindClientHeight);
+    TimerTasks = CreateTasksTimer(this, [this] { TimerTasksTimer(); });
 
     if (!AViewClass || !AViewClass->InheritsFrom(TViewBaseFind::StaticViewClass()))
         throw EArgumentException(QStringLiteral("Not a find view: ")
@@ -42,12 +35,7 @@ TFormBaseFind::TFormBaseFind(QWidget *AOwner, RViewBase AViewClass, TBroker *ABr
 TFormBaseFind::~TFormBaseFind()
 {
     TimerTasks->stop();
-    if (!FView)
-        return;
-    std::unique_ptr<TViewBaseFind> view(FView);
-    FView = nullptr;
-    view->setParent(nullptr);
-    SafeFree(std::move(view));
+    FreeHostedView(FView);
 }
 
 void TFormBaseFind::LogFailure(const char *ARoutine, const std::exception &e) const
@@ -63,11 +51,8 @@ void TFormBaseFind::ApplyTheme(const QString &AStyleBook, const QString &ATheme,
     setStyleSheet(AStyleBook);
     if (!FView)
         return;
-    FView->SetTheme(ATheme);
+    ApplyViewTheme(FView, ATheme, ABaseFontName, ABaseFontSize, ALocale);
     FView->SetThemeBitmaps(AThemeBitmaps);
-    FView->SetBaseFontName(ABaseFontName);
-    FView->SetBaseFontSize(ABaseFontSize);
-    FView->SetLocale(ALocale);
     FView->ApplyScreenOptions();
 }
 
@@ -81,17 +66,8 @@ bool TFormBaseFind::StartModal(const QString &ATitle, bool AIsUnselectEnable)
         FView->SetTitle(ATitle);
         FView->SetIsUnselectEnable(AIsUnselectEnable);
         FView->BeforeSwitchToView();
-        TimerTasks->start();
         FIsShowPending = true;
-        int modalResult = QDialog::Rejected;
-        try {
-            modalResult = exec();
-        } catch (...) {
-            TimerTasks->stop();
-            throw;
-        }
-        TimerTasks->stop();
-        return modalResult == QDialog::Accepted;
+        return ExecWithTasksTimer(this, TimerTasks) == QDialog::Accepted;
     } catch (const std::exception &e) {
         LogFailure("StartModal", e);
         return false;
@@ -128,10 +104,7 @@ void TFormBaseFind::TimerTasksTimer()
         bool isOk = false;
         bool isCancel = false;
         FView->ScreenTasks(isOk, isCancel);
-        if (!isOk && !isCancel)
-            return;
-        TimerTasks->stop();
-        done(isOk ? QDialog::Accepted : QDialog::Rejected);
+        CloseOnViewFlags(this, TimerTasks, isOk, isCancel);
     } catch (const std::exception &e) {
         LogFailure("TimerTasksTimer", e);
     }
@@ -146,12 +119,9 @@ void TFormBaseFind::done(int AResult)
 void TFormBaseFind::FormClose()
 {
     try {
-        TimerTasks->stop();
-        if (!FView)
-            return;
-        FView->TimerAutoFocus->stop();
-        FView->BeforeSwitchFromView();
-        FView->AfterSwitchFromView();
+        if (FView)
+            FView->TimerAutoFocus->stop();
+        SwitchFromHostedView(TimerTasks, FView);
     } catch (const std::exception &e) {
         LogFailure("FormClose", e);
     }

@@ -1,6 +1,7 @@
 #include "Form.Base.Select.h"
 
 #include "Core.Common.Release.h"
+#include "Form.Base.Modal.h"
 #include "Core.Exceptions.h"
 #include "Core.Logging.h"
 #include "Helper.Align.h"
@@ -21,32 +22,13 @@ constexpr int MinWidthWithoutView = 300;
 // DialogMoveToButton marks a form placed above its control with Tag 1.
 constexpr int PlacedAboveTag = 1;
 
-QWidget *MainWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (dynamic_cast<TViewHost *>(widget))
-            return widget;
-    return nullptr;
-}
 } // namespace
 
 TFormBaseSelect::TFormBaseSelect(QWidget *AParent, RViewBase AViewClass) : QDialog(nullptr)
 {
     Q_UNUSED(AParent)
-    setObjectName(QStringLiteral("FormBaseSelect"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Выбор"));
-    resize(ClientWidth, ClientHeight);
-    if (QWidget *main = MainWindow()) {
-        const QRect around = main->frameGeometry();
-        move(around.left() + (around.width() - width()) / 2, around.top() + (around.height() - height()) / 2);
-    }
-
-    TimerTasks = new QTimer(this);
-    TimerTasks->setObjectName(QStringLiteral("TimerTasks"));
-    TimerTasks->setInterval(50);
-    connect(TimerTasks, &QTimer::timeout, this, [this] { TimerTasksTimer(); });
+    InitializePickerForm(this, QStringLiteral("FormBaseSelect"), ClientWidth, ClientHeight);
+    TimerTasks = CreateTasksTimer(this, [this] { TimerTasksTimer(); });
 
     RViewBase viewClass = AViewClass ? AViewClass : TViewBaseSelect::StaticViewClass();
     if (!viewClass->InheritsFrom(TViewBaseSelect::StaticViewClass()))
@@ -64,12 +46,7 @@ TFormBaseSelect::TFormBaseSelect(QWidget *AParent, RViewBase AViewClass) : QDial
 TFormBaseSelect::~TFormBaseSelect()
 {
     TimerTasks->stop();
-    if (!FView)
-        return;
-    std::unique_ptr<TViewBaseSelect> view(FView);
-    FView = nullptr;
-    view->setParent(nullptr);
-    SafeFree(std::move(view));
+    FreeHostedView(FView);
 }
 
 QString TFormBaseSelect::Tag(const char *ARoutine) const
@@ -87,12 +64,7 @@ void TFormBaseSelect::ApplyTheme(const QString &AStyleBook, const QString &AThem
                                  int ABaseFontSize, const QString &ALocale)
 {
     setStyleSheet(AStyleBook);
-    if (!FView)
-        return;
-    FView->SetTheme(ATheme);
-    FView->SetBaseFontName(ABaseFontName);
-    FView->SetBaseFontSize(ABaseFontSize);
-    FView->SetLocale(ALocale);
+    ApplyViewTheme(FView, ATheme, ABaseFontName, ABaseFontSize, ALocale);
 }
 
 const TSelectItems *TFormBaseSelect::OrderedItems() const { return FView ? &FView->OrderedItems() : nullptr; }
@@ -157,16 +129,7 @@ bool TFormBaseSelect::StartModal(const QString &ATitle, const TSelectItems *AIte
         FView->ResizeView();
         FView->BeforeSwitchToView();
 
-        TimerTasks->start();
-        int modalResult = QDialog::Rejected;
-        try {
-            modalResult = exec();
-        } catch (...) {
-            TimerTasks->stop();
-            throw;
-        }
-        TimerTasks->stop();
-        result = modalResult == QDialog::Accepted;
+        result = ExecWithTasksTimer(this, TimerTasks) == QDialog::Accepted;
     } catch (const std::exception &e) {
         TLogger::Send(QStringLiteral("[") + Tag("StartModal") + QStringLiteral("] exception: ") + ExceptionDetail(e),
                       TLogLevel::Error);
@@ -183,10 +146,7 @@ void TFormBaseSelect::TimerTasksTimer()
         bool isOk = false;
         bool isCancel = false;
         FView->ScreenTasks(isOk, isCancel);
-        if (!isOk && !isCancel)
-            return;
-        TimerTasks->stop();
-        done(isOk ? QDialog::Accepted : QDialog::Rejected);
+        CloseOnViewFlags(this, TimerTasks, isOk, isCancel);
     } catch (const std::exception &e) {
         TLogger::Send(QStringLiteral("[") + Tag("TimerTasksTimer") + QStringLiteral("] exception: ")
                           + ExceptionDetail(e),
@@ -226,11 +186,7 @@ void TFormBaseSelect::done(int AResult)
 void TFormBaseSelect::FormClose()
 {
     try {
-        TimerTasks->stop();
-        if (!FView)
-            return;
-        FView->BeforeSwitchFromView();
-        FView->AfterSwitchFromView();
+        SwitchFromHostedView(TimerTasks, FView);
     } catch (const std::exception &e) {
         TLogger::Send(QStringLiteral("[") + Tag("FormClose") + QStringLiteral("] exception: ") + ExceptionDetail(e),
                       TLogLevel::Error);

@@ -1,6 +1,7 @@
 #include "Form.LogView.h"
 
 #include "Core.Strings.h"
+#include "Helper.UpdateBracket.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -156,19 +157,6 @@ public:
     ~TLoggerLock() { TLogger::UnLock(); }
     TLoggerLock(const TLoggerLock &) = delete;
     TLoggerLock &operator=(const TLoggerLock &) = delete;
-};
-
-// Suspends the grid's painting for a scope (one grid update).
-class TGridUpdate
-{
-public:
-    explicit TGridUpdate(QWidget *AGrid) : FGrid(AGrid) { FGrid->setUpdatesEnabled(false); }
-    ~TGridUpdate() { FGrid->setUpdatesEnabled(true); }
-    TGridUpdate(const TGridUpdate &) = delete;
-    TGridUpdate &operator=(const TGridUpdate &) = delete;
-
-private:
-    QWidget *FGrid;
 };
 
 void SetClickable(QPushButton *AButton, bool AIsEnabled)
@@ -346,7 +334,7 @@ void TFormLogView::ButtonStopClick()
 
 void TFormLogView::ButtonClearClick()
 {
-    const TGridUpdate update(GridLogView);
+    const TUpdateBracket update(GridLogView);
     GridLogView->setRowCount(0);
     FLogMessages.clear();
     FUnformattedTexts.clear();
@@ -376,7 +364,7 @@ void TFormLogView::TimerUpdateTimer()
                      && ranges[0].topRow() == GridLogView->rowCount() - 1)
                 followColumn = ranges[0].leftColumn();
 
-            const TGridUpdate update(GridLogView);
+            const TUpdateBracket update(GridLogView);
             for (std::size_t i = first; i < messages.size(); ++i)
                 AddLogMessage(messages[i]);
         }
@@ -457,7 +445,7 @@ void TFormLogView::GridLogViewCellClick(int ARow, int)
 {
     if (ARow < 0 || ARow >= FUnformattedTexts.size())
         return;
-    const TGridUpdate update(GridLogView);
+    const TUpdateBracket update(GridLogView);
     UpdateRowHeight(ARow, true);
 }
 
@@ -491,7 +479,7 @@ void TFormLogView::resizeEvent(QResizeEvent *AEvent)
 
 void TFormLogView::FormResize()
 {
-    const TGridUpdate update(GridLogView);
+    const TUpdateBracket update(GridLogView);
     const int timeWidth = MeasureLogText(QStringLiteral("W99.99.9999W99:99:99W"), 10000).width();
     const int levelWidth = MeasureLogText(QStringLiteral("WWWWWWWWW"), 10000).width();
     GridLogView->setColumnWidth(0, timeWidth);

@@ -18,6 +18,7 @@
 #include "Model.UpdaterFile.h"
 #include "Platform.Application.h"
 #include "View.Registrations.h"
+#include "View.Base.FindV2.h"
 #include "View.Base.Select.h"
 
 #include <QCloseEvent>
@@ -244,6 +245,7 @@ void TFormMain::Create(const QStringList &AArguments)
     FRegistrations->RegisterWithFactory();
     // Dialog views the window never switches to.
     RegisterViewBaseSelect();
+    RegisterViewBaseFindV2();
     TViewFactory::LazyRegisterViews();
 
     // The broker's setters take its lock, so no pause after its start is needed.

@@ -4,6 +4,7 @@
 #include "Core.Strings.h"
 #include "Helper.Align.h"
 #include "Helper.UpdateBracket.h"
+#include "View.Base.Build.h"
 #include "View.Base.Grid.Pages.h"
 
 #include <QCursor>
@@ -11,24 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-namespace {
-
-// X just past a control, margins included.
-int NextX(const QWidget *AControl)
-{
-    return AControl->x() + AControl->width() + MarginsOf(AControl).right();
-}
-
-// Places the control at X (after its left margin) and shows it.
-void PlaceAt(QWidget *AControl, int &AX)
-{
-    const QMargins margins = MarginsOf(AControl);
-    AControl->move(AX + margins.left(), AControl->y());
-    AControl->show();
-    AX += margins.left() + AControl->width() + margins.right();
-}
-
-} // namespace
+using namespace ViewBuild;
 
 bool TViewBaseGrid::IsFooterVisible() const { return !LayoutFooter->isHidden(); }
 
@@ -86,31 +70,6 @@ void TViewBaseGrid::ResizeFooter()
     UpdateButtonWidth(ButtonImportFromExcel, 6, QStringLiteral("WW"));
 }
 
-void TViewBaseGrid::SetPageButton(int AIndex, int &AX, int APage)
-{
-    const auto buttons = PageButtons();
-    if (AIndex < 0 || AIndex >= int(buttons.size()))
-        return;
-    QPushButton *button = buttons[AIndex];
-    const int current = GetCurrentPage();
-    SetStyleName(button, PageButtonStyle(APage, current));
-    if (APage < 0) {
-        button->setText(QString());
-        SetHitTest(button, true);
-        DisableButton(button);
-        button->resize(button->height(), button->height());
-    } else {
-        button->setText(QString::number(APage));
-        EnableButton(button);
-        // The current page's button shows where the user is; clicking it does nothing.
-        SetHitTest(button, APage != current);
-        button->setCursor(APage == current ? Qt::ArrowCursor : Qt::PointingHandCursor);
-        UpdateButtonWidth(button, 1, QStringLiteral("WW"));
-    }
-    SetTag(button, APage);
-    PlaceAt(button, AX);
-}
-
 void TViewBaseGrid::UpdatePages()
 {
     TUpdateBracket bracket(LayoutPages);
@@ -128,14 +87,9 @@ void TViewBaseGrid::UpdatePages()
         int x = NextX(ButtonItemsPerPage);
         const TPagesBarState state = ComputePagesBar(GetTotalPages(), GetCurrentPage());
         if (state.IsPrevVisible) {
-            SetTag(ButtonPrevPage, state.PrevTag);
-            state.IsPrevEnabled ? EnableButton(ButtonPrevPage) : DisableButton(ButtonPrevPage);
-            PlaceAt(ButtonPrevPage, x);
-            for (int i = 0; i < int(state.Pages.size()); ++i)
-                SetPageButton(i, x, state.Pages[i]);
-            SetTag(ButtonNextPage, state.NextTag);
-            state.IsNextEnabled ? EnableButton(ButtonNextPage) : DisableButton(ButtonNextPage);
-            PlaceAt(ButtonNextPage, x);
+            const auto buttons = PageButtons();
+            ShowPagesBar(*this, state, GetCurrentPage(), ButtonPrevPage,
+                         QList<QPushButton *>(buttons.begin(), buttons.end()), ButtonNextPage, x);
             LabelTotalTitle->show();
             LabelTotal->move(NextX(LabelTotalTitle) + MarginsOf(LabelTotal).left(), LabelTotal->y());
             LabelTotal->setVisible(!Trim(LabelTotalTitle->text()).isEmpty());

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 
+class QPushButton;
+class TViewBase;
+
 struct TPagesBarState
 {
     static constexpr int PageButtonCount = 9;
@@ -27,3 +30,9 @@ TPagesBarState ComputePagesBar(int ATotalPages, int ACurrentPage);
 // "nonebuttonstyle" for a gap, "pageactivebuttonstyle" for the current page,
 // "pagebuttonstyle" for the others.
 QString PageButtonStyle(int APage, int ACurrentPage);
+
+// Shows APrev, the page buttons of AState (from the first of APages on) and
+// ANext left to right from AX on, with their pages, states and looks; AX
+// ends past ANext. Nothing when AState shows no pages (the caller hides them).
+void ShowPagesBar(TViewBase &AView, const TPagesBarState &AState, int ACurrentPage, QPushButton *APrev,
+                  const QList<QPushButton *> &APages, QPushButton *ANext, int &AX);

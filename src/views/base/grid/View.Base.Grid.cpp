@@ -8,6 +8,7 @@
 #include "Helper.Align.h"
 #include "Model.Translate.h"
 #include "Platform.Grid.h"
+#include "View.Base.Build.h"
 #include "View.Translate.h"
 
 #include <QEvent>
@@ -54,36 +55,9 @@ constexpr TTranslateDefault BaseGridTexts[] = {
     {"base_grid_select_columns", "Выберите колонки:"},
 };
 
-template <class TWidget>
-TWidget *MakeChild(QWidget *AParent, const char *AName)
-{
-    auto *widget = new TWidget(AParent);
-    widget->setObjectName(QString::fromLatin1(AName));
-    return widget;
-}
-
-QAction *MakeAction(QMenu *AMenu, const char *AName)
-{
-    QAction *action = AMenu->addAction(QString());
-    action->setObjectName(QString::fromLatin1(AName));
-    return action;
-}
-
-QAction *MakeSeparator(QMenu *AMenu, const char *AName)
-{
-    QAction *action = AMenu->addSeparator();
-    action->setObjectName(QString::fromLatin1(AName));
-    return action;
-}
-
-void Place(QWidget *AControl, TAlignLayout AAlign, const QMargins &AMargins, int AWidth, int AHeight)
-{
-    if (AWidth > 0 || AHeight > 0)
-        AControl->resize(AWidth > 0 ? AWidth : AControl->width(), AHeight > 0 ? AHeight : AControl->height());
-    SetMargins(AControl, AMargins);
-    SetAlign(AControl, AAlign);
-}
 } // namespace
+
+using namespace ViewBuild;
 
 TViewBaseGrid::TViewBaseGrid(TBroker *ABroker) : TViewBaseAuthRole(ABroker), FColumns(std::make_unique<TGridColumns>())
 {

@@ -283,8 +283,6 @@ protected:
     QString TranslateDefault(const QString &AKey) const;
 
 private:
-    // One page button at the running X: a page number or a gap (negative).
-    void SetPageButton(int AIndex, int &AX, int APage);
     void CreateComponents();
     void StyleHeaderControls(TGridColumn *AColumn);
     void AttachHeaderContainer(TGridColumn *AColumn, int ACol);

@@ -1,0 +1,51 @@
+#pragma once
+// TFormFindV2Of<TView>: the host form of an entity picker built on
+// TViewFindV2Of. The caller's options and current selection go to the view
+// before the modal start; the choice is read back from the form.
+//
+//   using TFormUsersFind = TFormFindV2Of<TViewUsersFind>;
+//   TFormUsersFind form(nullptr, broker);
+//   form.ApplyTheme(styleBook, theme, fontName, fontSize, locale);
+//   TUsersFindOptions options;  options.FIsMultiSelect = true;  options.FTitle = ...;
+//   if (form.StartModal(&options, &current)) ... form.SelectedList() ...
+//
+// Its log lines name it after the view: TViewUsersFind's form is TFormUsersFind.
+#include "Form.Base.FindV2.h"
+
+template <class TView>
+class TFormFindV2Of : public TFormBaseFindV2
+{
+public:
+    using TOptions = typename TView::TOptions;
+    using TList = typename TView::TList;
+    using TItem = typename TView::TItem;
+
+    TFormFindV2Of(QWidget *AOwner, TBroker *ABroker) : TFormBaseFindV2(AOwner, TView::StaticViewClass(), ABroker) {}
+
+    QString ClassName() const override
+    {
+        QString name = TView::StaticClassName();
+        if (name.startsWith(QStringLiteral("TView")))
+            name.replace(0, 5, QStringLiteral("TForm"));
+        return name;
+    }
+
+    TView *View() const { return static_cast<TView *>(TFormBaseFindV2::View()); }
+
+    // AOptions null: the defaults (single choice, no empty choice). ASelected
+    // null: nothing chosen yet. The caption is the options' title when it has one.
+    bool StartModal(const TOptions *AOptions, const TList *ASelected)
+    {
+        if (TView *view = View()) {
+            view->SetOptions(AOptions);
+            view->SetSelectedList(ASelected);
+            if (AOptions && !AOptions->FTitle.isEmpty())
+                setWindowTitle(AOptions->FTitle);
+        }
+        return TFormBaseFindV2::StartModal();
+    }
+
+    // Null without a view.
+    const TList *SelectedList() const { return View() ? &View()->SelectedList() : nullptr; }
+    const TItem *SelectedItem() const { return View() ? View()->SelectedItem() : nullptr; }
+};

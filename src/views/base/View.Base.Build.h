@@ -1,0 +1,60 @@
+#pragma once
+// Small helpers the screens build their controls with in code: named
+// children and menu items, docking with margins, left-to-right placement in
+// a bar. (The paint bracket for containers whose children move is
+// TUpdateBracket of Helper.UpdateBracket.h.)
+#include "Helper.Align.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+namespace ViewBuild {
+
+template <class TWidget>
+TWidget *MakeChild(QWidget *AParent, const char *AName)
+{
+    auto *widget = new TWidget(AParent);
+    widget->setObjectName(QString::fromLatin1(AName));
+    return widget;
+}
+
+inline QAction *MakeAction(QMenu *AMenu, const char *AName)
+{
+    QAction *action = AMenu->addAction(QString());
+    action->setObjectName(QString::fromLatin1(AName));
+    return action;
+}
+
+inline QAction *MakeSeparator(QMenu *AMenu, const char *AName)
+{
+    QAction *action = AMenu->addSeparator();
+    action->setObjectName(QString::fromLatin1(AName));
+    return action;
+}
+
+// Size (a side of 0 keeps the current one), margins, then the docking.
+inline void Place(QWidget *AControl, TAlignLayout AAlign, const QMargins &AMargins, int AWidth, int AHeight)
+{
+    if (AWidth > 0 || AHeight > 0)
+        AControl->resize(AWidth > 0 ? AWidth : AControl->width(), AHeight > 0 ? AHeight : AControl->height());
+    SetMargins(AControl, AMargins);
+    SetAlign(AControl, AAlign);
+}
+
+// X just past a control, margins included.
+inline int NextX(const QWidget *AControl)
+{
+    return AControl->x() + AControl->width() + MarginsOf(AControl).right();
+}
+
+// Places the control at X (after its left margin), shows it and moves X past it.
+inline void PlaceAt(QWidget *AControl, int &AX)
+{
+    const QMargins margins = MarginsOf(AControl);
+    AControl->move(AX + margins.left(), AControl->y());
+    AControl->show();
+    AX += margins.left() + AControl->width() + margins.right();
+}
+
+} // namespace ViewBuild
