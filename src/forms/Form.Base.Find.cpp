@@ -129,22 +129,14 @@ void TFormBaseFind::FormClose()
 
 void TFormBaseFind::keyPressEvent(QKeyEvent *AEvent)
 {
-    // Escape acts on release; Return has no default button to press here.
-    if (AEvent->key() == Qt::Key_Escape || AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) {
+    if (CancelOnEscapePress(this, AEvent))
+        return;
+    // Return has no default button to press here.
+    if (AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) {
         AEvent->accept();
         return;
     }
     QDialog::keyPressEvent(AEvent);
-}
-
-void TFormBaseFind::keyReleaseEvent(QKeyEvent *AEvent)
-{
-    if (AEvent->key() == Qt::Key_Escape) {
-        AEvent->accept();
-        done(QDialog::Rejected);
-        return;
-    }
-    QDialog::keyReleaseEvent(AEvent);
 }
 
 void TFormBaseFind::resizeEvent(QResizeEvent *AEvent)

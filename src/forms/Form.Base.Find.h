@@ -39,7 +39,6 @@ public:
 protected:
     void showEvent(QShowEvent *AEvent) override;
     void keyPressEvent(QKeyEvent *AEvent) override;
-    void keyReleaseEvent(QKeyEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;
 
 private:

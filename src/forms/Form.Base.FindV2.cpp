@@ -133,17 +133,11 @@ void TFormBaseFindV2::FormClose()
     }
 }
 
-// Escape cancels whatever was chosen. It acts on the press: an edit holding
-// the focus keeps the release to itself.
+// Escape cancels whatever was chosen.
 void TFormBaseFindV2::keyPressEvent(QKeyEvent *AEvent)
 {
-    if (AEvent->key() == Qt::Key_Escape) {
-        AEvent->accept();
-        if (isVisible())
-            done(QDialog::Rejected);
-        return;
-    }
-    QDialog::keyPressEvent(AEvent);
+    if (!CancelOnEscapePress(this, AEvent))
+        QDialog::keyPressEvent(AEvent);
 }
 
 void TFormBaseFindV2::resizeEvent(QResizeEvent *AEvent)

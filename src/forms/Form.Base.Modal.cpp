@@ -3,6 +3,7 @@
 #include "View.Base.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace {
@@ -79,4 +80,14 @@ void SwitchFromHostedView(QTimer *ATimer, TViewBase *AView)
         return;
     AView->BeforeSwitchFromView();
     AView->AfterSwitchFromView();
+}
+
+bool CancelOnEscapePress(QDialog *AForm, QKeyEvent *AEvent)
+{
+    if (AEvent->key() != Qt::Key_Escape)
+        return false;
+    AEvent->accept();
+    if (AForm->isVisible())
+        AForm->done(QDialog::Rejected);
+    return true;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
 class QTimer;
 class TViewBase;
 
@@ -25,6 +26,9 @@ int ExecWithTasksTimer(QDialog *AForm, QTimer *ATimer);
 bool CloseOnViewFlags(QDialog *AForm, QTimer *ATimer, bool AIsOk, bool AIsCancel);
 // The close of a hosted view: the watch stops, then the view's switch-away steps.
 void SwitchFromHostedView(QTimer *ATimer, TViewBase *AView);
+// Escape cancels a shown form. It acts on the press: an edit holding the
+// focus keeps the release to itself. True when AEvent was Escape.
+bool CancelOnEscapePress(QDialog *AForm, QKeyEvent *AEvent);
 // The caller's theme, fonts and locale for the hosted view (null: nothing).
 void ApplyViewTheme(TViewBase *AView, const QString &ATheme, const QString &ABaseFontName, int ABaseFontSize,
                     const QString &ALocale);

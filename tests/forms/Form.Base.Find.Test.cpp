@@ -10,6 +10,7 @@
 #include "View.Base.Find.Of.h"
 #include "support/BrokerServiceFixture.h"
 
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -129,7 +130,8 @@ TEST_F(FormBaseFindTest, RefusalShowsTheListErrorAndEscapeReturnsFalse)
         EXPECT_TRUE(Host.Popups.first().startsWith("Не удается загрузить список.")) << Host.Popups.first().toStdString();
         EXPECT_TRUE(AForm.View()->GridRows().empty());
         EXPECT_TRUE(AForm.View()->LayoutPages->isHidden());
-        QTest::keyClick(&AForm, Qt::Key_Escape);
+        QTest::keyClick(AForm.View()->EditGridHeaderFilter, Qt::Key_Escape);
+        EXPECT_FALSE(AForm.isVisible()) << "Escape in the filter edit";
     });
     EXPECT_FALSE(result);
     EXPECT_EQ(Host.Popups.size(), 1);
