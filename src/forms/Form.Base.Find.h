@@ -7,48 +7,29 @@
 // Caller: create the form (or a TFormBaseFindOf<TView>) with the broker,
 // ApplyTheme, hand the current selection to the view, StartModal(heading,
 // unselect allowed); on true read the selection from the view; delete the form.
+#include "Form.Base.Modal.h"
 #include "View.Base.Find.h"
 
-#include <QDialog>
-
-class QTimer;
-
-class TFormBaseFind : public QDialog
+class TFormBaseFind : public TFormBaseModal
 {
     Q_OBJECT
 public:
     // AOwner is not used (the form has no owner). AViewClass must be a
     // TViewBaseFind class; anything else raises EArgumentException.
     TFormBaseFind(QWidget *AOwner, RViewBase AViewClass, TBroker *ABroker);
-    ~TFormBaseFind() override;
 
     // AStyleBook is the style sheet the form takes; AThemeBitmaps the themed icons (not owned).
     void ApplyTheme(const QString &AStyleBook, const QString &ATheme, QObject *AThemeBitmaps,
                     const QString &ABaseFontName, int ABaseFontSize, const QString &ALocale);
     // True when the dialog was closed with OK; the selection stays in the view.
     bool StartModal(const QString &ATitle, bool AIsUnselectEnable);
-    TViewBaseFind *GetView() const { return FView; }
-
-    // The 50 ms watch; public so that tests can step it.
-    void TimerTasksTimer();
-    QTimer *TimerTasks = nullptr;
-
-    // Every way out of the modal loop passes here.
-    void done(int AResult) override;
+    TViewBaseFind *GetView() const { return static_cast<TViewBaseFind *>(HostedView()); }
 
 protected:
-    void showEvent(QShowEvent *AEvent) override;
+    void PollView(bool &AIsOk, bool &AIsCancel) override;
+    void FormClose() override;
     void keyPressEvent(QKeyEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;
-
-private:
-    void FormShow();
-    void FormClose();
-    void LogFailure(const char *ARoutine, const std::exception &e) const;
-
-    TViewBaseFind *FView = nullptr;
-    // Set by each modal start: the next show runs FormShow once.
-    bool FIsShowPending = false;
 };
 
 // A picker form of one view class: the short declaration of an entity picker.

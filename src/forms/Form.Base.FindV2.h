@@ -8,13 +8,10 @@
 //
 // Caller protocol: create the form with the broker, ApplyTheme, StartModal;
 // on true read the choice from the form; then delete it.
+#include "Form.Base.Modal.h"
 #include "View.Base.FindV2.h"
 
-#include <QDialog>
-
-class QTimer;
-
-class TFormBaseFindV2 : public QDialog
+class TFormBaseFindV2 : public TFormBaseModal
 {
     Q_OBJECT
 public:
@@ -22,36 +19,22 @@ public:
     // AOwner is not used: the form has no owner. AViewClass must be a
     // TViewBaseFindV2 (EArgumentException otherwise); its InitializeView runs here.
     TFormBaseFindV2(QWidget *AOwner, RViewBase AViewClass, TBroker *ABroker);
-    ~TFormBaseFindV2() override;
 
     // AStyleBook is the style sheet the form takes.
     void ApplyTheme(const QString &AStyleBook, const QString &ATheme, const QString &ABaseFontName,
                     int ABaseFontSize, const QString &ALocale);
     // True exactly when the dialog was closed with OK; the choice stays in the view.
     bool StartModal();
-    TViewBaseFindV2 *View() const { return FView; }
+    TViewBaseFindV2 *View() const { return static_cast<TViewBaseFindV2 *>(HostedView()); }
     // The running form's class name, for log lines.
     virtual QString ClassName() const { return StaticClassName(); }
 
-    // The 50 ms watch; public so that hosts and tests can step it.
-    void TimerTasksTimer();
-    QTimer *TimerTasks = nullptr;
-
-    // Every way out of the modal loop passes here.
-    void done(int AResult) override;
-
 protected:
-    void showEvent(QShowEvent *AEvent) override;
+    void PollView(bool &AIsOk, bool &AIsCancel) override;
+    void FormClose() override;
+    QString LogClassName() const override;
     void resizeEvent(QResizeEvent *AEvent) override;
-    void keyPressEvent(QKeyEvent *AEvent) override;
 
 private:
-    QString Tag(const char *ARoutine) const;
-    void FormShow();
-    void FormClose();
     void PlaceView();
-
-    TViewBaseFindV2 *FView = nullptr;
-    // OnShow runs once per modal start.
-    bool FIsShowPending = false;
 };

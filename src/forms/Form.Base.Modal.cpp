@@ -1,10 +1,14 @@
 #include "Form.Base.Modal.h"
 
-#include "View.Base.h"
+#include "Core.Common.Release.h"
+#include "Core.Exceptions.h"
+#include "Core.Logging.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 QWidget *MainWindow()
@@ -16,78 +20,151 @@ QWidget *MainWindow()
 }
 } // namespace
 
-void InitializePickerForm(QDialog *AForm, const QString &AObjectName, int AWidth, int AHeight)
+TFormBaseModal::TFormBaseModal(const QString &AObjectName, int AWidth, int AHeight) : QDialog(nullptr)
 {
-    AForm->setObjectName(AObjectName);
-    AForm->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint);
-    AForm->setWindowTitle(QStringLiteral("Выбор"));
-    AForm->resize(AWidth, AHeight);
+    setObjectName(AObjectName);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Выбор"));
+    resize(AWidth, AHeight);
     if (QWidget *main = MainWindow()) {
         const QRect around = main->frameGeometry();
-        AForm->move(around.left() + (around.width() - AForm->width()) / 2,
-                    around.top() + (around.height() - AForm->height()) / 2);
+        move(around.left() + (around.width() - width()) / 2, around.top() + (around.height() - height()) / 2);
     }
+
+    TimerTasks = new QTimer(this);
+    TimerTasks->setObjectName(QStringLiteral("TimerTasks"));
+    TimerTasks->setInterval(50);
+    connect(TimerTasks, &QTimer::timeout, this, [this] { TimerTasksTimer(); });
 }
 
-QTimer *CreateTasksTimer(QDialog *AForm, std::function<void()> ATick)
+TFormBaseModal::~TFormBaseModal()
 {
-    auto *timer = new QTimer(AForm);
-    timer->setObjectName(QStringLiteral("TimerTasks"));
-    timer->setInterval(50);
-    QObject::connect(timer, &QTimer::timeout, AForm, std::move(ATick));
-    return timer;
+    TimerTasks->stop();
+    if (!FHostedView)
+        return;
+    // Detached first, and forgotten even when freeing it fails.
+    std::unique_ptr<TViewBase> view(FHostedView);
+    FHostedView = nullptr;
+    view->setParent(nullptr);
+    SafeFree(std::move(view));
 }
 
-int ExecWithTasksTimer(QDialog *AForm, QTimer *ATimer)
+TViewBase *TFormBaseModal::CreateHostedView(RViewBase AViewClass, RViewBase ABaseClass, TBroker *ABroker,
+                                            const QString &AKind, bool AFillForm)
 {
-    ATimer->start();
+    const QString refusal = QStringLiteral("Not a ") + AKind + QStringLiteral(" view: ");
+    if (!AViewClass || !AViewClass->InheritsFrom(ABaseClass))
+        throw EArgumentException(refusal + (AViewClass ? AViewClass->ClassName() : QStringLiteral("nil")));
+    std::unique_ptr<TViewBase> view(AViewClass->Create(this, ABroker));
+    if (!view)
+        throw EArgumentException(refusal + AViewClass->ClassName());
+    if (AFillForm)
+        view->setGeometry(rect());
+    view->InitializeView();
+    FHostedView = view.release();
+    return FHostedView;
+}
+
+void TFormBaseModal::ApplyHostedTheme(const QString &AStyleBook, const QString &ATheme, const QString &ABaseFontName,
+                                      int ABaseFontSize, const QString &ALocale)
+{
+    setStyleSheet(AStyleBook);
+    if (!FHostedView)
+        return;
+    FHostedView->SetTheme(ATheme);
+    FHostedView->SetBaseFontName(ABaseFontName);
+    FHostedView->SetBaseFontSize(ABaseFontSize);
+    FHostedView->SetLocale(ALocale);
+}
+
+bool TFormBaseModal::RunModal()
+{
+    FIsShowPending = true;
+    TimerTasks->start();
     int result = QDialog::Rejected;
     try {
-        result = AForm->exec();
+        result = exec();
     } catch (...) {
-        ATimer->stop();
+        TimerTasks->stop();
         throw;
     }
-    ATimer->stop();
-    return result;
+    TimerTasks->stop();
+    return result == QDialog::Accepted;
 }
 
-void ApplyViewTheme(TViewBase *AView, const QString &ATheme, const QString &ABaseFontName, int ABaseFontSize,
-                    const QString &ALocale)
+QString TFormBaseModal::LogClassName() const { return QLatin1String(metaObject()->className()); }
+
+void TFormBaseModal::LogFailure(const char *ARoutine, const std::exception &AError) const
 {
-    if (!AView)
+    TLogger::Send(QStringLiteral("[") + LogClassName() + u'.' + QLatin1String(ARoutine)
+                      + QStringLiteral("] exception: ") + ExceptionDetail(AError),
+                  TLogLevel::Error);
+}
+
+void TFormBaseModal::TimerTasksTimer()
+{
+    try {
+        if (!FHostedView)
+            return;
+        bool isOk = false;
+        bool isCancel = false;
+        PollView(isOk, isCancel);
+        if (!isOk && !isCancel)
+            return;
+        TimerTasks->stop();
+        done(isOk ? QDialog::Accepted : QDialog::Rejected);
+    } catch (const std::exception &e) {
+        LogFailure("TimerTasksTimer", e);
+    }
+}
+
+void TFormBaseModal::showEvent(QShowEvent *AEvent)
+{
+    QDialog::showEvent(AEvent);
+    if (!FIsShowPending)
         return;
-    AView->SetTheme(ATheme);
-    AView->SetBaseFontName(ABaseFontName);
-    AView->SetBaseFontSize(ABaseFontSize);
-    AView->SetLocale(ALocale);
+    FIsShowPending = false;
+    try {
+        if (FHostedView)
+            FormShow();
+    } catch (const std::exception &e) {
+        LogFailure("FormShow", e);
+    }
 }
 
-bool CloseOnViewFlags(QDialog *AForm, QTimer *ATimer, bool AIsOk, bool AIsCancel)
+void TFormBaseModal::FormShow()
 {
-    if (!AIsOk && !AIsCancel)
-        return false;
-    ATimer->stop();
-    AForm->done(AIsOk ? QDialog::Accepted : QDialog::Rejected);
-    return true;
+    FHostedView->raise();
+    FHostedView->setFocus();
+    FHostedView->AfterSwitchToView();
 }
 
-void SwitchFromHostedView(QTimer *ATimer, TViewBase *AView)
+void TFormBaseModal::done(int AResult)
 {
-    ATimer->stop();
-    if (!AView)
+    try {
+        TimerTasks->stop();
+        if (FHostedView)
+            FormClose();
+    } catch (const std::exception &e) {
+        LogFailure("FormClose", e);
+    }
+    QDialog::done(AResult);
+}
+
+void TFormBaseModal::FormClose()
+{
+    FHostedView->BeforeSwitchFromView();
+    FHostedView->AfterSwitchFromView();
+}
+
+void TFormBaseModal::keyPressEvent(QKeyEvent *AEvent)
+{
+    if (AEvent->key() != Qt::Key_Escape) {
+        QDialog::keyPressEvent(AEvent);
         return;
-    AView->BeforeSwitchFromView();
-    AView->AfterSwitchFromView();
-}
-
-bool CancelOnEscapePress(QDialog *AForm, QKeyEvent *AEvent)
-{
-    if (AEvent->key() != Qt::Key_Escape)
-        return false;
+    }
     AEvent->accept();
-    if (AForm->isVisible())
-        AForm->done(QDialog::Rejected);
-    return true;
+    if (isVisible())
+        done(QDialog::Rejected);
 }

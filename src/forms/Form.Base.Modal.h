@@ -1,47 +1,62 @@
 #pragma once
-// What the modal picker windows share: their window look, the watch timer
-// that polls their view, the modal run with that timer on only meanwhile,
-// the theme they hand to their view and the freeing of that view.
-#include "Core.Common.Release.h"
+// TFormBaseModal: what the modal picker windows share. A tool window with
+// the system menu as its only icon and the caption "Выбор", centred on the
+// main window; it owns one hosted view, polls it every 50 ms (only while the
+// modal run lasts) and closes with OK or Cancel when the view says so.
+// Escape and the close icon cancel. Failures of its steps are logged as
+// "[<class>.<routine>] exception: <detail>" and leave the dialog as it was.
+#include "View.Base.h"
 
 #include <QDialog>
 
-#include <functional>
-#include <memory>
-
 class QKeyEvent;
 class QTimer;
-class TViewBase;
 
-// A tool window with the system menu as its only icon, caption "Выбор",
-// AWidth by AHeight, centred on the main window when there is one.
-void InitializePickerForm(QDialog *AForm, const QString &AObjectName, int AWidth, int AHeight);
-// The form's 50 ms watch, stopped, calling ATick.
-QTimer *CreateTasksTimer(QDialog *AForm, std::function<void()> ATick);
-// Runs AForm modally with ATimer running only meanwhile (also when the run
-// raises); the dialog's result code.
-int ExecWithTasksTimer(QDialog *AForm, QTimer *ATimer);
-// The end of a watch tick: when the view raised OK or Cancel, the timer
-// stops and the dialog closes with that result. True when it closed.
-bool CloseOnViewFlags(QDialog *AForm, QTimer *ATimer, bool AIsOk, bool AIsCancel);
-// The close of a hosted view: the watch stops, then the view's switch-away steps.
-void SwitchFromHostedView(QTimer *ATimer, TViewBase *AView);
-// Escape cancels a shown form. It acts on the press: an edit holding the
-// focus keeps the release to itself. True when AEvent was Escape.
-bool CancelOnEscapePress(QDialog *AForm, QKeyEvent *AEvent);
-// The caller's theme, fonts and locale for the hosted view (null: nothing).
-void ApplyViewTheme(TViewBase *AView, const QString &ATheme, const QString &ABaseFontName, int ABaseFontSize,
-                    const QString &ALocale);
-
-// Frees a hosted view detached from its form; AView is null afterwards, also
-// when freeing it failed (logged).
-template <class TView>
-void FreeHostedView(TView *&AView)
+class TFormBaseModal : public QDialog
 {
-    if (!AView)
-        return;
-    std::unique_ptr<TView> view(AView);
-    AView = nullptr;
-    view->setParent(nullptr);
-    SafeFree(std::move(view));
-}
+    Q_OBJECT
+public:
+    ~TFormBaseModal() override;
+
+    // The 50 ms watch; public so that hosts and tests can step it.
+    void TimerTasksTimer();
+    QTimer *TimerTasks = nullptr;
+
+    // Every way out of the modal loop passes here.
+    void done(int AResult) override;
+
+protected:
+    TFormBaseModal(const QString &AObjectName, int AWidth, int AHeight);
+
+    // Creates the hosted view of AViewClass, which must be an ABaseClass
+    // (EArgumentException "Not a <AKind> view: <class>" otherwise), and
+    // runs its InitializeView; AFillForm lays it over the whole form first.
+    TViewBase *CreateHostedView(RViewBase AViewClass, RViewBase ABaseClass, TBroker *ABroker, const QString &AKind,
+                                bool AFillForm);
+    TViewBase *HostedView() const { return FHostedView; }
+    // The style sheet for the form; the theme, fonts and locale for its view.
+    void ApplyHostedTheme(const QString &AStyleBook, const QString &ATheme, const QString &ABaseFontName,
+                          int ABaseFontSize, const QString &ALocale);
+    // Runs the dialog modally with the watch on meanwhile (also when the run
+    // raises); the next show runs FormShow once. True when closed with OK.
+    bool RunModal();
+
+    // The hosted view's OK and Cancel flags, read by every watch tick.
+    virtual void PollView(bool &AIsOk, bool &AIsCancel) = 0;
+    // Runs once per modal start when the form shows: by default the view
+    // comes to the front, takes the focus and runs AfterSwitchToView.
+    virtual void FormShow();
+    // The watch is already off: by default the view's switch-away steps.
+    virtual void FormClose();
+    // The class named in log lines.
+    virtual QString LogClassName() const;
+    void LogFailure(const char *ARoutine, const std::exception &AError) const;
+
+    void showEvent(QShowEvent *AEvent) override;
+    // Escape acts on the press: an edit holding the focus keeps the release to itself.
+    void keyPressEvent(QKeyEvent *AEvent) override;
+
+private:
+    TViewBase *FHostedView = nullptr;
+    bool FIsShowPending = false;
+};

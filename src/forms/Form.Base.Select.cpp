@@ -1,17 +1,8 @@
 #include "Form.Base.Select.h"
 
-#include "Core.Common.Release.h"
-#include "Form.Base.Modal.h"
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
 #include "Helper.Align.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
-#include <QTimer>
-#include <QWidget>
 
 #include <cmath>
 
@@ -21,76 +12,54 @@ constexpr int ClientHeight = 560;
 constexpr int MinWidthWithoutView = 300;
 // DialogMoveToButton marks a form placed above its control with Tag 1.
 constexpr int PlacedAboveTag = 1;
-
 } // namespace
 
-TFormBaseSelect::TFormBaseSelect(QWidget *AParent, RViewBase AViewClass) : QDialog(nullptr)
+TFormBaseSelect::TFormBaseSelect(QWidget *AParent, RViewBase AViewClass)
+    : TFormBaseModal(QStringLiteral("FormBaseSelect"), ClientWidth, ClientHeight)
 {
     Q_UNUSED(AParent)
-    InitializePickerForm(this, QStringLiteral("FormBaseSelect"), ClientWidth, ClientHeight);
-    TimerTasks = CreateTasksTimer(this, [this] { TimerTasksTimer(); });
-
-    RViewBase viewClass = AViewClass ? AViewClass : TViewBaseSelect::StaticViewClass();
-    if (!viewClass->InheritsFrom(TViewBaseSelect::StaticViewClass()))
-        throw EArgumentException(QStringLiteral("Not a select view: ") + viewClass->ClassName());
-    TViewBase *view = viewClass->Create(this, nullptr);
-    FView = qobject_cast<TViewBaseSelect *>(view);
-    if (!FView) {
-        delete view;
-        throw EArgumentException(QStringLiteral("Not a select view: ") + viewClass->ClassName());
-    }
-    FView->InitializeView();
+    CreateHostedView(AViewClass ? AViewClass : TViewBaseSelect::StaticViewClass(),
+                     TViewBaseSelect::StaticViewClass(), nullptr, QStringLiteral("select"), false);
     PlaceView();
-}
-
-TFormBaseSelect::~TFormBaseSelect()
-{
-    TimerTasks->stop();
-    FreeHostedView(FView);
-}
-
-QString TFormBaseSelect::Tag(const char *ARoutine) const
-{
-    return QStringLiteral("TFormBaseSelect.") + QLatin1String(ARoutine);
 }
 
 void TFormBaseSelect::PlaceView()
 {
-    if (FView)
-        FView->setGeometry(0, 0, width(), FView->height());
+    if (TViewBaseSelect *view = View())
+        view->setGeometry(0, 0, width(), view->height());
 }
 
 void TFormBaseSelect::ApplyTheme(const QString &AStyleBook, const QString &ATheme, const QString &ABaseFontName,
                                  int ABaseFontSize, const QString &ALocale)
 {
-    setStyleSheet(AStyleBook);
-    ApplyViewTheme(FView, ATheme, ABaseFontName, ABaseFontSize, ALocale);
+    ApplyHostedTheme(AStyleBook, ATheme, ABaseFontName, ABaseFontSize, ALocale);
 }
 
-const TSelectItems *TFormBaseSelect::OrderedItems() const { return FView ? &FView->OrderedItems() : nullptr; }
+const TSelectItems *TFormBaseSelect::OrderedItems() const { return View() ? &View()->OrderedItems() : nullptr; }
 
-const TSelectItems *TFormBaseSelect::SelectedItems() const { return FView ? &FView->SelectedItems() : nullptr; }
+const TSelectItems *TFormBaseSelect::SelectedItems() const { return View() ? &View()->SelectedItems() : nullptr; }
 
 int TFormBaseSelect::MinClientWidth() const
 {
-    if (!FView)
+    const TViewBaseSelect *view = View();
+    if (!view)
         return MinWidthWithoutView;
     const auto rowWidth = [](const QWidget *ARow) {
         const QMargins m = MarginsOf(ARow);
         return m.left() + m.right();
     };
-    const int okRow = rowWidth(FView->LayoutButtons2) + FView->ButtonOk->width() + FView->ButtonCancel->width()
-                      + MarginsOf(FView->ButtonOk).left();
-    const int bulkRow = FView->IsMultiSelect() ? rowWidth(FView->LayoutButtons1) + FView->ButtonSelectAll->width()
-                                                     + FView->ButtonUnselectAll->width()
-                                                     + MarginsOf(FView->ButtonUnselectAll).left()
-                                               : 0;
+    const int okRow = rowWidth(view->LayoutButtons2) + view->ButtonOk->width() + view->ButtonCancel->width()
+                      + MarginsOf(view->ButtonOk).left();
+    const int bulkRow = view->IsMultiSelect() ? rowWidth(view->LayoutButtons1) + view->ButtonSelectAll->width()
+                                                    + view->ButtonUnselectAll->width()
+                                                    + MarginsOf(view->ButtonUnselectAll).left()
+                                              : 0;
     return std::max(okRow, bulkRow) / 2 * 2;
 }
 
 void TFormBaseSelect::UpdateClientWidth()
 {
-    const int newWidth = std::max(MinClientWidth(), FView ? int(std::lround(FView->RetrieveContentWidth())) : 0);
+    const int newWidth = std::max(MinClientWidth(), View() ? int(std::lround(View()->RetrieveContentWidth())) : 0);
     // The right edge stays where it is.
     move(x() - (newWidth - width()), y());
     resize(newWidth, height());
@@ -101,121 +70,56 @@ bool TFormBaseSelect::StartModal(const QString &ATitle, const TSelectItems *AIte
 {
     bool result = false;
     try {
-        if (!FView)
+        TViewBaseSelect *view = View();
+        if (!view)
             return false;
         const int oldHeight = height();
-        FView->SetIsInitialized(true);
-        FView->ApplyScreenOptions();
-        FView->ApplyDefaultValues();
-        FView->SetTitle(ATitle);
-        FView->SetIsMultiSelect(AIsMultiSelect);
-        FView->SetIsUnselect(AIsUnselect);
-        FView->SetIsSelectOrder(AIsSelectOrder);
-        FView->SetIsUpDownButtons(AIsUpDownButtons);
-        FView->SetItems(AItems);
-        FView->SetOnChange(std::move(AOnChange));
-        FView->EnableClicks();
+        view->SetIsInitialized(true);
+        view->ApplyScreenOptions();
+        view->ApplyDefaultValues();
+        view->SetTitle(ATitle);
+        view->SetIsMultiSelect(AIsMultiSelect);
+        view->SetIsUnselect(AIsUnselect);
+        view->SetIsSelectOrder(AIsSelectOrder);
+        view->SetIsUpDownButtons(AIsUpDownButtons);
+        view->SetItems(AItems);
+        view->SetOnChange(std::move(AOnChange));
+        view->EnableClicks();
         // The buttons take their final widths first: the minimum width is made of them.
-        FView->ResizeView();
+        view->ResizeView();
 
         UpdateClientWidth();
-        FView->UpdateHeight();
-        resize(width(), FView->height());
+        view->UpdateHeight();
+        resize(width(), view->height());
         // Placed above its control, the form keeps its bottom edge there.
         if (property("Tag").toInt() == PlacedAboveTag && height() != oldHeight)
             move(x(), y() + oldHeight - height());
         PlaceView();
 
-        FView->ResizeView();
-        FView->BeforeSwitchToView();
+        view->ResizeView();
+        view->BeforeSwitchToView();
 
-        result = ExecWithTasksTimer(this, TimerTasks) == QDialog::Accepted;
+        result = RunModal();
     } catch (const std::exception &e) {
-        TLogger::Send(QStringLiteral("[") + Tag("StartModal") + QStringLiteral("] exception: ") + ExceptionDetail(e),
-                      TLogLevel::Error);
+        LogFailure("StartModal", e);
         result = false;
     }
     return result;
 }
 
-void TFormBaseSelect::TimerTasksTimer()
-{
-    try {
-        if (!FView)
-            return;
-        bool isOk = false;
-        bool isCancel = false;
-        FView->ScreenTasks(isOk, isCancel);
-        CloseOnViewFlags(this, TimerTasks, isOk, isCancel);
-    } catch (const std::exception &e) {
-        TLogger::Send(QStringLiteral("[") + Tag("TimerTasksTimer") + QStringLiteral("] exception: ")
-                          + ExceptionDetail(e),
-                      TLogLevel::Error);
-    }
-}
-
-void TFormBaseSelect::showEvent(QShowEvent *AEvent)
-{
-    QDialog::showEvent(AEvent);
-    if (!FIsShown) {
-        FIsShown = true;
-        FormShow();
-    }
-}
+void TFormBaseSelect::PollView(bool &AIsOk, bool &AIsCancel) { View()->ScreenTasks(AIsOk, AIsCancel); }
 
 void TFormBaseSelect::FormShow()
 {
-    try {
-        if (!FView)
-            return;
-        setWindowTitle(FView->TranslateTitle());
-        FView->BeforeSwitchToView();
-        FView->AfterSwitchToView();
-    } catch (const std::exception &e) {
-        TLogger::Send(QStringLiteral("[") + Tag("FormShow") + QStringLiteral("] exception: ") + ExceptionDetail(e),
-                      TLogLevel::Error);
-    }
-}
-
-void TFormBaseSelect::done(int AResult)
-{
-    FormClose();
-    QDialog::done(AResult);
-}
-
-void TFormBaseSelect::FormClose()
-{
-    try {
-        SwitchFromHostedView(TimerTasks, FView);
-    } catch (const std::exception &e) {
-        TLogger::Send(QStringLiteral("[") + Tag("FormClose") + QStringLiteral("] exception: ") + ExceptionDetail(e),
-                      TLogLevel::Error);
-    }
-}
-
-void TFormBaseSelect::keyPressEvent(QKeyEvent *AEvent)
-{
-    // Escape acts on release.
-    if (AEvent->key() == Qt::Key_Escape) {
-        AEvent->accept();
-        return;
-    }
-    QDialog::keyPressEvent(AEvent);
-}
-
-void TFormBaseSelect::keyReleaseEvent(QKeyEvent *AEvent)
-{
-    if (AEvent->key() == Qt::Key_Escape) {
-        AEvent->accept();
-        done(QDialog::Rejected);
-        return;
-    }
-    QDialog::keyReleaseEvent(AEvent);
+    TViewBaseSelect *view = View();
+    setWindowTitle(view->TranslateTitle());
+    view->BeforeSwitchToView();
+    view->AfterSwitchToView();
 }
 
 void TFormBaseSelect::resizeEvent(QResizeEvent *AEvent)
 {
-    QDialog::resizeEvent(AEvent);
+    TFormBaseModal::resizeEvent(AEvent);
     PlaceView();
     FormResize();
 }
@@ -223,9 +127,10 @@ void TFormBaseSelect::resizeEvent(QResizeEvent *AEvent)
 void TFormBaseSelect::FormResize()
 {
     try {
-        if (!FView)
+        TViewBaseSelect *view = View();
+        if (!view)
             return;
-        FView->ResizeView();
+        view->ResizeView();
         if (FIsResizing || width() == MinClientWidth())
             return;
         // Not narrower than the content; our own width change does not come back here.
@@ -238,7 +143,6 @@ void TFormBaseSelect::FormResize()
         }
         FIsResizing = false;
     } catch (const std::exception &e) {
-        TLogger::Send(QStringLiteral("[") + Tag("FormResize") + QStringLiteral("] exception: ") + ExceptionDetail(e),
-                      TLogLevel::Error);
+        LogFailure("FormResize", e);
     }
 }
