@@ -4,8 +4,10 @@
 // a bar. (The paint bracket for containers whose children move is
 // TUpdateBracket of Helper.UpdateBracket.h.)
 #include "Helper.Align.h"
+#include "View.Base.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QWidget>
 
@@ -55,6 +57,22 @@ inline void PlaceAt(QWidget *AControl, int &AX)
     AControl->move(AX + margins.left(), AControl->y());
     AControl->show();
     AX += margins.left() + AControl->width() + margins.right();
+}
+
+// The 14-point heading that tops a picker dialog, docked first at the top.
+inline QLabel *MakeDialogTitle(QWidget *AParent)
+{
+    auto *label = MakeChild<QLabel>(AParent, "LabelTitle");
+    SetStyleName(label, QStringLiteral("labelstyle"));
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPointSize(14);
+    label->setFont(titleFont);
+    label->setWordWrap(false);
+    label->setFixedHeight(label->fontMetrics().height());
+    SetMargins(label, QMargins(10, 5, 10, 0));
+    SetAlignOrder(label, 0);
+    SetAlign(label, TAlignLayout::Top);
+    return label;
 }
 
 } // namespace ViewBuild

@@ -1,5 +1,6 @@
 #include "View.Base.Find.h"
 
+#include "View.Base.Build.h"
 #include "Core.Common.h"
 #include "Core.Common.Json.h"
 #include "Core.Logging.h"
@@ -83,16 +84,7 @@ TViewBaseFind::TViewBaseFind(TBroker *ABroker) : TViewBase(ABroker)
     resize(FindViewWidth, FindViewHeight);
     QFrame *container = Container();
 
-    LabelTitle = new QLabel(container);
-    LabelTitle->setObjectName(QStringLiteral("LabelTitle"));
-    SetStyleName(LabelTitle, QStringLiteral("labelstyle"));
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPointSize(14);
-    LabelTitle->setFont(titleFont);
-    LabelTitle->setFixedHeight(LabelTitle->fontMetrics().height());
-    SetMargins(LabelTitle, QMargins(10, 5, 10, 0));
-    SetAlignOrder(LabelTitle, 0);
-    SetAlign(LabelTitle, TAlignLayout::Top);
+    LabelTitle = ViewBuild::MakeDialogTitle(container);
 
     RectangleGridHeader = MakeFindFrame(container, "RectangleGridHeader");
     RectangleGridHeader->setFixedHeight(FindHeaderHeight);
@@ -150,7 +142,7 @@ TViewBaseFind::TViewBaseFind(TBroker *ABroker) : TViewBase(ABroker)
     LabelCurrentPage = new QLabel(RectangleCurrentPage);
     LabelCurrentPage->setObjectName(QStringLiteral("LabelCurrentPage"));
     LabelCurrentPage->setAlignment(Qt::AlignCenter);
-    LabelCurrentPage->setFont(titleFont);
+    LabelCurrentPage->setFont(LabelTitle->font());
     SetAlign(LabelCurrentPage, TAlignLayout::Client);
     ButtonNextPage = MakeFindButton(LayoutPages, "ButtonNextPage", QStringLiteral(">"), 50);
     ButtonLastPage = MakeFindButton(LayoutPages, "ButtonLastPage", QStringLiteral(">|"), 50);

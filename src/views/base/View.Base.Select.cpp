@@ -1,5 +1,6 @@
 #include "View.Base.Select.h"
 
+#include "View.Base.Build.h"
 #include "Core.Common.h"
 #include "Core.Common.Release.h"
 #include "Core.Logging.h"
@@ -74,17 +75,7 @@ TViewBaseSelect::TViewBaseSelect(TBroker *ABroker) : TViewBase(ABroker)
 {
     QFrame *container = Container();
 
-    LabelTitle = new QLabel(container);
-    LabelTitle->setObjectName(QStringLiteral("LabelTitle"));
-    SetStyleName(LabelTitle, QStringLiteral("labelstyle"));
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPointSize(14);
-    LabelTitle->setFont(titleFont);
-    LabelTitle->setWordWrap(false);
-    LabelTitle->setFixedHeight(LabelTitle->fontMetrics().height());
-    SetMargins(LabelTitle, QMargins(10, 5, 10, 0));
-    SetAlignOrder(LabelTitle, 0);
-    SetAlign(LabelTitle, TAlignLayout::Top);
+    LabelTitle = ViewBuild::MakeDialogTitle(container);
 
     GridItems = new QTableWidget(0, 2, container);
     GridItems->setObjectName(QStringLiteral("GridItems"));
