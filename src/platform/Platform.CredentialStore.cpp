@@ -47,6 +47,18 @@ void CredentialAnswerLater(QObject *AContext, std::function<void()> AAnswer)
     });
 }
 
+// An empty login or a store known to be absent is answered without a job:
+// AForEmptyLogin or Unavailable, on the next turn. False when a job must run.
+bool CredentialAnswerWithoutJob(const QString &ALogin, bool AIsUnavailable, TCredentialResult AForEmptyLogin,
+                                QObject *AContext, std::function<void(TCredentialResult)> AAnswer)
+{
+    if (!ALogin.isEmpty() && !AIsUnavailable)
+        return false;
+    const TCredentialResult result = ALogin.isEmpty() ? AForEmptyLogin : TCredentialResult::Unavailable;
+    CredentialAnswerLater(AContext, [AAnswer = std::move(AAnswer), result] { AAnswer(result); });
+    return true;
+}
+
 // Any failure but a missing entry: no backend, no bus, access refused (a
 // locked keyring the user did not open is not asked for again).
 bool CredentialIsStoreFailure(QKeychain::Error AError)
@@ -127,11 +139,9 @@ void TCredentialStoreKeychain::ReadPassword(const QString &ALogin, QObject *ACon
 {
     if (!AProc)
         AProc = [](TCredentialResult, const QString &) {};
-    if (ALogin.isEmpty() || *FIsUnavailable) {
-        const TCredentialResult result = ALogin.isEmpty() ? TCredentialResult::NotFound : TCredentialResult::Unavailable;
-        CredentialAnswerLater(AContext, [AProc, result] { AProc(result, QString()); });
+    if (CredentialAnswerWithoutJob(ALogin, *FIsUnavailable, TCredentialResult::NotFound, AContext,
+                                   [AProc](TCredentialResult AResult) { AProc(AResult, QString()); }))
         return;
-    }
     auto *job = new QKeychain::ReadPasswordJob(ServiceName());
     job->setKey(ALogin);
     CredentialRunJob(
@@ -152,11 +162,8 @@ void TCredentialStoreKeychain::WritePassword(const QString &ALogin, const QStrin
 {
     if (!AProc)
         AProc = [](TCredentialResult) {};
-    if (ALogin.isEmpty() || *FIsUnavailable) {
-        const TCredentialResult result = ALogin.isEmpty() ? TCredentialResult::Done : TCredentialResult::Unavailable;
-        CredentialAnswerLater(AContext, [AProc, result] { AProc(result); });
+    if (CredentialAnswerWithoutJob(ALogin, *FIsUnavailable, TCredentialResult::Done, AContext, AProc))
         return;
-    }
     auto *job = new QKeychain::WritePasswordJob(ServiceName());
     job->setKey(ALogin);
     job->setTextData(APassword);
@@ -170,11 +177,8 @@ void TCredentialStoreKeychain::DeletePassword(const QString &ALogin, QObject *AC
 {
     if (!AProc)
         AProc = [](TCredentialResult) {};
-    if (ALogin.isEmpty() || *FIsUnavailable) {
-        const TCredentialResult result = ALogin.isEmpty() ? TCredentialResult::Done : TCredentialResult::Unavailable;
-        CredentialAnswerLater(AContext, [AProc, result] { AProc(result); });
+    if (CredentialAnswerWithoutJob(ALogin, *FIsUnavailable, TCredentialResult::Done, AContext, AProc))
         return;
-    }
     auto *job = new QKeychain::DeletePasswordJob(ServiceName());
     job->setKey(ALogin);
     CredentialRunJob(

@@ -99,37 +99,22 @@ using namespace ViewBuild;
 
 TPagesBarState ComputeFindPagesBar(int ATotalPages, int ACurrentPage)
 {
-    TPagesBarState state;
     const int T = ATotalPages;
     const int P = ACurrentPage;
-    if (T <= 0)
-        return state;
-
-    state.IsPrevVisible = true;
-    state.IsPrevEnabled = P >= 2;
-    state.PrevTag = state.IsPrevEnabled ? P - 1 : 0;
-
-    const auto range = [&state](int AFirst, int ALast) {
-        for (int page = AFirst; page <= ALast; ++page)
-            state.Pages.append(page);
-    };
-    constexpr int Gap = TPagesBarState::Gap;
-    if (T <= TViewBaseFindV2::PageButtonCount) {
-        range(1, T);
-    } else if (P <= 5) {
-        range(1, 5);
-        state.Pages << Gap << T;
-    } else if (P > T - 5) {
-        state.Pages << 1 << Gap;
-        range(T - 4, T);
-    } else {
-        state.Pages << 1 << Gap << P - 1 << P << P + 1 << Gap << T;
-    }
-
-    state.IsNextVisible = true;
-    state.IsNextEnabled = P < T;
-    state.NextTag = state.IsNextEnabled ? P + 1 : 0;
-    return state;
+    return FramePagesBar(T, P, [T, P](TPagesBarState &AState) {
+        constexpr int Gap = TPagesBarState::Gap;
+        if (T <= TViewBaseFindV2::PageButtonCount) {
+            AppendPageRange(AState, 1, T);
+        } else if (P <= 5) {
+            AppendPageRange(AState, 1, 5);
+            AState.Pages << Gap << T;
+        } else if (P > T - 5) {
+            AState.Pages << 1 << Gap;
+            AppendPageRange(AState, T - 4, T);
+        } else {
+            AState.Pages << 1 << Gap << P - 1 << P << P + 1 << Gap << T;
+        }
+    });
 }
 
 // ---- construction ----

@@ -27,6 +27,31 @@ struct TPagesBarState
 // ATotalPages 0 (or less) shows no page buttons at all.
 TPagesBarState ComputePagesBar(int ATotalPages, int ACurrentPage);
 
+// The frame every pages bar shares: nothing for no pages, else previous and
+// next around the page buttons AFillPages(state) appends.
+template <class TFill>
+TPagesBarState FramePagesBar(int ATotalPages, int ACurrentPage, TFill AFillPages)
+{
+    TPagesBarState state;
+    if (ATotalPages <= 0)
+        return state;
+    state.IsPrevVisible = true;
+    state.IsPrevEnabled = ACurrentPage >= 2;
+    state.PrevTag = state.IsPrevEnabled ? ACurrentPage - 1 : 0;
+    AFillPages(state);
+    state.IsNextVisible = true;
+    state.IsNextEnabled = ACurrentPage < ATotalPages;
+    state.NextTag = state.IsNextEnabled ? ACurrentPage + 1 : 0;
+    return state;
+}
+
+// Appends the pages AFirst..ALast.
+inline void AppendPageRange(TPagesBarState &AState, int AFirst, int ALast)
+{
+    for (int page = AFirst; page <= ALast; ++page)
+        AState.Pages.append(page);
+}
+
 // "nonebuttonstyle" for a gap, "pageactivebuttonstyle" for the current page,
 // "pagebuttonstyle" for the others.
 QString PageButtonStyle(int APage, int ACurrentPage);
