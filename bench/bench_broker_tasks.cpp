@@ -2,12 +2,12 @@
 // broker against the stand-in (start routine, queue, worker, HTTP, parse,
 // status object), and the take-over of a 5 MB list reply (text to DOM to list
 // model, then into a status object).
-#include "Controller.Broker.Entity.h"
-#include "Controller.Broker.Thread.h"
-#include "Controller.Broker.h"
-#include "Core.Json.h"
-#include "Core.Strings.h"
-#include "FakeService.h"
+#include "controllers/Controller.Broker.Entity.h"
+#include "controllers/Controller.Broker.Thread.h"
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Json.h"
+#include "core/Core.Strings.h"
+#include "fake_service/FakeService.h"
 #include "support/ThingEntity.h"
 
 #include <benchmark/benchmark.h>

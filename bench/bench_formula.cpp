@@ -4,8 +4,8 @@
 // Max, If). The same formulas are evaluated by our engine and by muparser, with
 // the cells bound as host variables in both; every iteration recomputes all
 // formula cells in order, from formulas compiled once.
-#include "MathParser.Calculator.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.Calculator.h"
+#include "formula/MathParser.ValueUtils.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>

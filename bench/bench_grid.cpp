@@ -1,7 +1,7 @@
 // Filling the list-screen grid: ten thousand rows of text, dates and numbers
 // with a check box per row, inside one update bracket, as a screen's
 // FillGrid does after a list reply.
-#include "Platform.Grid.h"
+#include "platform/Platform.Grid.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,7 +1,7 @@
 // Reading a large list reply: parse about 5 MB of JSON into the DOM, then read
 // every member of every item the way list models do.
-#include "Core.Common.Json.h"
-#include "Core.Json.h"
+#include "core/Core.Common.Json.h"
+#include "core/Core.Json.h"
 
 #include <benchmark/benchmark.h>
 

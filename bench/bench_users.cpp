@@ -1,9 +1,9 @@
 // A whole users list (the pickers ask for it without paging): reading the
 // reply into users, and merging a page into a list already holding it.
-#include "Controller.Broker.Entity.h"
-#include "Controller.User.Json.h"
-#include "Core.Json.h"
-#include "Model.User.h"
+#include "controllers/Controller.Broker.Entity.h"
+#include "controllers/user/Controller.User.Json.h"
+#include "core/Core.Json.h"
+#include "models/users/Model.User.h"
 
 #include <benchmark/benchmark.h>
 

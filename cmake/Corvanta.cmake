@@ -16,17 +16,3 @@ function(corvanta_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
 endfunction()
-
-# Units are included by their unit name alone ("Model.Project.Status.h"), as
-# the names are unique; every folder holding headers is an include folder.
-function(corvanta_include_dirs target scope)
-  set(dirs)
-  foreach(f IN LISTS ARGN)
-    if(f MATCHES "\\.h$")
-      get_filename_component(d ${f} DIRECTORY)
-      list(APPEND dirs ${d})
-    endif()
-  endforeach()
-  list(REMOVE_DUPLICATES dirs)
-  target_include_directories(${target} ${scope} ${dirs})
-endfunction()

@@ -1,8 +1,8 @@
-#include "Component.BookmarkSelector.h"
-#include "Helper.Properties.h"
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
-#include "Platform.TextMeasure.h"
+#include "components/Component.BookmarkSelector.h"
+#include "helpers/Helper.Properties.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
+#include "platform/Platform.TextMeasure.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "Component.ColorPanel.h"
+#include "components/Component.ColorPanel.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "Component.Controls.h"
+#include "components/Component.Controls.h"
 
 #include <QEvent>
 #include <QLineEdit>

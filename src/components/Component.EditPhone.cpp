@@ -1,6 +1,6 @@
-#include "Component.EditPhone.h"
+#include "components/Component.EditPhone.h"
 
-#include "Helper.Align.h"
+#include "helpers/Helper.Align.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,8 +1,8 @@
-#include "Component.RangeSelector.h"
+#include "components/Component.RangeSelector.h"
 
-#include "Core.Strings.h"
-#include "Helper.Align.h"
-#include "Platform.TextMeasure.h"
+#include "core/Core.Strings.h"
+#include "helpers/Helper.Align.h"
+#include "platform/Platform.TextMeasure.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -2,12 +2,12 @@
 // storing of completed downloads, the progress records, and the trim and save
 // steps of the loop. Lock order: the broker, then one index at a time; no
 // index lock is held while the broker's is requested.
-#include "Controller.Broker.h"
+#include "controllers/Controller.Broker.h"
 
-#include "Core.Common.Release.h"
-#include "Core.Common.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.Common.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
 
 #include <QDir>
 #include <QFile>

@@ -19,8 +19,8 @@
 // missing or unusable), text, JSON booleans (TextBoolean: the text
 // "true" in any ASCII case), numbers with "." or "," as separator. Anything
 // else (nested entities, dates) is a Custom row. Readers never raise.
-#include "Core.Common.Json.h"
-#include "Core.Json.h"
+#include "core/Core.Common.Json.h"
+#include "core/Core.Json.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
-#include "Controller.Broker.Entity.h"
+#include "controllers/Controller.Broker.Entity.h"
 
-#include "Core.Strings.h"
+#include "core/Core.Strings.h"
 
 bool JsonFieldDetail::IsInMask(const QString &ATag, const QString &AMask)
 {

@@ -33,12 +33,12 @@
 // Results: the list (page counters from the paging headers), the entity as
 // the service returned it (retrieve, add, update), the outcome only (delete),
 // TEntityCheck (check: "success" false in a 2xx answer means still used).
-#include "Controller.Broker.Entity.Fields.h"
-#include "Controller.Broker.Task.Generic.h"
-#include "Controller.Broker.Task.Url.h"
-#include "Core.Json.h"
-#include "Filter.ListBase.h"
-#include "Model.RemoteData.h"
+#include "controllers/Controller.Broker.Entity.Fields.h"
+#include "controllers/Controller.Broker.Task.Generic.h"
+#include "controllers/Controller.Broker.Task.Url.h"
+#include "core/Core.Json.h"
+#include "filters/Filter.ListBase.h"
+#include "core/Model.RemoteData.h"
 
 #include <QHash>
 #include <QLatin1StringView>

@@ -1,8 +1,8 @@
-#include "Controller.Broker.Http.Session.h"
-#include "Core.Common.h"
+#include "controllers/Controller.Broker.Http.Session.h"
+#include "core/Core.Common.h"
 
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
 
 #include <QIODevice>
 #include <curl/curl.h>

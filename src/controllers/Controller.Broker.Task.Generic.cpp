@@ -1,11 +1,11 @@
-#include "Controller.Broker.Task.Generic.h"
+#include "controllers/Controller.Broker.Task.Generic.h"
 
-#include "Controller.Broker.Thread.h"
-#include "Controller.Broker.h"
-#include "Core.Common.Json.h"
-#include "Core.Common.Release.h"
-#include "Core.Json.h"
-#include "Core.Strings.h"
+#include "controllers/Controller.Broker.Thread.h"
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Common.Json.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.Json.h"
+#include "core/Core.Strings.h"
 
 namespace {
 

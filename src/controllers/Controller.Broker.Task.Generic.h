@@ -31,9 +31,9 @@
 // (Controller.Broker.Entity.h); special operations derive from these bases,
 // state their request, their failure message and their take-over, and use
 // CORVANTA_BROKER_TASK.
-#include "Controller.Broker.Task.h"
-#include "Core.Exceptions.h"
-#include "Model.RemoteData.h"
+#include "controllers/Controller.Broker.Task.h"
+#include "core/Core.Exceptions.h"
+#include "core/Model.RemoteData.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "Controller.Broker.Task.Url.h"
+#include "controllers/Controller.Broker.Task.Url.h"
 
-#include "Core.Common.h"
-#include "Filter.ListBase.h"
+#include "core/Core.Common.h"
+#include "filters/Filter.ListBase.h"
 
 #include <algorithm>
 

@@ -11,8 +11,8 @@
 // constructor, copies them in its copy constructor and states
 // CORVANTA_BROKER_TASK(TMyTask), which gives it its class name and a TaskClone
 // built by that copy constructor.
-#include "Core.Exceptions.h"
-#include "Model.RemoteData.h"
+#include "core/Core.Exceptions.h"
+#include "core/Model.RemoteData.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,13 +1,13 @@
-#include "Controller.Broker.Thread.h"
+#include "controllers/Controller.Broker.Thread.h"
 
-#include "Controller.Broker.h"
-#include "Controller.Download.h"
-#include "Core.Common.Release.h"
-#include "Core.Common.h"
-#include "Core.ErrorReporting.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
-#include "Model.Auth.h"
+#include "controllers/Controller.Broker.h"
+#include "controllers/download/Controller.Download.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.Common.h"
+#include "core/Core.ErrorReporting.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
+#include "models/auth/Model.Auth.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 //
 // Lock order: the broker, then a worker, then a status object or the queue.
 // Code on a worker thread that calls the broker holds no worker lock.
-#include "Controller.Broker.Http.Session.h"
-#include "Controller.Broker.Task.h"
-#include "Model.Data.h"
+#include "controllers/Controller.Broker.Http.Session.h"
+#include "controllers/Controller.Broker.Task.h"
+#include "core/Model.Data.h"
 
 #include <QString>
 #include <atomic>

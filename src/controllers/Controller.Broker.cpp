@@ -1,10 +1,10 @@
-#include "Controller.Broker.h"
+#include "controllers/Controller.Broker.h"
 
-#include "Core.Common.Release.h"
-#include "Core.ErrorReporting.h"
-#include "Core.Logging.h"
-#include "Model.UpdaterFile.h"
-#include "Controller.Broker.Status.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.ErrorReporting.h"
+#include "core/Core.Logging.h"
+#include "core/Model.UpdaterFile.h"
+#include "controllers/Controller.Broker.Status.h"
 
 #include <QDir>
 

@@ -9,12 +9,12 @@
 // Lock order: the broker, then a worker, then a status object or a queue.
 // Workers call into the broker (token rotation, new sign-in) without holding
 // their own lock. The worker slots are read without the broker lock.
-#include "Controller.Broker.Status.Table.h"
-#include "Controller.Broker.Task.h"
-#include "Controller.Broker.Thread.h"
-#include "Model.Data.h"
-#include "Model.DownloadFile.h"
-#include "Model.UpdaterFile.h"
+#include "controllers/Controller.Broker.Status.Table.h"
+#include "controllers/Controller.Broker.Task.h"
+#include "controllers/Controller.Broker.Thread.h"
+#include "core/Model.Data.h"
+#include "core/Model.DownloadFile.h"
+#include "core/Model.UpdaterFile.h"
 
 #include <QString>
 #include <array>

@@ -1,7 +1,7 @@
-#include "Core.Common.Files.h"
+#include "core/Core.Common.Files.h"
 
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "Core.Common.Json.h"
-#include "Core.Common.h"
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
+#include "core/Core.Common.Json.h"
+#include "core/Core.Common.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
 
 #include <QFile>
 #include <QFileInfo>

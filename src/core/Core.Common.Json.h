@@ -6,8 +6,8 @@
 // of an unusable type gives the caller's default.
 // Writers append one member (even if the name exists); with the null flag set,
 // or an absent Nullable, the member is written as JSON null.
-#include "Core.Json.h"
-#include "Core.ValueType.h"
+#include "core/Core.Json.h"
+#include "core/Core.ValueType.h"
 
 #include <QAnyStringView>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "Core.Common.Release.h"
+#include "core/Core.Common.Release.h"
 
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
 
 namespace CoreRelease {
 

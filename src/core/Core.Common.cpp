@@ -1,7 +1,7 @@
-#include "Core.Common.h"
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
+#include "core/Core.Common.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -4,8 +4,8 @@
 // No state, no locks; any thread may call them. Machine texts never depend on
 // the process locale ("." is the decimal separator of every number read or
 // written here, whatever LC_NUMERIC says).
-#include "Core.DateTime.h"
-#include "Core.ValueType.h"
+#include "core/Core.DateTime.h"
+#include "core/Core.ValueType.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,9 +1,9 @@
-#include "Core.Config.h"
+#include "core/Core.Config.h"
 
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
-#include "Model.Data.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
+#include "core/Model.Data.h"
 
 #include <QFile>
 #include <QSaveFile>

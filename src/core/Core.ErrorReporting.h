@@ -3,7 +3,7 @@
 // event dispatch, a thread body, an exception nothing caught) into a report
 // and broadcasts it as a TErExceptionReportMessage through the process-wide
 // message manager.
-#include "Core.Messaging.h"
+#include "core/Core.Messaging.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "Core.Exceptions.h"
+#include "core/Core.Exceptions.h"
 
 #include <cxxabi.h>
 #include <cstdlib>

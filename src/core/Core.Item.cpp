@@ -1,6 +1,6 @@
-#include "Core.Item.h"
+#include "core/Core.Item.h"
 
-#include "Core.Logging.h"
+#include "core/Core.Logging.h"
 
 int TSimpleItem::Assign(const TSimpleItem *ASource)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Id-and-title records and their owning list: the small selections models
 // keep as owned parts (structures of a type, users a template copies to...).
-#include "Model.BaseList.h"
+#include "core/Model.BaseList.h"
 
 CORVANTA_DECLARE_EXCEPTION(ESimpleItemError, Exception)
 CORVANTA_DECLARE_EXCEPTION(ESimpleItemsError, Exception)

@@ -1,7 +1,7 @@
-#include "Core.Json.h"
-#include "Core.Common.h"
-#include "Core.Exceptions.h"
-#include "Core.ValueType.h"
+#include "core/Core.Json.h"
+#include "core/Core.Common.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.ValueType.h"
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>

@@ -1,13 +1,13 @@
-#include "Core.LocaleManager.h"
+#include "core/Core.LocaleManager.h"
 
-#include "Core.Common.h"
-#include "Core.Common.Json.h"
-#include "Core.Common.Release.h"
-#include "Core.Json.h"
-#include "Core.Logging.h"
-#include "Core.Singleton.h"
-#include "Core.Strings.h"
-#include "Model.Data.h"
+#include "core/Core.Common.h"
+#include "core/Core.Common.Json.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.Json.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Singleton.h"
+#include "core/Core.Strings.h"
+#include "core/Model.Data.h"
 
 #include <QFile>
 #include <QStringDecoder>

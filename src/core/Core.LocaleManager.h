@@ -6,7 +6,7 @@
 //
 // All state is process-wide and used on the UI thread only; FindLocales alone
 // may run on a worker, since it builds a dictionary of its own.
-#include "Core.Exceptions.h"
+#include "core/Core.Exceptions.h"
 
 #include <QHash>
 #include <QList>

@@ -1,5 +1,5 @@
-#include "Core.Logging.h"
-#include "Core.Exceptions.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Exceptions.h"
 
 #include <QDir>
 #include <QFile>

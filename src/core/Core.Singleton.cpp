@@ -1,6 +1,6 @@
-#include "Core.Singleton.h"
+#include "core/Core.Singleton.h"
 
-#include "Core.Exceptions.h"
+#include "core/Core.Exceptions.h"
 
 void RaiseInvalidSingletonConstructorCall()
 {

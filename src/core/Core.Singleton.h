@@ -3,7 +3,7 @@
 // level: made on first use, freed at program end (or by Free). A failure to
 // make it is logged and tried again on the next use. Declare the holder
 // constinit so no static initialiser runs for it.
-#include "Core.Common.Release.h"
+#include "core/Core.Common.Release.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "Core.Strings.h"
+#include "core/Core.Strings.h"
 
 namespace {
 inline char16_t FoldUp(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }

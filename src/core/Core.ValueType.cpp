@@ -1,4 +1,4 @@
-#include "Core.ValueType.h"
+#include "core/Core.ValueType.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Small value types shared by every model: the optional scalar Nullable<T>,
 // its null marker, and the fixed-point money type TCurrency.
-#include "Core.Exceptions.h"
+#include "core/Core.Exceptions.h"
 
 #include <compare>
 #include <cstdint>

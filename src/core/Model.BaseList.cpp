@@ -1,4 +1,4 @@
-#include "Model.BaseList.h"
+#include "core/Model.BaseList.h"
 
 int TBaseList::CurrentPage() const { return LockedRead(FCurrentPage); }
 void TBaseList::SetCurrentPage(int AValue) { LockedWrite(FCurrentPage, AValue); }

@@ -2,8 +2,8 @@
 // TBaseList: the base of the list models that hold one page of a server list.
 // It carries the paging state the list tasks read from the reply's paging
 // headers; each descendant holds its own records (see TBaseListOf).
-#include "Model.ListOf.h"
-#include "Model.RemoteData.h"
+#include "core/Model.ListOf.h"
+#include "core/Model.RemoteData.h"
 
 class TBaseList : public TRemoteData
 {

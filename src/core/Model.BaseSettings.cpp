@@ -1,4 +1,4 @@
-#include "Model.BaseSettings.h"
+#include "core/Model.BaseSettings.h"
 
 QJsonObject TBaseSettings::AsJSON() const
 {

@@ -1,7 +1,7 @@
 #pragma once
 // TBaseSettings: the base of settings records that turn themselves into JSON
 // and back (stored inside a view's settings text).
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -1,7 +1,7 @@
-#include "Model.Data.h"
+#include "core/Model.Data.h"
 
-#include "Core.Common.Release.h"
-#include "Core.Logging.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.Logging.h"
 
 #include <atomic>
 #include <new>

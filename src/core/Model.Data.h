@@ -2,8 +2,8 @@
 // TData: the base of every model, list and status object. Each object has its
 // own re-entrant lock; results cross threads only by Assign, which copies under
 // the locks of both objects (destination first, then source).
-#include "Core.Common.Release.h"
-#include "Core.Exceptions.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.Exceptions.h"
 
 #include <QString>
 #include <chrono>

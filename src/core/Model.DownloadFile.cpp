@@ -1,10 +1,10 @@
-#include "Model.DownloadFile.h"
+#include "core/Model.DownloadFile.h"
 
-#include "Core.Common.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
-#include "Model.Data.h"
-#include "Model.ListOf.Search.h"
+#include "core/Core.Common.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
+#include "core/Model.Data.h"
+#include "core/Model.ListOf.Search.h"
 
 #include <QDir>
 #include <QFile>

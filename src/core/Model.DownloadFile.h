@@ -9,8 +9,8 @@
 // Result codes: 0 done, -1 a copy failed, -2 out of memory or an entry could
 // not be made, -4 a position out of range, -5 not found, -8 loading or saving
 // failed.
-#include "Core.DateTime.h"
-#include "Core.Exceptions.h"
+#include "core/Core.DateTime.h"
+#include "core/Core.Exceptions.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // a sorted list (halving while six or more positions remain, then a scan),
 // the insertion place found the same way, and the quicksort. They work on
 // positions, so lists with their own storage and locking share them.
-#include "Core.Strings.h"
+#include "core/Core.Strings.h"
 
 #include <algorithm>
 #include <type_traits>

@@ -1,6 +1,6 @@
-#include "Model.ListOf.h"
+#include "core/Model.ListOf.h"
 
-#include "Core.Logging.h"
+#include "core/Core.Logging.h"
 
 namespace ListDetail {
 

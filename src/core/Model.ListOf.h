@@ -19,9 +19,9 @@
 // be entered), -2 an Add failed (out of memory, a list error), -4 a position
 // not in the list, -5 not found. GetItem/SetItem raise TError "Out of bounds.".
 // TItem: default-constructible, with int Assign(const TItem *) (or a base of it).
-#include "Core.Common.Release.h"
-#include "Model.Data.h"
-#include "Model.ListOf.Search.h"
+#include "core/Core.Common.Release.h"
+#include "core/Model.Data.h"
+#include "core/Model.ListOf.Search.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 QString TRemoteDataStateHelper::ToString(TRemoteDataState AValue)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // TRemoteData: TData plus how the last exchange with the service ended.
-#include "Model.Data.h"
+#include "core/Model.Data.h"
 
 enum class TRemoteDataState : std::uint8_t {
     Idle = 0,

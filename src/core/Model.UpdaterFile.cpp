@@ -1,9 +1,9 @@
-#include "Model.UpdaterFile.h"
+#include "core/Model.UpdaterFile.h"
 
-#include "Core.Common.Release.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
-#include "Model.ListOf.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
+#include "core/Model.ListOf.h"
 
 #include <algorithm>
 #include <array>

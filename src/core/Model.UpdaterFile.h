@@ -6,7 +6,7 @@
 //
 // Result codes: 0 done, -1 a copy failed, -2 out of memory, -4 a position out
 // of range, -5 not found.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 #include <QString>
 #include <cstdint>

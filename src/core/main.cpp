@@ -1,5 +1,5 @@
-#include "Form.Main.h"
-#include "Form.Main.Startup.h"
+#include "forms/main/Form.Main.h"
+#include "forms/main/Form.Main.Startup.h"
 
 int main(int argc, char **argv)
 {

@@ -1,7 +1,7 @@
-#include "Filter.ClientSystems.h"
+#include "filters/Filter.ClientSystems.h"
 
-#include "Core.Common.h"
-#include "Core.Json.h"
+#include "core/Core.Common.h"
+#include "core/Core.Json.h"
 
 #include <initializer_list>
 

@@ -3,7 +3,7 @@
 // templates offered at sign-up), which members the service sends, the text
 // filters and the sort order. Unlike other lists, the tenant list always
 // sends its page and count, paged or not.
-#include "Filter.ListBase.h"
+#include "filters/Filter.ListBase.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "Filter.ListBase.h"
-#include "Core.Common.h"
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
+#include "filters/Filter.ListBase.h"
+#include "core/Core.Common.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
 
 #include <cmath>
 #include <new>

@@ -7,9 +7,9 @@
 // their own fields from a source of their class). A C++ constructor cannot
 // reach the most-derived Clear: every descendant calls Clear() at the end of
 // its own constructor.
-#include "Core.Common.Release.h"
-#include "Core.DateTime.h"
-#include "Model.Data.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.DateTime.h"
+#include "core/Model.Data.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "Filter.Roles.h"
+#include "filters/Filter.Roles.h"
 
 
 void TFilterRoles::Clear()

@@ -1,7 +1,7 @@
 #pragma once
 // The filter of the roles list: the client system, text filters on number,
 // name and creator, the visible-only switch and the sort order.
-#include "Filter.ListBase.h"
+#include "filters/Filter.ListBase.h"
 
 #include <cstdint>
 

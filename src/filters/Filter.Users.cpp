@@ -1,6 +1,6 @@
-#include "Filter.Users.h"
+#include "filters/Filter.Users.h"
 
-#include "Core.Common.h"
+#include "core/Core.Common.h"
 
 #include <initializer_list>
 #include <utility>

@@ -2,7 +2,7 @@
 // The filter of the users list: the client system, which list is asked for
 // (all users, candidates for a project transfer, possible leaders of a
 // user), the text searches and the one sort key.
-#include "Filter.ListBase.h"
+#include "filters/Filter.ListBase.h"
 
 #include <cstdint>
 

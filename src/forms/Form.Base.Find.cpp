@@ -1,4 +1,4 @@
-#include "Form.Base.Find.h"
+#include "forms/Form.Base.Find.h"
 
 #include <QKeyEvent>
 #include <QTimer>

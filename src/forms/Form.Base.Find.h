@@ -7,8 +7,8 @@
 // Caller: create the form (or a TFormBaseFindOf<TView>) with the broker,
 // ApplyTheme, hand the current selection to the view, StartModal(heading,
 // unselect allowed); on true read the selection from the view; delete the form.
-#include "Form.Base.Modal.h"
-#include "View.Base.Find.h"
+#include "forms/Form.Base.Modal.h"
+#include "views/base/View.Base.Find.h"
 
 class TFormBaseFind : public TFormBaseModal
 {

@@ -10,7 +10,7 @@
 //   if (form.StartModal(&options, &current)) ... form.SelectedList() ...
 //
 // Its log lines name it after the view: TViewUsersFind's form is TFormUsersFind.
-#include "Form.Base.FindV2.h"
+#include "forms/Form.Base.FindV2.h"
 
 template <class TView>
 class TFormFindV2Of : public TFormBaseFindV2

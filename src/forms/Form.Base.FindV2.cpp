@@ -1,6 +1,6 @@
-#include "Form.Base.FindV2.h"
+#include "forms/Form.Base.FindV2.h"
 
-#include "Core.Common.Release.h"
+#include "core/Core.Common.Release.h"
 
 #include <QTimer>
 

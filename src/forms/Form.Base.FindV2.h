@@ -8,8 +8,8 @@
 //
 // Caller protocol: create the form with the broker, ApplyTheme, StartModal;
 // on true read the choice from the form; then delete it.
-#include "Form.Base.Modal.h"
-#include "View.Base.FindV2.h"
+#include "forms/Form.Base.Modal.h"
+#include "views/base/View.Base.FindV2.h"
 
 class TFormBaseFindV2 : public TFormBaseModal
 {

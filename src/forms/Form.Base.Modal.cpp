@@ -1,8 +1,8 @@
-#include "Form.Base.Modal.h"
+#include "forms/Form.Base.Modal.h"
 
-#include "Core.Common.Release.h"
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
 
 #include <QApplication>
 #include <QKeyEvent>

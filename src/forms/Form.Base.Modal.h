@@ -5,7 +5,7 @@
 // modal run lasts) and closes with OK or Cancel when the view says so.
 // Escape and the close icon cancel. Failures of its steps are logged as
 // "[<class>.<routine>] exception: <detail>" and leave the dialog as it was.
-#include "View.Base.h"
+#include "views/base/View.Base.h"
 
 #include <QDialog>
 

@@ -3,8 +3,8 @@
 // sizes itself to the entries, watches the view every 50 ms for OK or Cancel
 // and closes with that result. The caller creates it without a parent, runs
 // StartModal once, reads SelectedItems or OrderedItems and deletes it.
-#include "Form.Base.Modal.h"
-#include "View.Base.Select.h"
+#include "forms/Form.Base.Modal.h"
+#include "views/base/View.Base.Select.h"
 
 class TFormBaseSelect : public TFormBaseModal
 {

@@ -1,9 +1,9 @@
-#include "Form.Calendar.Base.h"
+#include "forms/Form.Calendar.Base.h"
 
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
-#include "Form.Dialog.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
+#include "forms/Form.Dialog.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>

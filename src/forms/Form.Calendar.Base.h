@@ -4,8 +4,8 @@
 // area, and a button row (clear, Cancel, OK). The grids cross-fade in 0.3 s;
 // a descendant supplies which cells can be picked, how they look and what
 // clicks, the header and the arrows do.
-#include "Core.DateTime.h"
-#include "Model.Date.h"
+#include "core/Core.DateTime.h"
+#include "models/common/Model.Date.h"
 
 #include <QColor>
 #include <QDialog>

@@ -1,7 +1,7 @@
-#include "Form.Calendar.h"
+#include "forms/Form.Calendar.h"
 
-#include "Core.Common.h"
-#include "Model.Data.h"
+#include "core/Core.Common.h"
+#include "core/Model.Data.h"
 
 #include <QDate>
 #include <QGraphicsOpacityEffect>

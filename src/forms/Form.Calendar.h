@@ -3,8 +3,8 @@
 // (the clear button); a day view of six weeks, a month view of a year and a
 // year view of sixteen years. The caller's objects are never changed: the
 // result is read from the form after StartModal.
-#include "Form.Calendar.Base.h"
-#include "Model.Date.h"
+#include "forms/Form.Calendar.Base.h"
+#include "models/common/Model.Date.h"
 
 #include <cstdint>
 

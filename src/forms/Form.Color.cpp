@@ -1,10 +1,10 @@
-#include "Form.Color.h"
+#include "forms/Form.Color.h"
 
-#include "Component.ColorPanel.h"
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
-#include "Form.Dialog.h"
+#include "components/Component.ColorPanel.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
+#include "forms/Form.Dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "Form.Dialog.h"
+#include "forms/Form.Dialog.h"
 
 #include <QApplication>
 #include <QDialog>

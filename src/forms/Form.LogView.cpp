@@ -1,7 +1,7 @@
-#include "Form.LogView.h"
+#include "forms/Form.LogView.h"
 
-#include "Core.Strings.h"
-#include "Helper.UpdateBracket.h"
+#include "core/Core.Strings.h"
+#include "helpers/Helper.UpdateBracket.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // entries made since it was started, every two seconds, into a three-column
 // grid (time, level, message). Entries reach the logger's list only while
 // its IsLogToList is set. Nothing in the program opens it by itself.
-#include "Core.Logging.h"
+#include "core/Core.Logging.h"
 
 #include <QSize>
 #include <QStringList>

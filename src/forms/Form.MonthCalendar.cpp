@@ -1,7 +1,7 @@
-#include "Form.MonthCalendar.h"
+#include "forms/Form.MonthCalendar.h"
 
-#include "Core.Common.h"
-#include "Model.Data.h"
+#include "core/Core.Common.h"
+#include "core/Model.Data.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // TFormMonthCalendar: the modal month picker. One month, a set of months, or
 // none (the clear button); a month view of one year and a year view of
 // sixteen years. A month picked here is always the first day of its month.
-#include "Form.Calendar.Base.h"
-#include "Model.Month.h"
+#include "forms/Form.Calendar.Base.h"
+#include "models/common/Model.Month.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "MathParser.Cache.h"
-#include "MathParser.Parser.h"
-#include "MathParser.TextUtils.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.Cache.h"
+#include "formula/MathParser.Parser.h"
+#include "formula/MathParser.TextUtils.h"
+#include "formula/MathParser.ValueUtils.h"
 
 namespace MathParser::Cache {
 

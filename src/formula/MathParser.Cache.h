@@ -3,8 +3,8 @@
 // entries whose capacity follows the observed hit ratio. The ratio is
 // computed by the parser itself from statistics variables the cache
 // publishes under "<owner>.<cache>.MatchCount" and the like.
-#include "MathParser.Notifier.h"
-#include "MathParser.ParseTypes.h"
+#include "formula/MathParser.Notifier.h"
+#include "formula/MathParser.ParseTypes.h"
 
 #include <QHash>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "MathParser.Calculator.h"
-#include "MathParser.TextUtils.h"
-#include "MathParser.ValueErrors.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.Calculator.h"
+#include "formula/MathParser.TextUtils.h"
+#include "formula/MathParser.ValueErrors.h"
+#include "formula/MathParser.ValueUtils.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -2,10 +2,10 @@
 // The engine's front: a parser with a list of named values (name=value lines)
 // and a compile cache. The estimates create one per calculation, load the
 // sheet's cell values and evaluate each formula cell to a text.
-#include "MathParser.Connector.h"
-#include "MathParser.ParseManager.h"
-#include "MathParser.ParseValueList.h"
-#include "MathParser.Parser.h"
+#include "formula/MathParser.Connector.h"
+#include "formula/MathParser.ParseManager.h"
+#include "formula/MathParser.ParseValueList.h"
+#include "formula/MathParser.Parser.h"
 
 namespace MathParser {
 

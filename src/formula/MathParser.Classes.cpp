@@ -1,5 +1,5 @@
-#include "MathParser.Classes.h"
-#include "MathParser.TextUtils.h"
+#include "formula/MathParser.Classes.h"
+#include "formula/MathParser.TextUtils.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "MathParser.Connector.h"
-#include "MathParser.TextUtils.h"
+#include "formula/MathParser.Connector.h"
+#include "formula/MathParser.TextUtils.h"
 
 #include <algorithm>
 

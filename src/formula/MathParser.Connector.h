@@ -3,7 +3,7 @@
 // parser's calls of handle functions to the events registered with it, in
 // priority order, and passes the parser's notices down to its addressees.
 // Connectors hang below one another; the root is attached to a parser.
-#include "MathParser.Parser.h"
+#include "formula/MathParser.Parser.h"
 
 namespace MathParser {
 

@@ -1,7 +1,7 @@
-#include "MathParser.FastList.h"
-#include "MathParser.MemoryUtils.h"
-#include "MathParser.NumberUtils.h"
-#include "MathParser.TextUtils.h"
+#include "formula/MathParser.FastList.h"
+#include "formula/MathParser.MemoryUtils.h"
+#include "formula/MathParser.NumberUtils.h"
+#include "formula/MathParser.TextUtils.h"
 
 #include <algorithm>
 #include <limits>

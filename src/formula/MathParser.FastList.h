@@ -3,7 +3,7 @@
 // lines and, optionally, over names. Index work is recorded as flags and
 // bucket numbers on every change and applied once the change (or the batch
 // between BeginUpdate and EndUpdate) is over.
-#include "MathParser.Classes.h"
+#include "formula/MathParser.Classes.h"
 
 #include <array>
 #include <functional>

@@ -12,7 +12,7 @@
 // parser's registry generation moves on (a record or setting it was built
 // from may have changed) or the script's bytes moved; a caller that rewrites
 // a script in place calls Reset.
-#include "MathParser.ValueTypes.h"
+#include "formula/MathParser.ValueTypes.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "MathParser.FlagCache.h"
-#include "MathParser.Parser.h"
+#include "formula/MathParser.FlagCache.h"
+#include "formula/MathParser.Parser.h"
 
 namespace MathParser {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The name finder's results by text: where registered names were found, the
 // text without its type names and the types written before each element.
-#include "MathParser.Cache.h"
-#include "MathParser.ParseUtils.Scan.h"
+#include "formula/MathParser.Cache.h"
+#include "formula/MathParser.ParseUtils.Scan.h"
 
 namespace MathParser {
 

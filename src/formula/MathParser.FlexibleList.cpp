@@ -1,4 +1,4 @@
-#include "MathParser.FlexibleList.h"
+#include "formula/MathParser.FlexibleList.h"
 
 namespace MathParser {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A component owning either a fast hashed list or a plain string list, able to
 // switch between the two while keeping its lines.
-#include "MathParser.Classes.h"
-#include "MathParser.FastList.h"
+#include "formula/MathParser.Classes.h"
+#include "formula/MathParser.FastList.h"
 
 #include <memory>
 

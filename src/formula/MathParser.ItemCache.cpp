@@ -1,5 +1,5 @@
-#include "MathParser.ItemCache.h"
-#include "MathParser.Parser.h"
+#include "formula/MathParser.ItemCache.h"
+#include "formula/MathParser.Parser.h"
 
 namespace MathParser {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The splitter's results by text: a text cut into its elements.
-#include "MathParser.Cache.h"
-#include "MathParser.ParseUtils.Scan.h"
+#include "formula/MathParser.Cache.h"
+#include "formula/MathParser.ParseUtils.Scan.h"
 
 namespace MathParser {
 

@@ -1,5 +1,5 @@
-#include "MathParser.MemoryUtils.h"
-#include "MathParser.TextUtils.h"
+#include "formula/MathParser.MemoryUtils.h"
+#include "formula/MathParser.TextUtils.h"
 
 #include <chrono>
 #include <cstring>

@@ -3,7 +3,7 @@
 // Named types (not lambdas) so that a record can be asked which member it is
 // still bound to: the flattened scripts compute some built-ins inline and
 // must see when a record no longer calls them.
-#include "MathParser.ParseTypes.h"
+#include "formula/MathParser.ParseTypes.h"
 
 namespace MathParser {
 

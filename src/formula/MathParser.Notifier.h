@@ -3,7 +3,7 @@
 // parser: a parser notifies its one addressee, connectors pass notices down a
 // tree of notifiers, and plug-ins react in Notify. Every call across the
 // protocol goes only to alive components (assigned and not being destroyed).
-#include "MathParser.Classes.h"
+#include "formula/MathParser.Classes.h"
 
 #include <array>
 #include <vector>

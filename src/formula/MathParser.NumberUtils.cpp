@@ -1,4 +1,4 @@
-#include "MathParser.NumberUtils.h"
+#include "formula/MathParser.NumberUtils.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // Tolerant float comparisons, the bit set that loads and saves integers, and
 // the hash of the engine's name tables.
-#include "MathParser.ValueTypes.h"
+#include "formula/MathParser.ValueTypes.h"
 
 #include <QChar>
 #include <QString>

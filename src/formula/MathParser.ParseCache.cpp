@@ -1,6 +1,6 @@
-#include "MathParser.ParseCache.h"
-#include "MathParser.Parser.h"
-#include "MathParser.ParseUtils.Scan.h"
+#include "formula/MathParser.ParseCache.h"
+#include "formula/MathParser.Parser.h"
+#include "formula/MathParser.ParseUtils.Scan.h"
 
 namespace MathParser {
 

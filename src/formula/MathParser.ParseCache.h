@@ -3,7 +3,7 @@
 // cache keys on the text with its number literals abstracted, so that texts
 // differing only in their numbers share one compiled script. A parse cache
 // pairs the two under one lock.
-#include "MathParser.Cache.h"
+#include "formula/MathParser.Cache.h"
 
 #include <memory>
 #include <mutex>

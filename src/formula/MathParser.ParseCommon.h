@@ -1,7 +1,7 @@
 #pragma once
 // What the parse manager and the value list keep per text: a number, or a
 // compiled script whose header holds the result of its last run.
-#include "MathParser.ParseTypes.h"
+#include "formula/MathParser.ParseTypes.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The description of a variable the caches install in the parser.
-#include "MathParser.ValueTypes.h"
+#include "formula/MathParser.ValueTypes.h"
 
 #include <QString>
 

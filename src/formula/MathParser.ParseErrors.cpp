@@ -1,5 +1,5 @@
-#include "MathParser.ParseErrors.h"
-#include "MathParser.TextUtils.h"
+#include "formula/MathParser.ParseErrors.h"
+#include "formula/MathParser.TextUtils.h"
 
 namespace MathParser {
 

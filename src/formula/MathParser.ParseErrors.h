@@ -2,7 +2,7 @@
 // The outcome of every engine check, the message of each kind of error, and
 // the engine's parse exception. Checks return a TError and leave raising to
 // the caller.
-#include "MathParser.Classes.h"
+#include "formula/MathParser.Classes.h"
 
 #include <QString>
 #include <QStringList>

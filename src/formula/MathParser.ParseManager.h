@@ -2,10 +2,10 @@
 // Evaluates expression texts and keeps a bounded set of them compiled, with
 // their last result: a text whose script calls only optimisable functions is
 // run once and then answered from the stored result.
-#include "MathParser.Notifier.h"
-#include "MathParser.ParseCommon.h"
-#include "MathParser.FastList.h"
-#include "MathParser.FastScript.h"
+#include "formula/MathParser.Notifier.h"
+#include "formula/MathParser.ParseCommon.h"
+#include "formula/MathParser.FastList.h"
+#include "formula/MathParser.FastScript.h"
 
 #include <mutex>
 

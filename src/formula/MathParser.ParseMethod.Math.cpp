@@ -1,10 +1,10 @@
 // TMathMethod: the mathematical, date and time, statistical and random
 // functions of the full formula language.
-#include "MathParser.MemoryUtils.h"
-#include "MathParser.ParseMethod.h"
-#include "MathParser.Parser.h"
-#include "MathParser.TextUtils.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.MemoryUtils.h"
+#include "formula/MathParser.ParseMethod.h"
+#include "formula/MathParser.Parser.h"
+#include "formula/MathParser.TextUtils.h"
+#include "formula/MathParser.ValueUtils.h"
 
 #include <QDate>
 #include <QTime>

@@ -1,12 +1,12 @@
-#include "MathParser.ParseMethod.h"
-#include "MathParser.MemoryUtils.h"
-#include "MathParser.NumberUtils.h"
-#include "MathParser.Parser.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.ParseMethod.h"
+#include "formula/MathParser.MemoryUtils.h"
+#include "formula/MathParser.NumberUtils.h"
+#include "formula/MathParser.Parser.h"
+#include "formula/MathParser.ValueUtils.h"
 
-#include "MathParser.ParseManager.h"
-#include "MathParser.ParseUtils.Scan.h"
-#include "MathParser.TextUtils.h"
+#include "formula/MathParser.ParseManager.h"
+#include "formula/MathParser.ParseUtils.Scan.h"
+#include "formula/MathParser.TextUtils.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // The objects whose methods compute the built-in names of the formula
 // language. Each registered name is bound to one virtual method here; the
 // registry keeps the binding as a closure over the method object.
-#include "MathParser.ParseTypes.h"
+#include "formula/MathParser.ParseTypes.h"
 
 #include <QDateTime>
 #include <functional>

@@ -1,5 +1,5 @@
-#include "MathParser.ParseTypes.h"
-#include "MathParser.FlexibleList.h"
+#include "formula/MathParser.ParseTypes.h"
+#include "formula/MathParser.FlexibleList.h"
 
 namespace MathParser {
 

@@ -10,8 +10,8 @@
 // (functions are referred to by handle), so they are copied, cached and
 // compared as plain bytes. Entries are not aligned: read them through the
 // accessors below, never through a cast pointer.
-#include "MathParser.ParseErrors.h"
-#include "MathParser.ValueTypes.h"
+#include "formula/MathParser.ParseErrors.h"
+#include "formula/MathParser.ValueTypes.h"
 
 #include <QHash>
 #include <QString>

@@ -7,9 +7,9 @@
 // boundaries: a registered "x" is found inside "max1" unless a longer name
 // covers it. Type names, in contrast, must stand between delimiters.
 // Positions are 1-based UTF-16 code units.
-#include "MathParser.ParseErrors.h"
-#include "MathParser.ParseUtils.h"
-#include "MathParser.ParseValidator.h"
+#include "formula/MathParser.ParseErrors.h"
+#include "formula/MathParser.ParseUtils.h"
+#include "formula/MathParser.ParseValidator.h"
 
 #include <QString>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "MathParser.ParseUtils.h"
-#include "MathParser.FlexibleList.h"
-#include "MathParser.MemoryUtils.h"
-#include "MathParser.TextUtils.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.ParseUtils.h"
+#include "formula/MathParser.FlexibleList.h"
+#include "formula/MathParser.MemoryUtils.h"
+#include "formula/MathParser.TextUtils.h"
+#include "formula/MathParser.ValueUtils.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 //
 // Where a routine needs the parser only for its type registry and default type
 // handle, it takes those two directly, so it serves any parser.
-#include "MathParser.ParseTypes.h"
+#include "formula/MathParser.ParseTypes.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
-#include "MathParser.ParseValidator.h"
-#include "MathParser.TextUtils.h"
+#include "formula/MathParser.ParseValidator.h"
+#include "formula/MathParser.TextUtils.h"
 
 #include <utility>
 #include <vector>

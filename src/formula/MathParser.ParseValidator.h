@@ -1,7 +1,7 @@
 #pragma once
 // The validator that rejects names and texts holding reserved characters.
-#include "MathParser.Classes.h"
-#include "MathParser.ParseErrors.h"
+#include "formula/MathParser.Classes.h"
+#include "formula/MathParser.ParseErrors.h"
 
 namespace MathParser {
 

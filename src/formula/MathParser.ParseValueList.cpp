@@ -1,10 +1,10 @@
-#include "MathParser.ParseValueList.h"
-#include "MathParser.Connector.h"
-#include "MathParser.Parser.h"
-#include "MathParser.ParseUtils.h"
-#include "MathParser.TextUtils.h"
-#include "MathParser.ValueErrors.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.ParseValueList.h"
+#include "formula/MathParser.Connector.h"
+#include "formula/MathParser.Parser.h"
+#include "formula/MathParser.ParseUtils.h"
+#include "formula/MathParser.TextUtils.h"
+#include "formula/MathParser.ValueErrors.h"
+#include "formula/MathParser.ValueUtils.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 // compiled script when called. Values are prepared in line order, and a value
 // used before its turn is prepared on the spot, so the order of the lines does
 // not matter; a cycle between values is reported, never followed.
-#include "MathParser.FlexibleList.h"
-#include "MathParser.Notifier.h"
-#include "MathParser.ParseCommon.h"
+#include "formula/MathParser.FlexibleList.h"
+#include "formula/MathParser.Notifier.h"
+#include "formula/MathParser.ParseCommon.h"
 
 #include <QHash>
 

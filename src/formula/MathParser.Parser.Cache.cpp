@@ -1,8 +1,8 @@
-#include "MathParser.Parser.Cache.h"
-#include "MathParser.Connector.h"
-#include "MathParser.FlagCache.h"
-#include "MathParser.ItemCache.h"
-#include "MathParser.ParseManager.h"
+#include "formula/MathParser.Parser.Cache.h"
+#include "formula/MathParser.Connector.h"
+#include "formula/MathParser.FlagCache.h"
+#include "formula/MathParser.ItemCache.h"
+#include "formula/MathParser.ParseManager.h"
 
 namespace MathParser {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The parser's cache set: one parse cache per kind of text the compiler
 // compiles, named and set up for its kind.
-#include "MathParser.ParseCache.h"
-#include "MathParser.Parser.h"
-#include "MathParser.FlexibleList.h"
+#include "formula/MathParser.ParseCache.h"
+#include "formula/MathParser.Parser.h"
+#include "formula/MathParser.FlexibleList.h"
 
 #include <array>
 

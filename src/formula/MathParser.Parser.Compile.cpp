@@ -3,12 +3,12 @@
 // pool of sub-scripts; operators of other than normal priority are regrouped
 // the same way; what is left is cut into additive terms whose elements are
 // checked and written one by one.
-#include "MathParser.Parser.h"
-#include "MathParser.ParseUtils.h"
-#include "MathParser.ParseValidator.h"
-#include "MathParser.TextBuilder.h"
-#include "MathParser.TextUtils.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.Parser.h"
+#include "formula/MathParser.ParseUtils.h"
+#include "formula/MathParser.ParseValidator.h"
+#include "formula/MathParser.TextBuilder.h"
+#include "formula/MathParser.TextUtils.h"
+#include "formula/MathParser.ValueUtils.h"
 
 namespace MathParser {
 

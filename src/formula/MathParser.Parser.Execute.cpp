@@ -5,10 +5,10 @@
 // This is the hot path of every evaluation: the walk is a plain loop over the
 // bytes (no callback per entry), parameter lists reuse one array per nesting
 // level, and texts are only built when an error is raised.
-#include "MathParser.Parser.h"
-#include "MathParser.ParseUtils.h"
-#include "MathParser.TextUtils.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.Parser.h"
+#include "formula/MathParser.ParseUtils.h"
+#include "formula/MathParser.TextUtils.h"
+#include "formula/MathParser.ValueUtils.h"
 
 #include <limits>
 

@@ -5,12 +5,12 @@
 // value the engine makes of the supported shapes is an integer of at most 64
 // bits or a float of at most 80, and both fit a slot exactly, so a slot and
 // its type say everything the value says.
-#include "MathParser.MethodBinders.h"
-#include "MathParser.NumberUtils.h"
-#include "MathParser.ParseMethod.h"
-#include "MathParser.ParseUtils.h"
-#include "MathParser.Parser.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.MethodBinders.h"
+#include "formula/MathParser.NumberUtils.h"
+#include "formula/MathParser.ParseMethod.h"
+#include "formula/MathParser.ParseUtils.h"
+#include "formula/MathParser.Parser.h"
+#include "formula/MathParser.ValueUtils.h"
 
 #include <algorithm>
 #include <cmath>

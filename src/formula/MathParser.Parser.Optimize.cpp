@@ -3,9 +3,9 @@
 // parameter lists) and folds the constant items into one item at the end.
 // It works on a private copy of the script, because computing a part with the
 // executor writes results into the script's bytes.
-#include "MathParser.Parser.h"
-#include "MathParser.ParseUtils.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.Parser.h"
+#include "formula/MathParser.ParseUtils.h"
+#include "formula/MathParser.ValueUtils.h"
 
 namespace MathParser {
 

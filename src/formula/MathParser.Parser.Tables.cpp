@@ -1,14 +1,14 @@
 // The names TParser and TMathParser register: operators, comparisons, truth
 // values, the numeric type names and the mathematical functions. Each name is
 // bound to a virtual method of the parser's method object.
-#include "MathParser.Parser.h"
-#include "MathParser.Connector.h"
-#include "MathParser.FlagCache.h"
-#include "MathParser.ItemCache.h"
-#include "MathParser.MethodBinders.h"
-#include "MathParser.Parser.Cache.h"
-#include "MathParser.ParseManager.h"
-#include "MathParser.TextUtils.h"
+#include "formula/MathParser.Parser.h"
+#include "formula/MathParser.Connector.h"
+#include "formula/MathParser.FlagCache.h"
+#include "formula/MathParser.ItemCache.h"
+#include "formula/MathParser.MethodBinders.h"
+#include "formula/MathParser.Parser.Cache.h"
+#include "formula/MathParser.ParseManager.h"
+#include "formula/MathParser.TextUtils.h"
 
 #include <cmath>
 #include <iterator>

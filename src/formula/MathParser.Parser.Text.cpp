@@ -1,10 +1,10 @@
 // A script turned back into formula text: equivalent to the script, not a
 // copy of the text it was compiled from (spacing, brackets and folded
 // constants differ).
-#include "MathParser.Parser.h"
-#include "MathParser.ParseUtils.h"
-#include "MathParser.TextBuilder.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.Parser.h"
+#include "formula/MathParser.ParseUtils.h"
+#include "formula/MathParser.TextBuilder.h"
+#include "formula/MathParser.ValueUtils.h"
 
 namespace MathParser {
 

@@ -1,10 +1,10 @@
-#include "MathParser.Parser.h"
-#include "MathParser.FlexibleList.h"
-#include "MathParser.ParseUtils.h"
-#include "MathParser.ParseValidator.h"
-#include "MathParser.TextBuilder.h"
-#include "MathParser.TextUtils.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.Parser.h"
+#include "formula/MathParser.FlexibleList.h"
+#include "formula/MathParser.ParseUtils.h"
+#include "formula/MathParser.ParseValidator.h"
+#include "formula/MathParser.TextBuilder.h"
+#include "formula/MathParser.TextUtils.h"
+#include "formula/MathParser.ValueUtils.h"
 
 #include <algorithm>
 

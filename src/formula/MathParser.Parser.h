@@ -10,15 +10,15 @@
 //
 // A parser is used by one thread at a time. The number settings (decimal
 // separator, comparison tolerance) belong to the parser, never to the process.
-#include "MathParser.Classes.h"
-#include "MathParser.FastScript.h"
-#include "MathParser.Notifier.h"
-#include "MathParser.NumberUtils.h"
-#include "MathParser.ParseErrors.h"
-#include "MathParser.ParseMethod.h"
-#include "MathParser.ParseTypes.h"
-#include "MathParser.ParseUtils.Scan.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.Classes.h"
+#include "formula/MathParser.FastScript.h"
+#include "formula/MathParser.Notifier.h"
+#include "formula/MathParser.NumberUtils.h"
+#include "formula/MathParser.ParseErrors.h"
+#include "formula/MathParser.ParseMethod.h"
+#include "formula/MathParser.ParseTypes.h"
+#include "formula/MathParser.ParseUtils.Scan.h"
+#include "formula/MathParser.ValueUtils.h"
 
 #include <atomic>
 #include <functional>

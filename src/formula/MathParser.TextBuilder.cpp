@@ -1,6 +1,6 @@
-#include "MathParser.TextBuilder.h"
-#include "MathParser.TextUtils.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.TextBuilder.h"
+#include "formula/MathParser.TextUtils.h"
+#include "formula/MathParser.ValueUtils.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,8 +3,8 @@
 // texts rebuilt from scripts without reallocating on every piece. The size is
 // kept lazily: after creation, Clear, Reset or an overshoot it is recounted
 // from the end of the buffer on demand (trailing #0 characters are lost then).
-#include "MathParser.Classes.h"
-#include "MathParser.ValueTypes.h"
+#include "formula/MathParser.Classes.h"
+#include "formula/MathParser.ValueTypes.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "MathParser.TextUtils.h"
+#include "formula/MathParser.TextUtils.h"
 
 namespace MathParser {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The value layer's exception class. Value operations themselves raise only
 // the run-time errors (division by zero); this class is for their callers.
-#include "MathParser.Classes.h"
+#include "formula/MathParser.Classes.h"
 
 namespace MathParser {
 

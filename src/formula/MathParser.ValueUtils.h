@@ -3,7 +3,7 @@
 //
 // Number text never depends on the process locale: the decimal separator is
 // an argument, a setting of the calculator that asks (default ".").
-#include "MathParser.ValueTypes.h"
+#include "formula/MathParser.ValueTypes.h"
 
 #include <QChar>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "MathParser.VariableUtils.h"
+#include "formula/MathParser.VariableUtils.h"
 
 #include <QUuid>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Named variables to register with a parser, and unique variable names.
-#include "MathParser.ValueTypes.h"
+#include "formula/MathParser.ValueTypes.h"
 
 #include <QString>
 #include <cstdint>

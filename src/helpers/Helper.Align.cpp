@@ -1,5 +1,5 @@
-#include "Helper.Align.h"
-#include "Helper.Properties.h"
+#include "helpers/Helper.Align.h"
+#include "helpers/Helper.Properties.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "Helper.Grid.MouseWheel.h"
+#include "helpers/Helper.Grid.MouseWheel.h"
 
 namespace {
 struct TModeRule

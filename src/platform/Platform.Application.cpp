@@ -1,6 +1,6 @@
-#include "Platform.Application.h"
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
+#include "platform/Platform.Application.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 

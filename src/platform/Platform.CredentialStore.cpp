@@ -1,4 +1,4 @@
-#include "Platform.CredentialStore.h"
+#include "platform/Platform.CredentialStore.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "Platform.Desktop.h"
+#include "platform/Platform.Desktop.h"
 
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "Platform.DownloadedImage.h"
-#include "Controller.Broker.h"
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
+#include "platform/Platform.DownloadedImage.h"
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "Platform.Grid.h"
-#include "Helper.Grid.MouseWheel.h"
+#include "platform/Platform.Grid.h"
+#include "helpers/Helper.Grid.MouseWheel.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

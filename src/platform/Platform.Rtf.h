@@ -7,7 +7,7 @@
 // the reader takes \uN and \'hh bytes in the document's or the font's code
 // page and steps over everything else (pictures, fields' instructions,
 // unknown {\*\...} destinations) without losing the text around it.
-#include "Core.Exceptions.h"
+#include "core/Core.Exceptions.h"
 
 #include <QByteArray>
 #include <QString>

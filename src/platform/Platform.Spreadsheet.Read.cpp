@@ -1,6 +1,6 @@
 // The readers: ".xlsx" (a zip of XML parts, unpacked with zlib and read with
 // QXmlStreamReader) and ".xls" through FreeXL.
-#include "Platform.Spreadsheet.h"
+#include "platform/Platform.Spreadsheet.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,5 +1,5 @@
 // The ".xlsx" writer on libxlsxwriter.
-#include "Platform.Spreadsheet.h"
+#include "platform/Platform.Spreadsheet.h"
 
 #include <QFile>
 #include <QFileInfo>

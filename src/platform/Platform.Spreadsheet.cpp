@@ -1,6 +1,6 @@
-#include "Platform.Spreadsheet.h"
+#include "platform/Platform.Spreadsheet.h"
 
-#include "Core.Logging.h"
+#include "core/Core.Logging.h"
 
 #include <QDir>
 #include <QFile>

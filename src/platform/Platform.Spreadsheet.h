@@ -4,8 +4,8 @@
 // reader of ".xlsx" and ".xls" files back into the same shape.
 //
 // Rows and columns are 0-based everywhere in this unit.
-#include "Core.DateTime.h"
-#include "Core.Exceptions.h"
+#include "core/Core.DateTime.h"
+#include "core/Core.Exceptions.h"
 
 #include <QList>
 #include <QMap>

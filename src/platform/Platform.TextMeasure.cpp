@@ -1,4 +1,4 @@
-#include "Platform.TextMeasure.h"
+#include "platform/Platform.TextMeasure.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

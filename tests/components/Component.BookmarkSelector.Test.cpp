@@ -1,4 +1,4 @@
-#include "Component.BookmarkSelector.h"
+#include "components/Component.BookmarkSelector.h"
 
 #include <QLabel>
 #include <QTest>

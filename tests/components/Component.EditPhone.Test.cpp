@@ -1,4 +1,4 @@
-#include "Component.EditPhone.h"
+#include "components/Component.EditPhone.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

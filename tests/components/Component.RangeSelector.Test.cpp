@@ -1,4 +1,4 @@
-#include "Component.RangeSelector.h"
+#include "components/Component.RangeSelector.h"
 
 #include <QApplication>
 #include <QLabel>

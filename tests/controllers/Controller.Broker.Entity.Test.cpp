@@ -2,7 +2,7 @@
 // every operation's request and result against the stand-in, and the two
 // ways a page joins the status object's list.
 #include "support/JsonHelpers.h"
-#include "Controller.Broker.Entity.h"
+#include "controllers/Controller.Broker.Entity.h"
 #include "support/BrokerServiceFixture.h"
 
 #include <gtest/gtest.h>

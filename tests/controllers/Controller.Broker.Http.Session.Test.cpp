@@ -2,10 +2,10 @@
 // 127.0.0.1 (its journal shows what arrived, its faults drop or stall
 // requests). Multipart forms and ranged downloads go to a plain cpp-httplib
 // server: the stand-in keeps no parsed parts and serves no byte ranges.
-#include "Controller.Broker.Http.Session.h"
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
-#include "FakeService.h"
+#include "controllers/Controller.Broker.Http.Session.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
+#include "fake_service/FakeService.h"
 #include "support/TestHttpServer.h"
 
 #include <QBuffer>

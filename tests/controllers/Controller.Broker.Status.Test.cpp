@@ -1,8 +1,8 @@
 // The broker's status objects: every one of them through the same property
 // contract, the payload each shape copies, and the shared halves of the start
 // routines.
-#include "Controller.Broker.Status.h"
-#include "Controller.Broker.h"
+#include "controllers/Controller.Broker.Status.h"
+#include "controllers/Controller.Broker.h"
 #include "support/BrokerTestTasks.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // the service stand-in: the outcome table, the new sign-in after a failure,
 // the start routines, local jobs, and the whole road from the queue to the
 // status object on a running broker.
-#include "Controller.Broker.Task.Generic.h"
+#include "controllers/Controller.Broker.Task.Generic.h"
 #include "support/BrokerServiceFixture.h"
 #include "support/LogCapture.h"
 #include "support/StatusHelpers.h"

@@ -1,7 +1,7 @@
 // The task model: queue order and its edge cases, the clone of the head, the
 // state helper and the generic status object.
-#include "Controller.Broker.Task.h"
-#include "Core.Item.h"
+#include "controllers/Controller.Broker.Task.h"
+#include "core/Core.Item.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // URL templates: both placeholder forms, every occurrence, and values that
 // cannot add parameters.
-#include "Controller.Broker.Task.Url.h"
-#include "Filter.ListBase.h"
+#include "controllers/Controller.Broker.Task.Url.h"
+#include "filters/Filter.ListBase.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // local workers, the session tokens (set directly and rotated by responses of
 // a local server), the sign-in seam, shutdown while transfers stall, and the
 // timing of the loop's periodic steps.
-#include "Controller.Broker.h"
-#include "Model.Auth.h"
+#include "controllers/Controller.Broker.h"
+#include "models/auth/Model.Auth.h"
 #include "support/BrokerTestTasks.h"
 #include "support/LogCapture.h"
 #include "support/TestHttpServer.h"

@@ -2,7 +2,7 @@
 // a task, what a running task does to the queue, detaching, the owner of each
 // task kind and what the download worker shows. Workers are started one by one
 // on a broker whose own loop does not run.
-#include "Controller.Broker.Thread.h"
+#include "controllers/Controller.Broker.Thread.h"
 #include "support/BrokerTestTasks.h"
 #include "support/LogCapture.h"
 

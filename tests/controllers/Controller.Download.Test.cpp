@@ -1,10 +1,10 @@
 // The download cache and the file download task against the service stand-in.
 // Tasks are taken from the download worker's queue and run on the test thread,
 // so every step is deterministic; the cache's clock is injected.
-#include "Controller.Broker.h"
-#include "Controller.Download.h"
-#include "Core.DateTime.h"
-#include "FakeService.h"
+#include "controllers/Controller.Broker.h"
+#include "controllers/download/Controller.Download.h"
+#include "core/Core.DateTime.h"
+#include "fake_service/FakeService.h"
 
 #include <gtest/gtest.h>
 

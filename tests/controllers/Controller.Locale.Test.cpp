@@ -1,7 +1,7 @@
 // The locale list task: what a run leaves in its status, how the start routine
 // queues it on the local workers, and the main window's apply step.
-#include "Controller.Locale.h"
-#include "Controller.Broker.h"
+#include "controllers/locale/Controller.Locale.h"
+#include "controllers/Controller.Broker.h"
 #include "support/BrokerTestTasks.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The role JSON reader and writer on a small registry, and the role
 // operations against the stand-in: their requests, results and outcomes.
 #include "support/JsonHelpers.h"
-#include "Controller.Role.h"
-#include "FakeService.Roles.h"
+#include "controllers/role/Controller.Role.h"
+#include "fake_service/FakeService.Roles.h"
 #include "support/BrokerServiceFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // broker-loop step, the downloads through the cache and the installer. Tasks
 // are taken from their workers' queues and run on the test thread; the update
 // files are signed in the test with a key made here.
-#include "Controller.Broker.h"
-#include "Controller.Download.h"
-#include "Controller.Updater.h"
-#include "FakeService.h"
-#include "Model.UpdaterFile.h"
+#include "controllers/Controller.Broker.h"
+#include "controllers/download/Controller.Download.h"
+#include "controllers/updater/Controller.Updater.h"
+#include "fake_service/FakeService.h"
+#include "core/Model.UpdaterFile.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

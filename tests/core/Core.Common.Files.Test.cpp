@@ -1,5 +1,5 @@
-#include "Core.Common.Files.h"
-#include "Core.Common.SelectItems.h"
+#include "core/Core.Common.Files.h"
+#include "core/Core.Common.SelectItems.h"
 #include "support/LogCapture.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "Core.Common.Json.h"
-#include "Core.TestSupport.h"
+#include "core/Core.Common.Json.h"
+#include "core/Core.TestSupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "Core.Common.Release.h"
-#include "Core.Exceptions.h"
-#include "Model.RemoteData.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.Exceptions.h"
+#include "core/Model.RemoteData.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

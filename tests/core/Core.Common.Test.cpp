@@ -1,5 +1,5 @@
-#include "Core.Common.h"
-#include "Core.TestSupport.h"
+#include "core/Core.Common.h"
+#include "core/Core.TestSupport.h"
 
 #include <QLocale>
 #include <QSet>

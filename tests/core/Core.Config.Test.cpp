@@ -1,4 +1,4 @@
-#include "Core.Config.h"
+#include "core/Core.Config.h"
 #include "support/LogCapture.h"
 
 #include <QDir>

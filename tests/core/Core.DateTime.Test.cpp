@@ -1,5 +1,5 @@
-#include "Core.DateTime.h"
-#include "Core.Exceptions.h"
+#include "core/Core.DateTime.h"
+#include "core/Core.Exceptions.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "Core.ErrorReporting.h"
-#include "Core.Exceptions.h"
+#include "core/Core.ErrorReporting.h"
+#include "core/Core.Exceptions.h"
 #include "support/Singleton.h"
 
 #include <gtest/gtest.h>

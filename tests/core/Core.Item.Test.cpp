@@ -1,4 +1,4 @@
-#include "Core.Item.h"
+#include "core/Core.Item.h"
 #include "support/LockHelpers.h"
 #include "support/LogCapture.h"
 

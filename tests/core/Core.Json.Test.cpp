@@ -1,6 +1,6 @@
-#include "Core.Json.h"
-#include "Core.Exceptions.h"
-#include "Core.ValueType.h"
+#include "core/Core.Json.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.ValueType.h"
 
 #include <gtest/gtest.h>
 

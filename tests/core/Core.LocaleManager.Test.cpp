@@ -1,5 +1,5 @@
-#include "Core.LocaleManager.h"
-#include "Core.TestSupport.h"
+#include "core/Core.LocaleManager.h"
+#include "core/Core.TestSupport.h"
 #include "support/Singleton.h"
 
 #include <QFile>

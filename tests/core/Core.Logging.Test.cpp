@@ -1,5 +1,5 @@
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
 #include "support/Sandbox.h"
 #include "support/Singleton.h"
 

@@ -1,4 +1,4 @@
-#include "Core.Messaging.h"
+#include "core/Core.Messaging.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Core.Strings.h"
+#include "core/Core.Strings.h"
 #include <gtest/gtest.h>
 
 TEST(Strings, FoldingAndTrimming)

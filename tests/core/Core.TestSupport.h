@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers of the core tests.
-#include "Core.Logging.h"
+#include "core/Core.Logging.h"
 
 #include <QString>
 #include <QStringList>

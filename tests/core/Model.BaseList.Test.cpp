@@ -1,5 +1,5 @@
-#include "Core.Item.h"
-#include "Model.BaseList.h"
+#include "core/Core.Item.h"
+#include "core/Model.BaseList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 #include "support/LockHelpers.h"
 #include "support/LogCapture.h"
 

@@ -1,5 +1,5 @@
-#include "Core.Strings.h"
-#include "Model.DownloadFile.h"
+#include "core/Core.Strings.h"
+#include "core/Model.DownloadFile.h"
 #include "support/LogCapture.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "FakeService.ClientSystems.h"
+#include "fake_service/FakeService.ClientSystems.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // The tenants (client systems) on the stand-in: the "/client_systems"
 // collection with the list filters the client sends, the sign-up list of
 // templates, and demo tenants for tools/run.
-#include "FakeService.h"
+#include "fake_service/FakeService.h"
 
 // GET "/client_systems" honours "filter_visible=true", "filter_template"
 // ("true": templates only, "false": tenants only), "filter_id" and

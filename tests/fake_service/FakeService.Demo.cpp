@@ -1,8 +1,8 @@
-#include "FakeService.Demo.h"
-#include "FakeService.ClientSystems.h"
-#include "FakeService.h"
-#include "FakeService.Roles.h"
-#include "FakeService.Users.h"
+#include "fake_service/FakeService.Demo.h"
+#include "fake_service/FakeService.ClientSystems.h"
+#include "fake_service/FakeService.h"
+#include "fake_service/FakeService.Roles.h"
+#include "fake_service/FakeService.Users.h"
 
 void AddFakeDemoData(FakeService &service, const std::string &login, const std::string &password)
 {

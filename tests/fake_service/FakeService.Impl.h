@@ -2,7 +2,7 @@
 // Inside of the stand-in, shared by its two sources: FakeService.Protocol.cpp
 // (what the service answers) and FakeService.cpp (the HTTP server around it).
 // Tests use FakeService.h only.
-#include "FakeService.h"
+#include "fake_service/FakeService.h"
 
 #include <condition_variable>
 #include <map>

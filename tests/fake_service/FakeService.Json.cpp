@@ -1,4 +1,4 @@
-#include "FakeService.Json.h"
+#include "fake_service/FakeService.Json.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/reader.h>

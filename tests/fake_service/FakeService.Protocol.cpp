@@ -1,6 +1,6 @@
 // What the stand-in answers: sessions, sign-in, collections, custom
 // endpoints, faults and the journal. No HTTP here (FakeService.cpp).
-#include "FakeService.Impl.h"
+#include "fake_service/FakeService.Impl.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "FakeService.Roles.h"
+#include "fake_service/FakeService.Roles.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The service's roles: the "/roles" collection with the list filters the
 // client sends, and demo roles for tools/run.
-#include "FakeService.h"
+#include "fake_service/FakeService.h"
 
 #include <cstdint>
 

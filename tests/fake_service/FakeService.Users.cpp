@@ -1,6 +1,6 @@
-#include "FakeService.Users.h"
+#include "fake_service/FakeService.Users.h"
 
-#include "FakeService.h"
+#include "fake_service/FakeService.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

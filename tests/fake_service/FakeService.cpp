@@ -1,7 +1,7 @@
 // The HTTP server around the stand-in's protocol: start, stop, turning
 // cpp-httplib's requests into FakeRequests and dropping connections. The only
 // source that includes httplib.h.
-#include "FakeService.Impl.h"
+#include "fake_service/FakeService.Impl.h"
 
 #include <httplib.h>
 

@@ -15,7 +15,7 @@
 //   service.AddFault("DELETE", "/grades/*", FakeFault::Refuse(422), 1);
 //   ... point the client at service.BaseUrl(), run the task ...
 //   auto sent = service.Requests("POST", "/grades");  // what the client sent
-#include "FakeService.Json.h"
+#include "fake_service/FakeService.Json.h"
 
 #include <chrono>
 #include <cstdint>

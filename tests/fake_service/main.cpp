@@ -2,8 +2,8 @@
 // prints its base URL on the first line and runs until SIGINT or SIGTERM.
 //   corvanta_fake_service_app [--port N] [--login L] [--password P]
 // (demo sign-in by default: admin@corvanta.test / demo)
-#include "FakeService.Demo.h"
-#include "FakeService.h"
+#include "fake_service/FakeService.Demo.h"
+#include "fake_service/FakeService.h"
 
 #include <csignal>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The service stand-in itself, driven through a plain HTTP client.
-#include "FakeService.h"
+#include "fake_service/FakeService.h"
 
 #include <httplib.h>
 

@@ -1,6 +1,6 @@
-#include "Filter.ClientSystems.h"
+#include "filters/Filter.ClientSystems.h"
 
-#include "Core.Common.h"
+#include "core/Core.Common.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Filter.ListBase.h"
-#include "Core.TestSupport.h"
+#include "filters/Filter.ListBase.h"
+#include "core/Core.TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <new>

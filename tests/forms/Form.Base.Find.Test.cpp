@@ -2,12 +2,12 @@
 // on the picker base over the service stand-in's "/users": paging through the
 // service, a double click that confirms, a refusal, Escape, OK without a
 // selection and a second modal start of the same form.
-#include "Form.Base.Find.h"
+#include "forms/Form.Base.Find.h"
 
-#include "Controller.User.h"
-#include "FakeService.Users.h"
-#include "Helper.Align.h"
-#include "View.Base.Find.Of.h"
+#include "controllers/user/Controller.User.h"
+#include "fake_service/FakeService.Users.h"
+#include "helpers/Helper.Align.h"
+#include "views/base/View.Base.Find.Of.h"
 #include "support/BrokerServiceFixture.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "Form.Base.Select.h"
+#include "forms/Form.Base.Select.h"
 
-#include "Helper.Align.h"
+#include "helpers/Helper.Align.h"
 
 #include <QApplication>
 #include <QPointer>

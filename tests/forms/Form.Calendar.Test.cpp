@@ -1,4 +1,4 @@
-#include "Form.Calendar.h"
+#include "forms/Form.Calendar.h"
 
 #include "support/CalendarHelpers.h"
 

@@ -1,6 +1,6 @@
-#include "Form.Color.h"
+#include "forms/Form.Color.h"
 
-#include "Component.ColorPanel.h"
+#include "components/Component.ColorPanel.h"
 #include "support/ModalRun.h"
 
 #include <QLineEdit>

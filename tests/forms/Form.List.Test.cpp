@@ -1,4 +1,4 @@
-#include "Form.List.h"
+#include "forms/Form.List.h"
 
 #include "support/LogCapture.h"
 

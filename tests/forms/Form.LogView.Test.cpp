@@ -1,4 +1,4 @@
-#include "Form.LogView.h"
+#include "forms/Form.LogView.h"
 #include "support/Sandbox.h"
 
 #include <QAction>

@@ -2,11 +2,11 @@
 // tools/run serves, the program's own view table, and a user who types the
 // demo login and password, presses the sign-in button, picks an account and
 // reaches the home screen.
-#include "FakeService.Demo.h"
-#include "Model.Auth.h"
-#include "Model.Role.h"
-#include "Model.User.h"
-#include "View.Auth.h"
+#include "fake_service/FakeService.Demo.h"
+#include "models/auth/Model.Auth.h"
+#include "models/users/Model.Role.h"
+#include "models/users/Model.User.h"
+#include "views/auth/View.Auth.h"
 #include "support/SignInFixture.h"
 
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "Core.Config.h"
-#include "View.Translate.h"
+#include "core/Core.Config.h"
+#include "views/base/View.Translate.h"
 #include "support/FormMainHelpers.h"
 
 #include <QFontMetrics>

@@ -1,10 +1,10 @@
-#include "Form.Main.Menu.h"
-#include "Controller.Broker.h"
-#include "Form.Main.Bookmarks.h"
-#include "Model.Auth.h"
-#include "Model.Role.h"
-#include "Model.RoleRight.h"
-#include "Model.User.h"
+#include "forms/main/Form.Main.Menu.h"
+#include "controllers/Controller.Broker.h"
+#include "forms/main/Form.Main.Bookmarks.h"
+#include "models/auth/Model.Auth.h"
+#include "models/users/Model.Role.h"
+#include "models/users/Model.RoleRight.h"
+#include "models/users/Model.User.h"
 #include "support/FormMainHelpers.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "Controller.Broker.h"
-#include "Core.Config.h"
-#include "Form.Main.h"
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Config.h"
+#include "forms/main/Form.Main.h"
 #include "support/FormMainHelpers.h"
 
 #include <QFile>

@@ -1,12 +1,12 @@
 // What a run with sign-ins leaves on disk: the log files and the settings
 // file never hold a password or a session token.
-#include "Controller.Auth.h"
-#include "Controller.Broker.Thread.h"
-#include "Controller.Broker.h"
-#include "Core.Config.h"
-#include "Core.Logging.h"
-#include "FakeService.h"
-#include "Model.Auth.h"
+#include "controllers/auth/Controller.Auth.h"
+#include "controllers/Controller.Broker.Thread.h"
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Config.h"
+#include "core/Core.Logging.h"
+#include "fake_service/FakeService.h"
+#include "models/auth/Model.Auth.h"
 #include "support/FormMainHelpers.h"
 #include "support/StatusHelpers.h"
 

@@ -1,8 +1,8 @@
-#include "Component.BookmarkSelector.h"
-#include "Controller.Broker.h"
-#include "Form.Main.Bookmarks.h"
-#include "Model.Auth.h"
-#include "Model.User.h"
+#include "components/Component.BookmarkSelector.h"
+#include "controllers/Controller.Broker.h"
+#include "forms/main/Form.Main.Bookmarks.h"
+#include "models/auth/Model.Auth.h"
+#include "models/users/Model.User.h"
 #include "support/FormMainHelpers.h"
 
 #include <QLabel>

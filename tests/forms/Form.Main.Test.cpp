@@ -1,8 +1,8 @@
-#include "Core.Config.h"
-#include "Core.ErrorReporting.h"
-#include "Core.Exceptions.h"
-#include "Form.Main.h"
-#include "Platform.Application.h"
+#include "core/Core.Config.h"
+#include "core/Core.ErrorReporting.h"
+#include "core/Core.Exceptions.h"
+#include "forms/main/Form.Main.h"
+#include "platform/Platform.Application.h"
 #include "support/Sandbox.h"
 
 #include <QDir>

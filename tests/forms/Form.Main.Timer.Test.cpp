@@ -1,6 +1,6 @@
-#include "Controller.Broker.h"
-#include "Core.Exceptions.h"
-#include "Model.UpdaterFile.h"
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Exceptions.h"
+#include "core/Model.UpdaterFile.h"
 #include "support/FormMainHelpers.h"
 
 #include <QCoreApplication>

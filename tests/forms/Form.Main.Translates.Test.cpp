@@ -1,9 +1,9 @@
 // The texts and theme the main window registers for every screen, and where
 // a screen's text comes from.
-#include "Form.Main.h"
-#include "Model.Theme.h"
-#include "Model.Translate.h"
-#include "View.Translate.h"
+#include "forms/main/Form.Main.h"
+#include "models/common/Model.Theme.h"
+#include "models/common/Model.Translate.h"
+#include "views/base/View.Translate.h"
 #include "support/Sandbox.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Form.MonthCalendar.h"
+#include "forms/Form.MonthCalendar.h"
 
 #include "support/CalendarHelpers.h"
 

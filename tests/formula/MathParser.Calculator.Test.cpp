@@ -1,8 +1,8 @@
-#include "MathParser.Calculator.h"
-#include "MathParser.ValueErrors.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.Calculator.h"
+#include "formula/MathParser.ValueErrors.h"
+#include "formula/MathParser.ValueUtils.h"
 
-#include "MathParser.TestHelpers.h"
+#include "formula/MathParser.TestHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "MathParser.FastList.h"
-#include "MathParser.FlexibleList.h"
-#include "MathParser.TextUtils.h"
+#include "formula/MathParser.FastList.h"
+#include "formula/MathParser.FlexibleList.h"
+#include "formula/MathParser.TextUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "MathParser.Calculator.h"
-#include "MathParser.Parser.h"
-#include "MathParser.ValueErrors.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.Calculator.h"
+#include "formula/MathParser.Parser.h"
+#include "formula/MathParser.ValueErrors.h"
+#include "formula/MathParser.ValueUtils.h"
 
-#include "MathParser.TestHelpers.h"
+#include "formula/MathParser.TestHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "MathParser.Notifier.h"
+#include "formula/MathParser.Notifier.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,5 +1,5 @@
-#include "MathParser.MemoryUtils.h"
-#include "MathParser.NumberUtils.h"
+#include "formula/MathParser.MemoryUtils.h"
+#include "formula/MathParser.NumberUtils.h"
 
 #include <gtest/gtest.h>
 

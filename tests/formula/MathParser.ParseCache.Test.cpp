@@ -1,9 +1,9 @@
-#include "MathParser.FlagCache.h"
-#include "MathParser.Parser.Cache.h"
-#include "MathParser.ParseUtils.Scan.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.FlagCache.h"
+#include "formula/MathParser.Parser.Cache.h"
+#include "formula/MathParser.ParseUtils.Scan.h"
+#include "formula/MathParser.ValueUtils.h"
 
-#include "MathParser.TestHelpers.h"
+#include "formula/MathParser.TestHelpers.h"
 
 #include <gtest/gtest.h>
 

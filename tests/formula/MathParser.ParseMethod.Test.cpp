@@ -1,8 +1,8 @@
-#include "MathParser.ParseMethod.h"
-#include "MathParser.Parser.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.ParseMethod.h"
+#include "formula/MathParser.Parser.h"
+#include "formula/MathParser.ValueUtils.h"
 
-#include "MathParser.TestHelpers.h"
+#include "formula/MathParser.TestHelpers.h"
 
 #include <gtest/gtest.h>
 

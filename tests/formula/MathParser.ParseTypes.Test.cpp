@@ -1,8 +1,8 @@
-#include "MathParser.FlexibleList.h"
-#include "MathParser.ParseTypes.h"
-#include "MathParser.ParseUtils.h"
-#include "MathParser.ValueUtils.h"
-#include "MathParser.VariableUtils.h"
+#include "formula/MathParser.FlexibleList.h"
+#include "formula/MathParser.ParseTypes.h"
+#include "formula/MathParser.ParseUtils.h"
+#include "formula/MathParser.ValueUtils.h"
+#include "formula/MathParser.VariableUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "MathParser.ParseErrors.h"
-#include "MathParser.ParseValidator.h"
+#include "formula/MathParser.ParseErrors.h"
+#include "formula/MathParser.ParseValidator.h"
 
 #include <gtest/gtest.h>
 

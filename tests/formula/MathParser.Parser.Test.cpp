@@ -1,8 +1,8 @@
-#include "MathParser.Parser.h"
-#include "MathParser.ParseUtils.h"
-#include "MathParser.ValueUtils.h"
+#include "formula/MathParser.Parser.h"
+#include "formula/MathParser.ParseUtils.h"
+#include "formula/MathParser.ValueUtils.h"
 
-#include "MathParser.TestHelpers.h"
+#include "formula/MathParser.TestHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Small helpers the formula tests share (one definition: the suites may be
 // built as one unity source).
-#include "MathParser.Calculator.h"
-#include "MathParser.Parser.h"
+#include "formula/MathParser.Calculator.h"
+#include "formula/MathParser.Parser.h"
 
 #include <memory>
 #include <string>

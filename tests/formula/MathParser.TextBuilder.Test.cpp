@@ -1,5 +1,5 @@
-#include "MathParser.TextBuilder.h"
-#include "MathParser.TextUtils.h"
+#include "formula/MathParser.TextBuilder.h"
+#include "formula/MathParser.TextUtils.h"
 
 #include <gtest/gtest.h>
 

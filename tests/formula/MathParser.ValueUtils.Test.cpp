@@ -1,5 +1,5 @@
-#include "MathParser.ValueUtils.h"
-#include "MathParser.Classes.h"
+#include "formula/MathParser.ValueUtils.h"
+#include "formula/MathParser.Classes.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,7 +1,7 @@
-#include "Core.TestSupport.h"
-#include "Model.Date.h"
-#include "Model.Month.h"
-#include "Model.Url.h"
+#include "core/Core.TestSupport.h"
+#include "models/common/Model.Date.h"
+#include "models/common/Model.Month.h"
+#include "models/common/Model.Url.h"
 
 #include <gtest/gtest.h>
 

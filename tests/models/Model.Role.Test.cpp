@@ -1,4 +1,4 @@
-#include "Model.Role.h"
+#include "models/users/Model.Role.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Core.TestSupport.h"
-#include "Model.RoleRight.h"
+#include "core/Core.TestSupport.h"
+#include "models/users/Model.RoleRight.h"
 #include "support/Singleton.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "Core.TestSupport.h"
-#include "Model.Theme.h"
-#include "Model.Translate.h"
+#include "core/Core.TestSupport.h"
+#include "models/common/Model.Theme.h"
+#include "models/common/Model.Translate.h"
 #include "support/Singleton.h"
 
 #include <gtest/gtest.h>

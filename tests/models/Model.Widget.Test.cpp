@@ -1,6 +1,6 @@
-#include "Model.ClothingSize.h"
-#include "Model.Gender.h"
-#include "Model.Widget.h"
+#include "models/common/Model.ClothingSize.h"
+#include "models/common/Model.Gender.h"
+#include "models/common/Model.Widget.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Core.ErrorReporting.h"
-#include "Core.Exceptions.h"
-#include "Platform.Application.h"
+#include "core/Core.ErrorReporting.h"
+#include "core/Core.Exceptions.h"
+#include "platform/Platform.Application.h"
 #include "support/Sandbox.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 // The system credential store where none is running: every call answers
 // Unavailable, later and on the UI thread, and never inside the call.
-#include "Platform.CredentialStore.h"
+#include "platform/Platform.CredentialStore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "Core.Exceptions.h"
-#include "Platform.Desktop.h"
-#include "Platform.TextMeasure.h"
+#include "core/Core.Exceptions.h"
+#include "platform/Platform.Desktop.h"
+#include "platform/Platform.TextMeasure.h"
 #include "support/LogCapture.h"
 
 #include <QFile>

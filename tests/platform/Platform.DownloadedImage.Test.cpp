@@ -1,6 +1,6 @@
 // Pictures read back from the broker's download cache.
-#include "Platform.DownloadedImage.h"
-#include "Controller.Broker.h"
+#include "platform/Platform.DownloadedImage.h"
+#include "controllers/Controller.Broker.h"
 
 #include <QBuffer>
 #include <QFile>

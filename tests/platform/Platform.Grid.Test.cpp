@@ -1,4 +1,4 @@
-#include "Platform.Grid.h"
+#include "platform/Platform.Grid.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "Platform.Rtf.h"
+#include "platform/Platform.Rtf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Platform.Spreadsheet.h"
-#include "Core.DateTime.h"
+#include "platform/Platform.Spreadsheet.h"
+#include "core/Core.DateTime.h"
 #include "support/LogCapture.h"
 #include "support/SpreadsheetCheck.h"
 #include "support/XlsFixture.h"

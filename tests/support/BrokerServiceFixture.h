@@ -3,11 +3,11 @@
 // "/things" collection, for the tests of tasks through the real transport.
 // Tasks either run on this thread (the broker not started: its HTTP worker
 // only lends its transport and queue) or through the started broker.
-#include "Controller.Auth.h"
-#include "Controller.Broker.Thread.h"
-#include "Controller.Broker.h"
-#include "FakeService.h"
-#include "Model.Auth.h"
+#include "controllers/auth/Controller.Auth.h"
+#include "controllers/Controller.Broker.Thread.h"
+#include "controllers/Controller.Broker.h"
+#include "fake_service/FakeService.h"
+#include "models/auth/Model.Auth.h"
 #include "support/BrokerTestTasks.h"
 #include "support/StatusHelpers.h"
 #include "support/ThingEntity.h"

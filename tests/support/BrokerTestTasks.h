@@ -2,8 +2,8 @@
 // Tasks for the broker and worker tests: each writes its name into a journal
 // when it runs (marked when the object that runs is not a clone) and then does
 // what its spec asks (block at a gate, throw, call the worker's verbs).
-#include "Controller.Broker.Thread.h"
-#include "Controller.Broker.h"
+#include "controllers/Controller.Broker.Thread.h"
+#include "controllers/Controller.Broker.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 // Driving the date and month pickers like a user: clicks on grid cells and
 // on the header, the cell looks a user sees, and a clock fixed at noon on
 // 15 May 2024 (a Wednesday) so "today" never depends on the real date.
-#include "Form.Calendar.Base.h"
+#include "forms/Form.Calendar.Base.h"
 #include "support/ModalRun.h"
 
 #include <QLabel>

@@ -4,8 +4,8 @@
 // (page, page size, header filters, sort) and answered at once from Items,
 // filtered by the title filter and sorted by the sorted column, so the tests
 // of the base see what a real screen would do with a list reply.
-#include "Platform.Grid.h"
-#include "View.Base.Grid.h"
+#include "platform/Platform.Grid.h"
+#include "views/base/grid/View.Base.Grid.h"
 
 #include <QDate>
 #include <QLineEdit>

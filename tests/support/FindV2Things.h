@@ -2,8 +2,8 @@
 // A picker over an in-memory catalogue of things: its "task" answers at once
 // with the page the filter asks for (titles containing the search text) and
 // journals every start, so screen tests can count retrieves and step time.
-#include "Controller.Broker.h"
-#include "View.Base.FindV2.Of.h"
+#include "controllers/Controller.Broker.h"
+#include "views/base/View.Base.FindV2.Of.h"
 #include "support/ThingEntity.h"
 
 #include <QStringList>

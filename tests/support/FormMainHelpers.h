@@ -1,8 +1,8 @@
 #pragma once
 // Main-window tests: a sandboxed home and logger, a window made with a given
 // command line, and answers for its dialogs.
-#include "Form.Main.h"
-#include "View.Registrations.h"
+#include "forms/main/Form.Main.h"
+#include "views/base/View.Registrations.h"
 #include "support/Sandbox.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 // Test fixtures written as JSON text; a fixture that does not parse fails the test that uses it.
-#include "Core.Json.h"
+#include "core/Core.Json.h"
 
 #include <QString>
 #include <gtest/gtest.h>

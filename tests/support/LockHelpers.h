@@ -1,7 +1,7 @@
 #pragma once
 // Helpers for tests of the object lock: a short time limit and a thread that
 // holds an object's lock until it is released.
-#include "Model.Data.h"
+#include "core/Model.Data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Collects the log lines written while it lives (the in-memory list of the logger).
-#include "Core.Logging.h"
+#include "core/Core.Logging.h"
 
 #include <QStringList>
 

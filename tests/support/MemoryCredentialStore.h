@@ -1,7 +1,7 @@
 #pragma once
 // A credential store in memory for screen tests: answers at once, or
 // Unavailable throughout when switched off (as where no store is running).
-#include "Platform.CredentialStore.h"
+#include "platform/Platform.CredentialStore.h"
 
 #include <QMap>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Scoped sandboxes for tests that touch process-wide state: the logger's
 // class-level settings and the user's home folder.
-#include "Core.LocaleManager.h"
-#include "Core.Logging.h"
+#include "core/Core.LocaleManager.h"
+#include "core/Core.Logging.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 #pragma once
 // Screen tests of the sign-in road: the main window with the production
 // view table, pointed at the service stand-in, its timer stepped by hand.
-#include "Controller.Auth.h"
-#include "Controller.Broker.Thread.h"
-#include "Controller.Broker.h"
-#include "Core.Config.h"
-#include "FakeService.h"
+#include "controllers/auth/Controller.Auth.h"
+#include "controllers/Controller.Broker.Thread.h"
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Config.h"
+#include "fake_service/FakeService.h"
 #include "support/FormMainHelpers.h"
 #include "support/MemoryCredentialStore.h"
 

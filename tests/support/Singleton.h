@@ -1,6 +1,6 @@
 #pragma once
 // Process-wide singletons refuse their public constructor.
-#include "Core.Exceptions.h"
+#include "core/Core.Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // How a status object ended, as one comparable value, and waiting for a
 // status object that a running broker fills.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // with an id, a title, a flag, a price, a parent and a note, its paged list,
 // its filter (by title) and its declarations on the stand-in's "/things"
 // collection.
-#include "Controller.Broker.Entity.h"
-#include "Core.Common.h"
-#include "Filter.ListBase.h"
-#include "Model.BaseList.h"
+#include "controllers/Controller.Broker.Entity.h"
+#include "core/Core.Common.h"
+#include "filters/Filter.ListBase.h"
+#include "core/Model.BaseList.h"
 
 class TThing : public TRemoteData
 {

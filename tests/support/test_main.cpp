@@ -1,7 +1,7 @@
 // Test entry: one application object on the offscreen platform serves every
 // suite, so screen tests and domain tests share a main. It is the program's
 // own TApplication, so exceptions in event handlers are caught as in the program.
-#include "Platform.Application.h"
+#include "platform/Platform.Application.h"
 #include "support/MemoryCredentialStore.h"
 
 #include <gtest/gtest.h>

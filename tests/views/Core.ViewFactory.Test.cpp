@@ -1,4 +1,4 @@
-#include "Core.ViewFactory.h"
+#include "views/base/Core.ViewFactory.h"
 
 #include "support/LogCapture.h"
 

@@ -2,13 +2,13 @@
 // checks and messages, the account tiles, the role load and the hand-over to
 // the home screen, and what it remembers (the login in the settings file,
 // the password only in the credential store).
-#include "Component.Controls.h"
-#include "FakeService.Roles.h"
-#include "Helper.Align.h"
-#include "Model.Auth.h"
-#include "Model.Role.h"
-#include "Model.User.h"
-#include "View.Auth.h"
+#include "components/Component.Controls.h"
+#include "fake_service/FakeService.Roles.h"
+#include "helpers/Helper.Align.h"
+#include "models/auth/Model.Auth.h"
+#include "models/users/Model.Role.h"
+#include "models/users/Model.User.h"
+#include "views/auth/View.Auth.h"
 #include "support/SignInFixture.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "View.Base.h"
+#include "views/base/View.Base.h"
 
-#include "Helper.Align.h"
+#include "helpers/Helper.Align.h"
 #include "support/LogCapture.h"
 
 #include <QCheckBox>

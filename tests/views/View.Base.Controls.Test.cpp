@@ -1,7 +1,7 @@
-#include "View.Base.h"
+#include "views/base/View.Base.h"
 
-#include "Component.Controls.h"
-#include "Helper.Align.h"
+#include "components/Component.Controls.h"
+#include "helpers/Helper.Align.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
 // The first-generation picker base, driven like a user through a picker over
 // an in-memory list that answers each retrieve at once: pager, typing delay,
 // selection by id and by code, OK rules, page size and its setting, errors.
-#include "View.Base.Find.h"
+#include "views/base/View.Base.Find.h"
 
-#include "Controller.Broker.h"
-#include "Helper.Align.h"
-#include "Model.RemoteData.h"
+#include "controllers/Controller.Broker.h"
+#include "helpers/Helper.Align.h"
+#include "core/Model.RemoteData.h"
 
 #include <QAction>
 #include <QLabel>

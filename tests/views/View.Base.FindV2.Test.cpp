@@ -1,11 +1,11 @@
-#include "View.Base.FindV2.h"
+#include "views/base/View.Base.FindV2.h"
 
-#include "Component.Controls.h"
-#include "Core.Common.Json.h"
-#include "Core.Json.h"
-#include "Helper.Align.h"
-#include "Platform.Grid.h"
-#include "View.Base.Grid.Pages.h"
+#include "components/Component.Controls.h"
+#include "core/Core.Common.Json.h"
+#include "core/Core.Json.h"
+#include "helpers/Helper.Align.h"
+#include "platform/Platform.Grid.h"
+#include "views/base/grid/View.Base.Grid.Pages.h"
 #include "support/FindV2Things.h"
 
 #include <QAction>

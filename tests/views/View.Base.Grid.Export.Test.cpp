@@ -1,8 +1,8 @@
-#include "View.Base.Grid.Export.h"
-#include "Core.DateTime.h"
+#include "views/base/grid/View.Base.Grid.Export.h"
+#include "core/Core.DateTime.h"
 
-#include "Platform.Desktop.h"
-#include "Platform.Grid.h"
+#include "platform/Platform.Desktop.h"
+#include "platform/Platform.Grid.h"
 #include "support/FakeGridView.h"
 #include "support/LogCapture.h"
 #include "support/SpreadsheetCheck.h"

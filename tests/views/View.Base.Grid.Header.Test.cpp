@@ -1,8 +1,8 @@
-#include "View.Base.Grid.h"
+#include "views/base/grid/View.Base.Grid.h"
 
-#include "Controller.Broker.h"
-#include "Form.Base.Select.h"
-#include "Platform.Grid.h"
+#include "controllers/Controller.Broker.h"
+#include "forms/Form.Base.Select.h"
+#include "platform/Platform.Grid.h"
 #include "support/FakeGridView.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
-#include "View.Base.Grid.Model.h"
+#include "views/base/grid/View.Base.Grid.Model.h"
 
-#include "Component.Controls.h"
-#include "Helper.Align.h"
+#include "components/Component.Controls.h"
+#include "helpers/Helper.Align.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "View.Base.Grid.Pages.h"
+#include "views/base/grid/View.Base.Grid.Pages.h"
 #include "support/FakeGridView.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "View.Base.Grid.h"
+#include "views/base/grid/View.Base.Grid.h"
 
-#include "Core.Config.h"
-#include "Core.Json.h"
-#include "Form.Main.Bookmarks.h"
-#include "Model.Translate.h"
-#include "Platform.Grid.h"
+#include "core/Core.Config.h"
+#include "core/Core.Json.h"
+#include "forms/main/Form.Main.Bookmarks.h"
+#include "models/common/Model.Translate.h"
+#include "platform/Platform.Grid.h"
 #include "support/FakeGridView.h"
 #include "support/FormMainHelpers.h"
 

@@ -1,8 +1,8 @@
-#include "View.Base.h"
+#include "views/base/View.Base.h"
 
-#include "Component.Controls.h"
-#include "Helper.Align.h"
-#include "Platform.TextMeasure.h"
+#include "components/Component.Controls.h"
+#include "helpers/Helper.Align.h"
+#include "platform/Platform.TextMeasure.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "View.Base.Select.h"
+#include "views/base/View.Base.Select.h"
 
-#include "Helper.Align.h"
+#include "helpers/Helper.Align.h"
 #include "support/LogCapture.h"
 
 #include <QCheckBox>

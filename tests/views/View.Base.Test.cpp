@@ -1,9 +1,9 @@
-#include "View.Base.h"
-#include "Model.Role.h"
+#include "views/base/View.Base.h"
+#include "models/users/Model.Role.h"
 
-#include "Controller.Broker.h"
-#include "Core.Exceptions.h"
-#include "Model.RemoteData.h"
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Exceptions.h"
+#include "core/Model.RemoteData.h"
 #include "support/LogCapture.h"
 #include "support/Sandbox.h"
 

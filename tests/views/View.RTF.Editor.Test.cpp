@@ -1,6 +1,6 @@
-#include "View.RTF.Editor.h"
+#include "views/base/View.RTF.Editor.h"
 
-#include "Platform.Rtf.h"
+#include "platform/Platform.Rtf.h"
 #include "support/LogCapture.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "Core.Exceptions.h"
-#include "View.Auth.h"
-#include "View.Registrations.h"
+#include "core/Core.Exceptions.h"
+#include "views/auth/View.Auth.h"
+#include "views/base/View.Registrations.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The first-start screen in the main window: its choice leads to the sign-in
 // screen or to the first step of the sign-up wizard, and no screen before
 // sign-in shows the session's menu, Back, tabs or help.
-#include "View.Auth.h"
-#include "View.Welcome.h"
+#include "views/auth/View.Auth.h"
+#include "views/auth/View.Welcome.h"
 #include "support/SignInFixture.h"
 
 #include <QPushButton>

@@ -15,7 +15,7 @@
 //
 // TBrokerTaskAuthSelect tells the service which account of an e-mail login
 // the user chose; the screen then signs in again to fetch it.
-#include "Controller.Broker.Task.Generic.h"
+#include "controllers/Controller.Broker.Task.Generic.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,12 +1,12 @@
-#include "Controller.ClientSystem.h"
+#include "controllers/clientsystem/Controller.ClientSystem.h"
 
-#include "Controller.Broker.Task.Url.h"
-#include "Controller.Broker.Thread.h"
-#include "Controller.Broker.h"
-#include "Core.Common.Json.h"
-#include "Core.Common.h"
-#include "Core.Json.h"
-#include "Core.Strings.h"
+#include "controllers/Controller.Broker.Task.Url.h"
+#include "controllers/Controller.Broker.Thread.h"
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Common.Json.h"
+#include "core/Core.Common.h"
+#include "core/Core.Json.h"
+#include "core/Core.Strings.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 // Controller.Broker.Task.Generic.h. A list page is merged by id into the
 // list it reports into (tenants without an id are skipped), so overlapping
 // retrievals into one status object leave the union of their replies.
-#include "Controller.Broker.Entity.h"
-#include "Controller.Broker.Task.Generic.h"
-#include "Filter.ClientSystems.h"
-#include "Model.ClientSystem.h"
+#include "controllers/Controller.Broker.Entity.h"
+#include "controllers/Controller.Broker.Task.Generic.h"
+#include "filters/Filter.ClientSystems.h"
+#include "models/clientsystems/Model.ClientSystem.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "Controller.Download.h"
+#include "controllers/download/Controller.Download.h"
 
-#include "Controller.Broker.Thread.h"
-#include "Controller.Broker.h"
-#include "Core.Common.Release.h"
-#include "Core.DateTime.h"
-#include "Core.Logging.h"
+#include "controllers/Controller.Broker.Thread.h"
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.DateTime.h"
+#include "core/Core.Logging.h"
 
 #include <QBuffer>
 #include <QStringDecoder>

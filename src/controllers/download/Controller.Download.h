@@ -5,7 +5,7 @@
 // (a pause before each), refuses an error page in the first range, checks the
 // total against the announced size and hands the bytes to the cache. The
 // progress goes into the cache's downloading index after every range.
-#include "Controller.Broker.Task.h"
+#include "controllers/Controller.Broker.Task.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "Controller.Locale.h"
+#include "controllers/locale/Controller.Locale.h"
 
-#include "Controller.Broker.h"
-#include "Core.Logging.h"
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Logging.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // The locale list task: reads the built-in language list on a local worker,
 // so start-up never waits on it, and hands it to the main window, whose timer
 // puts it into the locale registry (ApplyFindLocales).
-#include "Controller.Broker.Task.h"
-#include "Core.LocaleManager.h"
-#include "Model.RemoteData.h"
+#include "controllers/Controller.Broker.Task.h"
+#include "core/Core.LocaleManager.h"
+#include "core/Model.RemoteData.h"
 
 #include <memory>
 

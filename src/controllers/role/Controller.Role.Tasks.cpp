@@ -1,10 +1,10 @@
-#include "Controller.Broker.Entity.h"
-#include "Controller.Broker.Task.Url.h"
-#include "Controller.Broker.Thread.h"
-#include "Controller.Broker.h"
-#include "Controller.Role.h"
-#include "Core.Common.h"
-#include "Core.Strings.h"
+#include "controllers/Controller.Broker.Entity.h"
+#include "controllers/Controller.Broker.Task.Url.h"
+#include "controllers/Controller.Broker.Thread.h"
+#include "controllers/Controller.Broker.h"
+#include "controllers/role/Controller.Role.h"
+#include "core/Core.Common.h"
+#include "core/Core.Strings.h"
 
 namespace {
 

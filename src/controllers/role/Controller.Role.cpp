@@ -1,8 +1,8 @@
-#include "Controller.Role.h"
+#include "controllers/role/Controller.Role.h"
 
-#include "Core.Common.Json.h"
-#include "Core.Common.Release.h"
-#include "Core.Strings.h"
+#include "core/Core.Common.Json.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.Strings.h"
 
 namespace {
 

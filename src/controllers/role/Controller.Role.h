@@ -13,10 +13,10 @@
 //   add     POST   "/roles"              body {"role": MakeRoleJson(role)}
 //   update  PUT    "/roles/<id>"         the same body
 //   delete  DELETE "/roles/<id>?client_system_id=<id>"
-#include "Controller.Broker.Task.Generic.h"
-#include "Core.Json.h"
-#include "Filter.Roles.h"
-#include "Model.Role.h"
+#include "controllers/Controller.Broker.Task.Generic.h"
+#include "core/Core.Json.h"
+#include "filters/Filter.Roles.h"
+#include "models/users/Model.Role.h"
 
 #include <QBuffer>
 #include <cstdint>

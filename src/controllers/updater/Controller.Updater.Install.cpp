@@ -1,15 +1,15 @@
 // The installer of a "files" update and the checks every update file passes
 // before it is written: its Ed25519 signature, its destination and, for a
 // compressed file, a zlib stream that ends properly.
-#include "Controller.Updater.h"
-#include "Controller.Updater.Internal.h"
+#include "controllers/updater/Controller.Updater.h"
+#include "controllers/updater/Controller.Updater.Internal.h"
 
-#include "Controller.Broker.Thread.h"
-#include "Controller.Broker.h"
-#include "Core.Common.Release.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
-#include "Model.UpdaterFile.h"
+#include "controllers/Controller.Broker.Thread.h"
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
+#include "core/Model.UpdaterFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 // What the two tasks of the updater share: their reports into an updater
 // object and the logging of unexpected failures.
-#include "Controller.Broker.Task.h"
-#include "Core.Common.Release.h"
+#include "controllers/Controller.Broker.Task.h"
+#include "core/Core.Common.Release.h"
 
 class TUpdaterFiles;
 

@@ -1,17 +1,17 @@
 // The manifest check, the broker-loop step of the updater and the start
 // routines. The installer and the file checks are in Controller.Updater.Install.cpp.
-#include "Controller.Updater.h"
-#include "Controller.Updater.Internal.h"
+#include "controllers/updater/Controller.Updater.h"
+#include "controllers/updater/Controller.Updater.Internal.h"
 
-#include "Controller.Broker.Thread.h"
-#include "Controller.Broker.h"
-#include "Core.Common.Json.h"
-#include "Core.Common.Release.h"
-#include "Core.Common.h"
-#include "Core.Json.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
-#include "Model.UpdaterFile.h"
+#include "controllers/Controller.Broker.Thread.h"
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Common.Json.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.Common.h"
+#include "core/Core.Json.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
+#include "core/Model.UpdaterFile.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 // cache with it. Nothing is installed unless each file matches its signature
 // under the broker's UpdaterPublicKey (no key: nothing is ever installed), and
 // every destination stays inside the program folder.
-#include "Controller.Broker.Task.h"
+#include "controllers/Controller.Broker.Task.h"
 
 #include <QByteArray>
 #include <QString>

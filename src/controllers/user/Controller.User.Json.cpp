@@ -1,11 +1,11 @@
-#include "Controller.User.Json.h"
+#include "controllers/user/Controller.User.Json.h"
 
-#include "Controller.Broker.Entity.Fields.h"
-#include "Core.Common.h"
-#include "Core.Common.Json.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
-#include "Model.User.h"
+#include "controllers/Controller.Broker.Entity.Fields.h"
+#include "core/Core.Common.h"
+#include "core/Core.Common.Json.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
+#include "models/users/Model.User.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "Controller.User.Legacy.h"
+#include "controllers/user/Controller.User.Legacy.h"
 
-#include "Controller.Broker.Entity.h"
-#include "Controller.Broker.Status.h"
-#include "Controller.Broker.Thread.h"
-#include "Controller.Broker.h"
-#include "Controller.User.Json.h"
-#include "Core.Common.h"
-#include "Core.Json.h"
+#include "controllers/Controller.Broker.Entity.h"
+#include "controllers/Controller.Broker.Status.h"
+#include "controllers/Controller.Broker.Thread.h"
+#include "controllers/Controller.Broker.h"
+#include "controllers/user/Controller.User.Json.h"
+#include "core/Core.Common.h"
+#include "core/Core.Json.h"
 
 namespace {
 

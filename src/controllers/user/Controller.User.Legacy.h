@@ -8,8 +8,8 @@
 // when only reading the data of a successful answer failed.
 //
 // TBroker::StartUserAdd, StartUserUpdate and StartUsersRetrieve start them.
-#include "Controller.Broker.Task.Generic.h"
-#include "Model.User.h"
+#include "controllers/Controller.Broker.Task.Generic.h"
+#include "models/users/Model.User.h"
 
 #include <QString>
 #include <cstdint>

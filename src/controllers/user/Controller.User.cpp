@@ -1,15 +1,15 @@
-#include "Controller.User.h"
+#include "controllers/user/Controller.User.h"
 
-#include "Controller.Broker.Entity.h"
-#include "Controller.Broker.Task.Url.h"
-#include "Controller.Broker.Thread.h"
-#include "Controller.Broker.h"
-#include "Core.Common.h"
-#include "Core.Common.Json.h"
-#include "Core.Common.Release.h"
-#include "Core.Json.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
+#include "controllers/Controller.Broker.Entity.h"
+#include "controllers/Controller.Broker.Task.Url.h"
+#include "controllers/Controller.Broker.Thread.h"
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Common.h"
+#include "core/Core.Common.Json.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.Json.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
 
 #include <QStringList>
 

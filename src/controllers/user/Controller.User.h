@@ -9,10 +9,10 @@
 //   fetch     GET    /users/<id>?locale=..
 //   delete    DELETE /users/<id>?locale=..&id=<id>[&client_system_id=<cs>]
 //   invite    POST   /users/mass_create?locale=..&client_system_id=<cs>
-#include "Controller.Broker.Task.Generic.h"
-#include "Controller.User.Json.h"
-#include "Filter.Users.h"
-#include "Model.User.h"
+#include "controllers/Controller.Broker.Task.Generic.h"
+#include "controllers/user/Controller.User.Json.h"
+#include "filters/Filter.Users.h"
+#include "models/users/Model.User.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
-#include "Form.Main.Bookmarks.h"
-#include "Core.Logging.h"
+#include "forms/main/Form.Main.Bookmarks.h"
+#include "core/Core.Logging.h"
 
 #include <new>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The main window's tabs: each remembers the class it shows and owns one view
 // per class opened in it, so that coming back to a class finds the same view.
-#include "Core.Exceptions.h"
-#include "Form.Main.h"
+#include "core/Core.Exceptions.h"
+#include "forms/main/Form.Main.h"
 
 #include <QPointer>
 #include <map>

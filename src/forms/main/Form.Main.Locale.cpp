@@ -1,6 +1,6 @@
-#include "Form.Main.Locale.h"
-#include "Core.LocaleManager.h"
-#include "Core.Strings.h"
+#include "forms/main/Form.Main.Locale.h"
+#include "core/Core.LocaleManager.h"
+#include "core/Core.Strings.h"
 
 #include <exception>
 

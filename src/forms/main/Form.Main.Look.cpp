@@ -1,11 +1,11 @@
 // The main window's layout, theme, fonts, dimming shadow, popup messages and
 // key forwarding.
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
-#include "Form.Main.Locale.h"
-#include "Form.Main.h"
-#include "Form.Main.Bookmarks.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
+#include "forms/main/Form.Main.Locale.h"
+#include "forms/main/Form.Main.h"
+#include "forms/main/Form.Main.Bookmarks.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
-#include "Form.Main.Menu.h"
-#include "Core.Strings.h"
-#include "Model.RoleRight.h"
-#include "Platform.TextMeasure.h"
-#include "View.Base.h"
+#include "forms/main/Form.Main.Menu.h"
+#include "core/Core.Strings.h"
+#include "models/users/Model.RoleRight.h"
+#include "platform/Platform.TextMeasure.h"
+#include "views/base/View.Base.h"
 
 #include <QEnterEvent>
 #include <algorithm>
@@ -627,14 +627,14 @@ void TMainMenu::UpdateMenuItemsIndent(bool AIsExpanded)
 
 // --- The main window's side ------------------------------------------------------------
 
-#include "Controller.Broker.h"
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
-#include "Form.Main.Bookmarks.h"
-#include "Form.Main.h"
-#include "Model.Auth.h"
-#include "Model.Role.h"
-#include "Model.User.h"
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
+#include "forms/main/Form.Main.Bookmarks.h"
+#include "forms/main/Form.Main.h"
+#include "models/auth/Model.Auth.h"
+#include "models/users/Model.Role.h"
+#include "models/users/Model.User.h"
 
 void TFormMain::BuildMenu(QVBoxLayout *AMenuLayout)
 {

@@ -1,12 +1,12 @@
-#include "Form.Main.Startup.h"
-#include "Controller.Auth.h"
-#include "Core.ErrorReporting.h"
-#include "Core.Exceptions.h"
-#include "Core.LocaleManager.h"
-#include "Form.Main.h"
-#include "Core.Logging.h"
-#include "Model.RoleRight.h"
-#include "Platform.Application.h"
+#include "forms/main/Form.Main.Startup.h"
+#include "controllers/auth/Controller.Auth.h"
+#include "core/Core.ErrorReporting.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.LocaleManager.h"
+#include "forms/main/Form.Main.h"
+#include "core/Core.Logging.h"
+#include "models/users/Model.RoleRight.h"
+#include "platform/Platform.Application.h"
 
 #include <QMainWindow>
 

@@ -1,17 +1,17 @@
 // The main window's tabs and view switching: the registration dictionaries,
 // SetCurrentRView and the switch procedures, showing a view, the tab strip's
 // commands, Back and the control-bar and status-bar commands.
-#include "Component.BookmarkSelector.h"
-#include "Controller.Broker.h"
-#include "Core.Config.h"
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
-#include "Form.Main.Bookmarks.h"
-#include "Form.Main.h"
-#include "Model.Auth.h"
-#include "Model.RoleRight.h"
-#include "Model.User.h"
-#include "View.Registrations.h"
+#include "components/Component.BookmarkSelector.h"
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Config.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
+#include "forms/main/Form.Main.Bookmarks.h"
+#include "forms/main/Form.Main.h"
+#include "models/auth/Model.Auth.h"
+#include "models/users/Model.RoleRight.h"
+#include "models/users/Model.User.h"
+#include "views/base/View.Registrations.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

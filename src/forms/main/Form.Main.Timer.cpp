@@ -1,10 +1,10 @@
 // The main window's 50 ms tick and the application update.
-#include "Controller.Broker.h"
-#include "Core.Logging.h"
-#include "Form.Main.Locale.h"
-#include "Form.Main.h"
-#include "Controller.Locale.h"
-#include "Model.UpdaterFile.h"
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Logging.h"
+#include "forms/main/Form.Main.Locale.h"
+#include "forms/main/Form.Main.h"
+#include "controllers/locale/Controller.Locale.h"
+#include "core/Model.UpdaterFile.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -1,11 +1,11 @@
 // The texts the main window registers for every screen: the translation
 // groups "common" and "main_menu" with their built-in defaults, and the
 // light theme.
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
-#include "Form.Main.h"
-#include "Model.Theme.h"
-#include "Model.Translate.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
+#include "forms/main/Form.Main.h"
+#include "models/common/Model.Theme.h"
+#include "models/common/Model.Translate.h"
 
 namespace {
 

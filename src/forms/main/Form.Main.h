@@ -3,8 +3,8 @@
 // program (settings store, broker, the views, the updater state), brings them
 // up and down in order, keeps its window entry in the settings file, drives
 // the current view from its 50 ms timer and offers the application update.
-#include "Core.Messaging.h"
-#include "View.Base.h"
+#include "core/Core.Messaging.h"
+#include "views/base/View.Base.h"
 
 #include <QHash>
 #include <QMainWindow>

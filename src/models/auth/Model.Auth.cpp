@@ -1,7 +1,7 @@
-#include "Model.Auth.h"
+#include "models/auth/Model.Auth.h"
 
-#include "Model.Country.h"
-#include "Model.User.h"
+#include "models/geography/Model.Country.h"
+#include "models/users/Model.User.h"
 
 TAuth::TAuth()
     : FCountry(std::make_unique<TCountry>()), FUser(std::make_unique<TUser>()),

@@ -10,7 +10,7 @@
 // for the record's life. Read them under the record's lock (TObjectLock):
 // the sign-in task refills them on the HTTP worker. A user Id of -1 means
 // nobody is signed in.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 // A client department with a position, and a list of them with page counters.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 class TDepartmentJob : public TRemoteData
 {

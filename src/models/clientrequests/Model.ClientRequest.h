@@ -1,6 +1,6 @@
 #pragma once
 // A request of a client.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 class TClientRequest : public TRemoteData
 {

@@ -1,4 +1,4 @@
-#include "Model.ClientSystem.h"
+#include "models/clientsystems/Model.ClientSystem.h"
 
 // --- TClientSystem ---------------------------------------------------------------
 

@@ -6,8 +6,8 @@
 //
 // Not set is -1 for ids, 0 for dates and numbers, empty text and false;
 // AccreditationDefault starts at 24 months.
-#include "Core.DateTime.h"
-#include "Model.BaseList.h"
+#include "core/Core.DateTime.h"
+#include "core/Model.BaseList.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 // A freelancer's clothing size; the texts are those of the service's JSON and filters.
-#include "Model.EnumText.h"
+#include "models/common/Model.EnumText.h"
 
 #include <cstdint>
 

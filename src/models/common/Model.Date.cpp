@@ -1,9 +1,9 @@
-#include "Model.Date.h"
+#include "models/common/Model.Date.h"
 
-#include "Core.Common.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
-#include "Model.ListOf.h"
+#include "core/Core.Common.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
+#include "core/Model.ListOf.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // list (Model.Month). Values are plain date serials, copied in and out; the
 // searches and the sort look at the calendar parts only, never the time.
 // The text form is the day numbers joined by ",": "45292,45293".
-#include "Core.DateTime.h"
-#include "Model.RemoteData.h"
+#include "core/Core.DateTime.h"
+#include "core/Model.RemoteData.h"
 
 #include <cstdint>
 #include <vector>

@@ -7,7 +7,7 @@
 //
 //   inline constexpr std::array<QStringView, 3> GenderTexts = {u"", u"male", u"female"};
 //   struct TGenderHelper : TEnumTextHelper<TGender, GenderTexts, true> {};
-#include "Core.Strings.h"
+#include "core/Core.Strings.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
 #pragma once
 // A person's sex; the texts are those of the service's JSON ("sex") and filters.
-#include "Model.EnumText.h"
+#include "models/common/Model.EnumText.h"
 
 #include <cstdint>
 

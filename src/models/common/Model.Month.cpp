@@ -1,6 +1,6 @@
-#include "Model.Month.h"
+#include "models/common/Model.Month.h"
 
-#include "Core.Common.h"
+#include "core/Core.Common.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // An ordered list of months: dates whose day the searches, the sort and
 // ToText ignore. Its text form is that of TDates (the day numbers held).
-#include "Model.Date.h"
+#include "models/common/Model.Date.h"
 
 CORVANTA_DECLARE_EXCEPTION(EMonthsError, Exception)
 

@@ -1,6 +1,6 @@
-#include "Model.Theme.h"
+#include "models/common/Model.Theme.h"
 
-#include "Core.Singleton.h"
+#include "core/Core.Singleton.h"
 
 namespace {
 constinit TSingletonInstance<TThemesManager> GThemesManagerInstance;

@@ -1,7 +1,7 @@
 #pragma once
 // The colour themes the user may choose. A theme is known by its code; its
 // display name is the locale text of "theme_" + code.
-#include "Model.BaseList.h"
+#include "core/Model.BaseList.h"
 
 #include <QStringList>
 

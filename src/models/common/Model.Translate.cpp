@@ -1,6 +1,6 @@
-#include "Model.Translate.h"
+#include "models/common/Model.Translate.h"
 
-#include "Core.Singleton.h"
+#include "core/Core.Singleton.h"
 
 namespace {
 constinit TSingletonInstance<TTranslatesManager> GTranslatesManagerInstance;

@@ -4,8 +4,8 @@
 // them by group, the translate step falls back to a key's registered default
 // when the current locale's table has no text for it, and the translation
 // administration lists every key by group.
-#include "Core.LocaleManager.h"
-#include "Model.BaseList.h"
+#include "core/Core.LocaleManager.h"
+#include "core/Model.BaseList.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "Model.Url.h"
+#include "models/common/Model.Url.h"
 
 QString TUrl::RemoteUrl() const
 {

@@ -1,7 +1,7 @@
 #pragma once
 // A remote file address with the local file it was saved to, and an owning
 // list of them (a download hands its result over as a TUrl).
-#include "Model.BaseList.h"
+#include "core/Model.BaseList.h"
 
 CORVANTA_DECLARE_EXCEPTION(EUrlError, Exception)
 CORVANTA_DECLARE_EXCEPTION(EUrlsError, Exception)

@@ -1,4 +1,4 @@
-#include "Model.Widget.h"
+#include "models/common/Model.Widget.h"
 
 TWidgetJustify TWidgetArea::Justify() const
 {

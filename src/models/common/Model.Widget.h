@@ -2,8 +2,8 @@
 // How a widget is aligned and sized on a widget screen, and the place and
 // size of a widget or widget-like block (stored under "justify", "top",
 // "left", "width" and "height").
-#include "Model.Data.h"
-#include "Model.EnumText.h"
+#include "core/Model.Data.h"
+#include "models/common/Model.EnumText.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 // A page of the server's list of own companies.
-#include "Model.BaseList.h"
+#include "core/Model.BaseList.h"
 
 class TCompanies : public TBaseList
 {

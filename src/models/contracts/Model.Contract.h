@@ -1,6 +1,6 @@
 #pragma once
 // A contract.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 class TContract : public TRemoteData
 {

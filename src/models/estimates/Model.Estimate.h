@@ -1,6 +1,6 @@
 #pragma once
 // An estimate and a page of the server's list of estimates.
-#include "Model.BaseList.h"
+#include "core/Model.BaseList.h"
 
 class TEstimate : public TRemoteData
 {

@@ -1,6 +1,6 @@
 #pragma once
 // A rate and a list of rates with page counters.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 class TBet : public TRemoteData
 {

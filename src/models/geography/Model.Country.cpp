@@ -1,7 +1,7 @@
-#include "Model.Country.h"
+#include "models/geography/Model.Country.h"
 
-#include "Core.Logging.h"
-#include "Model.Data.h"
+#include "core/Core.Logging.h"
+#include "core/Model.Data.h"
 
 void TCountry::Clear()
 {

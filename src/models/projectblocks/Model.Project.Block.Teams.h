@@ -1,7 +1,7 @@
 #pragma once
 // The blocks of the project card report their own state; the teams block holds
 // the project's client people and users.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 class TProjectBlockBase : public TRemoteData
 {

@@ -1,6 +1,6 @@
-#include "Model.Project.h"
+#include "models/projects/Model.Project.h"
 
-#include "Model.Project.Block.Teams.h"
+#include "models/projectblocks/Model.Project.Block.Teams.h"
 
 TProject::TProject() : FTeams(std::make_unique<TProjectBlockTeams>()) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 // A project with the block objects it owns. A block keeps its own state: the
 // teams retrieval reports into Teams while the project keeps its own.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 // An assignment (a request seen from its executor) and a list of them with page counters.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 class TAssignment : public TRemoteData
 {

@@ -1,6 +1,6 @@
 #pragma once
 // A request with its signature route.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 class TRequest : public TRemoteData
 {

@@ -1,6 +1,6 @@
 #pragma once
 // A list of org structure units with page counters.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 class TStructures : public TRemoteData
 {

@@ -1,6 +1,6 @@
 #pragma once
 // A document template and a list of templates with page counters.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 class TDocumentTemplate : public TRemoteData
 {

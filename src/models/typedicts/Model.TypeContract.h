@@ -1,6 +1,6 @@
 #pragma once
 // A contract type and a page of the server's list of contract types.
-#include "Model.BaseList.h"
+#include "core/Model.BaseList.h"
 
 class TTypeContract : public TRemoteData
 {

@@ -1,6 +1,6 @@
 #pragma once
 // A document type and a list of document types with page counters.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 class TTypeDocument : public TRemoteData
 {

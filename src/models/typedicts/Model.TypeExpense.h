@@ -1,6 +1,6 @@
 #pragma once
 // An expense type and a page of the server's list of expense types.
-#include "Model.BaseList.h"
+#include "core/Model.BaseList.h"
 
 class TTypeExpense : public TRemoteData
 {

@@ -1,6 +1,6 @@
 #pragma once
 // A property type and a list of property types with page counters.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 class TTypeProperty : public TRemoteData
 {

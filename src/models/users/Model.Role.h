@@ -2,8 +2,8 @@
 // A role with its rights and a page of the server's list of roles. A role is
 // defined per client system; every user has one. A role read from the
 // service carries a rights list with every registered section.
-#include "Model.BaseList.h"
-#include "Model.RoleRight.h"
+#include "core/Model.BaseList.h"
+#include "models/users/Model.RoleRight.h"
 
 #include <cstdint>
 #include <memory>

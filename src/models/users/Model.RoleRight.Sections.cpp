@@ -1,8 +1,8 @@
 // The sections of the program: the group each is registered under, the
 // levels the role editor offers for it, and the sections open to every role.
-#include "Model.RoleRight.h"
+#include "models/users/Model.RoleRight.h"
 
-#include "Core.Common.Release.h"
+#include "core/Core.Common.Release.h"
 
 #include <initializer_list>
 

@@ -1,8 +1,8 @@
-#include "Model.RoleRight.h"
+#include "models/users/Model.RoleRight.h"
 
-#include "Core.Common.Release.h"
-#include "Core.Singleton.h"
-#include "Core.Strings.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.Singleton.h"
+#include "core/Core.Strings.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 // extended and admin. The registry (TRoleRightsManager) holds every section
 // the program knows, with the levels the role editor offers for it; every
 // role read from the service carries a copy of it with its own levels.
-#include "Model.BaseList.h"
+#include "core/Model.BaseList.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "Model.User.h"
+#include "models/users/Model.User.h"
 
-#include "Core.Strings.h"
+#include "core/Core.Strings.h"
 
 // --- TUser -------------------------------------------------------------------------
 

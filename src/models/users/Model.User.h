@@ -7,8 +7,8 @@
 //
 // Not set is -1 for ids, 0 for dates and numbers, empty text and false; the
 // user holds only ids and display titles of the entities it refers to.
-#include "Core.DateTime.h"
-#include "Model.BaseList.h"
+#include "core/Core.DateTime.h"
+#include "core/Model.BaseList.h"
 
 #include <QString>
 #include <cstdint>

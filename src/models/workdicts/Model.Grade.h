@@ -1,6 +1,6 @@
 #pragma once
 // A grade of the work dictionaries and a list of grades with page counters.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 class TGrade : public TRemoteData
 {

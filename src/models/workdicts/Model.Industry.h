@@ -1,6 +1,6 @@
 #pragma once
 // An industry and a list of industries with page counters.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 class TIndustry : public TRemoteData
 {

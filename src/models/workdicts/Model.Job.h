@@ -1,6 +1,6 @@
 #pragma once
 // A job title and a page of the server's list of jobs.
-#include "Model.BaseList.h"
+#include "core/Model.BaseList.h"
 
 class TJob : public TRemoteData
 {

@@ -1,6 +1,6 @@
 #pragma once
 // A lead source and a list of lead sources with page counters.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 class TLeadsource : public TRemoteData
 {

@@ -1,6 +1,6 @@
 #pragma once
 // A lead way and a list of lead ways with page counters.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 class TLeadway : public TRemoteData
 {

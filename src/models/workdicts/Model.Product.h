@@ -1,6 +1,6 @@
 #pragma once
 // A product and a page of the server's list of products.
-#include "Model.BaseList.h"
+#include "core/Model.BaseList.h"
 
 class TProduct : public TRemoteData
 {

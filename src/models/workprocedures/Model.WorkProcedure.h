@@ -1,6 +1,6 @@
 #pragma once
 // A work procedure and a list of work procedures with page counters.
-#include "Model.RemoteData.h"
+#include "core/Model.RemoteData.h"
 
 class TWorkProcedure : public TRemoteData
 {

@@ -7,7 +7,7 @@
 //
 // The login is remembered in the screen's settings entry; the password only
 // in the system credential store, under the login (see Platform.CredentialStore).
-#include "View.BaseWelcome.h"
+#include "views/auth/View.BaseWelcome.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "View.BaseWelcome.h"
+#include "views/auth/View.BaseWelcome.h"
 
-#include "Helper.Align.h"
+#include "helpers/Helper.Align.h"
 
 #include <QAbstractButton>
 #include <QLabel>

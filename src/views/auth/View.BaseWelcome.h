@@ -3,7 +3,7 @@
 // sign-in, password recovery, the sign-up wizard): a full-window photo
 // darkened by a shadow, with a centred data area each screen fills. They run
 // without menu, control bar, tabs, Back or help.
-#include "View.Base.h"
+#include "views/base/View.Base.h"
 
 class QAbstractButton;
 class QLabel;

@@ -1,6 +1,6 @@
-#include "View.Welcome.h"
+#include "views/auth/View.Welcome.h"
 
-#include "Helper.Align.h"
+#include "helpers/Helper.Align.h"
 
 #include <QButtonGroup>
 #include <QLabel>

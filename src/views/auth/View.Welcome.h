@@ -2,7 +2,7 @@
 // TViewWelcome: the first-start screen. On the very first run it asks
 // whether the user joins an existing system (on to the sign-in screen) or
 // creates a new one (on to the first step of the sign-up wizard).
-#include "View.BaseWelcome.h"
+#include "views/auth/View.BaseWelcome.h"
 
 class QButtonGroup;
 class QLabel;

@@ -1,7 +1,7 @@
 // The sign-in and first-start screens join the main window's table.
-#include "View.Auth.h"
-#include "View.Registrations.h"
-#include "View.Welcome.h"
+#include "views/auth/View.Auth.h"
+#include "views/base/View.Registrations.h"
+#include "views/auth/View.Welcome.h"
 
 void RegisterViewsAuth(TViewRegistrations &ARegistrations)
 {

@@ -1,7 +1,7 @@
-#include "Core.ViewFactory.h"
+#include "views/base/Core.ViewFactory.h"
 
-#include "Core.Logging.h"
-#include "Core.Strings.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
 
 #include <QWidget>
 

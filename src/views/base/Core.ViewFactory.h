@@ -3,8 +3,8 @@
 // registration functions of the view areas at start-up. It also holds view
 // instances (one per class, or one per class and id) made through the host's
 // create routine. Everything runs on the UI thread; the tables are not locked.
-#include "Core.Exceptions.h"
-#include "View.Base.h"
+#include "core/Core.Exceptions.h"
+#include "views/base/View.Base.h"
 
 #include <QStringList>
 

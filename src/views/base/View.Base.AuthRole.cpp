@@ -1,12 +1,12 @@
-#include "View.Base.AuthRole.h"
-#include "Controller.Broker.h"
-#include "Controller.ClientSystem.h"
-#include "Controller.Role.h"
-#include "Core.Common.Release.h"
-#include "Model.Auth.h"
-#include "Model.ClientSystem.h"
-#include "Model.Role.h"
-#include "Model.User.h"
+#include "views/base/View.Base.AuthRole.h"
+#include "controllers/Controller.Broker.h"
+#include "controllers/clientsystem/Controller.ClientSystem.h"
+#include "controllers/role/Controller.Role.h"
+#include "core/Core.Common.Release.h"
+#include "models/auth/Model.Auth.h"
+#include "models/clientsystems/Model.ClientSystem.h"
+#include "models/users/Model.Role.h"
+#include "models/users/Model.User.h"
 
 CORVANTA_VIEW_CLASS_IMPL(TViewBaseAuthRole, TViewBase)
 

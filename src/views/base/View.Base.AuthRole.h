@@ -6,7 +6,7 @@
 // screen works on and the status object of the tenant list for the screens
 // that pick one.
 // The view decides nothing about rights itself; the service checks them again.
-#include "View.Base.h"
+#include "views/base/View.Base.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,8 +3,8 @@
 // children and menu items, docking with margins, left-to-right placement in
 // a bar. (The paint bracket for containers whose children move is
 // TUpdateBracket of Helper.UpdateBracket.h.)
-#include "Helper.Align.h"
-#include "View.Base.h"
+#include "helpers/Helper.Align.h"
+#include "views/base/View.Base.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The base view's grid cells: frames stacked in a column that copy their look
 // from the cell templates, the clearing of a grid's cell controls and the
 // header sort arrow.
-#include "View.Base.h"
+#include "views/base/View.Base.h"
 
-#include "Helper.Align.h"
+#include "helpers/Helper.Align.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The base view's control toolkit: states, style setters, rectangle buttons,
 // pictures and programmatic updates.
-#include "View.Base.h"
+#include "views/base/View.Base.h"
 
-#include "Component.Controls.h"
-#include "Controller.Broker.h"
-#include "Helper.Align.h"
+#include "components/Component.Controls.h"
+#include "controllers/Controller.Broker.h"
+#include "helpers/Helper.Align.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -15,8 +15,8 @@
 //
 // The typed text goes into the filter's SetTitle when it has one; a picker
 // searching another field overrides ApplyFilterText.
-#include "Controller.Broker.Task.h"
-#include "View.Base.Find.h"
+#include "controllers/Controller.Broker.Task.h"
+#include "views/base/View.Base.Find.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,15 +1,15 @@
-#include "View.Base.Find.h"
+#include "views/base/View.Base.Find.h"
 
-#include "View.Base.Build.h"
-#include "Core.Common.h"
-#include "Core.Common.Json.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
-#include "Helper.Align.h"
-#include "Helper.UpdateBracket.h"
-#include "Model.RemoteData.h"
-#include "View.Registrations.h"
-#include "View.Translate.h"
+#include "views/base/View.Base.Build.h"
+#include "core/Core.Common.h"
+#include "core/Core.Common.Json.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
+#include "helpers/Helper.Align.h"
+#include "helpers/Helper.UpdateBracket.h"
+#include "core/Model.RemoteData.h"
+#include "views/base/View.Registrations.h"
+#include "views/base/View.Translate.h"
 
 #include <QAction>
 #include <QCursor>

@@ -9,7 +9,7 @@
 // A descendant owns its list and its list-retrieve status object and tells
 // the base about them through the Get* hooks below; TViewBaseFindOf
 // (View.Base.Find.Of.h) supplies all of that for a paged broker list task.
-#include "View.Base.h"
+#include "views/base/View.Base.h"
 
 #include <vector>
 

@@ -23,10 +23,10 @@
 // The page and the selection are the picker's own copies (UI thread); every
 // retrieve reports into a new status object, so the late answer of an
 // earlier search never lands in the current one.
-#include "Controller.Broker.Task.h"
-#include "Model.Data.h"
-#include "View.Base.FindV2.Options.h"
-#include "View.Base.FindV2.h"
+#include "controllers/Controller.Broker.Task.h"
+#include "core/Model.Data.h"
+#include "views/base/View.Base.FindV2.Options.h"
+#include "views/base/View.Base.FindV2.h"
 
 #include <concepts>
 #include <cstdint>

@@ -11,7 +11,7 @@
 // The host form (TFormBaseFindV2) polls ScreenTasks(AIsOk, AIsCancel) every
 // 50 ms; OK and Cancel only raise flags there. The selected list survives
 // paging and filtering: it may hold items that are not on the current page.
-#include "View.Base.h"
+#include "views/base/View.Base.h"
 
 #include <cstdint>
 #include <vector>

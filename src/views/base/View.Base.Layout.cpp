@@ -1,10 +1,10 @@
 // The base view's sizing: text measuring, widths from captions, the flow
 // layout of tag-ordered children and round pictures.
-#include "View.Base.h"
+#include "views/base/View.Base.h"
 
-#include "Component.Controls.h"
-#include "Helper.Align.h"
-#include "Platform.TextMeasure.h"
+#include "components/Component.Controls.h"
+#include "helpers/Helper.Align.h"
+#include "platform/Platform.TextMeasure.h"
 
 #include <QAbstractButton>
 #include <QLabel>

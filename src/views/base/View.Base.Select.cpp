@@ -1,14 +1,14 @@
-#include "View.Base.Select.h"
+#include "views/base/View.Base.Select.h"
 
-#include "View.Base.Build.h"
-#include "Core.Common.h"
-#include "Core.Common.Release.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
-#include "Core.ViewFactory.h"
-#include "Helper.Align.h"
-#include "Model.Translate.h"
-#include "Platform.TextMeasure.h"
+#include "views/base/View.Base.Build.h"
+#include "core/Core.Common.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
+#include "views/base/Core.ViewFactory.h"
+#include "helpers/Helper.Align.h"
+#include "models/common/Model.Translate.h"
+#include "platform/Platform.TextMeasure.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

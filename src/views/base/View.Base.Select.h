@@ -4,8 +4,8 @@
 // per entry with a check box (several) or a radio button (one), the title and,
 // on request, arrows that move the entry. The caller reads OrderedItems or
 // SelectedItems; OK and Cancel only raise flags that the host form polls.
-#include "Core.Common.SelectItems.h"
-#include "View.Base.h"
+#include "core/Core.Common.SelectItems.h"
+#include "views/base/View.Base.h"
 
 #include <QList>
 

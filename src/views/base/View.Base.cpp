@@ -1,14 +1,14 @@
-#include "View.Base.h"
-#include "Helper.Properties.h"
+#include "views/base/View.Base.h"
+#include "helpers/Helper.Properties.h"
 
-#include "Core.Common.Release.h"
-#include "Core.Exceptions.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
-#include "Core.ViewFactory.h"
-#include "Model.RemoteData.h"
-#include "Platform.DownloadedImage.h"
-#include "View.Translate.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
+#include "views/base/Core.ViewFactory.h"
+#include "core/Model.RemoteData.h"
+#include "platform/Platform.DownloadedImage.h"
+#include "views/base/View.Translate.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -4,9 +4,9 @@
 // virtual steps below and polls it every 50 ms through ScreenTasks; all of it
 // runs on the UI thread. Status objects are shared with the tasks that fill
 // them, so dropping a view never frees one under a running task.
-#include "Core.DateTime.h"
-#include "Core.Exceptions.h"
-#include "Core.Json.h"
+#include "core/Core.DateTime.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Json.h"
 
 #include <QFrame>
 #include <QPointer>

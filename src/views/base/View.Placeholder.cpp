@@ -1,5 +1,5 @@
-#include "View.Placeholder.h"
-#include "View.Registrations.h"
+#include "views/base/View.Placeholder.h"
+#include "views/base/View.Registrations.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

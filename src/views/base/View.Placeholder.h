@@ -1,7 +1,7 @@
 #pragma once
 // TViewPlaceholder: stands in for a registered view whose screen is not built
 // yet, so that every road to it works; it shows the class name it stands for.
-#include "View.Base.h"
+#include "views/base/View.Base.h"
 
 // Shows AView's class name in the middle of its content area (screens that
 // are not built yet, in whole or in part).

@@ -1,7 +1,7 @@
-#include "View.RTF.Editor.h"
+#include "views/base/View.RTF.Editor.h"
 
-#include "Core.Logging.h"
-#include "Platform.Rtf.h"
+#include "core/Core.Logging.h"
+#include "platform/Platform.Rtf.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -5,7 +5,7 @@
 // register themselves, fill the headings, write Document when it has arrived
 // and choose IsEditable; the base keeps the editor and its tool bar to that
 // choice whenever clicks are disabled and enabled again.
-#include "View.Base.h"
+#include "views/base/View.Base.h"
 
 #include <QTextListFormat>
 

@@ -1,7 +1,7 @@
-#include "View.Registrations.h"
-#include "Core.Exceptions.h"
-#include "Core.ViewFactory.h"
-#include "View.Placeholder.h"
+#include "views/base/View.Registrations.h"
+#include "core/Core.Exceptions.h"
+#include "views/base/Core.ViewFactory.h"
+#include "views/base/View.Placeholder.h"
 
 CORVANTA_DECLARE_EXCEPTION(EViewRegistrationError, Exception)
 

@@ -6,7 +6,7 @@
 // built classes, their hand-over hooks and their factory services through
 // its own registration function (RegisterViews<Area>), which the build
 // collects into RegisterViewAreas.
-#include "View.Base.h"
+#include "views/base/View.Base.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "View.Translate.h"
-#include "Core.LocaleManager.h"
-#include "Model.Translate.h"
+#include "views/base/View.Translate.h"
+#include "core/Core.LocaleManager.h"
+#include "models/common/Model.Translate.h"
 
 #include <QHash>
 

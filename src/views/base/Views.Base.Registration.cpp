@@ -1,8 +1,8 @@
 // The list-screen base is no screen of its own, but the factory must know it
 // so that its shared translation group is registered with the others.
-#include "Core.ViewFactory.h"
-#include "View.Base.Grid.h"
-#include "View.Registrations.h"
+#include "views/base/Core.ViewFactory.h"
+#include "views/base/grid/View.Base.Grid.h"
+#include "views/base/View.Registrations.h"
 
 void RegisterViewsBase(TViewRegistrations &ARegistrations)
 {

@@ -1,9 +1,9 @@
 // The sign-in and account-selection tasks against the stand-in: which road a
 // login takes, what a sign-in publishes into the broker's Auth, what a
 // failed one leaves, and the choice of account.
-#include "Controller.Auth.h"
-#include "Model.Country.h"
-#include "Model.User.h"
+#include "controllers/auth/Controller.Auth.h"
+#include "models/geography/Model.Country.h"
+#include "models/users/Model.User.h"
 #include "support/BrokerServiceFixture.h"
 #include "support/LogCapture.h"
 #include "support/StatusHelpers.h"

@@ -1,8 +1,8 @@
-#include "Controller.ClientSystem.h"
+#include "controllers/clientsystem/Controller.ClientSystem.h"
 
-#include "Core.Common.Json.h"
-#include "Core.Common.h"
-#include "FakeService.ClientSystems.h"
+#include "core/Core.Common.Json.h"
+#include "core/Core.Common.h"
+#include "fake_service/FakeService.ClientSystems.h"
 #include "support/BrokerServiceFixture.h"
 #include "support/JsonHelpers.h"
 

@@ -1,8 +1,8 @@
 #include "support/JsonHelpers.h"
-#include "Controller.User.Json.h"
-#include "Core.Common.h"
-#include "Core.Json.h"
-#include "Model.User.h"
+#include "controllers/user/Controller.User.Json.h"
+#include "core/Core.Common.h"
+#include "core/Core.Json.h"
+#include "models/users/Model.User.h"
 #include "support/LogCapture.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // The older user tasks against the stand-in: their requests, what they leave
 // in the broker's status objects and when they ask for a new sign-in.
-#include "Controller.Broker.Status.h"
-#include "Controller.User.Legacy.h"
+#include "controllers/Controller.Broker.Status.h"
+#include "controllers/user/Controller.User.Legacy.h"
 #include "support/BrokerServiceFixture.h"
 
 #include <gtest/gtest.h>

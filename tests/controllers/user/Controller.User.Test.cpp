@@ -1,8 +1,8 @@
 // The user operations against the stand-in: the query of every list mode,
 // each task's request and result, the merge of a page by id, refusals, and
 // the synchronous fetch other tasks use.
-#include "Controller.User.h"
-#include "FakeService.Users.h"
+#include "controllers/user/Controller.User.h"
+#include "fake_service/FakeService.Users.h"
 #include "support/BrokerServiceFixture.h"
 
 #include <gtest/gtest.h>

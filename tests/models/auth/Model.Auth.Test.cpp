@@ -1,6 +1,6 @@
-#include "Model.Auth.h"
-#include "Model.Country.h"
-#include "Model.User.h"
+#include "models/auth/Model.Auth.h"
+#include "models/geography/Model.Country.h"
+#include "models/users/Model.User.h"
 
 #include <gtest/gtest.h>
 

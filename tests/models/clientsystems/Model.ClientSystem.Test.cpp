@@ -1,5 +1,5 @@
-#include "Model.ClientSystem.h"
-#include "Model.Role.h"
+#include "models/clientsystems/Model.ClientSystem.h"
+#include "models/users/Model.Role.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Model.User.h"
+#include "models/users/Model.User.h"
 
 #include <gtest/gtest.h>
 

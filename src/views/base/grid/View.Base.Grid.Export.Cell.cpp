@@ -1,7 +1,7 @@
-#include "View.Base.Grid.Export.h"
+#include "views/base/grid/View.Base.Grid.Export.h"
 
-#include "Core.Common.h"
-#include "Core.Strings.h"
+#include "core/Core.Common.h"
+#include "core/Core.Strings.h"
 
 #include <QDate>
 #include <QDateTime>

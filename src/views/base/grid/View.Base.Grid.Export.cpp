@@ -1,11 +1,11 @@
 // The list's spreadsheet export and the import button.
-#include "View.Base.Grid.h"
+#include "views/base/grid/View.Base.Grid.h"
 
-#include "Helper.Align.h"
-#include "Platform.Desktop.h"
-#include "Platform.Grid.h"
-#include "Platform.Spreadsheet.h"
-#include "View.Base.Grid.Export.h"
+#include "helpers/Helper.Align.h"
+#include "platform/Platform.Desktop.h"
+#include "platform/Platform.Grid.h"
+#include "platform/Platform.Spreadsheet.h"
+#include "views/base/grid/View.Base.Grid.Export.h"
 
 #include <QCursor>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 // The cells of a list's spreadsheet export: their look (Times New Roman 11,
 // vertically centred, thin borders on a range's outline) and the typing of
 // their values.
-#include "Platform.Spreadsheet.h"
+#include "platform/Platform.Spreadsheet.h"
 
 #include <QVariant>
 

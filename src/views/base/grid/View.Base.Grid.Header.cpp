@@ -1,13 +1,13 @@
 // The header row of list screens: one sorted column at a time, header filters
 // that restart the list (a typed filter waits for a pause in the typing), the
 // header menu and the column chooser with its live preview.
-#include "View.Base.Grid.h"
-#include "Helper.Properties.h"
+#include "views/base/grid/View.Base.Grid.h"
+#include "helpers/Helper.Properties.h"
 
-#include "Core.Strings.h"
-#include "Form.Base.Select.h"
-#include "Helper.Align.h"
-#include "Platform.Grid.h"
+#include "core/Core.Strings.h"
+#include "forms/Form.Base.Select.h"
+#include "helpers/Helper.Align.h"
+#include "platform/Platform.Grid.h"
 
 #include <QAction>
 #include <QLabel>

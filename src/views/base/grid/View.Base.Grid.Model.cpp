@@ -1,9 +1,9 @@
-#include "View.Base.Grid.Model.h"
-#include "Helper.Properties.h"
+#include "views/base/grid/View.Base.Grid.Model.h"
+#include "helpers/Helper.Properties.h"
 
-#include "Component.Controls.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
+#include "components/Component.Controls.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
 
 #include <QLabel>
 #include <QLineEdit>

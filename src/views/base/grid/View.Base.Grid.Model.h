@@ -9,9 +9,9 @@
 //
 //   RegisterGridColumn("title", TValueType::vaString, TGridColumnVisibility::AlwaysVisible, true, nullptr, 200)
 //       ->AddTitle(Translate("users_grid_column_title"))->AddEdit(...)->AddFilter()->AddSort(TGridColumnSort::Asc);
-#include "Core.Exceptions.h"
-#include "Helper.Align.h"
-#include "Model.BaseList.h"
+#include "core/Core.Exceptions.h"
+#include "helpers/Helper.Align.h"
+#include "core/Model.BaseList.h"
 
 #include <QPointer>
 #include <QString>

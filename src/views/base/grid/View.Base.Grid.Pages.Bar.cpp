@@ -1,7 +1,7 @@
 // Laying out a pages bar's buttons (the list screens' and the pickers').
-#include "View.Base.Build.h"
-#include "View.Base.Grid.Pages.h"
-#include "View.Base.h"
+#include "views/base/View.Base.Build.h"
+#include "views/base/grid/View.Base.Grid.Pages.h"
+#include "views/base/View.Base.h"
 
 #include <QPushButton>
 

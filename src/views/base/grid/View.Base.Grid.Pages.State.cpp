@@ -1,4 +1,4 @@
-#include "View.Base.Grid.Pages.h"
+#include "views/base/grid/View.Base.Grid.Pages.h"
 
 TPagesBarState ComputePagesBar(int ATotalPages, int ACurrentPage)
 {

@@ -1,11 +1,11 @@
 // The pages bar under the grid and the footer above it.
-#include "View.Base.Grid.h"
+#include "views/base/grid/View.Base.Grid.h"
 
-#include "Core.Strings.h"
-#include "Helper.Align.h"
-#include "Helper.UpdateBracket.h"
-#include "View.Base.Build.h"
-#include "View.Base.Grid.Pages.h"
+#include "core/Core.Strings.h"
+#include "helpers/Helper.Align.h"
+#include "helpers/Helper.UpdateBracket.h"
+#include "views/base/View.Base.Build.h"
+#include "views/base/grid/View.Base.Grid.Pages.h"
 
 #include <QCursor>
 #include <QLabel>

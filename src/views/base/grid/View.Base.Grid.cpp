@@ -1,15 +1,15 @@
-#include "View.Base.Grid.h"
+#include "views/base/grid/View.Base.Grid.h"
 
-#include "Component.Controls.h"
-#include "Core.Common.Json.h"
-#include "Core.Common.Release.h"
-#include "Core.Logging.h"
-#include "Core.Strings.h"
-#include "Helper.Align.h"
-#include "Model.Translate.h"
-#include "Platform.Grid.h"
-#include "View.Base.Build.h"
-#include "View.Translate.h"
+#include "components/Component.Controls.h"
+#include "core/Core.Common.Json.h"
+#include "core/Core.Common.Release.h"
+#include "core/Core.Logging.h"
+#include "core/Core.Strings.h"
+#include "helpers/Helper.Align.h"
+#include "models/common/Model.Translate.h"
+#include "platform/Platform.Grid.h"
+#include "views/base/View.Base.Build.h"
+#include "views/base/View.Translate.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -11,8 +11,8 @@
 // View.Base.Grid.Header.cpp (sorting, filters, column chooser),
 // View.Base.Grid.Pages.cpp (pages bar and footer),
 // View.Base.Grid.Export.cpp (spreadsheet export and import).
-#include "View.Base.AuthRole.h"
-#include "View.Base.Grid.Model.h"
+#include "views/base/View.Base.AuthRole.h"
+#include "views/base/grid/View.Base.Grid.Model.h"
 
 #include <QPointer>
 
