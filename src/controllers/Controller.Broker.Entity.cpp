@@ -1,17 +1,5 @@
 #include "controllers/Controller.Broker.Entity.h"
 
-#include "core/Core.Strings.h"
-
-bool JsonFieldDetail::IsInMask(const QString &ATag, const QString &AMask)
-{
-    return ATag.isEmpty() || AMask.contains(ATag);
-}
-
-bool JsonFieldDetail::ReadTextBoolean(const TJsonValue *AValue)
-{
-    return SameText(SafeJsonString(AValue), QStringLiteral("true"));
-}
-
 bool TEntityCheck::IsUsed() const
 {
     return LockedRead(FIsUsed);

@@ -33,7 +33,7 @@
 // Results: the list (page counters from the paging headers), the entity as
 // the service returned it (retrieve, add, update), the outcome only (delete),
 // TEntityCheck (check: "success" false in a 2xx answer means still used).
-#include "controllers/Controller.Broker.Entity.Fields.h"
+#include "core/Model.Record.h"
 #include "controllers/Controller.Broker.Task.Generic.h"
 #include "controllers/Controller.Broker.Task.Url.h"
 #include "core/Core.Json.h"

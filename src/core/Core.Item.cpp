@@ -31,23 +31,3 @@ int TSimpleItems::Add(std::int64_t AId, const QString &ATitle)
         AItem.SetTitle(ATitle);
     });
 }
-
-int TSimpleItems::IndexOfById(std::int64_t AId, bool AIsQuickFind) const
-{
-    return IndexOfByKey(AId, AIsQuickFind, &TSimpleItem::Id);
-}
-
-int TSimpleItems::IndexOfByTitle(const QString &ATitle, bool AIsQuickFind) const
-{
-    return IndexOfByKey(ATitle, AIsQuickFind, &TSimpleItem::Title);
-}
-
-void TSimpleItems::SortById(bool AIsByAsc)
-{
-    SortByKey(AIsByAsc, &TSimpleItem::Id);
-}
-
-void TSimpleItems::SortByTitle(bool AIsByAsc)
-{
-    SortByKey(AIsByAsc, &TSimpleItem::Title);
-}

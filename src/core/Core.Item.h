@@ -36,9 +36,4 @@ public:
     using TListOf::Add;
     // Appends a record with these values: a code (0, -1, -2), not a position.
     int Add(std::int64_t AId, const QString &ATitle);
-    int IndexOfById(std::int64_t AId, bool AIsQuickFind) const;
-    // Titles compare with ASCII a-z folded only.
-    int IndexOfByTitle(const QString &ATitle, bool AIsQuickFind) const;
-    void SortById(bool AIsByAsc);
-    void SortByTitle(bool AIsByAsc);
 };

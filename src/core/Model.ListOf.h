@@ -1,19 +1,13 @@
 #pragma once
 // The engine of every list model: an owning list of records with the common
-// operations, result codes, locking and failure logging. An entity list is a
-// short declaration on top of it, for example
+// operations, result codes, locking and failure logging. A list of records
+// with an Id (and a Title) gets Add(id), the finds and the sorts by them
+// here, so an entity list is a one-line declaration:
 //
 //   CORVANTA_DECLARE_EXCEPTION(EDepartmentsError, Exception)
-//   class TDepartments : public TBaseListOf<TDepartment, EDepartmentsError>
-//   {
-//       CORVANTA_DATA_CLASS(TDepartments)
-//   public:
-//       using TListOf::Add;
-//       int Add(std::int64_t AId) { return AddNew([&](TDepartment &R) { R.SetId(AId); }); }
-//       int IndexOfById(std::int64_t AId, bool AIsQuickFind) const
-//       { return IndexOfByKey(AId, AIsQuickFind, &TDepartment::Id); }
-//       void SortById(bool AIsByAsc) { SortByKey(AIsByAsc, &TDepartment::Id); }
-//   };
+//   class TDepartments : public TBaseListOf<TDepartment, EDepartmentsError> { CORVANTA_DATA_CLASS(TDepartments) };
+//
+// Other keys use IndexOfByKey and SortByKey in the list class.
 //
 // Result codes: 0 done, -1 failed (logged; also when the list's lock could not
 // be entered), -2 an Add failed (out of memory, a list error), -4 a position
@@ -24,6 +18,7 @@
 #include "core/Model.ListOf.Search.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -102,6 +97,36 @@ public:
     int Last() const;
     // The records themselves, in order (still owned by the list).
     std::vector<TItem *> ToArray() const;
+
+    // --- Records with an Id (and a Title) ----------------------------------------------
+    // Appends a cleared record with AId (an id already present is appended again).
+    int Add(std::int64_t AId)
+        requires requires(TItem &AItem) { AItem.SetId(std::int64_t{}); }
+    {
+        return AddNew([&](TItem &AItem) { AItem.SetId(AId); });
+    }
+    // Position of the first match, or -5. AIsSorted: binary search on a list
+    // sorted ascending by that field. Titles fold ASCII letters only.
+    int IndexOfById(std::int64_t AId, bool AIsSorted) const
+        requires requires(const TItem &AItem) { AItem.Id(); }
+    {
+        return IndexOfByKey(AId, AIsSorted, &TItem::Id);
+    }
+    int IndexOfByTitle(const QString &ATitle, bool AIsSorted) const
+        requires requires(const TItem &AItem) { AItem.Title(); }
+    {
+        return IndexOfByKey(ATitle, AIsSorted, &TItem::Title);
+    }
+    void SortById(bool AIsAsc)
+        requires requires(const TItem &AItem) { AItem.Id(); }
+    {
+        SortByKey(AIsAsc, &TItem::Id);
+    }
+    void SortByTitle(bool AIsAsc)
+        requires requires(const TItem &AItem) { AItem.Title(); }
+    {
+        SortByKey(AIsAsc, &TItem::Title);
+    }
 
 protected:
     // Appends a new record set up by AInit(TItem &): the "Add by key" of each list.

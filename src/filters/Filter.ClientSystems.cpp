@@ -41,30 +41,6 @@ QString ResponseSchema(TFilterResponseClientSystems AResponse)
 
 } // namespace
 
-int TFilterClientSystems::Assign(const TFilterListBase *ASource)
-{
-    return AssignFilterOf(*this, ASource, "[TFilterClientSystems.Assign] exception: ");
-}
-
-void TFilterClientSystems::Clear()
-{
-    TFilterListBase::Clear();
-    FResponse = TFilterResponseClientSystems::ComboBoxList;
-    FVisible = true;
-    FIsTemplate = false;
-    FIsRegistration = false;
-    FNumber.clear();
-    FTitle.clear();
-    FUserLastName.clear();
-    FUserFirstName.clear();
-    FTariff.clear();
-    FCountryId = -1;
-    FCountry.clear();
-    FIsSortByNumber = false;
-    FIsSortByTitle = true;
-    FIsSortAsc = true;
-}
-
 QString TFilterClientSystems::Query() const
 {
     QString query = QStringLiteral("page=%1&count=%2").arg(FPage).arg(FCount);

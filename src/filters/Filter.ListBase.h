@@ -2,15 +2,13 @@
 // Base of every list filter: the paging choice, plus the renderers of
 // multi-valued filter fields as runs of "&name=value" query pieces.
 //
-// Descendants add their fields, override Clear (call the inherited one first,
-// then reset their own) and Assign (call the inherited one first; on 0 copy
-// their own fields from a source of their class). A C++ constructor cannot
-// reach the most-derived Clear: every descendant calls Clear() at the end of
-// its own constructor.
+// A filter is declared by its members (TFilterOf): their initialisers are the
+// values of a new filter, which Clear restores, and Assign copies them all.
 #include "core/Core.Common.Release.h"
 #include "core/Core.DateTime.h"
 #include "core/Model.Data.h"
 
+#include <QByteArray>
 #include <QString>
 
 class TFilterListBase
@@ -77,3 +75,38 @@ int AssignFilterOf(TFilter &ATarget, const TFilterListBase *ASource, const char 
         return IsOutOfMemory(e) ? -2 : -1;
     }
 }
+
+// The base of a declared filter: its members, with their initialisers, are the
+// one list Assign and Clear follow. Assign: the paging of the base, then every
+// member of a source of the same class (logged as "[<ClassName>.Assign]" when
+// it fails). Clear: the values of a new filter, paging included.
+//
+//   class TFilterThings : public TFilterOf<TFilterThings>
+//   {
+//   public:
+//       static constexpr char ClassName[] = "TFilterThings";
+//       CORVANTA_FILTER_FIELD(QString, Title, QString())
+//   };
+// One field of a declared filter: the member F<Name> with the value of a new
+// filter, its getter and its setter. Leaves the class in its public part.
+#define CORVANTA_FILTER_FIELD(Type, Name, Default)                                                              \
+public:                                                                                                         \
+    Type Name() const { return F##Name; }                                                                       \
+    void Set##Name(const Type &AValue) { F##Name = AValue; }                                                    \
+                                                                                                                \
+private:                                                                                                        \
+    Type F##Name = Default;                                                                                     \
+                                                                                                                \
+public:
+
+template <class TFilter>
+class TFilterOf : public TFilterListBase
+{
+public:
+    int Assign(const TFilterListBase *ASource) override
+    {
+        static const QByteArray tag = QByteArray("[") + TFilter::ClassName + ".Assign] exception: ";
+        return AssignFilterOf(static_cast<TFilter &>(*this), ASource, tag.constData());
+    }
+    void Clear() override { static_cast<TFilter &>(*this) = TFilter(); }
+};

@@ -5,42 +5,6 @@
 #include <initializer_list>
 #include <utility>
 
-int TFilterUsers::Assign(const TFilterListBase *ASource)
-{
-    return AssignFilterOf(*this, ASource, "[TFilterUsers.Assign] exception: ");
-}
-
-void TFilterUsers::Clear()
-{
-    TFilterListBase::Clear();
-    FClientSystemId = -1;
-    FMode = TFilterModeUsers::Default;
-    FProjectId = -1;
-    FUserId = -1;
-    FResponse = TFilterResponseUsers::ComboBoxList;
-    FId.clear();
-    FTitle.clear();
-    FIsDismissed = false;
-    FEmail.clear();
-    FPhone.clear();
-    FRole.clear();
-    FJob.clear();
-    FStructure.clear();
-    FCompany.clear();
-    FIsSortById = false;
-    FIsSortByTitle = true;
-    FIsSortByEmail = false;
-    FIsSortByPhone = false;
-    FIsSortByRole = false;
-    FIsSortByJob = false;
-    FIsSortByStructure = false;
-    FIsSortByCompany = false;
-    FIsSortByActived = false;
-    FIsSortBySigned = false;
-    FIsSortByDismissed = false;
-    FIsSortAsc = true;
-}
-
 QString TFilterUsers::Query() const
 {
     QString query;

@@ -29,7 +29,7 @@ TEST(BrokerEntityFields, ReadRulesFollowTheValueType)
         SCOPED_TRACE(c.Json);
         TThing thing;
         thing.SetTitle("old");
-        ASSERT_TRUE(ThingFields().Read(thing, Json(c.Json)));
+        ASSERT_TRUE(TThing::Fields().Read(thing, Json(c.Json)));
         EXPECT_EQ(thing.Id(), c.Id);
         EXPECT_EQ(thing.Title(), c.Title);
         EXPECT_EQ(thing.IsActive(), c.IsActive);
@@ -38,11 +38,11 @@ TEST(BrokerEntityFields, ReadRulesFollowTheValueType)
     TThing thing;
     thing.SetTitle("kept");
     for (const char *notAnObject : {"[]", "null", R"("text")", "3"})
-        EXPECT_FALSE(ThingFields().Read(thing, Json(notAnObject))) << notAnObject;
+        EXPECT_FALSE(TThing::Fields().Read(thing, Json(notAnObject))) << notAnObject;
     EXPECT_EQ(thing.Title(), "kept");
 
     using F = TJsonFields<TThing>;
-    const F textFlag{F::TextBoolean(u"is_active", &TThing::IsActive, &TThing::SetIsActive)};
+    const F textFlag{F::Field(u"is_active", &TThing::IsActive, &TThing::SetIsActive, TJsonRead::TextBoolean)};
     for (const auto &[json, expected] :
          {std::pair{R"({"is_active":"TRUE"})", true}, {R"({"is_active":true})", true}, {R"({"is_active":"yes"})", false}}) {
         textFlag.Read(thing, Json(json));
@@ -75,11 +75,12 @@ TEST(BrokerEntityFields, WriteRulesAndMask)
         SCOPED_TRACE(c.Name);
         thing.SetParentId(c.ParentId);
         thing.SetNote(c.Note);
-        EXPECT_EQ(ThingFields().Write(thing, c.Mask).ToJson(), c.Expected);
+        EXPECT_EQ(TThing::Fields().Write(thing, c.Mask).ToJson(), c.Expected);
     }
 
     using F = TJsonFields<TThing>;
-    const F omitted{F::Field(u"parent_id", &TThing::ParentId, &TThing::SetParentId, TJsonWrite::OmitWhenNegative)};
+    const F omitted{F::Field(u"parent_id", &TThing::ParentId, &TThing::SetParentId, TJsonRead::Int64Id,
+                           TJsonWrite::OmitWhenNegative)};
     thing.SetParentId(-1);
     EXPECT_EQ(omitted.Write(thing, {}).ToJson(), "{}");
     thing.SetParentId(0);

@@ -36,7 +36,53 @@ public:
     bool OutOfMemory = false;
 };
 
+// A declared filter: its members with their initialisers are all it states.
+class TFilterDeclared : public TFilterOf<TFilterDeclared>
+{
+public:
+    static constexpr char ClassName[] = "TFilterDeclared";
+    QString FTitle;
+    std::int64_t FOwnerId = -1;
+    bool FIsSortAsc = true;
+};
+
 } // namespace
+
+TEST(FilterListBase, DeclaredFilterAssignsAndClearsEveryMember)
+{
+    TFilterDeclared source;
+    source.SetIsPages(false);
+    source.SetPage(3);
+    source.FTitle = S("Лампа");
+    source.FOwnerId = 12;
+    source.FIsSortAsc = false;
+
+    TFilterDeclared filter;
+    EXPECT_EQ(filter.Assign(&source), 0);
+    EXPECT_FALSE(filter.IsPages());
+    EXPECT_EQ(filter.Page(), 3);
+    EXPECT_EQ(filter.FTitle, S("Лампа"));
+    EXPECT_EQ(filter.FOwnerId, 12);
+    EXPECT_FALSE(filter.FIsSortAsc);
+
+    // Another filter class gives its paging only; the members start over.
+    TFilterSample other;
+    other.SetPage(7);
+    EXPECT_EQ(filter.Assign(&other), 0);
+    EXPECT_EQ(filter.Page(), 7);
+    EXPECT_EQ(filter.FTitle, QString());
+    EXPECT_EQ(filter.FOwnerId, -1);
+
+    filter.FTitle = S("x");
+    filter.FIsSortAsc = false;
+    filter.SetCount(10);
+    filter.Clear();
+    EXPECT_TRUE(filter.IsPages());
+    EXPECT_EQ(filter.Page(), 1);
+    EXPECT_EQ(filter.Count(), 50);
+    EXPECT_EQ(filter.FTitle, QString());
+    EXPECT_TRUE(filter.FIsSortAsc);
+}
 
 TEST(FilterListBase, DefaultsAndAssign)
 {

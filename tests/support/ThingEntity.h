@@ -7,105 +7,49 @@
 #include "core/Core.Common.h"
 #include "filters/Filter.ListBase.h"
 #include "core/Model.BaseList.h"
+#include "core/Model.Record.h"
 
-class TThing : public TRemoteData
+class TThing : public TRecordOf<TThing>
 {
     CORVANTA_DATA_CLASS(TThing)
+    CORVANTA_FIELD(std::int64_t, Id, -1)
+    CORVANTA_FIELD(QString, Title, QString())
+    CORVANTA_FIELD(bool, IsActive, false)
+    CORVANTA_FIELD(double, Price, 0)
+    CORVANTA_FIELD(std::int64_t, ParentId, -1)
+    CORVANTA_FIELD(QString, Note, QString())
 
 public:
-    std::int64_t Id() const { return LockedRead(FId); }
-    void SetId(std::int64_t AValue) { LockedWrite(FId, AValue); }
-    QString Title() const { return LockedRead(FTitle); }
-    void SetTitle(const QString &AValue) { LockedWrite(FTitle, AValue); }
-    bool IsActive() const { return LockedRead(FIsActive); }
-    void SetIsActive(bool AValue) { LockedWrite(FIsActive, AValue); }
-    double Price() const { return LockedRead(FPrice); }
-    void SetPrice(double AValue) { LockedWrite(FPrice, AValue); }
-    std::int64_t ParentId() const { return LockedRead(FParentId); }
-    void SetParentId(std::int64_t AValue) { LockedWrite(FParentId, AValue); }
-    QString Note() const { return LockedRead(FNote); }
-    void SetNote(const QString &AValue) { LockedWrite(FNote, AValue); }
-
-protected:
-    int AssignFields(const TData &ASource) override
+    // The flag travels as a JSON boolean; the note only under the "#data#" mask.
+    static const TJsonFields<TThing> &Fields()
     {
-        const int result = TRemoteData::AssignFields(ASource);
-        const auto source = dynamic_cast<const TThing *>(&ASource);
-        if (result != 0 || !source)
-            return result;
-        FId = source->FId;
-        FTitle = source->FTitle;
-        FIsActive = source->FIsActive;
-        FPrice = source->FPrice;
-        FParentId = source->FParentId;
-        FNote = source->FNote;
-        return 0;
+        using F = TJsonFields<TThing>;
+        static const F fields{
+            F::Field(u"id", &TThing::FId, TJsonRead::Int64Id, TJsonWrite::Never),
+            F::Field(u"title", &TThing::FTitle, TJsonRead::Text),
+            F::Field(u"is_active", &TThing::FIsActive, TJsonRead::JsonBoolean),
+            F::Field(u"price", &TThing::FPrice, TJsonRead::Number),
+            F::Field(u"parent_id", &TThing::FParentId, TJsonRead::Int64Id, TJsonWrite::NullWhenNegative),
+            F::Field(u"note", &TThing::FNote, TJsonRead::Text, TJsonWrite::NullWhenEmpty, u"#data#"),
+        };
+        return fields;
     }
-    void ClearFields() override
-    {
-        TRemoteData::ClearFields();
-        FId = -1;
-        FTitle.clear();
-        FIsActive = false;
-        FPrice = 0;
-        FParentId = -1;
-        FNote.clear();
-    }
-
-private:
-    std::int64_t FId = -1;
-    QString FTitle;
-    bool FIsActive = false;
-    double FPrice = 0;
-    std::int64_t FParentId = -1;
-    QString FNote;
 };
 
 CORVANTA_DECLARE_EXCEPTION(EThingsError, Exception)
 
-class TThings : public TBaseListOf<TThing, EThingsError>
-{
-    CORVANTA_DATA_CLASS(TThings)
-};
+class TThings : public TBaseListOf<TThing, EThingsError> { CORVANTA_DATA_CLASS(TThings) };
 
-class TFilterThings : public TFilterListBase
+class TFilterThings : public TFilterOf<TFilterThings>
 {
 public:
-    TFilterThings() { Clear(); }
-
-    int Assign(const TFilterListBase *ASource) override
-    {
-        const int result = TFilterListBase::Assign(ASource);
-        if (const auto source = dynamic_cast<const TFilterThings *>(ASource); result == 0 && source)
-            FTitle = source->FTitle;
-        return result;
-    }
-    void Clear() override
-    {
-        TFilterListBase::Clear();
-        FTitle.clear();
-    }
-
-    QString Title() const { return FTitle; }
-    void SetTitle(const QString &AValue) { FTitle = AValue; }
-
-private:
-    QString FTitle;
+    static constexpr char ClassName[] = "TFilterThings";
+    CORVANTA_FILTER_FIELD(QString, Title, QString())
 };
 
-// The flag travels as a JSON boolean; the note only under the "#data#" mask.
 inline const TJsonFields<TThing> &ThingFields()
 {
-    using F = TJsonFields<TThing>;
-    static const F fields{
-        F::Field(u"id", &TThing::Id, &TThing::SetId, TJsonWrite::Never),
-        F::Field(u"title", &TThing::Title, &TThing::SetTitle),
-        F::Field(u"is_active", &TThing::IsActive, &TThing::SetIsActive),
-        F::Field(u"price", &TThing::Price, &TThing::SetPrice),
-        F::Field(u"parent_id", &TThing::ParentId, &TThing::SetParentId, TJsonWrite::NullWhenNegative),
-        F::Field(u"note", &TThing::Note, &TThing::SetNote, TJsonWrite::NullWhenEmpty, u"#data#"),
-    };
-    return fields;
+    return TThing::Fields();
 }
 
 template <TBrokerSuccessTest ASuccessTest, TBrokerListTakeOver AListTakeOver>
@@ -118,7 +62,7 @@ struct TThingEntityOf : TBrokerEntity<TThing, TThings, TFilterThings>
     static constexpr TBrokerSuccessTest SuccessTest = ASuccessTest;
     static constexpr TBrokerListTakeOver ListTakeOver = AListTakeOver;
 
-    static const TJsonFields<TThing> &Fields() { return ThingFields(); }
+    static const TJsonFields<TThing> &Fields() { return TThing::Fields(); }
     static QString Query(const TFilterThings &AFilter)
     {
         return AFilter.Title().isEmpty() ? QString() : QStringLiteral("&filter_title=") + PercentEncode(AFilter.Title());

@@ -10,39 +10,6 @@
 
 namespace {
 
-std::int64_t ReadTenantId(const TJsonValue &AObject, QAnyStringView AKey)
-{
-    return SafeJsonInteger(AObject, AKey, std::int32_t{-1});
-}
-
-// A flag the service may send as text: "TRUE", "ON" (any ASCII case) or "1";
-// a missing one is false.
-bool ReadFlag(const TJsonValue &AObject, QAnyStringView AKey)
-{
-    return TextToBoolean(SafeJsonString(AObject, AKey, QStringLiteral("FALSE")));
-}
-
-TDateTime ReadUtcDateTime(const TJsonValue &AObject, QAnyStringView AKey)
-{
-    const TDateTime utc = RetrieveDateTime(SafeJsonString(AObject, AKey));
-    return IsEmptyDate(utc) ? utc : UtcToLocal(utc);
-}
-
-// The country's name: "name", else "name_ru", else "name_en".
-QString CountryName(const TJsonValue *ACountry)
-{
-    for (const char *key : {"name", "name_ru", "name_en"})
-        if (QString name = RetrieveEntityTitle(ACountry, QString::fromLatin1(key)); !name.isEmpty())
-            return name;
-    return {};
-}
-
-void AddTenantDate(TJsonValue &AObject, const QString &AKey, TDate ADate)
-{
-    const bool isEmpty = IsEmptyDate(ADate);
-    AddJsonString(AObject, AKey, isEmpty ? QString() : DateToText(ADate), isEmpty);
-}
-
 // Reads the tenants of a reply's "data" array and merges them by id into
 // ATarget under the lock of AHolder (the object that owns ATarget; none: the
 // page is only read). Tenants without an id are skipped, a missing or null
@@ -86,45 +53,13 @@ bool ParseClientSystem(const TJsonValue &AJson, TClientSystem *AClientSystem)
     AClientSystem->Clear();
     if (!AJson.IsObject())
         return true;
-    TClientSystem &cs = *AClientSystem;
-    cs.SetId(ReadTenantId(AJson, u"id"));
-    cs.SetCreated(ReadUtcDateTime(AJson, u"created_at"));
-    cs.SetUpdated(ReadUtcDateTime(AJson, u"updated_at"));
-    cs.SetVisible(ReadFlag(AJson, u"visible"));
-    cs.SetIsTemplate(ReadFlag(AJson, u"template"));
-    cs.SetTemplateId(ReadTenantId(AJson, u"template_id"));
-    cs.SetTemplate(RetrieveEntityTitle(AJson.Find(u"erp_template"), QStringLiteral("name")));
-    cs.SetTitle(Trim(SafeJsonString(AJson, u"name")));
-    cs.SetCountryId(ReadTenantId(AJson, u"country_id"));
-    cs.SetStructureId(ReadTenantId(AJson, u"register_structure_id"));
-    cs.SetCompanyId(ReadTenantId(AJson, u"register_company_id"));
-    cs.SetAccreditationDefault(SafeJsonInteger(AJson, u"accreditation_duration", std::int32_t{-1}));
-    cs.SetFirstDateSalaryCalc(RetrieveDateTime(SafeJsonString(AJson, u"begin_date_salary_calculation")));
-    cs.SetLastDateSalaryCalc(RetrieveDateTime(SafeJsonString(AJson, u"end_date_salary_calculation")));
-    cs.SetCountry(CountryName(AJson.Find(u"country")));
+    TClientSystem::Fields().Read(*AClientSystem, AJson);
     return true;
 }
 
 TJsonValue MakeClientSystemJson(const TClientSystem *AClientSystem)
 {
-    TJsonValue result = TJsonValue::Object();
-    if (!AClientSystem)
-        return result;
-    TObjectLock lock(*AClientSystem);
-    if (!lock)
-        throw ELockError(QStringLiteral("Client system lock not entered."));
-    const TClientSystem &cs = *AClientSystem;
-    if (cs.Id() >= 0)
-        AddJsonInteger(result, QStringLiteral("id"), cs.Id());
-    AddJsonBoolean(result, QStringLiteral("visible"), cs.Visible());
-    AddJsonBoolean(result, QStringLiteral("template"), cs.IsTemplate());
-    AddJsonString(result, QStringLiteral("name"), cs.Title());
-    AddJsonInteger(result, QStringLiteral("country_id"), cs.CountryId(), cs.CountryId() < 0);
-    const std::int32_t accreditation = cs.AccreditationDefault();
-    AddJsonInteger(result, QStringLiteral("accreditation_duration"), accreditation > 0 ? accreditation : 24);
-    AddTenantDate(result, QStringLiteral("begin_date_salary_calculation"), cs.FirstDateSalaryCalc());
-    AddTenantDate(result, QStringLiteral("end_date_salary_calculation"), cs.LastDateSalaryCalc());
-    return result;
+    return AClientSystem ? TClientSystem::Fields().Write(*AClientSystem, {}) : TJsonValue::Object();
 }
 
 bool TClientSystemEntity::Read(TClientSystem &AClientSystem, const TJsonValue &AData)

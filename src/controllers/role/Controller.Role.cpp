@@ -6,20 +6,6 @@
 
 namespace {
 
-std::int64_t ReadId(const TJsonValue &AObject, QAnyStringView AKey)
-{
-    return SafeJsonInteger(AObject, AKey, std::int32_t{-1});
-}
-
-// "surname name patronymic" of the creator, trimmed; a missing part is empty.
-QString CreatorName(const TJsonValue &ACreator)
-{
-    if (!ACreator.IsObject())
-        return {};
-    return Trim(SafeJsonString(ACreator, u"surname") + u' ' + SafeJsonString(ACreator, u"name") + u' '
-                + SafeJsonString(ACreator, u"patronymic"));
-}
-
 TJsonValue RightJson(const TRoleRight &ARight)
 {
     TJsonValue result = TJsonValue::Object();
@@ -41,15 +27,7 @@ bool ParseRole(const TJsonValue &AValue, TRole *ARole)
     ARole->Clear();
     if (!AValue.IsObject())
         return true;
-    ARole->SetId(ReadId(AValue, u"id"));
-    ARole->SetClientSystemId(ReadId(AValue, u"client_system_id"));
-    ARole->SetNumber(ReadId(AValue, u"number"));
-    ARole->SetTitle(SafeJsonString(AValue, u"name"));
-    ARole->SetIsDefault(SafeJsonBoolean(AValue, u"is_default", false));
-    ARole->SetVisible(SafeJsonBoolean(AValue, u"visible", false));
-    ARole->SetIsAdmin(SafeJsonBoolean(AValue, u"is_admin", false));
-    ARole->SetAuthorId(ReadId(AValue, u"creator_id"));
-    ARole->SetAuthor(CreatorName(AValue[u"creator"]));
+    TRole::Fields().Read(*ARole, AValue);
     ParseRoleRights(AValue[u"screen"], &ARole->Rights());
     return true;
 }
@@ -83,19 +61,12 @@ void ParseRoleRights(const TJsonValue &AScreen, TRoleRights *ARights)
 
 TJsonValue MakeRoleJson(TRole *ARole)
 {
-    TJsonValue result = TJsonValue::Object();
     if (!ARole)
-        return result;
+        return TJsonValue::Object();
     TObjectLock lock(*ARole);
     if (!lock)
         throw ELockError(QStringLiteral("Role lock not entered."));
-    const std::int64_t clientSystemId = ARole->ClientSystemId();
-    const QString title = ARole->Title();
-    AddJsonInteger(result, QStringLiteral("client_system_id"), clientSystemId, clientSystemId < 0);
-    AddJsonString(result, QStringLiteral("name"), title, title.isEmpty());
-    AddJsonBoolean(result, QStringLiteral("is_default"), ARole->IsDefault());
-    AddJsonBoolean(result, QStringLiteral("visible"), ARole->Visible());
-
+    TJsonValue result = TRole::Fields().Write(*ARole, {});
     TRoleRights &rights = ARole->Rights();
     TObjectLock rightsLock(rights);
     if (!rightsLock)

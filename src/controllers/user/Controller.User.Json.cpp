@@ -1,6 +1,5 @@
 #include "controllers/user/Controller.User.Json.h"
 
-#include "controllers/Controller.Broker.Entity.Fields.h"
 #include "core/Core.Common.h"
 #include "core/Core.Common.Json.h"
 #include "core/Core.Logging.h"
@@ -8,104 +7,6 @@
 #include "models/users/Model.User.h"
 
 namespace {
-
-using F = TJsonFields<TUser>;
-
-// The "name" of a nested title object ("role": {"name": ...}); empty when the member is no object.
-template <class TSet>
-F::TRow Title(QStringView AKey, TSet ASet)
-{
-    return F::Custom(AKey, [ASet](TUser &AUser, const TJsonValue *AValue) {
-        std::invoke(ASet, AUser, RetrieveEntityTitle(AValue, QStringLiteral("name")));
-    });
-}
-
-// A date ("yyyy-mm-dd" or "dd.mm.yyyy", a time may follow) as the service wrote it.
-template <class TSet>
-F::TRow Date(QStringView AKey, TSet ASet)
-{
-    return F::Custom(AKey, [ASet](TUser &AUser, const TJsonValue *AValue) {
-        std::invoke(ASet, AUser, RetrieveDateTime(SafeJsonString(AValue)));
-    });
-}
-
-const F &UserReadFields()
-{
-    static const F fields{
-        F::Field(u"id", &TUser::Id, &TUser::SetId),
-        F::Custom(u"client_system_id",
-                  [](TUser &AUser, const TJsonValue *AValue) {
-                      AUser.SetBaseClientSystemId(SafeJsonInteger(AValue, std::int64_t(-1)));
-                      AUser.SetClientSystemId(AUser.BaseClientSystemId());
-                  }),
-        F::Field(u"locale", &TUser::LocaleId, &TUser::SetLocaleId),
-        F::Field(u"phone", &TUser::Phone, &TUser::SetPhone),
-        F::Field(u"email", &TUser::Email, &TUser::SetEmail),
-        F::Field(u"tmp_pass", &TUser::IsPasswordTemporarily, &TUser::SetIsPasswordTemporarily),
-        F::Field(u"role_id", &TUser::RoleId, &TUser::SetRoleId),
-        Title(u"role", &TUser::SetRole),
-        F::Field(u"online", &TUser::IsOnline, &TUser::SetIsOnline),
-        // The service keeps the moment in UTC; the empty date stays empty.
-        F::Custom(u"last_seen",
-                  [](TUser &AUser, const TJsonValue *AValue) {
-                      const TDateTime utc = RetrieveDateTime(SafeJsonString(AValue));
-                      AUser.SetActived(IsEmptyDate(utc) ? utc : UtcToLocal(utc));
-                  }),
-        F::Field(u"town_id", &TUser::CityId, &TUser::SetCityId),
-        F::Custom(u"town",
-                  [](TUser &AUser, const TJsonValue *AValue) {
-                      const QString russian = RetrieveEntityTitle(AValue, QStringLiteral("name_ru"));
-                      AUser.SetCity(!russian.isEmpty() ? russian
-                                                       : RetrieveEntityTitle(AValue, QStringLiteral("name_en")));
-                  }),
-        F::Field(u"structure_id", &TUser::StructureId, &TUser::SetStructureId),
-        Title(u"structure", &TUser::SetStructure),
-        F::Field(u"company_id", &TUser::CompanyId, &TUser::SetCompanyId),
-        Title(u"company", &TUser::SetCompany),
-        F::Field(u"department_id", &TUser::DepartmentId, &TUser::SetDepartmentId),
-        Title(u"department", &TUser::SetDepartment),
-        Date(u"date_employment", &TUser::SetSigned),
-        F::Field(u"super_admin", &TUser::IsAdmin, &TUser::SetIsAdmin),
-        F::Field(u"surname", &TUser::LastName, &TUser::SetLastName),
-        F::Field(u"name", &TUser::FirstName, &TUser::SetFirstName),
-        F::Field(u"patronymic", &TUser::MiddleName, &TUser::SetMiddleName),
-        F::Field(u"job_id", &TUser::JobId, &TUser::SetJobId),
-        Title(u"job", &TUser::SetJob),
-        F::Field(u"leader_id", &TUser::LeaderId, &TUser::SetLeaderId),
-        F::Custom(u"leader",
-                  [](TUser &AUser, const TJsonValue *AValue) {
-                      AUser.SetLeader(Trim(RetrieveEntityTitle(AValue, QStringLiteral("surname")) + u' ' +
-                                           RetrieveEntityTitle(AValue, QStringLiteral("name")) + u' ' +
-                                           RetrieveEntityTitle(AValue, QStringLiteral("patronymic"))));
-                  }),
-        F::Field(u"is_leader", &TUser::IsLeaderForMe, &TUser::SetIsLeaderForMe),
-        F::Field(u"is_subordinate", &TUser::IsSubordinateForMe, &TUser::SetIsSubordinateForMe),
-        F::Field(u"type_contract_id", &TUser::TypeContractId, &TUser::SetTypeContractId),
-        Title(u"type_contract", &TUser::SetTypeContract),
-        F::Field(u"grade_id", &TUser::GradeId, &TUser::SetGradeId),
-        Title(u"grade", &TUser::SetGrade),
-        F::Field(u"salary", &TUser::Salary, &TUser::SetSalary),
-        F::Field(u"staff_salary", &TUser::SalaryShedule, &TUser::SetSalaryShedule),
-        F::Field(u"type_motivation_id", &TUser::TypeMotivationId, &TUser::SetTypeMotivationId),
-        Title(u"type_motivation", &TUser::SetTypeMotivation),
-        F::Field(u"home_address", &TUser::HomeAddress, &TUser::SetHomeAddress),
-        F::Field(u"education", &TUser::Education, &TUser::SetEducation),
-        F::Field(u"cv_url", &TUser::CVUrl, &TUser::SetCVUrl),
-        F::Field(u"characteristics_url", &TUser::CharacteristicsUrl, &TUser::SetCharacteristicsUrl),
-        F::Field(u"certificate_url", &TUser::CertificateUrl, &TUser::SetCertificateUrl),
-        F::Field(u"languages", &TUser::Languages, &TUser::SetLanguages),
-        Date(u"birthday", &TUser::SetBirthday),
-        Date(u"dismiss", &TUser::SetDissmised),
-        F::Custom(u"days_off_vacation",
-                  [](TUser &AUser, const TJsonValue *AValue) {
-                      AUser.SetVacation(SafeJsonInteger(AValue, std::int32_t(0)));
-                  }),
-        F::Field(u"debt_to_company", &TUser::Debt, &TUser::SetDebt),
-        F::Field(u"avatar_url", &TUser::PhotoUrl, &TUser::SetPhotoUrl),
-        F::Field(u"avatar_small_url", &TUser::PreviewPhotoUrl, &TUser::SetPreviewPhotoUrl),
-    };
-    return fields;
-}
 
 void AddId(TJsonValue &AObject, const QString &AKey, std::int64_t AId)
 {
@@ -115,14 +16,6 @@ void AddId(TJsonValue &AObject, const QString &AKey, std::int64_t AId)
 void AddText(TJsonValue &AObject, const QString &AKey, const QString &AValue)
 {
     AddJsonString(AObject, AKey, AValue, AValue.isEmpty());
-}
-
-// {"name": <text or null>}
-void AddTitle(TJsonValue &AObject, const QString &AKey, const QString &ATitle)
-{
-    TJsonValue title = TJsonValue::Object();
-    AddText(title, QStringLiteral("name"), ATitle);
-    AObject.Add(AKey, std::move(title));
 }
 
 // "yyyy-mm-dd", or null before 1900-01-01 (the unset date included).
@@ -158,7 +51,7 @@ bool ParseUser(const TJsonValue &AJson, TUser *AUser)
     if (!AUser)
         return false;
     AUser->Clear();
-    UserReadFields().Read(*AUser, AJson);
+    TUser::Fields().Read(*AUser, AJson);
     return true;
 }
 
@@ -182,41 +75,9 @@ bool ParseUsers(const TJsonValue &AJson, TUsers *AUsers)
 
 TJsonValue MakeUserJson(const TUser *AUser, const QString &AMask)
 {
-    TJsonValue object = TJsonValue::Object();
     if (!AUser)
-        return object;
-    const auto wanted = [&AMask](QStringView ATag) { return AMask.isEmpty() || AMask.contains(ATag); };
-    if (wanted(u"#Id#") && AUser->Id() >= 0)
-        AddJsonInteger(object, QStringLiteral("id"), AUser->Id());
-    if (wanted(u"#ClientSystemId#") && AUser->ClientSystemId() >= 0)
-        AddJsonInteger(object, QStringLiteral("client_system_id"), AUser->ClientSystemId());
-    if (wanted(u"#LocaleId#"))
-        AddText(object, QStringLiteral("locale"), AUser->LocaleId());
-    if (wanted(u"#Phone#"))
-        AddText(object, QStringLiteral("phone"), AUser->Phone());
-    if (wanted(u"#Email#"))
-        AddText(object, QStringLiteral("email"), AUser->Email());
-    if (wanted(u"#Role#")) {
-        AddId(object, QStringLiteral("role_id"), AUser->RoleId());
-        AddTitle(object, QStringLiteral("role"), AUser->Role());
-    }
-    if (wanted(u"#IsOnline#"))
-        AddJsonBoolean(object, QStringLiteral("online"), AUser->IsOnline());
-    if (wanted(u"#LastName#"))
-        AddText(object, QStringLiteral("surname"), AUser->LastName());
-    if (wanted(u"#FirstName#"))
-        AddText(object, QStringLiteral("name"), AUser->FirstName());
-    if (wanted(u"#MiddleName#"))
-        AddText(object, QStringLiteral("patronymic"), AUser->MiddleName());
-    if (wanted(u"#Job#")) {
-        AddId(object, QStringLiteral("job_id"), AUser->JobId());
-        AddTitle(object, QStringLiteral("job"), AUser->Job());
-    }
-    if (wanted(u"#PhotoUrl#"))
-        AddText(object, QStringLiteral("avatar_url"), AUser->PhotoUrl());
-    if (wanted(u"#PreviewPhotoUrl#"))
-        AddText(object, QStringLiteral("avatar_small_url"), AUser->PreviewPhotoUrl());
-    return object;
+        return TJsonValue::Object();
+    return AMask.isEmpty() ? TUser::Fields().WriteEvery(*AUser) : TUser::Fields().Write(*AUser, AMask);
 }
 
 QByteArray MakeUserRequestBody(const TUser *AUser, bool AIsNew)

@@ -8,6 +8,7 @@
 // AccreditationDefault starts at 24 months.
 #include "core/Core.DateTime.h"
 #include "core/Model.BaseList.h"
+#include "core/Model.Record.h"
 
 #include <QString>
 #include <cstdint>
@@ -50,42 +51,22 @@ CORVANTA_DECLARE_EXCEPTION(EClientSystemsError, Exception)
     X(TDate, FirstDateSalaryCalc, 0)                                                                              \
     X(TDate, LastDateSalaryCalc, 0)
 
-class TClientSystem : public TRemoteData
+class TClientSystem : public TRecordOf<TClientSystem>
 {
     CORVANTA_DATA_CLASS(TClientSystem)
+    CORVANTA_CLIENT_SYSTEM_FIELDS(CORVANTA_FIELD)
 
 public:
-    // One locked getter and setter per stored field.
-#define CORVANTA_CLIENT_SYSTEM_ACCESSORS(Type, Name, Default)                                                     \
-    Type Name() const { return LockedRead(F##Name, Type(Default)); }                                              \
-    void Set##Name(const Type &AValue) { LockedWrite(F##Name, AValue); }
-    CORVANTA_CLIENT_SYSTEM_FIELDS(CORVANTA_CLIENT_SYSTEM_ACCESSORS)
-#undef CORVANTA_CLIENT_SYSTEM_ACCESSORS
-
-protected:
-    // Copies every stored field from a TClientSystem; other classes leave the tenant cleared.
-    int AssignFields(const TData &ASource) override;
-    void ClearFields() override;
-
-private:
-#define CORVANTA_CLIENT_SYSTEM_FIELD(Type, Name, Default) Type F##Name = Default;
-    CORVANTA_CLIENT_SYSTEM_FIELDS(CORVANTA_CLIENT_SYSTEM_FIELD)
-#undef CORVANTA_CLIENT_SYSTEM_FIELD
+    // The tenant's JSON: "id" (written only when set), "visible" and
+    // "template" (read as text flags), "name" (trimmed when read),
+    // "country_id" (null when none), "accreditation_duration" (24 when not
+    // positive) and the salary dates ("yyyy-mm-dd", null when none); the
+    // rest is only read.
+    static const TJsonFields<TClientSystem> &Fields();
 };
 
 // A page of the service's list of tenants.
 class TClientSystems : public TBaseListOf<TClientSystem, EClientSystemsError, EClientSystemError>
 {
     CORVANTA_DATA_CLASS(TClientSystems)
-
-public:
-    using TListOf::Add;
-    // Appends a cleared tenant with AId.
-    int Add(std::int64_t AId);
-    // Position of the first match, or -5. AIsSorted: binary search on a list
-    // sorted ascending by that field. Titles fold ASCII letters only.
-    int IndexOfById(std::int64_t AId, bool AIsSorted) const;
-    int IndexOfByTitle(const QString &ATitle, bool AIsSorted) const;
-    void SortById(bool AIsAsc);
-    void SortByTitle(bool AIsAsc);
 };

@@ -62,11 +62,6 @@ int TThemes::IndexOfByCode(const QString &ACode, bool AIsQuickFind) const
     return IndexOfByKey(ACode, AIsQuickFind, &TTheme::Code);
 }
 
-void TThemes::SortByTitle(bool AIsByAsc)
-{
-    SortByKey(AIsByAsc, &TTheme::Title);
-}
-
 TTheme &TThemes::GetItem(const QString &ACode)
 {
     TObjectLock lock(*this);

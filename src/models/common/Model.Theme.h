@@ -38,8 +38,6 @@ public:
     int Add(const QString &ACode, const QString &ATitle);
     // Codes compare ignoring ASCII case; position or -5.
     int IndexOfByCode(const QString &ACode, bool AIsQuickFind) const;
-    // Titles compare ordinal, ASCII case ignored.
-    void SortByTitle(bool AIsByAsc);
     // The first theme with that code (ASCII case ignored); EThemesError
     // "Not found." when there is none.
     TTheme &GetItem(const QString &ACode);

@@ -101,11 +101,6 @@ int TTranslates::Add(const QString &ACode)
     return AddNew([&](TTranslate &AItem) { AItem.SetCode(ACode); });
 }
 
-int TTranslates::IndexOfById(std::int64_t AId, bool AIsQuickFind) const
-{
-    return IndexOfByKey(AId, AIsQuickFind, &TTranslate::Id);
-}
-
 int TTranslates::IndexOfByCode(const QString &ACode, bool AIsQuickFind) const
 {
     return IndexOfByKey(ACode, AIsQuickFind, &TTranslate::Code);

@@ -55,9 +55,8 @@ public:
     // Appends a record with these fields (Id -1, no texts): 0, -1 or -2.
     int Add(const QString &ACode, const QString &AGroup, const QString &ADefaultValue);
     int Add(const QString &ACode);
-    // Position or -5. AIsQuickFind: binary search on a list sorted by that
-    // key (codes in ASCII-case-insensitive order).
-    int IndexOfById(std::int64_t AId, bool AIsQuickFind) const;
+    // Position or -5. AIsQuickFind: binary search on a list sorted by the
+    // code (ASCII-case-insensitive order).
     int IndexOfByCode(const QString &ACode, bool AIsQuickFind) const;
 };
 

@@ -3,6 +3,7 @@
 // defined per client system; every user has one. A role read from the
 // service carries a rights list with every registered section.
 #include "core/Model.BaseList.h"
+#include "core/Model.Record.h"
 #include "models/users/Model.RoleRight.h"
 
 #include <cstdint>
@@ -11,71 +12,38 @@
 CORVANTA_DECLARE_EXCEPTION(ERoleError, Exception)
 CORVANTA_DECLARE_EXCEPTION(ERolesError, Exception)
 
-class TRole : public TRemoteData
+class TRole : public TRecordOf<TRole>
 {
     CORVANTA_DATA_CLASS(TRole)
+    // -1: not set.
+    CORVANTA_FIELD(std::int64_t, Id, -1)
+    CORVANTA_FIELD(std::int64_t, ClientSystemId, -1)
+    // A 32-bit number; -1: not set.
+    CORVANTA_FIELD(std::int64_t, Number, -1)
+    CORVANTA_FIELD(QString, Title, QString())
+    CORVANTA_FIELD(bool, IsDefault, false)
+    CORVANTA_FIELD(bool, Visible, false)
+    // As the service reports it; rights checks read the sections of Rights instead.
+    CORVANTA_FIELD(bool, IsAdmin, false)
+    CORVANTA_FIELD(std::int64_t, AuthorId, -1)
+    // The creator's full name.
+    CORVANTA_FIELD(QString, Author, QString())
 
 public:
     TRole();
     ~TRole() override;
 
-    // -1: not set.
-    std::int64_t Id() const;
-    void SetId(std::int64_t AValue);
-    std::int64_t ClientSystemId() const;
-    void SetClientSystemId(std::int64_t AValue);
-    // A 32-bit number; -1: not set.
-    std::int64_t Number() const;
-    void SetNumber(std::int64_t AValue);
-    QString Title() const;
-    void SetTitle(const QString &AValue);
-    bool IsDefault() const;
-    void SetIsDefault(bool AValue);
-    bool Visible() const;
-    void SetVisible(bool AValue);
-    // As the service reports it; rights checks read the sections of Rights instead.
-    bool IsAdmin() const;
-    void SetIsAdmin(bool AValue);
-    std::int64_t AuthorId() const;
-    void SetAuthorId(std::int64_t AValue);
-    // The creator's full name.
-    QString Author() const;
-    void SetAuthor(const QString &AValue);
     // The owned list itself, created with the role and never replaced; use it
     // under its own lock. Writing copies AValue in (null empties it).
     TRoleRights &Rights() const { return *FRights; }
     void SetRights(const TRoleRights *AValue);
 
-protected:
-    // Copies the fields and the rights from another TRole.
-    int AssignFields(const TData &ASource) override;
-    void ClearFields() override;
+    // The role's fields and rights; the JSON of the rights ("screen") is
+    // read and written by Controller.Role, after these members.
+    static const TJsonFields<TRole> &Fields();
 
 private:
-    std::int64_t FId = -1;
-    std::int64_t FClientSystemId = -1;
-    std::int64_t FNumber = -1;
-    QString FTitle;
-    bool FIsDefault = false;
-    bool FVisible = false;
-    bool FIsAdmin = false;
-    std::int64_t FAuthorId = -1;
-    QString FAuthor;
     const std::unique_ptr<TRoleRights> FRights;
 };
 
-class TRoles : public TBaseListOf<TRole, ERolesError, ERoleError>
-{
-    CORVANTA_DATA_CLASS(TRoles)
-
-public:
-    using TListOf::Add;
-    // Appends a cleared role with that id.
-    int Add(std::int64_t AId);
-    // Position or -5; AIsSorted: binary search on a list sorted ascending by that field.
-    int IndexOfById(std::int64_t AId, bool AIsSorted) const;
-    // Titles compare with ASCII case ignored.
-    int IndexOfByTitle(const QString &ATitle, bool AIsSorted) const;
-    void SortById(bool AIsAsc);
-    void SortByTitle(bool AIsAsc);
-};
+class TRoles : public TBaseListOf<TRole, ERolesError, ERoleError> { CORVANTA_DATA_CLASS(TRoles) };

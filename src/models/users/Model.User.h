@@ -9,6 +9,7 @@
 // user holds only ids and display titles of the entities it refers to.
 #include "core/Core.DateTime.h"
 #include "core/Model.BaseList.h"
+#include "core/Model.Record.h"
 
 #include <QString>
 #include <cstdint>
@@ -87,18 +88,12 @@ CORVANTA_DECLARE_EXCEPTION(EUsersError, Exception)
     X(std::int32_t, Vacation, 0)                                                                                  \
     X(double, Debt, 0)
 
-class TUser : public TRemoteData
+class TUser : public TRecordOf<TUser>
 {
     CORVANTA_DATA_CLASS(TUser)
+    CORVANTA_USER_FIELDS(CORVANTA_FIELD)
 
 public:
-    // One locked getter and setter per stored field.
-#define CORVANTA_USER_ACCESSORS(Type, Name, Default)                                                              \
-    Type Name() const { return LockedRead(F##Name, Type(Default)); }                                              \
-    void Set##Name(const Type &AValue) { LockedWrite(F##Name, AValue); }
-    CORVANTA_USER_FIELDS(CORVANTA_USER_ACCESSORS)
-#undef CORVANTA_USER_ACCESSORS
-
     // "<surname> <given name> <patronymic>", surname and given name trimmed,
     // the whole trimmed again; empty when every part is.
     QString Title() const;
@@ -110,33 +105,23 @@ public:
     // The same with ANow as the moment for an employed user.
     std::int32_t ExperienceWorkAt(TDateTime ANow) const;
 
-protected:
-    // Copies every stored field from a TUser; other classes leave the user cleared.
-    int AssignFields(const TData &ASource) override;
-    void ClearFields() override;
-
-private:
-#define CORVANTA_USER_FIELD(Type, Name, Default) Type F##Name = Default;
-    CORVANTA_USER_FIELDS(CORVANTA_USER_FIELD)
-#undef CORVANTA_USER_FIELD
+    // The user object of the service. Reading fills every member it carries
+    // (ids to their full 64 bits; "client_system_id" both client systems).
+    // Writing is the user embedded in other payloads: only the members whose
+    // tag the mask holds ("#Id#", "#ClientSystemId#", "#LocaleId#",
+    // "#Phone#", "#Email#", "#Role#", "#IsOnline#", "#LastName#",
+    // "#FirstName#", "#MiddleName#", "#Job#", "#PhotoUrl#",
+    // "#PreviewPhotoUrl#"), empty texts as null.
+    static const TJsonFields<TUser> &Fields();
 };
 
 // A list of users, the page of the service's list it holds, merged by id by
-// the list task. Not a TBaseList: it has no total-items count.
-class TUsers : public TRemoteListOf<TUser, EUsersError>
+// the list task.
+class TUsers : public TBaseListOf<TUser, EUsersError>
 {
     CORVANTA_DATA_CLASS(TUsers)
 
 public:
-    using TListOf::Add;
-    // Appends a cleared user with AId (an id already present is appended again).
-    int Add(std::int64_t AId);
-    // Position of the first user with AId, or -5. AIsQuickFind: the list is
-    // sorted by ascending Id.
-    int IndexOfById(std::int64_t AId, bool AIsQuickFind) const;
-
-    void SortById(bool AIsByAsc);
-    void SortByTitle(bool AIsByAsc);
     void SortByLogin(bool AIsByAsc);
     void SortByRoleId(bool AIsByAsc);
     void SortByRole(bool AIsByAsc);
@@ -151,22 +136,4 @@ public:
 
     // The ids 0 and above, in list order, joined by ","; empty when there are none.
     QString IDs() const;
-
-    int CurrentPage() const { return LockedRead(FCurrentPage); }
-    void SetCurrentPage(int AValue) { LockedWrite(FCurrentPage, AValue); }
-    int ItemsPerPage() const { return LockedRead(FItemsPerPage); }
-    void SetItemsPerPage(int AValue) { LockedWrite(FItemsPerPage, AValue); }
-    int TotalPages() const { return LockedRead(FTotalPages); }
-    void SetTotalPages(int AValue) { LockedWrite(FTotalPages, AValue); }
-
-protected:
-    // Copies of the users of another TUsers, then its paging numbers.
-    int AssignFields(const TData &ASource) override;
-    // Frees the users (last first), then the paging numbers go to 0.
-    void ClearFields() override;
-
-private:
-    std::int32_t FCurrentPage = 0;
-    std::int32_t FItemsPerPage = 0;
-    std::int32_t FTotalPages = 0;
 };
