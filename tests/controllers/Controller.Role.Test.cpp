@@ -2,6 +2,7 @@
 // operations against the stand-in: their requests, results and outcomes.
 #include "support/JsonHelpers.h"
 #include "controllers/role/Controller.Role.h"
+#include "core/Core.Common.Json.h"
 #include "fake_service/FakeService.Roles.h"
 #include "support/BrokerServiceFixture.h"
 

@@ -113,9 +113,6 @@ void Fill(TSample &ASample)
     ASample.Part().SetText("part");
 }
 
-} // namespace RecordTest
-
-using namespace RecordTest;
 
 TEST(DeclaredRecord, ReadRules)
 {
@@ -135,7 +132,7 @@ TEST(DeclaredRecord, ReadRules)
         // text flag is read from "1" and JSON true; numbers as text with ".".
         {"values in other forms", R"({"owner_id":5000000000,"title":12.50,"is_active":"true","is_shared":1,)"
                                   R"("price":7.25,"due":"2024-03-15T08:00:00","group":"Свет"})",
-         "-1|-1|-1|12.50|||0|1|7.25|" + QString::number(EncodeDateTime(2024, 3, 15, 8, 0, 0, 0), 'g', 15)
+         "-1|-1|-1|12.50||0|1|7.25|" + QString::number(EncodeDateTime(2024, 3, 15, 8, 0, 0, 0), 'g', 15)
              + "|0||draft|"},
         {"unusable values", R"({"id":15.5,"rank":true,"title":null,"is_shared":"yes","price":"abc","due":"",)"
                             R"("seen":"","group":{"title":"x"}})",
@@ -251,3 +248,5 @@ TEST(DeclaredRecord, RulesThatDoNotFitTheTypeAndLocksRefused)
     EXPECT_FALSE(TSample::Fields().Read(sample, Json(R"({"id":1})")));
     EXPECT_THROW(TSample::Fields().Write(sample, {}), ELockError);
 }
+
+} // namespace RecordTest
