@@ -15,13 +15,13 @@
 
 namespace {
 
-QRect InWindow(const QWidget *AWidget)
+QRect FirstScreenPlace(const QWidget *AWidget)
 {
     return QRect(AWidget->mapTo(AWidget->window(), QPoint(0, 0)), AWidget->size());
 }
 
 // Why AWidget's caption does not fit it; empty when it does.
-QString CutCaption(const QWidget *AWidget)
+QString FirstScreenCutCaption(const QWidget *AWidget)
 {
     const QFontMetrics metrics = AWidget->fontMetrics();
     const auto widest = [&metrics](const QString &AText) {
@@ -88,16 +88,16 @@ protected:
             const QWidget *widget = view->findChild<QWidget *>(name);
             ASSERT_NE(widget, nullptr) << name.toStdString();
             EXPECT_TRUE(widget->isVisible()) << name.toStdString();
-            const QRect place = InWindow(widget);
+            const QRect place = FirstScreenPlace(widget);
             EXPECT_GE(place.top(), bottom) << name.toStdString() << " is not below the control before it";
             bottom = place.bottom();
         }
         for (const QWidget *widget : view->findChildren<QWidget *>()) {
             if (!widget->isVisible())
                 continue;
-            EXPECT_TRUE(window.contains(InWindow(widget)))
+            EXPECT_TRUE(window.contains(FirstScreenPlace(widget)))
                 << widget->objectName().toStdString() << " lies outside the window";
-            const QString cut = CutCaption(widget);
+            const QString cut = FirstScreenCutCaption(widget);
             EXPECT_TRUE(cut.isEmpty()) << widget->objectName().toStdString() << ": " << cut.toStdString();
         }
     }
@@ -122,8 +122,8 @@ TEST_F(FirstScreensLayoutTest, FirstStartSignInAndChooserAtBothSizes)
         QTest::mouseClick(auth->ButtonAuth(), Qt::LeftButton);
         ASSERT_TRUE(TickUntil([auth] { return !auth->SelectButtons().isEmpty(); })) << Popup().toStdString();
         // Centred in the screen the moment it opens, not after a resize.
-        const QPoint centre = InWindow(auth->Container()).center();
-        EXPECT_LE((InWindow(auth->LayoutSelect()).center() - centre).manhattanLength(), 2);
+        const QPoint centre = FirstScreenPlace(auth->Container()).center();
+        EXPECT_LE((FirstScreenPlace(auth->LayoutSelect()).center() - centre).manhattanLength(), 2);
         ExpectLaidOut({"ButtonSelect0", "ButtonCancel"});
         Close();
     }

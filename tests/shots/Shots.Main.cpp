@@ -7,6 +7,8 @@
 // start leads to the sign-in, the sign-in to the accounts, ...). A new screen
 // is one more row: its name and how a user gets there from the row before.
 // Dialogs are painted over the window at the place they open.
+#include "controllers/auth/Controller.Auth.h"
+#include "core/Core.LocaleManager.h"
 #include "core/Core.Logging.h"
 #include "fake_service/FakeService.Demo.h"
 #include "fake_service/FakeService.h"
@@ -16,6 +18,7 @@
 #include "forms/Form.LogView.h"
 #include "forms/Form.MonthCalendar.h"
 #include "forms/main/Form.Main.h"
+#include "models/users/Model.RoleRight.h"
 #include "forms/Form.Base.FindV2.Of.h"
 #include "core/Core.DateTime.h"
 #include "platform/Platform.Application.h"
@@ -269,6 +272,11 @@ int main(int argc, char **argv)
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
+    // The registries the program fills at start, as it does.
+    RegisterCoreLocales();
+    RegisterControllerAuth();
+    RegisterRoleRights();
+    RegisterFormMain();
     // Nothing of the desktop's credential store is read or written.
     TCredentialStore::SetCurrent(std::make_shared<TestMemoryCredentialStore>(false));
     int failed = 0;
