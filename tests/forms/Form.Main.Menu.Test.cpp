@@ -381,6 +381,8 @@ QRect MenuTestThumb(const QScrollBar *ABar)
 TEST_F(FormMainMenuTest, TheMenuReadsWholeOpenOrCollapsedAndItsBarScrollsWithTheEntries)
 {
     FForm->resize(1024, 700);
+    // A screen of the session: the menu panel shows.
+    FForm->SetCurrentRView(FForm->ViewClassByName(QStringLiteral("TViewMainV2")));
     SignInWith({"users:V", "roles:V", "type_documents:V", "industries:V", "client_companies:VA", "client_people:VA",
                 "projects:V", "jobs:V", "grades:V", "bets:V", "products:V", "companies:V", "departments:V"});
     TMainMenu &menu = *FForm->Menu();

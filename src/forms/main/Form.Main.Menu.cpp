@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -727,9 +728,15 @@ void TFormMain::ApplyMenuCollapsed(bool AValue, bool AIsAnimated)
         if (auto *add2 = FMenu->findChild<QWidget *>(QStringLiteral("ButtonMenuItemAdd2")))
             add2->setVisible(AValue);
     }
-    // The narrow panel has room for the first logo word only.
+    // The narrow panel has room for the first logo word only, and close to its edges.
     if (FLabelLogo2)
         FLabelLogo2->setVisible(!AValue);
+    if (QLayout *panel = FRectangleMenu ? FRectangleMenu->layout() : nullptr) {
+        QMargins margins = panel->contentsMargins();
+        margins.setLeft(AValue ? 2 : 9);
+        margins.setRight(AValue ? 2 : 9);
+        panel->setContentsMargins(margins);
+    }
     if (!FRectangleMenu || !FAnimationMenuOuter)
         return;
     // The window's zoom may have changed since the last run.

@@ -152,6 +152,8 @@ TViewAuth::TViewAuth(TBroker *ABroker)
     FSelectContent = new QWidget;
     FSelectContent->setObjectName(QStringLiteral("LayoutSelectContent"));
     FVertScrollBoxSelect->setWidget(FSelectContent);
+    // The tiles stand on the darkened picture, not on a grey sheet.
+    FSelectContent->setAutoFillBackground(false);
     SetMargins(FVertScrollBoxSelect, QMargins(0, 0, 0, SelectBottomMargin));
     SetAlign(FVertScrollBoxSelect, TAlignLayout::Client);
     FLayoutSelect->hide();
