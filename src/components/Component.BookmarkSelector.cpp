@@ -56,6 +56,10 @@ TBookmarkSelector::TBookmarkCard::TBookmarkCard(QWidget *AParent) : QFrame(APare
     FButtonClose->setFixedSize(CloseWidth, CloseWidth);
     FButtonClose->setProperty(TagProperty, -1);
     SetSelectorStyle(FButtonClose, QStringLiteral("cleareditbutton"));
+    // A flat cross: an empty square button reads as a check box.
+    FButtonClose->setAutoRaise(true);
+    FButtonClose->setText(QStringLiteral("\u00D7"));
+    FButtonClose->setToolTip(QStringLiteral("Закрыть вкладку"));
     connect(FButtonClose, &QToolButton::clicked, this, [this] {
         if (OnDeleteClicked)
             OnDeleteClicked(FButtonClose);
@@ -145,15 +149,22 @@ void TBookmarkSelector::CreateControls()
     FButtonClear->setObjectName(QStringLiteral("ButtonClear"));
     FButtonClear->setFixedSize(ClearWidth, ClearWidth);
     SetSelectorStyle(FButtonClear, QStringLiteral("deletetoolbutton"));
+    FButtonClear->setAutoRaise(true);
+    FButtonClear->setText(QStringLiteral("\u2715"));
+    FButtonClear->setToolTip(QStringLiteral("Закрыть все вкладки"));
     connect(FButtonClear, &QToolButton::clicked, this, &TBookmarkSelector::DoButtonClearClick);
 
     FButtonLeft = new QToolButton(this);
     FButtonLeft->setObjectName(QStringLiteral("ButtonLeft"));
     SetSelectorStyle(FButtonLeft, QStringLiteral("prevbuttonstyle"));
+    FButtonLeft->setArrowType(Qt::LeftArrow);
+    FButtonLeft->setAutoRaise(true);
     connect(FButtonLeft, &QToolButton::clicked, this, &TBookmarkSelector::DoButtonLeftClick);
     FButtonRight = new QToolButton(this);
     FButtonRight->setObjectName(QStringLiteral("ButtonRight"));
     SetSelectorStyle(FButtonRight, QStringLiteral("nextbuttonstyle"));
+    FButtonRight->setArrowType(Qt::RightArrow);
+    FButtonRight->setAutoRaise(true);
     connect(FButtonRight, &QToolButton::clicked, this, &TBookmarkSelector::DoButtonRightClick);
     FButtonLeft->hide();
     FButtonRight->hide();

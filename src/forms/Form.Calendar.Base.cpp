@@ -465,7 +465,7 @@ void TFormCalendarBase::ApplyTheme(const QString &AStyleSheet, const QString &AT
         grid->setStyleSheet(GridStyleSheet(isDark));
         QFont font(ABaseFontName);
         if (ABaseFontSize > 0)
-            font.setPointSize(ABaseFontSize);
+            font.setPixelSize(ABaseFontSize);
         grid->setFont(font);
         grid->setUpdatesEnabled(true);
     }

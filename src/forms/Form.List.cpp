@@ -146,7 +146,7 @@ TFormList::TFormList(QWidget *AParent) : QDialog(AParent)
     GridItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridItems->setTabKeyNavigation(true);
     QFont gridFont(QStringLiteral("Arial"));
-    gridFont.setPointSize(14);
+    gridFont.setPixelSize(14);
     GridItems->setFont(gridFont);
     GridItems->setItemDelegate(new TFormListCellPainter(EditFilter, GridItems));
     layout->addWidget(GridItems, 1);

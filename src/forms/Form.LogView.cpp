@@ -216,7 +216,7 @@ TFormLogView::TFormLogView(QWidget *parent) : QWidget(parent)
     GridLogView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridLogView->setWordWrap(true);
     QFont cellFont = GridLogView->font();
-    cellFont.setPointSize(CellFontSize);
+    cellFont.setPixelSize(CellFontSize);
     GridLogView->setFont(cellFont);
     GridLogView->setColumnWidth(0, 150);
     GridLogView->setColumnWidth(LevelColumn, 90);

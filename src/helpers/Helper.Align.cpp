@@ -23,7 +23,40 @@ double TopOrder(const QWidget *AControl)
     return order.isValid() ? order.toDouble() : AControl->y();
 }
 
+// Where a control first docked at its edge's origin goes: after the controls
+// already docked at that edge, as a form's stored positions would put it.
+// Without this every control created at (0, 0) would land first and a screen
+// built top to bottom would come out bottom to top.
+void PlaceAfterDockedSiblings(QWidget *AControl, TAlignLayout AAlign)
+{
+    QWidget *parent = AControl->parentWidget();
+    if (!parent || AControl->property(OrderProperty).isValid())
+        return;
+    const bool isVertical = AAlign == TAlignLayout::Top || AAlign == TAlignLayout::Bottom;
+    if (!isVertical && AAlign != TAlignLayout::Left && AAlign != TAlignLayout::Right)
+        return;
+    if ((isVertical ? AControl->y() : AControl->x()) != 0)
+        return; // a position the screen gave it decides
+    const bool isNear = AAlign == TAlignLayout::Top || AAlign == TAlignLayout::Left;
+    bool found = false;
+    int edge = 0;
+    for (QObject *child : parent->children()) {
+        auto *sibling = qobject_cast<QWidget *>(child);
+        if (!sibling || sibling == AControl || sibling->isWindow() || AlignOf(sibling) != AAlign)
+            continue;
+        const int at = isVertical ? sibling->y() : sibling->x();
+        edge = !found ? at : isNear ? std::max(edge, at) : std::min(edge, at);
+        found = true;
+    }
+    if (!found)
+        return;
+    const int at = isNear ? edge + 1 : edge - 1;
+    AControl->move(isVertical ? AControl->x() : at, isVertical ? at : AControl->y());
+}
+
 // One filter for every parent with aligned children: a resize lays them out.
+// A docked control that is shown or hidden on its own has its parent laid out
+// once the current event is done (many children shown together cost one pass).
 class TAlignFilter : public QObject
 {
 public:
@@ -38,11 +71,40 @@ public:
 protected:
     bool eventFilter(QObject *AWatched, QEvent *AEvent) override
     {
-        if (AEvent->type() == QEvent::Resize || AEvent->type() == QEvent::Show)
-            if (auto *widget = qobject_cast<QWidget *>(AWatched))
-                RealignChildren(widget);
+        const QEvent::Type type = AEvent->type();
+        if (type != QEvent::Resize && type != QEvent::Show && type != QEvent::Hide)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(AWatched);
+        if (!widget)
+            return false;
+        if (type != QEvent::Hide)
+            RealignChildren(widget);
+        if (type != QEvent::Resize && AlignOf(widget) != TAlignLayout::None && !widget->isWindow())
+            if (QWidget *parent = widget->parentWidget(); parent && parent->isVisible())
+                Defer(parent);
         return false;
     }
+
+private:
+    void Defer(QWidget *AParent)
+    {
+        for (const QPointer<QWidget> &pending : FPending)
+            if (pending == AParent)
+                return;
+        FPending.push_back(AParent);
+        if (FPending.size() == 1)
+            QMetaObject::invokeMethod(this, [this] { RunDeferred(); }, Qt::QueuedConnection);
+    }
+    void RunDeferred()
+    {
+        const std::vector<QPointer<QWidget>> pending = std::move(FPending);
+        FPending.clear();
+        for (const QPointer<QWidget> &parent : pending)
+            if (parent)
+                RealignChildren(parent);
+    }
+
+    std::vector<QPointer<QWidget>> FPending;
 };
 } // namespace
 
@@ -50,7 +112,12 @@ void SetAlign(QWidget *AControl, TAlignLayout AAlign)
 {
     if (!AControl)
         return;
+    const TAlignLayout previous = AlignOf(AControl);
     AControl->setProperty(AlignProperty, int(AAlign));
+    if (AAlign != previous)
+        PlaceAfterDockedSiblings(AControl, AAlign);
+    AControl->removeEventFilter(TAlignFilter::Instance());
+    AControl->installEventFilter(TAlignFilter::Instance());
     if (QWidget *parent = AControl->parentWidget()) {
         parent->removeEventFilter(TAlignFilter::Instance());
         parent->installEventFilter(TAlignFilter::Instance());

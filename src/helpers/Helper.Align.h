@@ -2,7 +2,11 @@
 // The docking rules the screens are drawn with: a control aligned to an edge
 // of its parent takes that edge's full length (top and bottom first, ordered
 // by their position, then left and right, then the rest), keeps its outer
-// margins, and the parent keeps its padding (its contents margins). Also the
+// margins, and the parent keeps its padding (its contents margins). A control
+// docked while it still sits at its edge's origin goes after the controls
+// already docked at that edge, so docking in code order stacks in that order
+// (top to bottom, left to right, and inwards from the bottom and right edges).
+// Showing or hiding a docked control lays its parent out again. Also the
 // small per-control values screens rely on: Tag, TagString and hit testing.
 #include <QMargins>
 #include <QString>

@@ -119,7 +119,7 @@ TEST(FormBaseSelectTest, SizesToItsContentAndKeepsItsRightEdge)
     form.move(200, 20);
     const int right = form.x() + form.width();
     TSelectItems items;
-    items.Add(1, QString(25, u'W'), true, false);
+    items.Add(1, QString(35, u'W'), true, false);
     for (int i = 2; i <= 12; ++i)
         items.Add(i, QStringLiteral("x"), false, false);
     int minWidth = 0;

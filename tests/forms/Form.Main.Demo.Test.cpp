@@ -2,7 +2,9 @@
 // tools/run serves, the program's own view table, and a user who types the
 // demo login and password, presses the sign-in button, picks an account and
 // reaches the home screen.
+#include "components/Component.BookmarkSelector.h"
 #include "fake_service/FakeService.Demo.h"
+#include "forms/main/Form.Main.Bookmarks.h"
 #include "models/auth/Model.Auth.h"
 #include "models/users/Model.Role.h"
 #include "models/users/Model.User.h"
@@ -49,6 +51,15 @@ TEST_F(FormMainDemoTest, TheDemoLoginReachesTheHomeScreen)
     EXPECT_TRUE(Child("RectangleControlBar")->isVisible());
     EXPECT_EQ(Child<QLabel>("LabelUser")->text(), FForm->Broker()->Auth().User().Title());
     EXPECT_TRUE(Popup().isEmpty()) << Popup().toStdString();
+
+    // The cross right of "Назад" closes the screen's tab, as it says.
+    QToolButton *close = FForm->BookmarkSelector()->Card(0)->ButtonClose();
+    EXPECT_EQ(close->toolTip(), QStringLiteral("Закрыть вкладку"));
+    EXPECT_FALSE(close->text().isEmpty());
+    QTest::mouseClick(close, Qt::LeftButton);
+    ASSERT_TRUE(TickUntil([this] { return FForm->Bookmarks().Count() == 0; }));
+    EXPECT_EQ(FForm->BookmarkSelector()->Count(), 0);
+    EXPECT_FALSE(Child("RectangleButtonBack")->isVisible());
 }
 
 } // namespace

@@ -279,7 +279,7 @@ TEST_F(FormMainLookTest, TheScaleZoomsTheWindowAndItsViews)
     FForm->show();
     FForm->SetCurrentRView(TLookVideoView::StaticViewClass());
     auto *view = static_cast<TLookVideoView *>(FForm->CurrentView());
-    const int titleSize = view->Title->font().pointSize();
+    const int titleSize = view->Title->font().pixelSize();
     EXPECT_EQ(titleSize, FForm->BaseFontSize() + 8);
 
     const struct
@@ -301,7 +301,7 @@ TEST_F(FormMainLookTest, TheScaleZoomsTheWindowAndItsViews)
     EXPECT_EQ(Child<QLabel>("LabelLogout")->font().pixelSize(), qRound(FForm->BaseFontSize() * 1.25));
     EXPECT_EQ(Child<QLabel>("LabelMessageInfo")->font().pixelSize(), qRound(14 * 1.25));
     EXPECT_EQ(view->Scale(), 125);
-    EXPECT_EQ(view->Title->font().pointSize(), qRound(titleSize * 1.25));
+    EXPECT_EQ(view->Title->font().pixelSize(), qRound(titleSize * 1.25));
     // The stored font size stays the user's own.
     EXPECT_TRUE(FForm->GetConfig().contains(QStringLiteral("\"FontSize\":\"%1\"").arg(FForm->BaseFontSize())));
     FForm->close();

@@ -11,6 +11,8 @@
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QVariantAnimation>
 #include <gtest/gtest.h>
@@ -357,6 +359,69 @@ TEST_F(FormMainMenuTest, PanelWidthRunsBetween250And43AndTheIndentFollowsAtTheEn
     EXPECT_EQ(outer->state(), QAbstractAnimation::Stopped);
     EXPECT_EQ(panel->maximumWidth(), 43);
     EXPECT_EQ(indent(), 10);
+}
+
+// Where the style draws a scroll bar's thumb now.
+QRect MenuTestThumb(const QScrollBar *ABar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(ABar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = ABar->orientation();
+    option.minimum = ABar->minimum();
+    option.maximum = ABar->maximum();
+    option.sliderPosition = ABar->sliderPosition();
+    option.sliderValue = ABar->value();
+    option.singleStep = ABar->singleStep();
+    option.pageStep = ABar->pageStep();
+    option.upsideDown = ABar->invertedAppearance();
+    return ABar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, ABar);
+}
+
+TEST_F(FormMainMenuTest, TheMenuReadsWholeOpenOrCollapsedAndItsBarScrollsWithTheEntries)
+{
+    FForm->resize(1024, 700);
+    // A screen of the session: the menu panel shows.
+    FForm->SetCurrentRView(FForm->ViewClassByName(QStringLiteral("TViewMainV2")));
+    SignInWith({"users:V", "roles:V", "type_documents:V", "industries:V", "client_companies:VA", "client_people:VA",
+                "projects:V", "jobs:V", "grades:V", "bets:V", "products:V", "companies:V", "departments:V"});
+    TMainMenu &menu = *FForm->Menu();
+    for (const TMainMenuGroup group : {TMainMenuGroup::Clients, TMainMenuGroup::Dictionaries, TMainMenuGroup::Admin})
+        menu.ToggleMenuGroup(group);
+    QCoreApplication::processEvents();
+
+    // Each group's caption stands clear of its arrow.
+    for (const TMainMenuGroup group : {TMainMenuGroup::Clients, TMainMenuGroup::Dictionaries, TMainMenuGroup::Admin}) {
+        const auto *header = qobject_cast<QPushButton *>(menu.Group(group)->Header);
+        ASSERT_NE(header, nullptr);
+        const QWidget *arrow = menu.Group(group)->Arrow;
+        EXPECT_LE(10 + header->fontMetrics().horizontalAdvance(header->text()), arrow->x())
+            << header->text().toStdString();
+    }
+
+    // Scrolled to the top the thumb is at the top; dragged down, the entries move up.
+    QScrollBar *bar = menu.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "more entries than the panel shows";
+    ASSERT_EQ(bar->value(), bar->minimum());
+    const QRect thumb = MenuTestThumb(bar);
+    EXPECT_LT(thumb.center().y(), bar->height() / 2);
+    QTest::mousePress(bar, Qt::LeftButton, {}, thumb.center());
+    QTest::mouseMove(bar, thumb.center() + QPoint(0, 60));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb.center() + QPoint(0, 60));
+    EXPECT_GT(bar->value(), bar->minimum());
+    EXPECT_LT(menu.widget()->y(), 0);
+    EXPECT_GT(MenuTestThumb(bar).center().y(), thumb.center().y());
+
+    // Collapsed, the logo keeps the word that fits.
+    FForm->ButtonMenuCollapseClick();
+    FForm->AnimationMenuOuter()->setCurrentTime(FForm->AnimationMenuOuter()->duration());
+    QCoreApplication::processEvents();
+    const auto *logo = FForm->findChild<QLabel *>(QStringLiteral("LabelLogo1"));
+    const QWidget *panel = FForm->findChild<QWidget *>(QStringLiteral("RectangleMenu"));
+    EXPECT_TRUE(logo->isVisible());
+    EXPECT_LE(logo->fontMetrics().horizontalAdvance(logo->text()), logo->width());
+    EXPECT_LE(logo->geometry().right(), panel->width());
+    EXPECT_FALSE(FForm->findChild<QLabel *>(QStringLiteral("LabelLogo2"))->isVisible());
 }
 
 TEST_F(FormMainMenuTest, CollapsedPanelIsSaved)

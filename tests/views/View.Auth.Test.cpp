@@ -142,6 +142,115 @@ TEST_F(ViewAuthTest, EveryMessageOfTheScreenWithTheFieldsItMarks)
     }
 }
 
+TEST_F(ViewAuthTest, OnlyARefusalOfTheCredentialsSaysSoEveryOtherFailureIsTheConnection)
+{
+    const QString refused = QStringLiteral("Неверные учетные данные.");
+    const QString noConnection = QStringLiteral("Отсутствует соединение с Интернет.");
+    struct TCase
+    {
+        const char *Name;
+        const char *Method;
+        const char *Path;
+        FakeFault Fault;
+        QString Message;
+    };
+    const TCase cases[] = {
+        {"401", "POST", "/login/sign_in", FakeFault::Refuse(401), refused},
+        {"422", "POST", "/login/sign_in", FakeFault::Refuse(422), refused},
+        {"success false", "POST", "/login/sign_in", FakeFault::Refuse(200), refused},
+        {"500 on the sign-in", "POST", "/login/sign_in", FakeFault::Refuse(500), noConnection},
+        {"503 on the current user", "GET", "/current_user", FakeFault::Refuse(503), noConnection},
+        {"an HTML page", "POST", "/login/sign_in", FakeFault::Html(), noConnection},
+        {"truncated JSON", "POST", "/login/sign_in", FakeFault::MalformedJson(), noConnection},
+        {"a dropped connection", "POST", "/login/sign_in", FakeFault::Drop(), noConnection},
+    };
+    OpenSignIn();
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        ClearPopup();
+        FService.AddFault(c.Method, c.Path, c.Fault);
+        SignIn(QString::fromLatin1(Boss), QString::fromLatin1(BossPassword));
+        ASSERT_EQ(Current(), QStringLiteral("TViewAuth"));
+        EXPECT_EQ(Popup(), c.Message);
+        // The form is usable again, and the next try gets through.
+        EXPECT_FALSE(Auth()->IsWaitShown());
+        EXPECT_TRUE(Auth()->EditLogin()->isEnabled());
+        EXPECT_TRUE(Auth()->ButtonAuth()->isEnabled());
+        FService.ClearFaults();
+        PressSignIn();
+        ASSERT_TRUE(TickUntil([this] { return Current() == u"TViewMainV2"; })) << Popup().toStdString();
+        FForm->ButtonLogoutClick();
+        ASSERT_EQ(Current(), QStringLiteral("TViewAuth"));
+    }
+}
+
+TEST_F(ViewAuthTest, EnterInEitherFieldSignsInOnce)
+{
+    struct TCase
+    {
+        const char *Name;
+        bool IsPasswordField;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+    };
+    const TCase cases[] = {{"Enter in the login", false, Qt::Key_Return, Qt::NoModifier},
+                           {"keypad Enter in the password", true, Qt::Key_Enter, Qt::KeypadModifier}};
+    OpenSignIn();
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        FService.ClearJournal();
+        Type(QString::fromLatin1(Boss), QString::fromLatin1(BossPassword));
+        QLineEdit *field = c.IsPasswordField ? Auth()->EditPassword() : Auth()->EditLogin();
+        QTest::keyClick(field, c.Key, c.Modifiers);
+        // Pressed again while the sign-in runs: still one sign-in.
+        QTest::keyClick(field, c.Key, c.Modifiers);
+        ASSERT_TRUE(TickUntil([this] { return Current() == u"TViewMainV2"; })) << Popup().toStdString();
+        EXPECT_EQ(FService.Requests("POST", "/login/sign_in").size(), 1u);
+        FForm->ButtonLogoutClick();
+    }
+}
+
+TEST_F(ViewAuthTest, EverySignInStartsWithoutTheSessionBefore)
+{
+    OpenSignIn();
+    const auto signInTwo = [this] {
+        SignIn(QString::fromLatin1(Two), QString::fromLatin1(TwoPassword));
+        ASSERT_EQ(Auth()->SelectButtons().size(), 2);
+    };
+    // An account chosen: the screen signs in again by itself.
+    signInTwo();
+    QTest::mouseClick(Auth()->SelectButtons()[1], Qt::LeftButton);
+    ASSERT_TRUE(TickUntil([this] { return Current() == u"TViewMainV2"; }));
+    // A sign-out, then "ОТМЕНА" in the chooser.
+    FForm->ButtonLogoutClick();
+    signInTwo();
+    QTest::mouseClick(Auth()->ButtonCancel(), Qt::LeftButton);
+    signInTwo();
+
+    const auto posts = FService.Requests("POST", "/login/sign_in");
+    ASSERT_EQ(posts.size(), 4u);
+    for (const FakeJournalEntry &post : posts)
+        for (const char *header : {"access-token", "client", "uid", "token-type"})
+            EXPECT_FALSE(post.HasHeader(header)) << "sign-in " << post.Seq << " carries " << header;
+    // There was a session to leave out: the choice itself went with it.
+    EXPECT_TRUE(FService.Requests("GET", "/login/select_user_account")[0].HasHeader("access-token"));
+}
+
+TEST_F(ViewAuthTest, TheChoiceOfAccountGoesInTheLocaleOfTheSignedInUser)
+{
+    FService.AddUser({"en@firm.test",
+                      "pw-en",
+                      {Account(50, 7, R"("role_id":15,"locale":"en","surname":"Smith","name":"Anna")"),
+                       Account(51, 8, R"("role_id":15,"locale":"en","surname":"Smith","name":"Anna")")}});
+    OpenSignIn();
+    SignIn(QStringLiteral("en@firm.test"), QStringLiteral("pw-en"));
+    ASSERT_EQ(Auth()->SelectButtons().size(), 2);
+    QTest::mouseClick(Auth()->SelectButtons()[1], Qt::LeftButton);
+    ASSERT_TRUE(TickUntil([this] { return Current() == u"TViewMainV2"; }));
+    EXPECT_EQ(FService.Requests("GET", "/login/select_user_account")[0].Param("locale"), "en");
+    EXPECT_EQ(FForm->Broker()->Locale(), QStringLiteral("en"));
+}
+
 TEST_F(ViewAuthTest, AForcedUpdateStopsTheLinksAsWell)
 {
     OpenSignIn();

@@ -170,7 +170,7 @@ TEST(ViewBaseControls, EditErrorLookOnlyForAnEditEnabledBeforeTheCall)
         EXPECT_EQ(edit->isEnabled(), !c.Disabled);
         EXPECT_EQ(edit->cursor().shape(), c.Cursor);
         EXPECT_EQ(edit->font().family(), QStringLiteral("DejaVu Sans"));
-        EXPECT_EQ(edit->font().pointSize(), 15);
+        EXPECT_EQ(edit->font().pixelSize(), 15);
     }
 }
 

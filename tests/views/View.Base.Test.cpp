@@ -457,10 +457,10 @@ TEST_F(ViewBaseTest, ScreenOptionsSetFontsByStyleName)
 
     view->ApplyScreenOptions();
     for (qsizetype i = 0; i < made.size(); ++i) {
-        EXPECT_EQ(made[i]->font().pointSize(), labels[i].Size) << labels[i].Style;
+        EXPECT_EQ(made[i]->font().pixelSize(), labels[i].Size) << labels[i].Style;
         EXPECT_EQ(made[i]->font().family(), QStringLiteral("DejaVu Sans"));
     }
-    EXPECT_EQ(edit->font().pointSize(), 12);
+    EXPECT_EQ(edit->font().pixelSize(), 12);
     EXPECT_EQ(tinted->width(), tinted->fontMetrics().horizontalAdvance(QStringLiteral("СохранитьWW")));
     EXPECT_EQ(other->width(), 33);
     EXPECT_EQ(nested->Theme(), QStringLiteral("dark"));
@@ -470,10 +470,10 @@ TEST_F(ViewBaseTest, ScreenOptionsSetFontsByStyleName)
     // The host window's zoom scales every font, nested views' too.
     view->SetScale(150);
     view->ApplyScreenOptions();
-    EXPECT_EQ(made[0]->font().pointSize(), 30);
-    EXPECT_EQ(edit->font().pointSize(), 18);
+    EXPECT_EQ(made[0]->font().pixelSize(), 30);
+    EXPECT_EQ(edit->font().pixelSize(), 18);
     EXPECT_EQ(nested->Scale(), 150);
-    EXPECT_EQ(inner->font().pointSize(), 18);
+    EXPECT_EQ(inner->font().pixelSize(), 18);
     nested.release(); // owned by its parent
 }
 

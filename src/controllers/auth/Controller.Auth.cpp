@@ -81,6 +81,11 @@ void TBrokerTaskAuth::Attempt(TBrokerHttpThread &AWorker)
             broker->ChangeSessionAuth(QString(), QString(), QString());
     });
 
+    // A sign-in opens a session of its own: nothing of the one before (another
+    // account of the login, a sign-out, a refused attempt) goes with it.
+    if (TBroker *broker = Broker())
+        broker->ChangeSessionAuth(QString(), QString(), QString());
+
     TAuth scratch;
     scratch.SetLogin(FLogin);
     scratch.SetPassword(FPassword);

@@ -1,7 +1,8 @@
 #pragma once
 // The two tasks of signing in, both on the broker's HTTP worker.
 //
-// TBrokerTaskAuth posts the login and the password ("/login/sign_in" with
+// TBrokerTaskAuth empties the session first, so the sign-in carries no
+// session headers, then posts the login and the password ("/login/sign_in" with
 // "email" for an e-mail address, "/auth/sign_in" with "phone" otherwise),
 // reads the signed-in user (and, for an e-mail login, every account
 // registered under it), then "/current_user" for the tenant's country and

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -355,6 +356,11 @@ void TMainMenu::BuildGroup(const TMainMenuGroupInfo &AInfo, QWidget *AInner)
     } else {
         auto *header = new QPushButton(QString::fromUtf8(AInfo.Caption), container);
         header->setFlat(true);
+        // The caption from the left, clear of the arrow at the right; a style
+        // of its own keeps the window from sizing the header to its caption.
+        SetStyleName(header, QStringLiteral("menuheaderstyle"));
+        header->setStyleSheet(QStringLiteral(
+            "QPushButton { text-align: left; padding-left: 10px; padding-right: 30px; border: none; }"));
         header->setCursor(Qt::PointingHandCursor);
         const TMainMenuGroup which = AInfo.Group;
         connect(header, &QPushButton::clicked, this, [this, which] { ToggleMenuGroup(which); });
@@ -721,6 +727,15 @@ void TFormMain::ApplyMenuCollapsed(bool AValue, bool AIsAnimated)
             add1->setVisible(!AValue);
         if (auto *add2 = FMenu->findChild<QWidget *>(QStringLiteral("ButtonMenuItemAdd2")))
             add2->setVisible(AValue);
+    }
+    // The narrow panel has room for the first logo word only, and close to its edges.
+    if (FLabelLogo2)
+        FLabelLogo2->setVisible(!AValue);
+    if (QLayout *panel = FRectangleMenu ? FRectangleMenu->layout() : nullptr) {
+        QMargins margins = panel->contentsMargins();
+        margins.setLeft(AValue ? 2 : 9);
+        margins.setRight(AValue ? 2 : 9);
+        panel->setContentsMargins(margins);
     }
     if (!FRectangleMenu || !FAnimationMenuOuter)
         return;

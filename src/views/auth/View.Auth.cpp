@@ -47,6 +47,8 @@ QLabel *AuthLinkLabel(QWidget *AParent, const QString &AName, int ATopMargin)
     label->resize(AParent->width(), 16);
     SetMargins(label, QMargins(0, ATopMargin, 0, 0));
     SetAlign(label, TAlignLayout::Top);
+    // Light sky blue, readable on the darkened picture.
+    label->setStyleSheet(QStringLiteral("QLabel { color: #87CEFA; }"));
     return label;
 }
 
@@ -62,6 +64,18 @@ QString AuthSelectCaption(const TUser &AUser)
     if (!AUser.Company().isEmpty())
         caption += AUser.Company();
     return caption;
+}
+
+// Whether a failed sign-in or choice was the service refusing these
+// credentials (any definite answer short of a failure of the service itself)
+// rather than no usable answer: no reply, an unreadable one, or a 5xx.
+bool AuthIsRefusal(const TRemoteData &AStatus)
+{
+    if (AStatus.RemoteState() != TRemoteDataState::Success)
+        return false;
+    bool isCode = false;
+    const int code = AStatus.RemoteError().toInt(&isCode);
+    return !isCode || code < 500;
 }
 
 int AuthSelectNeeded(int ARows)
@@ -138,12 +152,20 @@ TViewAuth::TViewAuth(TBroker *ABroker)
     FSelectContent = new QWidget;
     FSelectContent->setObjectName(QStringLiteral("LayoutSelectContent"));
     FVertScrollBoxSelect->setWidget(FSelectContent);
+    // The tiles stand on the darkened picture, not on a grey sheet.
+    FSelectContent->setAutoFillBackground(false);
     SetMargins(FVertScrollBoxSelect, QMargins(0, 0, 0, SelectBottomMargin));
     SetAlign(FVertScrollBoxSelect, TAlignLayout::Client);
     FLayoutSelect->hide();
 
     connect(FButtonAuth, &QPushButton::clicked, this, [this] { ButtonAuthClick(true); });
     connect(FButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });
+    // Enter (or keypad Enter) in either field signs in, as the button does.
+    for (QLineEdit *edit : {FEditLogin, FEditPassword})
+        connect(edit, &QLineEdit::returnPressed, this, [this] {
+            if (GetWaitState() == 0 && !FLayoutSelect->isVisible())
+                ButtonAuthClick(true);
+        });
     connect(FEditLogin, &QLineEdit::textChanged, this, [this] { EditChange(); });
     connect(FEditPassword, &QLineEdit::textChanged, this, [this] { EditChange(); });
     // Typed by the user only: filling the field from the store hides the button.
@@ -450,8 +472,7 @@ void TViewAuth::WaitAuth()
             return;
         SetWaitState(0);
         if (auth.State() == TDataState::Failed) {
-            errors = auth.RemoteState() == TRemoteDataState::Success ? QStringLiteral("#auth")
-                                                                     : QStringLiteral("#connection");
+            errors = AuthIsRefusal(auth) ? QStringLiteral("#auth") : QStringLiteral("#connection");
         } else if (waitState == AuthWaitSignInAgain || auth.Registrations().Count() < 2) {
             const TUser &user = auth.User();
             if (user.RoleId() < 0) {
@@ -478,6 +499,8 @@ void TViewAuth::WaitAuth()
         LayoutData()->hide();
         FLayoutSelect->show();
         FLayoutSelect->raise();
+        // Centred now, not only at the next resize of the screen.
+        RealignChildren(Container());
     }
     UpdateWait();
 }
@@ -541,7 +564,7 @@ void TViewAuth::WaitAuthSelect()
             return;
         SetWaitState(0);
         if (FStatusAuthSelect->State() == TDataState::Failed)
-            errors = FStatusAuthSelect->RemoteState() == TRemoteDataState::Success
+            errors = AuthIsRefusal(*FStatusAuthSelect)
                          ? QStringLiteral("#auth[") + FStatusAuthSelect->RemoteError() + u']'
                          : QStringLiteral("#connection");
         FStatusAuthSelect->SetState(TDataState::Idle);

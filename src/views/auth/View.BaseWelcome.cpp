@@ -27,10 +27,12 @@ TViewBaseWelcome::TViewBaseWelcome(TBroker *ABroker) : TViewBase(ABroker)
     FLayoutData = new QWidget(container);
     FLayoutData->setObjectName(QStringLiteral("LayoutData"));
     FLayoutData->resize(500, 500);
-    // Light text over the darkened picture; edits keep their own colours.
+    // Light text over the darkened picture, whatever the window's theme says
+    // of labels; edits keep their own colours.
     QPalette data = FLayoutData->palette();
     data.setColor(QPalette::WindowText, Qt::white);
     FLayoutData->setPalette(data);
+    FLayoutData->setStyleSheet(QStringLiteral("QLabel, QRadioButton { color: white; }"));
     SetAlign(FLayoutData, TAlignLayout::Center);
 }
 

@@ -40,7 +40,7 @@ constexpr int CellFontSize = 14;
 QFont CellFont()
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(CellFontSize);
+    font.setPixelSize(CellFontSize);
     return font;
 }
 

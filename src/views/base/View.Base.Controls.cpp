@@ -22,6 +22,7 @@
 #include <QVariantAnimation>
 #include <QAbstractItemView>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -113,7 +114,7 @@ void SetFontOf(QWidget *AWidget, const QString &AFamily, double ASize)
 {
     QFont font = AWidget->font();
     font.setFamily(AFamily);
-    font.setPointSizeF(ASize);
+    font.setPixelSize(std::max(1, int(std::lround(ASize))));
     AWidget->setFont(font);
 }
 
@@ -653,7 +654,7 @@ void InitializeRectangleButton(TRectangleKind AKind, QFrame *ARectangle, QLabel 
         SetAlign(ALabel, TAlignLayout::Client);
         SetHitTest(ALabel, false);
         QFont font(QStringLiteral("Arial"));
-        font.setPointSize(14);
+        font.setPixelSize(14);
         font.setBold(ACaption == u"...");
         ALabel->setFont(font);
         ALabel->setStyleSheet(QStringLiteral("color:#FFFFFF;background:transparent;"));

@@ -114,7 +114,7 @@ TViewBaseFind::TViewBaseFind(TBroker *ABroker) : TViewBase(ABroker)
     SetStyleName(EditGridHeaderFilter, QStringLiteral("transparentedit"));
     EditGridHeaderFilter->setFrame(false);
     QFont filterFont = EditGridHeaderFilter->font();
-    filterFont.setPointSize(14);
+    filterFont.setPixelSize(14);
     EditGridHeaderFilter->setFont(filterFont);
     SetAlign(EditGridHeaderFilter, TAlignLayout::Client);
     connect(EditGridHeaderFilter, &QLineEdit::textChanged, this, [this] { EditFilterTyping(); });

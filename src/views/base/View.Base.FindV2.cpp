@@ -144,7 +144,7 @@ void TViewBaseFindV2::CreateComponents()
     LabelSearchTitle = MakeChild<QLabel>(container, "LabelSearchTitle");
     SetStyleName(LabelSearchTitle, QStringLiteral("labelstyle"));
     QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPointSize(14);
+    titleFont.setPixelSize(14);
     LabelSearchTitle->setFont(titleFont);
     LabelSearchTitle->setWordWrap(false);
     LabelSearchTitle->setFixedHeight(LabelSearchTitle->fontMetrics().height() + 2);
@@ -165,7 +165,7 @@ void TViewBaseFindV2::CreateComponents()
     EditFilter = MakeChild<QLineEdit>(RectangleFilter, "EditFilter");
     SetStyleName(EditFilter, QStringLiteral("transparentedit"));
     QFont editFont = EditFilter->font();
-    editFont.setPointSize(14);
+    editFont.setPixelSize(14);
     EditFilter->setFont(editFont);
     EditFilter->setFrame(false);
     Place(EditFilter, TAlignLayout::Client, QMargins(5, 0, 0, 0), 0, 0);
@@ -414,7 +414,7 @@ void TViewBaseFindV2::ApplyScreenOptions()
         GridItems->setStyleSheet(QStringLiteral("TGrid#GridItems{border:1px solid %1;}").arg(border.name()));
         QFont font = GridItems->font();
         font.setFamily(BaseFontName());
-        font.setPointSize(std::max(1, BaseFontSize()));
+        font.setPixelSize(std::max(1, BaseFontSize()));
         GridItems->setFont(font);
         GridItems->EndUpdate();
         UpdateButtonItemsPerPage();

@@ -69,7 +69,7 @@ void SetFont(QWidget *AWidget, const QString &AFamily, int ASize)
 {
     QFont font = AWidget->font();
     font.setFamily(AFamily);
-    font.setPointSize(ASize);
+    font.setPixelSize(ASize);
     AWidget->setFont(font);
 }
 

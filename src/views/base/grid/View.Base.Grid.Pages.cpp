@@ -55,7 +55,7 @@ void TViewBaseGrid::InitializeFooter()
     for (QLabel *label : {LabelTotalTitle, LabelTotal}) {
         QFont font = label->font();
         font.setFamily(QStringLiteral("Arial"));
-        font.setPointSize(14);
+        font.setPixelSize(14);
         label->setFont(font);
         label->setWordWrap(false);
     }

@@ -315,7 +315,7 @@ void TViewBaseGrid::ApplyScreenOptions()
             GridEntities->setPalette(palette);
             QFont font = GridEntities->font();
             font.setFamily(BaseFontName());
-            font.setPointSize(BaseFontSize());
+            font.setPixelSize(BaseFontSize());
             GridEntities->setFont(font);
         } catch (...) {
             GridEntities->EndUpdate();

@@ -1,0 +1,297 @@
+// Pictures of every built screen as a user sees it: the program's own window
+// against the service stand-in with the demo data, offscreen, at each window
+// size below. Run by tools/shots:
+//   corvanta_shots <folder>          writes <folder>/<size>-<screen>.png
+//
+// The screens are one table, walked in order through one session (the first
+// start leads to the sign-in, the sign-in to the accounts, ...). A new screen
+// is one more row: its name and how a user gets there from the row before.
+// Dialogs are painted over the window at the place they open.
+#include "controllers/auth/Controller.Auth.h"
+#include "core/Core.LocaleManager.h"
+#include "core/Core.Logging.h"
+#include "fake_service/FakeService.Demo.h"
+#include "fake_service/FakeService.h"
+#include "forms/Form.Calendar.h"
+#include "forms/Form.Color.h"
+#include "forms/Form.List.h"
+#include "forms/Form.LogView.h"
+#include "forms/Form.MonthCalendar.h"
+#include "forms/main/Form.Main.h"
+#include "models/users/Model.RoleRight.h"
+#include "forms/Form.Base.FindV2.Of.h"
+#include "core/Core.DateTime.h"
+#include "platform/Platform.Application.h"
+#include "support/FindV2Things.h"
+#include "support/MemoryCredentialStore.h"
+#include "views/auth/View.Auth.h"
+
+#include <QAbstractAnimation>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+CORVANTA_VIEW_CLASS_IMPL(TViewThingsFind, TViewBaseFindV2)
+
+namespace {
+
+// One pass over the table at one window size.
+class TShotRun
+{
+public:
+    TShotRun(const QString &AFolder, const QSize &ASize) : FFolder(AFolder), FSize(ASize)
+    {
+        AddFakeDemoData(FService);
+        qputenv("HOME", FHome.path().toLocal8Bit());
+        FForm = std::make_unique<TFormMain>(QStringList{
+            QStringLiteral("corvanta"), QStringLiteral("-server:") + QString::fromStdString(FService.BaseUrl())});
+        FForm->show();
+        FForm->setWindowState(Qt::WindowNoState);
+        FForm->setGeometry(QRect(QPoint(0, 0), FSize));
+        Settle();
+    }
+    ~TShotRun()
+    {
+        FForm->close();
+        FForm.reset();
+    }
+
+    TFormMain &Form() { return *FForm; }
+    template <class T = QWidget>
+    T *Child(const char *AName) const
+    {
+        return FForm->findChild<T *>(QLatin1String(AName));
+    }
+    QString Current() const { return FForm->CurrentView() ? FForm->CurrentView()->ClassName() : QString(); }
+
+    // Lets the window tick and paint until ADone holds (false after 20 s).
+    bool Until(const std::function<bool()> &ADone)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 20000) {
+            QCoreApplication::processEvents();
+            if (ADone())
+                return true;
+            QThread::msleep(5);
+        }
+        return false;
+    }
+    // Animations done and the event queue empty.
+    void Settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                for (QAbstractAnimation *animation : top->findChildren<QAbstractAnimation *>())
+                    if (animation->state() == QAbstractAnimation::Running)
+                        animation->setCurrentTime(animation->totalDuration());
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+    }
+
+    // The window as it is now.
+    void Shoot(const QString &AName) { Save(AName, FForm->grab()); }
+    // AStart opens a modal dialog; once it is up it is painted over the
+    // window and closed again.
+    void ShootModal(const QString &AName, const std::function<void()> &AStart)
+    {
+        QTimer::singleShot(300, FForm.get(), [this, AName] {
+            Settle();
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                Over(AName, dialog);
+                dialog->close();
+            }
+        });
+        AStart();
+        Settle();
+    }
+    // A window of its own, painted over the main window.
+    void Over(const QString &AName, QWidget *AWindow)
+    {
+        QPixmap shot = FForm->grab();
+        QPainter painter(&shot);
+        painter.drawPixmap(AWindow->geometry().topLeft() - FForm->geometry().topLeft(), AWindow->grab());
+        painter.end();
+        Save(AName, shot);
+    }
+
+private:
+    void Save(const QString &AName, const QPixmap &APicture)
+    {
+        const QString file = QDir(FFolder).filePath(
+            QStringLiteral("%1x%2-%3.png").arg(FSize.width()).arg(FSize.height()).arg(AName));
+        if (APicture.save(file))
+            std::printf("%s\n", qPrintable(file));
+        else
+            std::fprintf(stderr, "not written: %s\n", qPrintable(file));
+    }
+
+    QString FFolder;
+    QSize FSize;
+    QTemporaryDir FHome;
+    FakeService FService;
+    std::unique_ptr<TFormMain> FForm;
+};
+
+struct TShot
+{
+    const char *Name;
+    // From the screen of the row before to this one; false when it did not get there.
+    std::function<bool(TShotRun &)> Open;
+    // Dialogs shoot themselves; every other screen is the window as it stands.
+    bool IsDialog = false;
+};
+
+TViewAuth *ShotAuth(TShotRun &ARun) { return dynamic_cast<TViewAuth *>(ARun.Form().CurrentView()); }
+
+const std::vector<TShot> &Shots()
+{
+    static const std::vector<TShot> shots = {
+        {"first-start", [](TShotRun &r) { return r.Current() == u"TViewWelcome"; }},
+        {"sign-in",
+         [](TShotRun &r) {
+             QTest::mouseClick(r.Child<QPushButton>("ButtonNext"), Qt::LeftButton);
+             return r.Until([&r] { return r.Current() == u"TViewAuth"; });
+         }},
+        {"sign-in-error",
+         [](TShotRun &r) {
+             QTest::keyClicks(ShotAuth(r)->EditLogin(), QStringLiteral("admin"));
+             QTest::mouseClick(ShotAuth(r)->ButtonAuth(), Qt::LeftButton);
+             return true;
+         }},
+        {"chooser",
+         [](TShotRun &r) {
+             TViewAuth *auth = ShotAuth(r);
+             auth->EditLogin()->setText(QString::fromLatin1(FakeDemoLogin));
+             auth->EditPassword()->setText(QString::fromLatin1(FakeDemoPassword));
+             QTest::keyClick(auth->EditPassword(), Qt::Key_Return);
+             return r.Until([auth] { return auth->GetWaitState() == 0 && !auth->SelectButtons().isEmpty(); });
+         }},
+        {"main-menu-open",
+         [](TShotRun &r) {
+             QTest::mouseClick(ShotAuth(r)->SelectButtons().first(), Qt::LeftButton);
+             if (!r.Until([&r] { return r.Current() == u"TViewMainV2"; }))
+                 return false;
+             // One group opened, so that its arrow and entries show.
+             if (auto *dictionaries = r.Child<QWidget>("RectangleMenuItemDictionaries"))
+                 QTest::mouseClick(dictionaries, Qt::LeftButton, {}, QPoint(20, 20));
+             return true;
+         }},
+        {"main-menu-collapsed",
+         [](TShotRun &r) {
+             r.Form().ButtonMenuCollapseClick();
+             return true;
+         }},
+        {"log-view",
+         [](TShotRun &r) {
+             TLogger::SetIsLogToList(true);
+             TLogger::Send(QStringLiteral("[TShots] a line of the log"), TLogLevel::Error);
+             auto *log = new TFormLogView;
+             log->setAttribute(Qt::WA_DeleteOnClose);
+             log->show();
+             log->ButtonStartClick();
+             r.Settle();
+             r.Over(QStringLiteral("log-view"), log);
+             log->close();
+             return true;
+         },
+         true},
+        {"calendar",
+         [](TShotRun &r) {
+             TFormCalendar form(&r.Form());
+             TDate date = EncodeDate(2026, 12, 17);
+             r.ShootModal(QStringLiteral("calendar"), [&] { form.StartModal(QStringLiteral("Дата"), date); });
+             return true;
+         },
+         true},
+        {"month-calendar",
+         [](TShotRun &r) {
+             TFormMonthCalendar form(&r.Form());
+             TDate month = EncodeDate(2026, 12, 1);
+             r.ShootModal(QStringLiteral("month-calendar"),
+                          [&] { form.StartModal(QStringLiteral("Месяц"), month, nullptr); });
+             return true;
+         },
+         true},
+        {"colour",
+         [](TShotRun &r) {
+             TFormColor form(&r.Form());
+             QRgb colour = qRgb(10, 38, 110);
+             r.ShootModal(QStringLiteral("colour"), [&] { form.StartModal(QStringLiteral("Цвет"), colour); });
+             return true;
+         },
+         true},
+        {"list",
+         [](TShotRun &r) {
+             auto *form = new TFormList; // deletes itself when it closes
+             r.ShootModal(QStringLiteral("list"), [&] {
+                 form->StartModal([](QObject *, int) {}, QStringLiteral("Выберите элемент"),
+                                  {QStringLiteral("Банк"), QStringLiteral("Анна"), QStringLiteral("План")}, 0);
+             });
+             return true;
+         },
+         true},
+        {"picker",
+         [](TShotRun &r) {
+             TFindThingsCatalogue::Fill(60);
+             TFormFindV2Of<TViewThingsFind> form(&r.Form(), r.Form().Broker());
+             TViewThingsFind::TOptions options;
+             options.FTitle = QStringLiteral("Выбор");
+             options.FSearchTitle = QStringLiteral("Поиск");
+             options.FIsMultiSelect = true;
+             r.ShootModal(QStringLiteral("picker"), [&] { form.StartModal(&options, nullptr); });
+             return true;
+         },
+         true},
+    };
+    return shots;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: corvanta_shots <folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    // The registries the program fills at start, as it does.
+    RegisterCoreLocales();
+    RegisterControllerAuth();
+    RegisterRoleRights();
+    RegisterFormMain();
+    // Nothing of the desktop's credential store is read or written.
+    TCredentialStore::SetCurrent(std::make_shared<TestMemoryCredentialStore>(false));
+    int failed = 0;
+    for (const QSize size : {QSize(1280, 800), QSize(1024, 700)}) {
+        TShotRun run(folder, size);
+        for (const TShot &shot : Shots()) {
+            if (!shot.Open(run)) {
+                std::fprintf(stderr, "%dx%d: could not open %s\n", size.width(), size.height(), shot.Name);
+                ++failed;
+                break;
+            }
+            run.Settle();
+            if (!shot.IsDialog)
+                run.Shoot(QString::fromLatin1(shot.Name));
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}
