@@ -296,14 +296,22 @@ void BM_Peer_CalculatorText(benchmark::State &State)
     benchmark::DoNotOptimize(sum);
 }
 
-// Rows of one formula next to each other: muparser, flattened, calculator.
+// Rows of one formula next to each other: muparser, flattened, calculator
+// (named PeerN_..., the formula as the label).
 void RegisterPeerRows()
 {
     for (std::int64_t f = 0; f < std::int64_t(std::size(PeerFormulas)); ++f) {
-        const std::string name = std::string("/") + PeerFormulas[f].Ours;
-        benchmark::RegisterBenchmark(("Peer_MuParser" + name).c_str(), BM_Peer_MuParser)->Arg(f);
-        benchmark::RegisterBenchmark(("Peer_Flattened" + name).c_str(), BM_Peer_Flattened)->Arg(f);
-        benchmark::RegisterBenchmark(("Peer_Calculator" + name).c_str(), BM_Peer_CalculatorText)->Arg(f);
+        const std::string name = "Peer" + std::to_string(f + 1);
+        const std::string label = PeerFormulas[f].Ours;
+        const auto labelled = [label](void (*Run)(benchmark::State &)) {
+            return [label, Run](benchmark::State &State) {
+                Run(State);
+                State.SetLabel(label);
+            };
+        };
+        benchmark::RegisterBenchmark((name + "_MuParser").c_str(), labelled(BM_Peer_MuParser))->Arg(f);
+        benchmark::RegisterBenchmark((name + "_Flattened").c_str(), labelled(BM_Peer_Flattened))->Arg(f);
+        benchmark::RegisterBenchmark((name + "_Calculator").c_str(), labelled(BM_Peer_CalculatorText))->Arg(f);
     }
 }
 

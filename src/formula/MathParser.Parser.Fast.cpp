@@ -82,6 +82,13 @@ enum TFastCode : std::uint8_t {
     fcCallNone,    // ... of nothing, its result pushed
     fcSkipIf,      // "and" (Flag bit 0) / "or": jump to Arg when [-1] decides alone;
                    // Flag bit 1: [-1] is an integer
+    // Pairs joined after the build (the second becomes an operand): a host
+    // double pushed and combined at once with a constant or host double, the
+    // addition of zero before a jump or the end.
+    fcDoubleAddNumber, fcDoubleSubtractNumber, fcDoubleMultiplyNumber, fcDoubleDivideNumber,
+    fcDoubleAddDouble, fcDoubleSubtractDouble, fcDoubleMultiplyDouble, fcDoubleDivideDouble,
+    fcAddZeroJump, // fcAddZero, then fcJump to Arg
+    fcAddZeroEnd,  // fcAddZero, then fcEnd
     fcOperand, // an operand of the fused operation before it; never run
     fcEnd, // the last operation; the steps counted after the last value
 };
@@ -409,6 +416,7 @@ public:
         Constant(ValueToExtended(positive));
         BuildScript(Script.data(), std::int64_t(Script.size()), 1);
         Emit(fcEnd, vtUnknown, 0, 0, nullptr);
+        JoinPairs();
         F.FResultType = FTypes.back();
         F.FMaxSteps = FSteps;
         F.FMaxDepth = FMaxDepth;
@@ -416,6 +424,52 @@ public:
 
 private:
     static bool HasOption(TExecuteOptions Options, TExecuteOption Option) { return (Options & (1U << Option)) != 0; }
+
+    // Joins neighbouring operations into one where no jump lands on the
+    // second and their steps fit: the second stays in place as an operand
+    // (every jump target keeps its index) and one dispatch is saved.
+    void JoinPairs()
+    {
+        std::vector<TFastOperation> &ops = F.FOperations;
+        std::vector<bool> target(ops.size() + 1, false);
+        for (const TFastOperation &op : ops)
+            switch (op.Code) {
+            case fcJumpIfFalse:
+            case fcCompareJumpFloat:
+            case fcCompareJumpInteger:
+            case fcJump:
+            case fcCompareJumpDoubles:
+            case fcCompareJumpDoubleNumber:
+            case fcSkipIf:
+                if (op.Arg >= 0 && size_t(op.Arg) < target.size())
+                    target[size_t(op.Arg)] = true;
+                break;
+            default:
+                break;
+            }
+        for (size_t i = 0; i + 1 < ops.size(); ++i) {
+            TFastOperation &first = ops[i], &second = ops[i + 1];
+            if (target[i + 1] || first.Steps + second.Steps > 255)
+                continue;
+            std::uint8_t joined;
+            if (first.Code == fcDouble && second.Code >= fcAddNumber && second.Code <= fcDivideNumber)
+                joined = std::uint8_t(fcDoubleAddNumber + (second.Code - fcAddNumber));
+            else if (first.Code == fcDouble && second.Code >= fcAddDouble && second.Code <= fcDivideDouble)
+                joined = std::uint8_t(fcDoubleAddDouble + (second.Code - fcAddDouble));
+            else if (first.Code == fcAddZero && second.Code == fcJump) {
+                joined = fcAddZeroJump;
+                first.Arg = second.Arg;
+            } else if (first.Code == fcAddZero && second.Code == fcEnd)
+                joined = fcAddZeroEnd;
+            else
+                continue;
+            first.Code = joined;
+            first.Steps = std::uint8_t(first.Steps + second.Steps);
+            second.Steps = 0;
+            second.Code = fcOperand;
+            ++i; // the operand joins nothing
+        }
+    }
 
     std::int32_t Constant(Extended X)
     {
@@ -1453,6 +1507,18 @@ Extended TParser::RunFastScript(const TFastScript &Fast, std::int64_t &Steps)
         case fcSubtractDoubleTimesNumber: acc = acc - HostDouble(op[0]) * Extended(op[1].Number); op += 2; continue;
         case fcAddDoubleTimesDouble: acc = acc + HostDouble(op[0]) * HostDouble(op[1]); op += 2; continue;
         case fcSubtractDoubleTimesDouble: acc = acc - HostDouble(op[0]) * HostDouble(op[1]); op += 2; continue;
+        case fcDoubleAddNumber: push(HostDouble(op[0]) + Extended(op[1].Number)); op += 2; continue;
+        case fcDoubleSubtractNumber: push(HostDouble(op[0]) - Extended(op[1].Number)); op += 2; continue;
+        case fcDoubleMultiplyNumber: push(HostDouble(op[0]) * Extended(op[1].Number)); op += 2; continue;
+        case fcDoubleDivideNumber: push(HostDouble(op[0]) / Extended(op[1].Number)); op += 2; continue;
+        case fcDoubleAddDouble: push(HostDouble(op[0]) + HostDouble(op[1])); op += 2; continue;
+        case fcDoubleSubtractDouble: push(HostDouble(op[0]) - HostDouble(op[1])); op += 2; continue;
+        case fcDoubleMultiplyDouble: push(HostDouble(op[0]) * HostDouble(op[1])); op += 2; continue;
+        case fcDoubleDivideDouble: push(HostDouble(op[0]) / HostDouble(op[1])); op += 2; continue;
+        case fcAddZeroJump: acc = 0.0L + acc; JUMP(op->Arg);
+        case fcAddZeroEnd:
+            Steps = steps;
+            return 0.0L + acc;
         case fcAbsDouble: acc = std::fabs(static_cast<double>(acc)); NEXT;
         case fcAbsExtended: acc = std::fabs(acc); NEXT;
         case fcSkipIf: {
