@@ -342,12 +342,12 @@ void BM_CompileLongText(benchmark::State &State)
     const QString text = QString::fromStdString(LongText(shape, operators));
     double a1 = 1, b1 = 2, c1 = 3;
     std::int64_t refused = 0;
+    MathParser::TMathParser parser;
+    parser.SetCachesEnabled(false);
+    parser.AddVariable(QStringLiteral("A1"), a1);
+    parser.AddVariable(QStringLiteral("B1"), b1);
+    parser.AddVariable(QStringLiteral("C1"), c1);
     for (auto _ : State) {
-        MathParser::TMathParser parser;
-        parser.SetCachesEnabled(false);
-        parser.AddVariable(QStringLiteral("A1"), a1);
-        parser.AddVariable(QStringLiteral("B1"), b1);
-        parser.AddVariable(QStringLiteral("C1"), c1);
         MathParser::TScript script;
         try {
             parser.StringToScript(text, script);

@@ -225,6 +225,22 @@ TError ReplaceBrackets(QString &Text, const TBracket &Bracket, const TBracketRep
     return TError();
 }
 
+std::int64_t BracketDepth(const QString &Text, const TBracket &Bracket)
+{
+    const TLockMask locks = BuildLocks(Text, ltChar);
+    std::int64_t depth = 0, deepest = 0;
+    for (std::int64_t p = 1; p <= Text.size(); ++p) {
+        if (IsLocked(locks, p))
+            continue;
+        const QChar c = At(Text, p);
+        if (c == Bracket[btLeft])
+            deepest = std::max(deepest, ++depth);
+        else if (c == Bracket[btRight] && depth > 0)
+            --depth;
+    }
+    return deepest;
+}
+
 void ReplaceParameterBrackets(QString &Text, TFunctionData &FunctionData, const TBracket &FromBracket,
                               const TBracket &ToBracket)
 {

@@ -58,6 +58,9 @@ using TBracketReplacer =
     std::function<TError(const QString &Inner, QString &Replacement, const std::function<QString()> &Current)>;
 TError ReplaceBrackets(QString &Text, const TBracket &Bracket, const TBracketReplacer &Replace);
 
+// The deepest nesting of Bracket outside string literals.
+std::int64_t BracketDepth(const QString &Text, const TBracket &Bracket);
+
 // "(" after a function with bracketed parameters (blanks between allowed)
 // and its matching ")" become ToBracket.
 void ReplaceParameterBrackets(QString &Text, TFunctionData &FunctionData, const TBracket &FromBracket,

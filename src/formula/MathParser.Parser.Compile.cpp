@@ -11,6 +11,7 @@
 #include "formula/MathParser.ValueUtils.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace MathParser {
 
@@ -38,6 +39,36 @@ QString ReferenceText(std::int64_t Index, bool IsParameter)
 
 bool Failed(const TError &Error) { return Error.ErrorType != etSuccess; }
 
+// Every piece a compilation hands to Compile is a part of its text, so a
+// formula nested k deep is handled about k times: the work allowed is a
+// multiple of the text, at least enough for any ordinary formula.
+constexpr std::int64_t CompileWorkFactor = 64;
+constexpr std::int64_t CompileWorkFloor = 1 << 24;
+
+// A compilation's work counter and budget for its lifetime, restored after
+// (a formula's "Parse" compiles while another compilation's caller runs).
+class TCompileBudget
+{
+public:
+    TCompileBudget(std::int64_t &Work, std::int64_t &Budget, std::int64_t TextSize)
+        : FWork(Work), FBudget(Budget), FOldWork(Work), FOldBudget(Budget)
+    {
+        FWork = 0;
+        FBudget = std::max(CompileWorkFactor * TextSize, CompileWorkFloor);
+    }
+    ~TCompileBudget()
+    {
+        FWork = FOldWork;
+        FBudget = FOldBudget;
+    }
+    TCompileBudget(const TCompileBudget &) = delete;
+    TCompileBudget &operator=(const TCompileBudget &) = delete;
+
+private:
+    std::int64_t &FWork, &FBudget;
+    const std::int64_t FOldWork, FOldBudget;
+};
+
 } // namespace
 
 bool TParser::CacheFind(TParseCacheKind Kind, const QString &Key, TScript &Script)
@@ -57,6 +88,7 @@ void TParser::StringToScript(const QString &Text, TScript &Script, TError &Error
     Error = TError();
     if (Text.size() > FTextLimit)
         RaiseTextLimitError();
+    const TCompileBudget budget(FCompileWork, FCompileBudget, Text.size());
     if (CacheFind(ckRawScript, Text, Script))
         return;
     QString text = TrimControl(Text);
@@ -71,6 +103,10 @@ void TParser::StringToScript(const QString &Text, TScript &Script, TError &Error
     if (Failed(Error))
         return;
     ReplaceParameterBrackets(text, *FFData, FBracket, FParameterBracket);
+    // Each level of brackets compiles one level deeper: a nesting beyond the
+    // depth limit is refused before any of it is compiled.
+    if (std::max(BracketDepth(text, FBracket), BracketDepth(text, FParameterBracket)) + FDepth + 1 > FDepthLimit)
+        RaiseBudgetError(true);
     TScriptArray pool;
     PFunction idle = nullptr;
     Script = Compile(text, pool, false, &idle, Error);
@@ -295,7 +331,13 @@ struct TWriteState
 
 TScript TParser::Compile(const QString &Text, TScriptArray &SA, bool Parameter, PFunction *Idle, TError &Error)
 {
+    std::optional<TCompileBudget> budget;
+    if (FDepth == 0) // called on its own, not from StringToScript
+        budget.emplace(FCompileWork, FCompileBudget, Text.size());
     const TDepthGuard guard(*this, false);
+    FCompileWork += Text.size();
+    if (FCompileWork > FCompileBudget)
+        RaiseCompileBudgetError();
     Error = TError();
     TScript result;
     QString s = Text;

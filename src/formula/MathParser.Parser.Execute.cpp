@@ -83,6 +83,11 @@ void TParser::RaiseTextLimitError() const
         FormatText(QStringLiteral("Expression exceeds the limit of %d characters"), {QString::number(FTextLimit)}));
 }
 
+void TParser::RaiseCompileBudgetError() const
+{
+    throw EBudgetError(QStringLiteral("Expression is too complex to compile"));
+}
+
 void TParser::CountStep()
 {
     if (++FSteps > FStepLimit)

@@ -445,6 +445,7 @@ protected:
 
     [[noreturn]] void RaiseBudgetError(bool Depth) const;
     [[noreturn]] void RaiseTextLimitError() const;
+    [[noreturn]] void RaiseCompileBudgetError() const;
     // The flattened form of Script into Fast (its state says whether it has one).
     void BuildFastScript(const TScript &Script, TFastScript &Fast);
     // Runs a ready form: its top slot, the steps counted into Steps; Steps -1
@@ -510,6 +511,9 @@ protected:
     std::int64_t FStepLimit = 10000000;
     std::int64_t FDepthLimit = 400;
     std::int64_t FTextLimit = 1 << 20;
+    // Characters the running compilation has handed to Compile, and the most
+    // it may (a bounded multiple of its text).
+    std::int64_t FCompileWork = 0, FCompileBudget = 0;
     std::int64_t FSteps = 0;
     std::int64_t FDepth = 0;
     std::vector<std::unique_ptr<TParameterArray>> FParameterPool;

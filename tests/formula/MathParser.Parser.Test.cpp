@@ -136,6 +136,15 @@ TEST(Parser, LongTextsCompileOrAreRefusedWithinTheBudget)
     EXPECT_EQ(Evaluate(parser, repeated("2 degree 1", " + 2 degree 1", Operators / 2)), 2 * (Operators / 2 + 1));
     EXPECT_EQ(Evaluate(parser, repeated("2", " degree 1", 50)), 2);
     EXPECT_EQ(Evaluate(parser, repeated("0", " or 1", 50)), 1);
+    const auto nested = [](int Depth) -> QString {
+        return QString(Depth, QLatin1Char('(')) + QStringLiteral("1") + QString(Depth, QLatin1Char(')'));
+    };
+    EXPECT_EQ(Evaluate(parser, nested(300)), 1);
+    {
+        TScript script;
+        EXPECT_THROW(parser.StringToScript(nested(Operators), script), EBudgetError);
+        EXPECT_THROW(parser.StringToScript(QStringLiteral("Sum") + nested(Operators), script), EBudgetError);
+    }
     for (const char *chained : {" degree 1", " or 1", " = 1", " > 0"}) {
         TScript script;
         EXPECT_THROW(parser.StringToScript(repeated("1", chained, Operators), script), EBudgetError) << chained;
