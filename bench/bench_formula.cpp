@@ -1,16 +1,23 @@
-// An estimate-like workload: 1000 input cells (A1..; a name such as "X1"
-// would read as the hexadecimal number 1) and 2000 formula cells, each
-// formula reading input cells and an earlier formula cell (arithmetic, Sum,
-// Max, If). The same formulas are evaluated by our engine and by muparser, with
-// the cells bound as host variables in both; every iteration recomputes all
-// formula cells in order, from formulas compiled once.
+// The formula engine beside muparser, in three parts:
+// - five estimate formulas one by one (Peer_*): muparser's Eval, our
+//   flattened run of the compiled script and our calculator from the text;
+// - an estimate-like workload: 1000 input cells (A1..; a name such as "X1"
+//   would read as the hexadecimal number 1) and 2000 formula cells, each
+//   formula reading input cells and an earlier formula cell (arithmetic, Sum,
+//   Max, If). The same formulas are evaluated by our engine and by muparser,
+//   with the cells bound as host variables in both; every iteration
+//   recomputes all formula cells in order, from formulas compiled once;
+// - compiling texts of 1,000, 10,000 and 100,000 operators (its time per
+//   operator stays flat).
 #include "formula/MathParser.Calculator.h"
 #include "formula/MathParser.ValueUtils.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <iterator>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -193,6 +200,180 @@ void BM_Calculator_EstimateRecalculation(benchmark::State &State)
 }
 BENCHMARK(BM_Calculator_EstimateRecalculation)->Arg(200)->Unit(benchmark::kMillisecond);
 
+// --- the five estimate formulas, side by side --------------------------------
+// Each formula over host variables that change between evaluations, as
+// muparser (Eval on a parsed expression), as our flattened run of the
+// compiled script and as our calculator from the formula's text (its compile
+// cache on). Ratios are read within one run: ours / muparser on one row pair.
+
+struct TPeerFormula
+{
+    const char *Ours;
+    const char *Theirs;
+};
+
+constexpr TPeerFormula PeerFormulas[] = {
+    {"Qty * Price * (1 + Vat / 100)", "Qty * Price * (1 + Vat / 100)"},
+    {"Max(A1, B1) - Min(C1, D1)", "max(A1, B1) - min(C1, D1)"},
+    {"If(A1 > B1, A1 * 2, B1 / 3)", "A1 > B1 ? A1 * 2 : B1 / 3"},
+    {"Sum(A1, B1, C1, D1) / 4 + Qty", "sum(A1, B1, C1, D1) / 4 + Qty"},
+    {"Abs (A1 - B1) * Price + (C1 - D1) / 2", "abs(A1 - B1) * Price + (C1 - D1) / 2"},
+};
+
+// The host variables; Step moves them so that no evaluation repeats the last.
+struct THostVariables
+{
+    double Qty = 3, Price = 12.5, Vat = 20, A1 = 7.25, B1 = 4.5, C1 = 9.75, D1 = 1.5;
+    void Step(std::int64_t I)
+    {
+        const double d = double(I & 15) * 0.125;
+        A1 = 7.25 + d;
+        B1 = 9 - d;
+        Qty = 3 + d;
+    }
+    template <class F>
+    void Each(F &&Define)
+    {
+        Define("Qty", Qty);
+        Define("Price", Price);
+        Define("Vat", Vat);
+        Define("A1", A1);
+        Define("B1", B1);
+        Define("C1", C1);
+        Define("D1", D1);
+    }
+};
+
+void BM_Peer_MuParser(benchmark::State &State)
+{
+    THostVariables v;
+    mu::Parser parser;
+    v.Each([&](const char *Name, double &Value) { parser.DefineVar(Name, &Value); });
+    parser.SetExpr(PeerFormulas[State.range(0)].Theirs);
+    double sum = 0;
+    std::int64_t i = 0;
+    for (auto _ : State) {
+        v.Step(i++);
+        sum += parser.Eval();
+    }
+    benchmark::DoNotOptimize(sum);
+}
+
+void BM_Peer_Flattened(benchmark::State &State)
+{
+    THostVariables v;
+    MathParser::TMathParser parser;
+    v.Each([&](const char *Name, double &Value) { parser.AddVariable(QString::fromLatin1(Name), Value); });
+    MathParser::TScript script;
+    parser.StringToScript(QString::fromLatin1(PeerFormulas[State.range(0)].Ours), script);
+    parser.Optimize(script);
+    MathParser::TFastScript fast;
+    parser.ExecuteAsDouble(script, fast);
+    if (!fast.Ready())
+        State.SkipWithError("the formula has no flattened form");
+    double sum = 0;
+    std::int64_t i = 0;
+    for (auto _ : State) {
+        v.Step(i++);
+        sum += parser.ExecuteAsDouble(script, fast);
+    }
+    benchmark::DoNotOptimize(sum);
+}
+
+void BM_Peer_CalculatorText(benchmark::State &State)
+{
+    THostVariables v;
+    MathParser::TCalculator calculator;
+    calculator.SetCacheSize(16);
+    v.Each([&](const char *Name, double &Value) { calculator.Parser().AddVariable(QString::fromLatin1(Name), Value); });
+    const QString text = QString::fromLatin1(PeerFormulas[State.range(0)].Ours);
+    double sum = calculator.AsDouble(text);
+    std::int64_t i = 0;
+    for (auto _ : State) {
+        v.Step(i++);
+        sum += calculator.AsDouble(text);
+    }
+    benchmark::DoNotOptimize(sum);
+}
+
+// Rows of one formula next to each other: muparser, flattened, calculator
+// (named PeerN_..., the formula as the label).
+void RegisterPeerRows()
+{
+    for (std::int64_t f = 0; f < std::int64_t(std::size(PeerFormulas)); ++f) {
+        const std::string name = "Peer" + std::to_string(f + 1);
+        const std::string label = PeerFormulas[f].Ours;
+        const auto labelled = [label](void (*Run)(benchmark::State &)) {
+            return [label, Run](benchmark::State &State) {
+                Run(State);
+                State.SetLabel(label);
+            };
+        };
+        benchmark::RegisterBenchmark((name + "_MuParser").c_str(), labelled(BM_Peer_MuParser))->Arg(f);
+        benchmark::RegisterBenchmark((name + "_Flattened").c_str(), labelled(BM_Peer_Flattened))->Arg(f);
+        benchmark::RegisterBenchmark((name + "_Calculator").c_str(), labelled(BM_Peer_CalculatorText))->Arg(f);
+    }
+}
+
+// --- compiling long texts -----------------------------------------------------
+// A text of N operators compiled from scratch (caches off): the time per
+// operator stays flat when compiling is linear. "Sum" is a sum of products
+// and quotients over host variables; "Groups" the same with every product in
+// brackets; "Chain" a chain of "degree" (regrouped one level deeper per
+// operator), refused at the depth limit.
+std::string LongText(int Shape, std::int64_t Operators)
+{
+    std::string text = "A1";
+    for (std::int64_t i = 0; i < Operators; ++i)
+        switch (Shape) {
+        case 0: text += (i % 4 == 0 ? " * 2" : i % 4 == 1 ? " + B1" : i % 4 == 2 ? " / 4" : " - C1"); break;
+        case 1: text += (i % 2 == 0 ? " + (B1" : " * 2)"); break;
+        default: text += " degree 1"; break;
+        }
+    if (Shape == 1 && Operators % 2 == 1)
+        text += ")";
+    return text;
+}
+
+void BM_CompileLongText(benchmark::State &State)
+{
+    const int shape = int(State.range(0));
+    const std::int64_t operators = State.range(1);
+    const QString text = QString::fromStdString(LongText(shape, operators));
+    double a1 = 1, b1 = 2, c1 = 3;
+    std::int64_t refused = 0;
+    MathParser::TMathParser parser;
+    parser.SetCachesEnabled(false);
+    parser.AddVariable(QStringLiteral("A1"), a1);
+    parser.AddVariable(QStringLiteral("B1"), b1);
+    parser.AddVariable(QStringLiteral("C1"), c1);
+    for (auto _ : State) {
+        MathParser::TScript script;
+        try {
+            parser.StringToScript(text, script);
+        } catch (const MathParser::EBudgetError &) {
+            ++refused;
+        }
+        benchmark::DoNotOptimize(script.data());
+    }
+    State.counters["refused"] = double(refused) / double(State.iterations());
+    State.counters["ns_per_operator"] = benchmark::Counter(double(State.iterations()) * double(operators),
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CompileLongText)
+    ->ArgNames({"shape", "operators"})
+    ->ArgsProduct({{0, 1, 2}, {1000, 10000, 100000}})
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    RegisterPeerRows();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,11 +1,13 @@
 #pragma once
 // The flattened form of a compiled script: a short list of operations on a
 // stack of extended numbers, with every variable resolved to the address it
-// reads and every built-in it calls computed inline. It is built from the
-// script by the parser (TParser::Execute(Script, Fast)) for the common shapes
-// of sheet formulas (numbers, variables, nested brackets, * and /, the
-// comparisons, Sum, Min, Max, If and IfThen) and gives exactly the value the
-// script gives; anything else, and any run whose variables changed type,
+// reads. It is built from the script by the parser (TParser::Execute(Script,
+// Fast)) for every shape a sheet formula takes (numbers, variables, nested
+// brackets, the operators and every built-in function of the parser and its
+// mathematical table; the common ones computed inline, the others called
+// through their records) and gives exactly the value the script gives; what
+// else a script may hold (strings, handle functions, methods of plug-ins,
+// script control), and any run whose variables or results changed type,
 // goes the general way.
 //
 // A form belongs to one script and one parser. It is rebuilt when the
@@ -20,6 +22,21 @@
 namespace MathParser {
 
 class TParser;
+struct TFunction;
+struct TType;
+
+// A built-in the form calls through its record: the function, the type its
+// item passes, the slot types of its arguments and the type its result has
+// (a run whose result has another type goes the general way).
+struct TFastCall
+{
+    TFunction *Function = nullptr;
+    TType *Type = nullptr;
+    std::uint8_t Kind = 0;   // prefix, infix, list or none
+    TValueType Result = vtUnknown;
+    std::vector<TValueType> Arguments;
+    std::vector<std::int64_t> TypeHandles; // of a list's arguments
+};
 
 struct TFastOperation
 {
@@ -57,6 +74,7 @@ private:
     std::int64_t FMaxDepth = 0; // the deepest nesting any run reaches
     std::vector<TFastOperation> FOperations; // as built; emptied when they fit FInline
     std::vector<Extended> FConstants;
+    std::vector<TFastCall> FCalls;
     // A short form's operations kept in place: a run reads them with the
     // form's other fields instead of from a block of their own.
     static constexpr std::size_t InlineCount = 10;

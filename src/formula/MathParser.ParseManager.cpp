@@ -24,7 +24,20 @@ TParseManager::~TParseManager()
     Clear();
 }
 
-TParser *TParseManager::LiveParser() { return Prepared() ? dynamic_cast<TParser *>(FParser.Get()) : nullptr; }
+TParser *TParseManager::LiveParser()
+{
+    if (!Prepared())
+        return nullptr;
+    // Asked on every evaluation: the cast is redone only for another object.
+    TComponent *const parser = FParser.Get();
+    const std::type_info *const type = &typeid(*parser);
+    if (parser != FCastFrom || type != FCastType) {
+        FCastFrom = parser;
+        FCastType = type;
+        FCastTo = dynamic_cast<TParser *>(parser);
+    }
+    return FCastTo;
+}
 
 void TParseManager::Notify(TNotifyType NotifyType, TComponent *)
 {

@@ -8,6 +8,7 @@
 #include "formula/MathParser.FastScript.h"
 
 #include <mutex>
+#include <typeinfo>
 
 namespace MathParser {
 
@@ -113,6 +114,10 @@ private:
     std::int64_t FIndex = 0;
     TFastList FList;
     std::vector<TTextHit> FHits; // direct-mapped, sized to MaxCount
+    // The parser LiveParser last cast, by its address and dynamic type.
+    TComponent *FCastFrom = nullptr;
+    const std::type_info *FCastType = nullptr;
+    TParser *FCastTo = nullptr;
 };
 
 } // namespace MathParser

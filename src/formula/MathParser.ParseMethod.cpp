@@ -116,10 +116,12 @@ TValue Step(const TValue &V, int Delta)
     case vtSmallint: return IntegerValue(vtInteger, ValueToInt64(V) + Delta);
     case vtCardinal: return IntegerValue(vtInt64, std::uint32_t(ValueToCardinal(V) + std::uint32_t(Delta)));
     case vtInteger:
-    case vtInt64: return IntegerValue(vtInt64, std::int64_t(std::uint64_t(ValueToInt64(V)) + std::uint64_t(std::int64_t(Delta))));
+    case vtInt64: return IntegerValue(vtInt64, WrapAdd(ValueToInt64(V), Delta));
+    // NaN and floats beyond the Int64 range round to the smallest Int64,
+    // whose Pred wraps as the 64-bit sum does.
     case vtSingle:
     case vtDouble:
-    case vtExtended: return IntegerValue(vtInt64, RoundToInt64(ValueToExtended(V)) + Delta);
+    case vtExtended: return IntegerValue(vtInt64, WrapAdd(RoundToInt64(ValueToExtended(V)), Delta));
     default: return DefaultValue;
     }
 }

@@ -171,6 +171,76 @@ TError ScanBrackets(QString &Text, const TBracket &Bracket, const TBracketMethod
     return TError();
 }
 
+TError ReplaceBrackets(QString &Text, const TBracket &Bracket, const TBracketReplacer &Replace)
+{
+    if (Text.count(Bracket[btLeft]) != Text.count(Bracket[btRight]))
+        return BuildError(etBracketError, SBracketError);
+    // A replacement holds no bracket and no delimiter, so the text before a
+    // group and the literals after it scan as they did: the scan goes on after
+    // the group in the state it had before the group's first bracket.
+    const TLockMask locks = BuildLocks(Text, ltChar);
+    QString result;
+    std::int64_t minimum = 0, maximum = 0, open = 0, close = 0;
+    std::int64_t closeBefore = 0, maximumBefore = 0; // close and maximum when minimum was set
+    std::int64_t copied = 0;                         // characters of Text already in result
+    for (std::int64_t p = 1; p <= Text.size(); ++p) {
+        if (!IsLocked(locks, p)) {
+            const QChar c = At(Text, p);
+            if (c == Bracket[btLeft]) {
+                ++open;
+                if (minimum == 0) {
+                    minimum = p;
+                    closeBefore = close;
+                    maximumBefore = maximum;
+                }
+            } else if (c == Bracket[btRight]) {
+                ++close;
+                maximum = p;
+            }
+        }
+        if (open > 0 && open == close && minimum < maximum) {
+            QString replacement;
+            const auto current = [&]() -> QString {
+                QString text = result;
+                text += QStringView(Text).mid(qsizetype(copied));
+                return text;
+            };
+            const TError error =
+                Replace(Text.mid(qsizetype(minimum), qsizetype(maximum - minimum - 1)), replacement, current);
+            if (error.ErrorType != etSuccess)
+                return error;
+            result += QStringView(Text).mid(qsizetype(copied), qsizetype(minimum - 1 - copied));
+            result += replacement;
+            copied = maximum;
+            open = 0;
+            close = closeBefore;
+            maximum = maximumBefore;
+            minimum = 0;
+        }
+    }
+    if (copied > 0) {
+        result += QStringView(Text).mid(qsizetype(copied));
+        Text = result;
+    }
+    return TError();
+}
+
+std::int64_t BracketDepth(const QString &Text, const TBracket &Bracket)
+{
+    const TLockMask locks = BuildLocks(Text, ltChar);
+    std::int64_t depth = 0, deepest = 0;
+    for (std::int64_t p = 1; p <= Text.size(); ++p) {
+        if (IsLocked(locks, p))
+            continue;
+        const QChar c = At(Text, p);
+        if (c == Bracket[btLeft])
+            deepest = std::max(deepest, ++depth);
+        else if (c == Bracket[btRight] && depth > 0)
+            --depth;
+    }
+    return deepest;
+}
+
 void ReplaceParameterBrackets(QString &Text, TFunctionData &FunctionData, const TBracket &FromBracket,
                               const TBracket &ToBracket)
 {

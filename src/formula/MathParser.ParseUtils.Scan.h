@@ -49,6 +49,17 @@ QString EncloseInBracket(const QString &Text, const TBracket &Bracket);
 // those brackets when it succeeds: the scan starts over on the changed text.
 using TBracketMethod = std::function<TError(QString &Text, std::int64_t FromIndex, std::int64_t TillIndex, void *Data)>;
 TError ScanBrackets(QString &Text, const TBracket &Bracket, const TBracketMethod &Callback, void *Data);
+// ScanBrackets with a callback that replaces each group by Replacement (text
+// holding neither bracket character nor a string delimiter), in one pass:
+// the groups go to Replace in the order ScanBrackets hands them over, Inner
+// being the text between the brackets; Current gives the whole text as
+// ScanBrackets' callback would see it (for messages).
+using TBracketReplacer =
+    std::function<TError(const QString &Inner, QString &Replacement, const std::function<QString()> &Current)>;
+TError ReplaceBrackets(QString &Text, const TBracket &Bracket, const TBracketReplacer &Replace);
+
+// The deepest nesting of Bracket outside string literals.
+std::int64_t BracketDepth(const QString &Text, const TBracket &Bracket);
 
 // "(" after a function with bracketed parameters (blanks between allowed)
 // and its matching ")" become ToBracket.

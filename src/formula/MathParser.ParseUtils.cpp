@@ -246,6 +246,12 @@ std::int64_t AppendScript(TScriptArray &Scripts, const TScript &Script)
     return std::int64_t(Scripts.size()) - 1;
 }
 
+std::int64_t AppendScript(TScriptArray &Scripts, TScript &&Script)
+{
+    Scripts.push_back(std::move(Script));
+    return std::int64_t(Scripts.size()) - 1;
+}
+
 void ClearScripts(TScriptArray &Scripts) { TScriptArray().swap(Scripts); }
 
 std::int64_t AppendParameterValue(TParameterArray &Parameters, std::int64_t Handle, const TValue &Value)

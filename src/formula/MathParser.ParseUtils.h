@@ -70,6 +70,7 @@ std::int64_t AppendTextBytes(TScript &Script, const QString &Text);
 std::int64_t InsertInt64(TScript &Script, std::int64_t Offset, std::int64_t Value);
 
 std::int64_t AppendScript(TScriptArray &Scripts, const TScript &Script);
+std::int64_t AppendScript(TScriptArray &Scripts, TScript &&Script);
 void ClearScripts(TScriptArray &Scripts);
 
 using TFoundArray = std::vector<TDoubleHandle>; // (position in the text, function handle)

@@ -10,6 +10,9 @@
 #include "formula/MathParser.TextUtils.h"
 #include "formula/MathParser.ValueUtils.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace MathParser {
 
 namespace {
@@ -36,6 +39,36 @@ QString ReferenceText(std::int64_t Index, bool IsParameter)
 
 bool Failed(const TError &Error) { return Error.ErrorType != etSuccess; }
 
+// Every piece a compilation hands to Compile is a part of its text, so a
+// formula nested k deep is handled about k times: the work allowed is a
+// multiple of the text, at least enough for any ordinary formula.
+constexpr std::int64_t CompileWorkFactor = 64;
+constexpr std::int64_t CompileWorkFloor = 1 << 24;
+
+// A compilation's work counter and budget for its lifetime, restored after
+// (a formula's "Parse" compiles while another compilation's caller runs).
+class TCompileBudget
+{
+public:
+    TCompileBudget(std::int64_t &Work, std::int64_t &Budget, std::int64_t TextSize)
+        : FWork(Work), FBudget(Budget), FOldWork(Work), FOldBudget(Budget)
+    {
+        FWork = 0;
+        FBudget = std::max(CompileWorkFactor * TextSize, CompileWorkFloor);
+    }
+    ~TCompileBudget()
+    {
+        FWork = FOldWork;
+        FBudget = FOldBudget;
+    }
+    TCompileBudget(const TCompileBudget &) = delete;
+    TCompileBudget &operator=(const TCompileBudget &) = delete;
+
+private:
+    std::int64_t &FWork, &FBudget;
+    const std::int64_t FOldWork, FOldBudget;
+};
+
 } // namespace
 
 bool TParser::CacheFind(TParseCacheKind Kind, const QString &Key, TScript &Script)
@@ -53,6 +86,9 @@ void TParser::StringToScript(const QString &Text, TScript &Script, TError &Error
 {
     Script.clear();
     Error = TError();
+    if (Text.size() > FTextLimit)
+        RaiseTextLimitError();
+    const TCompileBudget budget(FCompileWork, FCompileBudget, Text.size());
     if (CacheFind(ckRawScript, Text, Script))
         return;
     QString text = TrimControl(Text);
@@ -67,6 +103,10 @@ void TParser::StringToScript(const QString &Text, TScript &Script, TError &Error
     if (Failed(Error))
         return;
     ReplaceParameterBrackets(text, *FFData, FBracket, FParameterBracket);
+    // Each level of brackets compiles one level deeper: a nesting beyond the
+    // depth limit is refused before any of it is compiled.
+    if (std::max(BracketDepth(text, FBracket), BracketDepth(text, FParameterBracket)) + FDepth + 1 > FDepthLimit)
+        RaiseBudgetError(true);
     TScriptArray pool;
     PFunction idle = nullptr;
     Script = Compile(text, pool, false, &idle, Error);
@@ -101,31 +141,31 @@ TScript TParser::Compile(const QString &Text, TScriptArray &SA, bool Parameter, 
 void TParser::CompileBrackets(QString &Text, TScriptArray &SA, PFunction *Idle, TError &Error)
 {
     TBracketData data{&SA, false, Idle ? *Idle : nullptr};
-    const TBracketMethod callback = [this](QString &T, std::int64_t From, std::int64_t Till, void *D) {
-        return CompileBracket(T, From, Till, D);
+    // The groups are replaced in one pass (a rescan after each would make
+    // compiling quadratic in the number of groups).
+    const TBracketReplacer replace = [this, &data](const QString &Inner, QString &Replacement,
+                                                   const std::function<QString()> &Current) {
+        return CompileBracket(Inner, Replacement, Current, &data);
     };
-    Error = ScanBrackets(Text, FBracket, callback, &data);
+    Error = ReplaceBrackets(Text, FBracket, replace);
     if (Failed(Error))
         return;
     data.Parameter = true;
-    Error = ScanBrackets(Text, FParameterBracket, callback, &data);
+    Error = ReplaceBrackets(Text, FParameterBracket, replace);
 }
 
-TError TParser::CompileBracket(QString &Text, std::int64_t FromIndex, std::int64_t TillIndex, void *Data)
+TError TParser::CompileBracket(const QString &Inner, QString &Replacement, const std::function<QString()> &Current,
+                               void *Data)
 {
     auto &data = *static_cast<TBracketData *>(Data);
-    const QString inner = TrimControl(Text.mid(qsizetype(FromIndex), qsizetype(TillIndex - FromIndex - 1)));
+    const QString inner = TrimControl(Inner);
     if (inner.isEmpty())
-        return BuildError(etTextError, FormatText(STextError, {Text}));
+        return BuildError(etTextError, FormatText(STextError, {Current()}));
     TError error;
     TScript sub = Compile(inner, *data.SA, data.Parameter, &data.Idle, error);
     if (Failed(error))
         return error;
-    const std::int64_t n = AppendScript(*data.SA, sub);
-    TTextBuilder builder(Text.left(qsizetype(FromIndex - 1)));
-    builder.Append(ReferenceText(n, data.Parameter));
-    builder.Append(Text.mid(qsizetype(TillIndex)));
-    Text = builder.Text();
+    Replacement = ReferenceText(AppendScript(*data.SA, std::move(sub)), data.Parameter);
     return TError();
 }
 
@@ -173,57 +213,107 @@ bool TParser::Prioritize(TPriorityCoverage Coverage, TTextItemArray1 &Items, TSc
         return Till == From && Items[size_t(From)].FHandle >= 0 && Items[size_t(From)].FHandle != FInternalHandle;
     };
 
-    for (std::int64_t i = 0; i < std::int64_t(Items.size()); ++i) {
-        if (!isSpecial(Items[size_t(i)]))
+    // A chain of lower-priority operators compiles its right side one level
+    // deeper per operator: a chain longer than the depth left is refused at
+    // once instead of after a compilation of the rest at every level.
+    std::int64_t lowerChain = 0;
+    for (const TTextItem &item : Items)
+        if (isSpecial(item) && functionOf(item)->Priority.Priority == fpLower &&
+            functionOf(item)->Method.Parameter.RParameter)
+            ++lowerChain;
+    if (lowerChain > 1 && FDepth + lowerChain - 1 > FDepthLimit)
+        RaiseBudgetError(true);
+
+    // One pass: Out holds the items scanned so far (a group takes its left
+    // operand back from there), Levels the nesting each of them carries.
+    TTextItemArray1 out;
+    out.reserve(Items.size());
+    std::vector<std::int64_t> levels;
+    levels.reserve(Items.size());
+    const std::int64_t count = std::int64_t(Items.size());
+    const auto joinedOut = [&](std::int64_t From, std::int64_t InputFrom, std::int64_t InputTill) {
+        QString text;
+        const auto add = [&](const TTextItem &Item) {
+            if (!text.isEmpty())
+                text += QLatin1Char(' ');
+            text += itemText(Item);
+        };
+        for (std::int64_t k = From; k < std::int64_t(out.size()); ++k)
+            add(out[size_t(k)]);
+        for (std::int64_t k = InputFrom; k <= InputTill; ++k)
+            add(Items[size_t(k)]);
+        return TrimControl(text);
+    };
+    for (std::int64_t i = 0; i < count; ++i) {
+        if (!isSpecial(Items[size_t(i)])) {
+            out.push_back(Items[size_t(i)]);
+            levels.push_back(0);
             continue;
+        }
         PFunction f = functionOf(Items[size_t(i)]);
         const std::int64_t fHandle = Items[size_t(i)].FHandle;
         const bool left = f->Method.Parameter.LParameter, right = f->Method.Parameter.RParameter;
         if (f->Priority.Priority == fpHigher) {
-            std::int64_t from = i, till = i;
+            std::int64_t from = std::int64_t(out.size()), till = i;
             if (left)
                 while (from > 0) {
                     --from;
-                    const PFunction taken = functionOf(Items[size_t(from)]);
+                    const PFunction taken = functionOf(out[size_t(from)]);
                     if (!(taken && taken->Method.Parameter.LParameter))
                         break;
                 }
             if (right)
-                while (till + 1 < std::int64_t(Items.size())) {
+                while (till + 1 < count) {
                     ++till;
                     const PFunction taken = functionOf(Items[size_t(till)]);
                     if (!(taken && taken->Method.Parameter.RParameter))
                         break;
                 }
-            if (from == 0 && till == std::int64_t(Items.size()) - 1)
+            if (from == 0 && till == count - 1) {
+                // The whole rest is the group: it stays as it is.
+                out.insert(out.end(), Items.begin() + i, Items.end());
+                i = count;
                 break;
+            }
+            // A group that takes an earlier group nests one level deeper; a
+            // nesting beyond the depth limit could never run.
+            std::int64_t level = 1;
+            for (std::int64_t k = from; k < std::int64_t(levels.size()); ++k)
+                level = std::max(level, levels[size_t(k)] + 1);
+            if (FDepth + level > FDepthLimit)
+                RaiseBudgetError(true);
             PFunction groupIdle = f;
-            const TTextItem ref = reference(joined(from, till), &groupIdle);
-            Items.erase(Items.begin() + from, Items.begin() + till + 1);
-            Items.insert(Items.begin() + from, ref);
-            i = from - 1; // the scan goes on at the group's place
+            const TTextItem ref = reference(joinedOut(from, i, till), &groupIdle);
+            out.resize(size_t(from));
+            levels.resize(size_t(from));
+            out.push_back(ref);
+            levels.push_back(level);
+            i = till; // the scan goes on after the group
             continue;
         }
         // fpLower: the operands on both sides are compiled on their own.
         TTextItemArray1 result;
-        if (left && compound(0, i - 1)) {
-            result.push_back(reference(joined(0, i - 1), Idle));
+        const std::int64_t before = std::int64_t(out.size());
+        if (left && (before > 1 || (before == 1 && out[0].FHandle >= 0 && out[0].FHandle != FInternalHandle))) {
+            result.push_back(reference(joinedOut(0, 0, -1), Idle));
             if (!ValidFunctionHandle(fHandle))
                 throw ParserError(SScriptError);
         } else
-            result.insert(result.end(), Items.begin(), Items.begin() + i);
+            result = std::move(out);
         result.push_back(Items[size_t(i)]);
-        const std::int64_t last = std::int64_t(Items.size()) - 1;
-        if (right && compound(i + 1, last))
-            result.push_back(reference(joined(i + 1, last), Idle));
-        else
+        if (right && compound(i + 1, count - 1))
+            result.push_back(reference(joined(i + 1, count - 1), Idle));
+        else if (right)
             result.insert(result.end(), Items.begin() + i + 1, Items.end());
-        const std::int64_t next = std::int64_t(result.size()) - (std::int64_t(Items.size()) - i);
-        Items = std::move(result);
-        if (right)
+        if (right) {
+            out = std::move(result);
+            i = count;
             break;
-        i = next;
+        }
+        out = std::move(result);
+        levels.assign(out.size(), 0);
     }
+    Items = std::move(out);
     return true;
 }
 
@@ -241,7 +331,13 @@ struct TWriteState
 
 TScript TParser::Compile(const QString &Text, TScriptArray &SA, bool Parameter, PFunction *Idle, TError &Error)
 {
+    std::optional<TCompileBudget> budget;
+    if (FDepth == 0) // called on its own, not from StringToScript
+        budget.emplace(FCompileWork, FCompileBudget, Text.size());
     const TDepthGuard guard(*this, false);
+    FCompileWork += Text.size();
+    if (FCompileWork > FCompileBudget)
+        RaiseCompileBudgetError();
     Error = TError();
     TScript result;
     QString s = Text;
@@ -298,7 +394,9 @@ TScript TParser::Compile(const QString &Text, TScriptArray &SA, bool Parameter, 
             }
             TTerm &term = terms.back();
             term.Items.push_back(item);
-            term.Merged.Text = term.Merged.Text.isEmpty() ? item.Text : term.Merged.Text + QLatin1Char(' ') + item.Text;
+            if (!term.Merged.Text.isEmpty())
+                term.Merged.Text += QLatin1Char(' ');
+            term.Merged.Text += item.Text;
         }
         if (sign >= 0) // a trailing sign: an empty term
             terms.push_back(TTerm{{}, MakeTextItem(QString(), sign, signType)});
@@ -306,6 +404,7 @@ TScript TParser::Compile(const QString &Text, TScriptArray &SA, bool Parameter, 
 
     const TParseCacheKind itemCache = Parameter ? ckSubparameter : ckSubscript;
     BeginScript(result);
+    std::vector<std::int64_t> written; // pool entries the current term wrote
 
     for (TTerm &term : terms) {
         QString termText = term.Merged.Text;
@@ -365,16 +464,13 @@ TScript TParser::Compile(const QString &Text, TScriptArray &SA, bool Parameter, 
                 if (whole.TextType == ttFunction)
                     element.FHandle = whole.Handle;
                 else if (whole.TextType == ttUnknown) {
-                    const bool subPlain = !element.Text.contains(QLatin1Char('{'));
-                    TScript sub;
-                    if (!(subPlain && CacheFind(ckParameter, element.Text, sub))) {
-                        sub = Compile(element.Text, SA, false, Idle, Error);
-                        if (Failed(Error))
-                            return TScript();
-                        if (subPlain)
-                            CacheAdd(ckParameter, element.Text, sub);
-                    }
-                    element.Text = ReferenceText(AppendScript(SA, sub), false);
+                    // Compiled as a script, so cached (by Compile) as one: under
+                    // the parameter cache it would be taken for the parameter
+                    // list of the same text ("Mean(2 + 1)" as "Mean(2, 1)").
+                    TScript sub = Compile(element.Text, SA, false, Idle, Error);
+                    if (Failed(Error))
+                        return TScript();
+                    element.Text = ReferenceText(AppendScript(SA, std::move(sub)), false);
                     element.FHandle = FInternalHandle;
                 }
                 elements = {element};
@@ -424,7 +520,10 @@ TScript TParser::Compile(const QString &Text, TScriptArray &SA, bool Parameter, 
                         return TScript();
                     if (elementType)
                         adjustUserType(elementType, elementType->ValueType);
-                    WriteScript(result, sub, isParameter, &state.ItemStart);
+                    // The offset table is built once at the end: kept in
+                    // step here, it would be moved for every nested script.
+                    WriteScript(result, sub, isParameter, nullptr);
+                    written.push_back(n);
                     const QString rest = TrimControl(element.Text.mid(element.Text.indexOf(QLatin1Char('}')) + 1));
                     if (!rest.isEmpty()) {
                         Error = BuildError(etElementError, FormatText(SElementError, {rest}));
@@ -449,11 +548,16 @@ TScript TParser::Compile(const QString &Text, TScriptArray &SA, bool Parameter, 
         }
         WriteAt(result.data() + state.ItemStart, state.Header);
         EndItem(result, state.ItemStart);
+        // Each reference is written once: its pool entry is no longer needed
+        // (kept to the term's end for the messages that quote the term).
+        for (const std::int64_t n : written)
+            TScript().swap(SA[size_t(n)]);
+        written.clear();
         if (termPlain)
             CacheAdd(itemCache, itemKey,
                      TScript(result.begin() + state.ItemStart, result.end()));
     }
-    EndScript(result);
+    result = AssembleScript(result.data() + ScriptHeaderSize, std::int64_t(result.size()) - ScriptHeaderSize);
     if (plain)
         CacheAdd(wholeCache, Text, result);
     return result;

@@ -77,6 +77,17 @@ void TParser::RaiseBudgetError(bool Depth) const
     throw EBudgetError(FormatText(QStringLiteral("Evaluation exceeds the limit of %d steps"), {QString::number(FStepLimit)}));
 }
 
+void TParser::RaiseTextLimitError() const
+{
+    throw EBudgetError(
+        FormatText(QStringLiteral("Expression exceeds the limit of %d characters"), {QString::number(FTextLimit)}));
+}
+
+void TParser::RaiseCompileBudgetError() const
+{
+    throw EBudgetError(QStringLiteral("Expression is too complex to compile"));
+}
+
 void TParser::CountStep()
 {
     if (++FSteps > FStepLimit)

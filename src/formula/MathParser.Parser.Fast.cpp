@@ -74,6 +74,21 @@ enum TFastCode : std::uint8_t {
     fcSubtractDoubleTimesNumber,
     fcAddDoubleTimesDouble, // [-1] = [-1] + double * double
     fcSubtractDoubleTimesDouble,
+    fcAbsDouble,   // [-1] = |[-1]| as a double (Abs of a single or double)
+    fcAbsExtended, // [-1] = |[-1]|
+    fcCallPrefix,  // a built-in called through its record (FCalls[Arg]): of [-1]
+    fcCallInfix,   // ... of [-2] and [-1]
+    fcCallList,    // ... of the top slots, as a parameter list
+    fcCallNone,    // ... of nothing, its result pushed
+    fcSkipIf,      // "and" (Flag bit 0) / "or": jump to Arg when [-1] decides alone;
+                   // Flag bit 1: [-1] is an integer
+    // Pairs joined after the build (the second becomes an operand): a host
+    // double pushed and combined at once with a constant or host double, the
+    // addition of zero before a jump or the end.
+    fcDoubleAddNumber, fcDoubleSubtractNumber, fcDoubleMultiplyNumber, fcDoubleDivideNumber,
+    fcDoubleAddDouble, fcDoubleSubtractDouble, fcDoubleMultiplyDouble, fcDoubleDivideDouble,
+    fcAddZeroJump, // fcAddZero, then fcJump to Arg
+    fcAddZeroEnd,  // fcAddZero, then fcEnd
     fcOperand, // an operand of the fused operation before it; never run
     fcEnd, // the last operation; the steps counted after the last value
 };
@@ -267,6 +282,107 @@ TBuiltin ListBuiltin(const TFunctionMethod &M, const TCustomParser *P)
     return biNone;
 }
 
+enum TCallKind : std::uint8_t { ckPrefix, ckInfix, ckList, ckNone };
+
+// Whether a record calls a built-in the form may call itself: a member of the
+// parser's own method objects (not of an overriding one) that computes its
+// result from its arguments alone (script control, settings, text and the
+// evaluation of references are left to the general way). Fixed is the result
+// type of the members that draw random numbers: they are never called early
+// to learn it.
+bool CallableBuiltin(const TFunction &F, const TCustomParser *P, TValueType &Fixed)
+{
+    Fixed = vtUnknown;
+    const TFunctionMethod &m = F.Method;
+    if (F.Kind != fkMethod)
+        return false;
+    switch (m.MethodType) {
+    case mtSingleParameter:
+        if (BoundTo<TMathMethod, TPrefixBinder<TMathMethod>>(m.BMethod, P, &TMathMethod::RandomMethod)) {
+            Fixed = vtInteger;
+            return true;
+        }
+        if (const auto *b = m.BMethod.target<TPrefixBinder<TMathMethod>>())
+            return BoundTo<TMathMethod, TPrefixBinder<TMathMethod>>(m.BMethod, P, b->Method);
+        return BoundTo<TMethod, TPrefixBinder<TMethod>>(m.BMethod, P, &TMethod::SuccMethod) ||
+               BoundTo<TMethod, TPrefixBinder<TMethod>>(m.BMethod, P, &TMethod::PredMethod) ||
+               BoundTo<TMethod, TPrefixBinder<TMethod>>(m.BMethod, P, &TMethod::NotMethod);
+    case mtDoubleParameter:
+        if (const auto *b = m.CMethod.target<TInfixBinder<TMathMethod>>())
+            return BoundTo<TMathMethod, TInfixBinder<TMathMethod>>(m.CMethod, P, b->Method);
+        return BoundTo<TMethod, TInfixBinder<TMethod>>(m.CMethod, P, &TMethod::AndMethod) ||
+               BoundTo<TMethod, TInfixBinder<TMethod>>(m.CMethod, P, &TMethod::OrMethod) ||
+               BoundTo<TMethod, TInfixBinder<TMethod>>(m.CMethod, P, &TMethod::XorMethod) ||
+               BoundTo<TMethod, TInfixBinder<TMethod>>(m.CMethod, P, &TMethod::ShlMethod) ||
+               BoundTo<TMethod, TInfixBinder<TMethod>>(m.CMethod, P, &TMethod::ShrMethod);
+    case mtParameterArray:
+        if (m.Parameter.Kind != pkValue)
+            return false;
+        if (BoundTo<TMathMethod, TListBinder<TMathMethod>>(m.DMethod, P, &TMathMethod::RandGMethod) ||
+            BoundTo<TMathMethod, TListBinder<TMathMethod>>(m.DMethod, P, &TMathMethod::RandomFromMethod)) {
+            Fixed = vtDouble;
+            return true;
+        }
+        if (BoundTo<TMathMethod, TListBinder<TMathMethod>>(m.DMethod, P, &TMathMethod::RandomRangeMethod)) {
+            Fixed = vtInteger;
+            return true;
+        }
+        if (const auto *b = m.DMethod.target<TListBinder<TMathMethod>>())
+            return BoundTo<TMathMethod, TListBinder<TMathMethod>>(m.DMethod, P, b->Method);
+        return BoundTo<TMethod, TListBinder<TMethod>>(m.DMethod, P, &TMethod::SameValueMethod) ||
+               BoundTo<TMethod, TListBinder<TMethod>>(m.DMethod, P, &TMethod::IsZeroMethod) ||
+               BoundTo<TMethod, TListBinder<TMethod>>(m.DMethod, P, &TMethod::EnsureRangeMethod);
+    case mtParameterless:
+        if (const auto *b = m.AMethod.target<TNoneBinder<TMathMethod>>())
+            return BoundTo<TMathMethod, TNoneBinder<TMathMethod>>(m.AMethod, P, b->Method);
+        return BoundTo<TMethod, TNoneBinder<TMethod>>(m.AMethod, P, &TMethod::TrueMethod) ||
+               BoundTo<TMethod, TNoneBinder<TMethod>>(m.AMethod, P, &TMethod::FalseMethod);
+    default:
+        return false;
+    }
+}
+
+// The call the executor makes, with the arguments as value records.
+TValue Invoke(const TFastCall &Call, const TValue *Arguments, TParameterArray &PA)
+{
+    const TFunctionMethod &m = Call.Function->Method;
+    switch (Call.Kind) {
+    case ckPrefix: return m.BMethod(Call.Function, Call.Type, Arguments[0]);
+    case ckInfix: return m.CMethod(Call.Function, Call.Type, Arguments[0], Arguments[1]);
+    case ckList:
+        PA.clear();
+        for (size_t i = 0; i < Call.Arguments.size(); ++i) {
+            TParameter &p = PA.emplace_back();
+            p.THandle = Call.TypeHandles[i];
+            p.Value = Arguments[i];
+        }
+        return m.DMethod(Call.Function, Call.Type, PA);
+    default: return m.AMethod(Call.Function, Call.Type);
+    }
+}
+
+// A built-in called through its record on slots: False when it raised or
+// its result has another type than the form was built for (the general way
+// then computes the value, and raises where it does).
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+bool CallOnSlots(const TFastCall &Call, const Extended *Arguments, Extended &Result, TParameterArray &PA)
+{
+    TValue values[StackSize];
+    for (size_t i = 0; i < Call.Arguments.size(); ++i)
+        values[i] = SlotToValue(Call.Arguments[i], Arguments[i]);
+    try {
+        const TValue v = Invoke(Call, values, PA);
+        if (v.ValueType != Call.Result)
+            return false;
+        Result = ReadExtended(v);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 // The variable entry the executor reads without a call.
 bool PlainVariable(const TFunction &F)
 {
@@ -300,6 +416,7 @@ public:
         Constant(ValueToExtended(positive));
         BuildScript(Script.data(), std::int64_t(Script.size()), 1);
         Emit(fcEnd, vtUnknown, 0, 0, nullptr);
+        JoinPairs();
         F.FResultType = FTypes.back();
         F.FMaxSteps = FSteps;
         F.FMaxDepth = FMaxDepth;
@@ -307,6 +424,52 @@ public:
 
 private:
     static bool HasOption(TExecuteOptions Options, TExecuteOption Option) { return (Options & (1U << Option)) != 0; }
+
+    // Joins neighbouring operations into one where no jump lands on the
+    // second and their steps fit: the second stays in place as an operand
+    // (every jump target keeps its index) and one dispatch is saved.
+    void JoinPairs()
+    {
+        std::vector<TFastOperation> &ops = F.FOperations;
+        std::vector<bool> target(ops.size() + 1, false);
+        for (const TFastOperation &op : ops)
+            switch (op.Code) {
+            case fcJumpIfFalse:
+            case fcCompareJumpFloat:
+            case fcCompareJumpInteger:
+            case fcJump:
+            case fcCompareJumpDoubles:
+            case fcCompareJumpDoubleNumber:
+            case fcSkipIf:
+                if (op.Arg >= 0 && size_t(op.Arg) < target.size())
+                    target[size_t(op.Arg)] = true;
+                break;
+            default:
+                break;
+            }
+        for (size_t i = 0; i + 1 < ops.size(); ++i) {
+            TFastOperation &first = ops[i], &second = ops[i + 1];
+            if (target[i + 1] || first.Steps + second.Steps > 255)
+                continue;
+            std::uint8_t joined;
+            if (first.Code == fcDouble && second.Code >= fcAddNumber && second.Code <= fcDivideNumber)
+                joined = std::uint8_t(fcDoubleAddNumber + (second.Code - fcAddNumber));
+            else if (first.Code == fcDouble && second.Code >= fcAddDouble && second.Code <= fcDivideDouble)
+                joined = std::uint8_t(fcDoubleAddDouble + (second.Code - fcAddDouble));
+            else if (first.Code == fcAddZero && second.Code == fcJump) {
+                joined = fcAddZeroJump;
+                first.Arg = second.Arg;
+            } else if (first.Code == fcAddZero && second.Code == fcEnd)
+                joined = fcAddZeroEnd;
+            else
+                continue;
+            first.Code = joined;
+            first.Steps = std::uint8_t(first.Steps + second.Steps);
+            second.Steps = 0;
+            second.Code = fcOperand;
+            ++i; // the operand joins nothing
+        }
+    }
 
     std::int32_t Constant(Extended X)
     {
@@ -724,7 +887,7 @@ private:
 
         if (parameter.Count > 0) {
             const TBuiltin builtin = f->Method.MethodType == mtParameterArray ? ListBuiltin(f->Method, &P) : biNone;
-            if (builtin == biNone || (parameter.Kind == pkReference) != (builtin == biIf))
+            if (builtin != biNone && (parameter.Kind == pkReference) != (builtin == biIf))
                 Unsupported();
             if (HasValue)
                 Drop();
@@ -732,22 +895,145 @@ private:
                 Unsupported();
             const std::int64_t room = NestedRoom(Position, ItemEnd);
             const std::uint8_t *const list = EntryScript(Position);
-            BuildCall(builtin, list, room, Level);
+            if (builtin != biNone)
+                BuildCall(builtin, list, room, Level);
+            else
+                BuildListCall(*f, Item, list, room, Level);
             Position += CodeSize + room;
+            HasValue = true;
+        } else if (parameter.RParameter && !parameter.LParameter && f->Method.MethodType == mtSingleParameter) {
+            // A prefix function: the value before it is not its operand.
+            if (HasValue)
+                Drop();
+            BuildOperand(Position, Item, ItemEnd, Level + 1);
+            if (!InlinePrefix(*f))
+                EmitCall(*f, Item, ckPrefix, {}, 1);
             HasValue = true;
         } else if (parameter.RParameter) {
             const TBuiltin builtin = f->Method.MethodType == mtDoubleParameter ? InfixBuiltin(f->Method, &P) : biNone;
-            // "and" and "or" skip their operand by handle, whatever they call.
-            if (builtin == biNone || handle == P.FAndHandle[0] || handle == P.FOrHandle[0])
-                Unsupported();
             if (!HasValue)
                 PushConstant(DefaultValue);
-            BuildOperand(Position, Item, ItemEnd, Level + 1);
-            BuildInfix(builtin);
+            if (builtin != biNone && handle != P.FAndHandle[0] && handle != P.FOrHandle[0]) {
+                BuildOperand(Position, Item, ItemEnd, Level + 1);
+                BuildInfix(builtin);
+            } else if (P.FBooleanMode == bmShortCircuit && (handle == P.FAndHandle[0] || handle == P.FOrHandle[0]))
+                BuildShortCircuit(*f, Position, Item, ItemEnd, Level, handle == P.FAndHandle[0]);
+            else {
+                BuildOperand(Position, Item, ItemEnd, Level + 1);
+                EmitCall(*f, Item, ckInfix, {}, 2);
+            }
+            HasValue = true;
+        } else if (f->Method.MethodType == mtParameterless) {
+            if (HasValue)
+                Drop();
+            EmitCall(*f, Item, ckNone, {}, 0);
             HasValue = true;
         } else
             Unsupported();
         ResultConversion(*f, Item);
+    }
+
+    // Abs of a float, computed inline as AbsValue does.
+    bool InlinePrefix(const TFunction &Function)
+    {
+        if (!BoundTo<TMathMethod, TPrefixBinder<TMathMethod>>(Function.Method.BMethod, &P, &TMathMethod::AbsMethod))
+            return false;
+        const TValueType t = Top();
+        if (t == vtSingle || t == vtDouble) {
+            Emit(fcAbsDouble, vtDouble, 0, 0, nullptr);
+            FTypes.back() = vtDouble;
+            return true;
+        }
+        if (t == vtExtended) {
+            Emit(fcAbsExtended, vtExtended, 0, 0, nullptr);
+            return true;
+        }
+        return false;
+    }
+
+    // A call of Function through its record on the Count top slots (the
+    // arguments of a list with the type handles given), its result type
+    // learnt by calling it once on ones of the arguments' types.
+    void EmitCall(const TFunction &Function, const std::uint8_t *Item, TCallKind Kind,
+                  std::vector<std::int64_t> TypeHandles, std::size_t Count)
+    {
+        TValueType fixed = vtUnknown;
+        if (!CallableBuiltin(Function, &P, fixed) || FTypes.size() < Count)
+            Unsupported();
+        TFastCall call;
+        call.Function = const_cast<TFunction *>(&Function);
+        const TItemHeader header = ReadItemHeader(Item);
+        call.Type = P.TypeAt(header.UserType.Handle);
+        if (!call.Type)
+            call.Type = P.TypeAt(P.FDefaultTypeHandle);
+        call.Kind = Kind;
+        call.TypeHandles = std::move(TypeHandles);
+        call.Arguments.assign(FTypes.end() - std::ptrdiff_t(Count), FTypes.end());
+        if (fixed != vtUnknown)
+            call.Result = fixed;
+        else {
+            std::vector<TValue> samples;
+            for (const TValueType t : call.Arguments)
+                samples.push_back(SlotToValue(t, 1));
+            TParameterArray pa;
+            try {
+                call.Result = Invoke(call, samples.data(), pa).ValueType;
+            } catch (const std::exception &) {
+                Unsupported(); // it raises: the general way raises where it does
+            }
+        }
+        if (!IsKnownValueType(call.Result))
+            Unsupported();
+        F.FCalls.push_back(std::move(call));
+        const TFastCode code = Kind == ckPrefix ? fcCallPrefix
+                               : Kind == ckInfix ? fcCallInfix
+                               : Kind == ckList  ? fcCallList
+                                                 : fcCallNone;
+        const TValueType result = F.FCalls.back().Result;
+        Emit(code, result, 0, std::int32_t(F.FCalls.size() - 1), nullptr);
+        FTypes.resize(FTypes.size() - Count);
+        Push(result);
+    }
+
+    // A list function called through its record: its arguments pushed in order.
+    void BuildListCall(const TFunction &Function, const std::uint8_t *Item, const std::uint8_t *List, std::int64_t Room,
+                       std::int64_t Level)
+    {
+        TValueType fixed = vtUnknown;
+        if (!CallableBuiltin(Function, &P, fixed))
+            Unsupported();
+        const std::vector<TArgument> arguments = Arguments(List, Room);
+        if (arguments.empty() || arguments.size() > size_t(StackSize) / 2)
+            Unsupported();
+        std::vector<std::int64_t> handles;
+        for (const TArgument &argument : arguments) {
+            BuildArgument(argument, Level);
+            handles.push_back(argument.Header.UserType.Handle);
+        }
+        EmitCall(Function, Item, ckList, std::move(handles), arguments.size());
+    }
+
+    // "and" and "or" under short-circuit: the operand is skipped (nothing of
+    // it counted) when the left value decides, and the method then gets the
+    // default value for it.
+    void BuildShortCircuit(const TFunction &Function, const std::uint8_t *&Position, const std::uint8_t *Item,
+                           const std::uint8_t *ItemEnd, std::int64_t Level, bool And)
+    {
+        const TValueType left = Top();
+        const auto flag = std::uint8_t((And ? 1 : 0) | (IsIntegerValueType(left) ? 2 : 0));
+        const std::size_t skip = Emit(fcSkipIf, vtUnknown, flag, 0, nullptr);
+        BuildOperand(Position, Item, ItemEnd, Level + 1);
+        EmitCall(Function, Item, ckInfix, {}, 2);
+        const TValueType computed = Top();
+        const std::size_t jump = Emit(fcJump, vtUnknown, 0, 0, nullptr);
+        F.FOperations[skip].Arg = std::int32_t(F.FOperations.size());
+        FLabel = F.FOperations.size();
+        FTypes.back() = left;
+        PushConstant(DefaultValue);
+        EmitCall(Function, Item, ckInfix, {}, 2);
+        FTypes.back() = Merged(Top(), computed);
+        F.FOperations[jump].Arg = std::int32_t(F.FOperations.size());
+        FLabel = F.FOperations.size();
     }
 
     void BuildInfix(TBuiltin Builtin)
@@ -991,6 +1277,7 @@ void TParser::BuildFastScript(const TScript &Script, TFastScript &Fast)
     Fast.FSize = Script.size();
     Fast.FOperations.clear();
     Fast.FConstants.clear();
+    Fast.FCalls.clear();
     Fast.FInlineCount = 0;
     Fast.FState = TFastScript::fsUnsupported;
     try {
@@ -1002,6 +1289,7 @@ void TParser::BuildFastScript(const TScript &Script, TFastScript &Fast)
     if (Fast.FState != TFastScript::fsReady) {
         Fast.FOperations.clear();
         Fast.FConstants.clear();
+        Fast.FCalls.clear();
     } else if (Fast.FOperations.size() <= TFastScript::InlineCount) {
         std::copy(Fast.FOperations.begin(), Fast.FOperations.end(), Fast.FInline);
         Fast.FInlineCount = std::uint8_t(Fast.FOperations.size());
@@ -1219,6 +1507,49 @@ Extended TParser::RunFastScript(const TFastScript &Fast, std::int64_t &Steps)
         case fcSubtractDoubleTimesNumber: acc = acc - HostDouble(op[0]) * Extended(op[1].Number); op += 2; continue;
         case fcAddDoubleTimesDouble: acc = acc + HostDouble(op[0]) * HostDouble(op[1]); op += 2; continue;
         case fcSubtractDoubleTimesDouble: acc = acc - HostDouble(op[0]) * HostDouble(op[1]); op += 2; continue;
+        case fcDoubleAddNumber: push(HostDouble(op[0]) + Extended(op[1].Number)); op += 2; continue;
+        case fcDoubleSubtractNumber: push(HostDouble(op[0]) - Extended(op[1].Number)); op += 2; continue;
+        case fcDoubleMultiplyNumber: push(HostDouble(op[0]) * Extended(op[1].Number)); op += 2; continue;
+        case fcDoubleDivideNumber: push(HostDouble(op[0]) / Extended(op[1].Number)); op += 2; continue;
+        case fcDoubleAddDouble: push(HostDouble(op[0]) + HostDouble(op[1])); op += 2; continue;
+        case fcDoubleSubtractDouble: push(HostDouble(op[0]) - HostDouble(op[1])); op += 2; continue;
+        case fcDoubleMultiplyDouble: push(HostDouble(op[0]) * HostDouble(op[1])); op += 2; continue;
+        case fcDoubleDivideDouble: push(HostDouble(op[0]) / HostDouble(op[1])); op += 2; continue;
+        case fcAddZeroJump: acc = 0.0L + acc; JUMP(op->Arg);
+        case fcAddZeroEnd:
+            Steps = steps;
+            return 0.0L + acc;
+        case fcAbsDouble: acc = std::fabs(static_cast<double>(acc)); NEXT;
+        case fcAbsExtended: acc = std::fabs(acc); NEXT;
+        case fcSkipIf: {
+            const bool truth = SlotTruth(acc, (op->Flag & 2) != 0);
+            if ((op->Flag & 1) ? !truth : truth)
+                JUMP(op->Arg);
+            NEXT;
+        }
+        case fcCallPrefix:
+        case fcCallInfix:
+        case fcCallList:
+        case fcCallNone: {
+            const TFastCall &call = Fast.FCalls[size_t(op->Arg)];
+            const auto count = std::ptrdiff_t(call.Arguments.size());
+            Extended arguments[StackSize];
+            for (std::ptrdiff_t i = 0; i + 1 < count; ++i)
+                arguments[i] = top[i - (count - 1)];
+            if (count > 0)
+                arguments[count - 1] = acc;
+            Extended result = 0;
+            if (!CallOnSlots(call, arguments, result, ParameterArrayAt(FDepth + 1))) {
+                Steps = -1;
+                return 0;
+            }
+            if (count > 0) {
+                top -= count - 1;
+                acc = result;
+            } else
+                push(result);
+            NEXT;
+        }
         case fcEnd:
             Steps = steps;
             return acc;

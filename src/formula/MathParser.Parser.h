@@ -401,6 +401,11 @@ public:
     void SetStepLimit(std::int64_t Value) { FStepLimit = Value; }
     std::int64_t DepthLimit() const { return FDepthLimit; }
     void SetDepthLimit(std::int64_t Value) { FDepthLimit = Value; }
+    // Compiling takes time and memory in proportion to the text, and a text
+    // longer than TextLimit characters is refused with EBudgetError (as is a
+    // text whose groups would nest deeper than the depth limit).
+    std::int64_t TextLimit() const { return FTextLimit; }
+    void SetTextLimit(std::int64_t Value) { FTextLimit = Value; }
     // The steps the running (or the last) evaluation counted.
     std::int64_t Steps() const { return FSteps; }
     TExceptionTypes ExceptionTypes() const { return FExceptionTypes; }
@@ -439,6 +444,8 @@ protected:
     };
 
     [[noreturn]] void RaiseBudgetError(bool Depth) const;
+    [[noreturn]] void RaiseTextLimitError() const;
+    [[noreturn]] void RaiseCompileBudgetError() const;
     // The flattened form of Script into Fast (its state says whether it has one).
     void BuildFastScript(const TScript &Script, TFastScript &Fast);
     // Runs a ready form: its top slot, the steps counted into Steps; Steps -1
@@ -468,7 +475,9 @@ protected:
     TParameterArray &NewParameterArray(std::int64_t Depth);
 
     virtual void CompileBrackets(QString &Text, TScriptArray &SA, PFunction *Idle, TError &Error);
-    virtual TError CompileBracket(QString &Text, std::int64_t FromIndex, std::int64_t TillIndex, void *Data);
+    // Compiles the bracketed Inner into the pool; Replacement gets its reference.
+    virtual TError CompileBracket(const QString &Inner, QString &Replacement, const std::function<QString()> &Current,
+                                  void *Data);
     virtual bool Prioritize(TPriorityCoverage Coverage, TTextItemArray1 &Items, TScriptArray &SA, PFunction *Idle);
     virtual void ExecuteSubscripts(std::uint8_t *Script);
     virtual QString DoScriptToString(const std::uint8_t *Script, const QString &Delimiter, bool Parameter,
@@ -501,6 +510,10 @@ protected:
     TExceptionTypes FExceptionTypes = 1U << etZeroDivide;
     std::int64_t FStepLimit = 10000000;
     std::int64_t FDepthLimit = 400;
+    std::int64_t FTextLimit = 1 << 20;
+    // Characters the running compilation has handed to Compile, and the most
+    // it may (a bounded multiple of its text).
+    std::int64_t FCompileWork = 0, FCompileBudget = 0;
     std::int64_t FSteps = 0;
     std::int64_t FDepth = 0;
     std::vector<std::unique_ptr<TParameterArray>> FParameterPool;

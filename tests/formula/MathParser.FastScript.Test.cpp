@@ -183,6 +183,38 @@ const char *const FlattenedShapes[] = {
     "R + NZ * Q",
     "If(Q > R, 1, 2) + R * 3",
     "Sum(Q, R) + If(D <> Q, Max(Q, D), Q * R)",
+    // Prefix functions and the other built-ins, inline or called through
+    // their records (results of value-dependent types go the general way).
+    "Abs (Q - D) * R + (D - Z) / 2",
+    "Abs NZ",
+    "Abs SG + Abs TH",
+    "Abs (Z - D)",
+    "Sqrt D + 1",
+    "Round D + Round (Z - D) + Trunc D + Int D + Frac D",
+    "Sqr D - Sqr NI",
+    "Ln D * Exp Q - Lg D",
+    "Sin D + Cos R + ArcTan TH",
+    "RoundTo(D * R, -2)",
+    "Power(D, R) + IntPower(D, 3)",
+    "Mean(D, Q, R) + StdDev(D, Q, R)",
+    "Succ D + Pred NI + Succ BG",
+    "not D",
+    "D div 2 + D mod 2",
+    "B degree 2",
+    "D and B",
+    "Z or D",
+    "D && Z",
+    "B xor 3",
+    "B shl 2 + B shr 1",
+    "SameValue(D, 2.5, 0.1) + IsZero(Z, 0.1)",
+    "EnsureRange(D, 0, 1)",
+    "True + False",
+    "Max(Abs (Z - D), Sqrt B)",
+    "If(Abs D > 2, Round D, Sqr Q)",
+    "Ceil D + Floor (Z - D) + Log10 D + Log2 D",
+    "Hypot(D, Q) + ArcTan2(D, Q)",
+    "GetYear(D * 1000) + EncodeDate(2024, 2, 29)",
+    "Factorial(5) + Poly(D, 1, 2)",
 };
 
 const char *const OtherShapes[] = {
@@ -209,6 +241,54 @@ TEST(FastScript, GivesTheValueErrorsAndStepsOfTheGeneralRun)
                 << text << ": no flattened form";
         for (const char *text : OtherShapes)
             ExpectSamePaths(parser, QString::fromLatin1(text), optimized);
+    }
+}
+
+// Every function a cell's formula may name (the function picker's list) has
+// a flattened form; where its value cannot change between two runs, it is
+// the general run's, bit for bit.
+TEST(FastScript, EveryPickerFunctionHasAFlattenedForm)
+{
+    TMathParser parser;
+    TSheet sheet;
+    sheet.Register(parser);
+    const char *const names[] = {
+        "div", "mod", "degree", "Factorial", "Sqr", "Sqrt", "Int", "Round", "RoundTo", "Trunc", "Abs", "Frac", "Ln",
+        "Lg", "Log", "Exp", "Random", "Sin", "ArcSin", "Sinh", "ArcSinh", "Cos", "ArcCos", "Cosh", "ArcCosh", "Tan",
+        "ArcTan", "Tanh", "ArcTanh", "Cotan", "ArcCotan", "Cotanh", "ArcCotanh", "Sec", "ArcSec", "Sech", "SrcSech",
+        "Csc", "ArcCsc", "Csch", "ArcCsch", "ArcTan2", "Hypot", "RadToDeg", "RadToGrad", "RadToCycle", "DegToRad",
+        "DegToGrad", "DegToCycle", "GradToRad", "GradToDeg", "GradToCycle", "CycleToRad", "CycleToDeg", "CycleToGrad",
+        "LnXP1", "Log10", "Log2", "IntPower", "Power", "Ldexp", "Ceil", "Floor", "Poly", "Mean", "Sum", "SumInt",
+        "SumOfSquares", "MinValue", "MinIntValue", "Min", "MaxValue", "MaxIntValue", "Max", "StdDev", "PopnStdDev",
+        "Variance", "PopnVariance", "TotalVariance", "Norm", "RandG", "RandomRange", "RandomFrom", "Year", "Month",
+        "Day", "DayOfWeek", "Hour", "Minute", "Second", "MSecond", "Time", "Date", "GetYear", "GetMonth", "GetDay",
+        "GetDayOfWeek", "GetHour", "GetMinute", "GetSecond", "GetMSecond", "EncodeTime", "EncodeDate",
+        "EncodeDateTime", "IfThen"};
+    const QStringList unsteady = {QStringLiteral("Random"), QStringLiteral("RandG"), QStringLiteral("RandomRange"),
+                                  QStringLiteral("RandomFrom"), QStringLiteral("Time"), QStringLiteral("MSecond"),
+                                  QStringLiteral("Second")};
+    for (const char *name : names) {
+        const PFunction f = parser.FindFunction(QString::fromLatin1(name));
+        ASSERT_NE(f, nullptr) << name;
+        const TFunctionParameter &p = f->Method.Parameter;
+        QString text = QString::fromLatin1(name);
+        if (p.Count > 0) {
+            QStringList arguments = {QStringLiteral("D + 1")};
+            for (std::int64_t i = 1; i < p.Count; ++i)
+                arguments << QString::number(i + 1);
+            text += QLatin1Char('(') + arguments.join(QStringLiteral(", ")) + QLatin1Char(')');
+        } else if (p.LParameter)
+            text = QStringLiteral("D ") + text + QStringLiteral(" 2");
+        else if (p.RParameter)
+            text += QStringLiteral(" D");
+        text = QStringLiteral("Q + ") + text;
+        if (unsteady.contains(QString::fromLatin1(name))) {
+            TScript script = Compiled(parser, text);
+            TFastScript form;
+            parser.Execute(script, form);
+            EXPECT_TRUE(form.Ready()) << S(text);
+        } else
+            EXPECT_TRUE(ExpectSamePaths(parser, text, false)) << S(text) << ": no flattened form";
     }
 }
 

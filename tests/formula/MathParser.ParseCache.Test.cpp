@@ -126,3 +126,23 @@ TEST(ParseCache, DeletingAFunctionEmptiesEveryCache)
     EXPECT_EQ(set.GetCache(ctParameter).LiteCache().Count(), 0);
     EXPECT_THROW(Compiled(parser, QStringLiteral("v + Max(1, 2)")), EParserError);
 }
+
+// An argument compiled as an expression is cached as a script, never as the
+// parameter list of the same text: a later call with that list gets its own.
+TEST(ParseCache, AnArgumentIsNeverTakenForAParameterList)
+{
+    TMathParser parser;
+    const struct
+    {
+        const char *Before, *Text;
+        Extended Value;
+    } cases[] = {
+        {"Factorial(2 + 1) + 0", "Mean(2 + 1)", 3},
+        {"1 + GetYear(2 + 1)", "GetYear(2 + 1)", 1900},
+        {"Sqrt 4 + Sum(Max(1, 2) * 3)", "Sum(Max(1, 2) * 3)", 6},
+    };
+    for (const auto &c : cases) {
+        parser.AsValue(QString::fromLatin1(c.Before));
+        EXPECT_EQ(ValueToExtended(parser.AsValue(QString::fromLatin1(c.Text))), c.Value) << c.Before << ", " << c.Text;
+    }
+}

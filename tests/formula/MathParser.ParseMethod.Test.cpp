@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 using namespace MathParser;
 
@@ -80,6 +81,55 @@ TEST(ParseMethod, ResultTypesOfOperatorsAndFunctions)
     TParser bare;
     EXPECT_EQ(bare.FindFunction(QStringLiteral("Sin")), nullptr);
     EXPECT_NE(bare.FindFunction(QStringLiteral("If")), nullptr);
+}
+
+// Floats that have no Int64 (NaN, infinities, beyond 2^63) round to the
+// smallest Int64, and every 64-bit step wraps: each input has one defined
+// result (run under UndefinedBehaviorSanitizer, any other way is a report).
+TEST(ParseMethod, IntegerStepsAreDefinedForEveryInput)
+{
+    TMathParser parser;
+    TMethod &m = parser.Method();
+    constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min(), Max = std::numeric_limits<std::int64_t>::max();
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        TValue Value;
+        std::int64_t Succ, Pred;
+    } steps[] = {
+        {DoubleToValue(1e30), Min + 1, Max},
+        {DoubleToValue(-1e30), Min + 1, Max},
+        {DoubleToValue(nan), Min + 1, Max},
+        {DoubleToValue(inf), Min + 1, Max},
+        {DoubleToValue(-inf), Min + 1, Max},
+        {ExtendedToValue(9223372036854775807.5L), Min + 1, Max},
+        {ExtendedToValue(-9223372036854775808.0L), Min + 1, Max},
+        {Int64ToValue(Max), Min, Max - 1},
+        {Int64ToValue(Min), Min + 1, Max},
+        {SingleToValue(2.5f), 3, 1},
+    };
+    for (const auto &step : steps) {
+        const TValue succ = m.SuccMethod(nullptr, nullptr, step.Value), pred = m.PredMethod(nullptr, nullptr, step.Value);
+        EXPECT_EQ(succ.ValueType, vtInt64);
+        EXPECT_EQ(succ.Signed64, step.Succ) << S(ValueToText(step.Value));
+        EXPECT_EQ(pred.Signed64, step.Pred) << S(ValueToText(step.Value));
+    }
+    // The same through formulas, and the other integer operations on the
+    // inputs that have no integer: a defined value or a refusal, never UB.
+    EXPECT_EQ(ValueToInt64(Eval(parser, "Pred 1e30")), Max);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "Pred (0/0)")), Max);
+    EXPECT_EQ(ValueToInt64(Eval(parser, "Succ Succ 9223372036854775806")), Min);
+    for (const char *operand : {"1e30", "(0/0)", "(-1/0)", "-1e300", "9223372036854775807", "(-9223372036854775807 - 1)"})
+        for (const char *shape : {"Succ %1", "Pred %1", "not %1", "Sqr %1", "Sqrt %1", "Round %1", "%1 div 3",
+                                  "%1 mod -1", "%1 shl 70", "%1 shr %1", "%1 and %1", "%1 xor 1", "Factorial(%1)",
+                                  "IntPower(%1, 3)", "Abs %1", "-%1", "%1 * %1", "%1 - 1", "Int64 %1 + 1",
+                                  "Cardinal %1 * 3", "SumInt(%1, %1)", "MaxIntValue(%1, 1)", "Random %1"}) {
+            const QString text = QString::fromLatin1(shape).replace(QStringLiteral("%1"), QString::fromLatin1(operand));
+            try {
+                parser.AsValue(text);
+            } catch (const Exception &) {
+            }
+        }
 }
 
 TEST(ParseMethod, VariablesMadeByFormulas)

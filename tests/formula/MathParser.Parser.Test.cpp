@@ -115,6 +115,46 @@ TEST(Parser, CompileErrorMessages)
     }
 }
 
+// Compiling takes time and memory in proportion to the text: long sums,
+// products and bracket groups compile to their values; chains that would nest
+// deeper than the depth limit, and texts over the size limit, are refused
+// with EBudgetError at once (quadratic compiling would not finish here).
+TEST(Parser, LongTextsCompileOrAreRefusedWithinTheBudget)
+{
+    TMathParser parser;
+    const auto repeated = [](const char *First, const char *Next, int Count) {
+        QString text = QString::fromLatin1(First);
+        for (int i = 0; i < Count; ++i)
+            text += QString::fromLatin1(Next);
+        return text;
+    };
+    constexpr int Operators = 100000;
+    EXPECT_EQ(Evaluate(parser, repeated("1", " + 1", Operators)), Operators + 1);
+    EXPECT_EQ(Evaluate(parser, repeated("2", " * 1", Operators)), 2);
+    EXPECT_EQ(Evaluate(parser, repeated("(1)", " - (1 + 1)", Operators / 2)), 1 - Operators);
+    EXPECT_EQ(Evaluate(parser, repeated("Max(1, 2)", " + Max(1, 2)", Operators / 2)), 2 * (Operators / 2 + 1));
+    EXPECT_EQ(Evaluate(parser, repeated("2 degree 1", " + 2 degree 1", Operators / 2)), 2 * (Operators / 2 + 1));
+    EXPECT_EQ(Evaluate(parser, repeated("2", " degree 1", 50)), 2);
+    EXPECT_EQ(Evaluate(parser, repeated("0", " or 1", 50)), 1);
+    const auto nested = [](int Depth) -> QString {
+        return QString(Depth, QLatin1Char('(')) + QStringLiteral("1") + QString(Depth, QLatin1Char(')'));
+    };
+    EXPECT_EQ(Evaluate(parser, nested(300)), 1);
+    {
+        TScript script;
+        EXPECT_THROW(parser.StringToScript(nested(Operators), script), EBudgetError);
+        EXPECT_THROW(parser.StringToScript(QStringLiteral("Sum") + nested(Operators), script), EBudgetError);
+    }
+    for (const char *chained : {" degree 1", " or 1", " = 1", " > 0"}) {
+        TScript script;
+        EXPECT_THROW(parser.StringToScript(repeated("1", chained, Operators), script), EBudgetError) << chained;
+    }
+    parser.SetTextLimit(101);
+    EXPECT_EQ(Evaluate(parser, repeated("1", " + 1", 25)), 26); // 101 characters
+    TScript script;
+    EXPECT_THROW(parser.StringToScript(repeated("1", " + 1", 26), script), EBudgetError);
+}
+
 TEST(Parser, ScriptToTextRoundTrips)
 {
     TMathParser parser;
@@ -471,6 +511,32 @@ TEST(ParseScan, BracketsAndSigns)
     EXPECT_EQ(ParseReference(QStringLiteral("{#12} rest"), isParameter), 12);
     EXPECT_TRUE(isParameter);
     EXPECT_THROW(ParseReference(QStringLiteral("{x}"), isParameter), EConvertError);
+}
+
+// The compiler's one-pass bracket replacement hands over the groups
+// ScanBrackets does, in its order, and leaves the same text.
+TEST(ParseScan, OnePassReplacementMatchesTheRescan)
+{
+    const TBracket round = BracketOf(bkParenthesis);
+    for (const char *source : {"(a(b)) + (c)", "a) + (b", ")(a)(", ")(a) + (b", "(\"(\") + (1)", "\"a)\" (b) \")\"",
+                               "((1)(2))", "x", "(a) \"(\" b \")\" (c)", "())(()", "(\"\"\"(\") (x)", "((a)", "f(1, (2))"}) {
+        QString rescanned = QString::fromLatin1(source), replaced = rescanned;
+        QStringList scanGroups, replaceGroups;
+        const TError scanError = ScanBrackets(rescanned, round, [&](QString &T, std::int64_t From, std::int64_t Till, void *) {
+            scanGroups << T.mid(qsizetype(From), qsizetype(Till - From - 1));
+            T.replace(qsizetype(From - 1), qsizetype(Till - From + 1), QStringLiteral("{%1}").arg(scanGroups.size()));
+            return TError();
+        }, nullptr);
+        const TError replaceError = ReplaceBrackets(replaced, round,
+                                                    [&](const QString &Inner, QString &Replacement, const auto &) {
+                                                        replaceGroups << Inner;
+                                                        Replacement = QStringLiteral("{%1}").arg(replaceGroups.size());
+                                                        return TError();
+                                                    });
+        EXPECT_EQ(scanError.ErrorType, replaceError.ErrorType) << source;
+        EXPECT_EQ(replaceGroups, scanGroups) << source;
+        EXPECT_EQ(S(replaced), S(rescanned)) << source;
+    }
 }
 
 TEST(ParseScan, TextDataClassifiesElements)
