@@ -3,6 +3,12 @@
 #include "core/Core.Exceptions.h"
 #include "core/Core.ValueType.h"
 
+// RapidJSON's SSE2 scan skips plain runs of a string sixteen bytes at a time
+// when reading in place. No other unit of the library includes RapidJSON, so
+// a unity build cannot mix the two forms.
+#if defined(__SSE2__) && !defined(RAPIDJSON_SSE2)
+#define RAPIDJSON_SSE2
+#endif
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
@@ -57,6 +63,51 @@ bool IsJsonNumberLiteral(QStringView AText)
     return i == n;
 }
 
+// Strict UTF-8 (no overlong forms, surrogates or code points past U+10FFFF):
+// ASCII eight bytes at a time, then a run of multi-byte characters until the
+// next ASCII byte.
+bool IsValidUtf8Text(QByteArrayView AText) noexcept
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(AText.data());
+    const std::size_t n = std::size_t(AText.size());
+    std::size_t i = 0;
+    auto tail = [p](std::size_t k) { return (p[k] & 0xC0) == 0x80; };
+    while (i < n) {
+        std::uint64_t word;
+        while (i + 8 <= n) {
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+            i += 8;
+        }
+        while (i < n && p[i] < 0x80)
+            ++i;
+        while (i < n && p[i] >= 0x80) {
+            const unsigned c = p[i];
+            if (c < 0xC2) {
+                return false;
+            } else if (c < 0xE0) {
+                if (i + 1 >= n || !tail(i + 1))
+                    return false;
+                i += 2;
+            } else if (c < 0xF0) {
+                if (i + 2 >= n || !tail(i + 1) || !tail(i + 2) || (c == 0xE0 && p[i + 1] < 0xA0)
+                    || (c == 0xED && p[i + 1] > 0x9F))
+                    return false;
+                i += 3;
+            } else if (c < 0xF5) {
+                if (i + 3 >= n || !tail(i + 1) || !tail(i + 2) || !tail(i + 3) || (c == 0xF0 && p[i + 1] < 0x90)
+                    || (c == 0xF4 && p[i + 1] > 0x8F))
+                    return false;
+                i += 4;
+            } else {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool IsAsciiText(const char *AData, std::size_t ASize) noexcept
 {
     unsigned char any = 0;
@@ -82,10 +133,12 @@ public:
         return static_cast<T *>(AllocateBytes(ACount * sizeof(T), alignof(T)));
     }
 
-    const char *CopyText(const char *AData, std::size_t ASize)
+    char *CopyText(const char *AData, std::size_t ASize, bool ATerminate = false)
     {
-        char *text = static_cast<char *>(AllocateBytes(ASize, 1));
+        char *text = static_cast<char *>(AllocateBytes(ASize + ATerminate, 1));
         std::memcpy(text, AData, ASize);
+        if (ATerminate)
+            text[ASize] = '\0';
         return text;
     }
 
@@ -174,7 +227,7 @@ static QByteArrayView Utf8(const TJsonValue &AValue) noexcept
 }
 static QByteArrayView Utf8(const TJsonKey &AKey) noexcept
 {
-    return AKey.FIsView ? QByteArrayView(AKey.FView.Data, qsizetype(AKey.FView.Size)) : QByteArrayView();
+    return AKey.FIsView ? QByteArrayView(AKey.FData, qsizetype(AKey.FSize)) : QByteArrayView();
 }
 
 static const TJsonValue *Find(const TJsonMember *AFirst, std::size_t ACount, QAnyStringView AKey)
@@ -190,13 +243,13 @@ static const TJsonValue *Find(const TJsonMember *AFirst, std::size_t ACount, QAn
                 const TJsonKey &name = AFirst[i].Key;
                 bool equal;
                 if (name.IsUtf8())
-                    equal = TKeyMatch::EqualUtf8(name.FView.Data, name.FView.Size, name.FView.Ascii, key);
+                    equal = TKeyMatch::EqualUtf8(name.FData, name.FSize, name.FAscii, key);
                 else if (ascii)
-                    equal = TKeyMatch::Equal(name.FText, QLatin1StringView(key.data(), key.size()));
+                    equal = TKeyMatch::Equal(name.Own(), QLatin1StringView(key.data(), key.size()));
                 else {
                     if (wide.isNull())
                         wide = key.toString();
-                    equal = TKeyMatch::Equal(name.FText, QStringView(wide));
+                    equal = TKeyMatch::Equal(name.Own(), QStringView(wide));
                 }
                 if (equal)
                     return &AFirst[i].Value;
@@ -205,8 +258,8 @@ static const TJsonValue *Find(const TJsonMember *AFirst, std::size_t ACount, QAn
         } else {
             for (std::size_t i = 0; i < ACount; ++i) {
                 const TJsonKey &name = AFirst[i].Key;
-                if (name.IsUtf8() ? TKeyMatch::EqualUtf8(name.FView.Data, name.FView.Size, name.FView.Ascii, key)
-                                  : TKeyMatch::Equal(name.FText, key))
+                if (name.IsUtf8() ? TKeyMatch::EqualUtf8(name.FData, name.FSize, name.FAscii, key)
+                                  : TKeyMatch::Equal(name.Own(), key))
                     return &AFirst[i].Value;
             }
             return nullptr;
@@ -239,17 +292,17 @@ public:
 
     bool Null() { return Push(TJsonKind::Null, false, nullptr, 0); }
     bool Bool(bool AValue) { return Push(TJsonKind::Boolean, AValue, nullptr, 0); }
-    bool RawNumber(const char *AText, rapidjson::SizeType ALength, bool)
+    bool RawNumber(const char *AText, rapidjson::SizeType ALength, bool ACopy)
     {
-        return Push(TJsonKind::Number, false, FArena.CopyText(AText, ALength), ALength);
+        return Push(TJsonKind::Number, false, Keep(AText, ALength, ACopy), ALength);
     }
-    bool String(const char *AText, rapidjson::SizeType ALength, bool)
+    bool String(const char *AText, rapidjson::SizeType ALength, bool ACopy)
     {
-        return Push(TJsonKind::String, false, FArena.CopyText(AText, ALength), ALength);
+        return Push(TJsonKind::String, false, Keep(AText, ALength, ACopy), ALength);
     }
-    bool Key(const char *AText, rapidjson::SizeType ALength, bool)
+    bool Key(const char *AText, rapidjson::SizeType ALength, bool ACopy)
     {
-        FKeys.push_back({FArena.CopyText(AText, ALength), ALength, IsAsciiText(AText, ALength)});
+        FKeys.push_back({Keep(AText, ALength, ACopy), ALength, IsAsciiText(AText, ALength)});
         return true;
     }
     bool StartObject() { return Enter(); }
@@ -261,7 +314,7 @@ public:
         const std::size_t firstValue = FValues.size() - ACount;
         const std::size_t firstKey = FKeys.size() - ACount;
         for (std::size_t i = 0; i < ACount; ++i) {
-            const TJsonKey::TView &key = FKeys[firstKey + i];
+            const TKey &key = FKeys[firstKey + i];
             new (&members[i]) TJsonMember{TJsonKey(key.Data, key.Size, key.Ascii), Make(FValues[firstValue + i])};
         }
         FValues.resize(firstValue);
@@ -293,6 +346,12 @@ public:
     }
 
 private:
+    struct TKey
+    {
+        const char *Data;
+        std::uint32_t Size;
+        bool Ascii;
+    };
     struct TNode
     {
         const void *Data;
@@ -301,6 +360,12 @@ private:
         bool Boolean;
     };
 
+    // Read in place, texts already lie in the arena; otherwise the reader's
+    // buffer is reused and the text is copied.
+    const char *Keep(const char *AText, std::uint32_t ALength, bool ACopy)
+    {
+        return ACopy ? FArena.CopyText(AText, ALength) : AText;
+    }
     bool Push(TJsonKind AKind, bool ABoolean, const void *AData, std::uint32_t ASize)
     {
         FValues.push_back({AData, ASize, AKind, ABoolean});
@@ -321,24 +386,36 @@ private:
 
     TJsonArena &FArena;
     std::vector<TNode> FValues;
-    std::vector<TJsonKey::TView> FKeys;
+    std::vector<TKey> FKeys;
 };
 
 // --- Keys ---------------------------------------------------------------------
 
-TJsonKey::TJsonKey(QString AText) noexcept : FIsView(false) { new (&FText) QString(std::move(AText)); }
-
-TJsonKey::TJsonKey(const char *AData, std::uint32_t ASize, bool AAscii) noexcept : FIsView(true)
+TJsonKey::TJsonKey(QString AText) : FIsView(false)
 {
-    FView = {AData, ASize, AAscii};
+    new (&FOwn) std::unique_ptr<QString>(std::make_unique<QString>(std::move(AText)));
 }
 
-TJsonKey::TJsonKey(const TJsonKey &AOther) : FIsView(false) { new (&FText) QString(AOther.ToString()); }
+TJsonKey::TJsonKey(const char *AData, std::uint32_t ASize, bool AAscii) noexcept
+    : FData(AData), FSize(ASize), FAscii(AAscii), FIsView(true)
+{
+}
+
+TJsonKey::TJsonKey(const TJsonKey &AOther) : TJsonKey(AOther.ToString()) {}
 
 // A view stays valid only inside its reply: a moved name becomes a copy.
+// A moved-from name is left empty.
 TJsonKey::TJsonKey(TJsonKey &&AOther) noexcept : FIsView(false)
 {
-    new (&FText) QString(AOther.FIsView ? AOther.ToString() : std::move(AOther.FText));
+    if (AOther.FIsView) {
+        new (&FOwn) std::unique_ptr<QString>(std::make_unique<QString>(AOther.ToString()));
+        return;
+    }
+    new (&FOwn) std::unique_ptr<QString>(std::move(AOther.FOwn));
+    AOther.FOwn.~unique_ptr();
+    AOther.FData = "";
+    AOther.FSize = 0;
+    AOther.FIsView = true;
 }
 
 TJsonKey &TJsonKey::operator=(const TJsonKey &AOther)
@@ -351,12 +428,9 @@ TJsonKey &TJsonKey::operator=(const TJsonKey &AOther)
 TJsonKey &TJsonKey::operator=(TJsonKey &&AOther) noexcept
 {
     if (this != &AOther) {
-        QString text = AOther.FIsView ? AOther.ToString() : std::move(AOther.FText);
-        if (FIsView)
-            new (&FText) QString(std::move(text));
-        else
-            FText = std::move(text);
-        FIsView = false;
+        TJsonKey taken(std::move(AOther));
+        this->~TJsonKey();
+        new (this) TJsonKey(std::move(taken));
     }
     return *this;
 }
@@ -364,25 +438,22 @@ TJsonKey &TJsonKey::operator=(TJsonKey &&AOther) noexcept
 TJsonKey::~TJsonKey()
 {
     if (!FIsView)
-        FText.~QString();
+        FOwn.~unique_ptr();
 }
 
-QString TJsonKey::ToString() const
-{
-    return FIsView ? QString::fromUtf8(FView.Data, qsizetype(FView.Size)) : FText;
-}
+QString TJsonKey::ToString() const { return FIsView ? QString::fromUtf8(FData, qsizetype(FSize)) : *FOwn; }
 
 bool TJsonKey::Equals(QAnyStringView AText) const noexcept
 {
-    return FIsView ? QAnyStringView::equal(QUtf8StringView(FView.Data, qsizetype(FView.Size)), AText)
-                   : QAnyStringView::equal(FText, AText);
+    return FIsView ? QAnyStringView::equal(QUtf8StringView(FData, qsizetype(FSize)), AText)
+                   : QAnyStringView::equal(*FOwn, AText);
 }
 
 bool operator==(const TJsonKey &A, const TJsonKey &B)
 {
     if (A.FIsView && B.FIsView)
-        return QByteArrayView(A.FView.Data, qsizetype(A.FView.Size)) == QByteArrayView(B.FView.Data, qsizetype(B.FView.Size));
-    return B.FIsView ? B.Equals(A.FText) : A.Equals(B.FText);
+        return QByteArrayView(A.FData, qsizetype(A.FSize)) == QByteArrayView(B.FData, qsizetype(B.FSize));
+    return B.FIsView ? B.Equals(A.Own()) : A.Equals(B.Own());
 }
 
 // --- Value semantics ----------------------------------------------------------
@@ -779,6 +850,21 @@ void TJsonValue::Reserve(qsizetype ACount)
 
 // --- Text ---------------------------------------------------------------------
 
+namespace {
+
+// Recursive descent is safe: the builder refuses to nest deeper than
+// MaxDepth, which ends the descent.
+template <unsigned Flags>
+rapidjson::ParseResult ParseJsonText(const char *AData, std::size_t ASize, TJsonArena &AArena,
+                                     TJsonDomBuilder &ABuilder)
+{
+    rapidjson::InsituStringStream stream(AArena.CopyText(AData, ASize, true));
+    rapidjson::Reader reader;
+    return reader.Parse<Flags | rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, ABuilder);
+}
+
+} // namespace
+
 bool TJsonValue::TryParse(QByteArrayView AJson, TJsonValue &AValue, QString &AError)
 {
     AError.clear();
@@ -790,26 +876,28 @@ bool TJsonValue::TryParse(QByteArrayView AJson, TJsonValue &AValue, QString &AEr
         size -= 3;
     }
     try {
+        // Read once without checking the encoding, which is the slow part of
+        // the reader; one pass of a UTF-8 check over the text does that.
+        // Only a reply that fails either way is read again with the reader's
+        // own check, for its message and offset.
         auto arena = std::make_unique<TJsonArena>();
         TJsonDomBuilder builder(*arena);
-        rapidjson::MemoryStream stream(data, size);
-        rapidjson::Reader reader;
-        // Recursive descent is safe: the builder refuses to nest deeper than
-        // MaxDepth, which ends the descent.
-        constexpr unsigned flags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseValidateEncodingFlag;
-        const rapidjson::ParseResult result = reader.Parse<flags>(stream, builder);
-        if (result.IsError() || !builder.HasRoot()) {
-            AError = builder.TooDeep ? QStringLiteral("JSON nested deeper than %1 levels at offset %2")
-                                           .arg(MaxDepth)
-                                           .arg(result.Offset())
-                                     : QStringLiteral("%1 (offset %2)")
-                                           .arg(QString::fromUtf8(rapidjson::GetParseError_En(result.Code())))
-                                           .arg(result.Offset());
-            AValue = TJsonValue();
-            return false;
+        rapidjson::ParseResult result = ParseJsonText<0>(data, size, *arena, builder);
+        if (!result.IsError() && builder.HasRoot() && IsValidUtf8Text(QByteArrayView(data, qsizetype(size)))) {
+            AValue = builder.TakeRoot(std::move(arena));
+            return true;
         }
-        AValue = builder.TakeRoot(std::move(arena));
-        return true;
+        TJsonArena checkedArena;
+        TJsonDomBuilder checked(checkedArena);
+        result = ParseJsonText<rapidjson::kParseValidateEncodingFlag>(data, size, checkedArena, checked);
+        AError = checked.TooDeep ? QStringLiteral("JSON nested deeper than %1 levels at offset %2")
+                                       .arg(MaxDepth)
+                                       .arg(result.Offset())
+                                 : QStringLiteral("%1 (offset %2)")
+                                       .arg(QString::fromUtf8(rapidjson::GetParseError_En(result.Code())))
+                                       .arg(result.Offset());
+        AValue = TJsonValue();
+        return false;
     } catch (const std::bad_alloc &) {
         AError = QStringLiteral("Out of memory while parsing JSON");
         AValue = TJsonValue();

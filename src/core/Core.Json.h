@@ -22,6 +22,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -159,7 +160,7 @@ private:
 class TJsonKey
 {
 public:
-    explicit TJsonKey(QString AText) noexcept;
+    explicit TJsonKey(QString AText);
     TJsonKey(const TJsonKey &AOther);
     TJsonKey(TJsonKey &&AOther) noexcept;
     TJsonKey &operator=(const TJsonKey &AOther);
@@ -177,19 +178,17 @@ private:
     friend class TJsonDomBuilder;
     friend class TJsonValue;
     friend struct TJsonAccess;
-    struct TView
-    {
-        const char *Data;
-        std::uint32_t Size;
-        bool Ascii;
-    };
     TJsonKey(const char *AData, std::uint32_t ASize, bool AAscii) noexcept;
+    const QString &Own() const noexcept { return *FOwn; }
 
-    bool FIsView;
+    // Sixteen bytes: the objects of a list reply hold many names.
     union {
-        QString FText;
-        TView FView;
+        const char *FData;             // a view: UTF-8 bytes
+        std::unique_ptr<QString> FOwn; // a name of its own
     };
+    std::uint32_t FSize = 0;
+    bool FAscii = false;
+    bool FIsView;
 };
 
 struct TJsonMember
