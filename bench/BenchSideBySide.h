@@ -1,7 +1,9 @@
 #pragma once
 // A main for benchmarks that set our code beside a peer: runs the registered
 // benchmarks as BENCHMARK_MAIN does, then prints each ratio of two rows'
-// real times from this one run (so machine load hits both sides alike).
+// times from this one run (so machine load hits both sides alike): CPU time,
+// which a loaded machine disturbs least, or the measured time of rows that
+// time themselves (UseManualTime: the CPU is then spent elsewhere).
 // A ratio whose rows were filtered out is not printed.
 //
 //   int main(int argc, char **argv)
@@ -26,8 +28,8 @@ struct TSideBySideRatio
 
 namespace SideBySideDetail {
 
-// The console output as usual, noting each row's real time (the median
-// when repetitions are asked for).
+// The console output as usual, noting each row's time (the median when
+// repetitions are asked for).
 class TRecordingReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -38,10 +40,12 @@ public:
         for (const Run &run : ARuns) {
             if (run.error_occurred)
                 continue;
+            const double time =
+                run.run_name.time_type == "manual_time" ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
             if (run.run_type == Run::RT_Iteration && !Times.contains(run.run_name.str()))
-                Times[run.run_name.str()] = run.GetAdjustedRealTime();
+                Times[run.run_name.str()] = time;
             else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                Times[run.run_name.str()] = run.GetAdjustedRealTime();
+                Times[run.run_name.str()] = time;
         }
         ConsoleReporter::ReportRuns(ARuns);
     }

@@ -76,39 +76,37 @@ void ReadItem(const TJsonValue &AItem, TItemSink &ASink)
     ASink.Chars += SafeJsonString(manager, u"name").size() + SafeJsonString(manager, u"email").size();
 }
 
-void BM_ParseListReply(benchmark::State &state)
+// One parse of the reply per iteration, the tree built and freed inside it.
+// AParse answers a flag, not the tree: GCC's DoNotOptimize would copy a tree.
+template <typename Parse>
+void RunParse(benchmark::State &state, Parse AParse)
 {
     const QByteArray &reply = Reply();
-    for (auto _ : state) {
-        // A flag, not the value: GCC's DoNotOptimize would copy the whole tree.
-        const TJsonValue value = TJsonValue::Parse(reply);
-        benchmark::DoNotOptimize(value.IsObject());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AParse(reply));
     state.SetBytesProcessed(std::int64_t(state.iterations()) * reply.size());
+}
+
+void BM_ParseListReply(benchmark::State &state)
+{
+    RunParse(state, [](const QByteArray &AReply) { return TJsonValue::Parse(AReply).IsObject(); });
 }
 BENCHMARK(BM_ParseListReply)->Unit(benchmark::kMillisecond);
 
-// The peers: each builds and frees its whole tree, as ours does.
+// The peers, with their default flags.
 void BM_ParseListReply_RapidJsonDom(benchmark::State &state)
 {
-    const QByteArray &reply = Reply();
-    for (auto _ : state) {
+    RunParse(state, [](const QByteArray &AReply) {
         rapidjson::Document document;
-        document.Parse(reply.constData(), std::size_t(reply.size()));
-        benchmark::DoNotOptimize(document.IsObject());
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * reply.size());
+        document.Parse(AReply.constData(), std::size_t(AReply.size()));
+        return document.IsObject();
+    });
 }
 BENCHMARK(BM_ParseListReply_RapidJsonDom)->Unit(benchmark::kMillisecond);
 
 void BM_ParseListReply_QJsonDocument(benchmark::State &state)
 {
-    const QByteArray &reply = Reply();
-    for (auto _ : state) {
-        const QJsonDocument document = QJsonDocument::fromJson(reply);
-        benchmark::DoNotOptimize(document.isObject());
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * reply.size());
+    RunParse(state, [](const QByteArray &AReply) { return QJsonDocument::fromJson(AReply).isObject(); });
 }
 BENCHMARK(BM_ParseListReply_QJsonDocument)->Unit(benchmark::kMillisecond);
 
