@@ -7,8 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -18,7 +20,10 @@ extern char **environ;
 
 namespace {
 
-// Seconds until the child wrote "shown"; negative when it ended without.
+// A child that shows nothing in this time is stopped and the row fails.
+constexpr int GiveUpMs = 60000;
+
+// Seconds until the child wrote "shown"; negative when it ended or hung without.
 double SecondsToFirstScreen(const char *AProgram)
 {
     int pipeEnds[2];
@@ -43,6 +48,14 @@ double SecondsToFirstScreen(const char *AProgram)
     char buffer[256];
     bool shown = false;
     while (!shown) {
+        pollfd ready{pipeEnds[0], POLLIN, 0};
+        const int waited = int(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now() - start)
+                                   .count());
+        if (waited >= GiveUpMs || poll(&ready, 1, GiveUpMs - waited) <= 0) {
+            kill(child, SIGKILL);
+            break;
+        }
         const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
         if (got <= 0)
             break;
