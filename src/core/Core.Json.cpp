@@ -478,12 +478,14 @@ void TJsonValue::Destroy() noexcept
 {
     if (FStorage == OwnsArena) {
         TJsonArena *arena = FView.Arena;
-        if (arena->Edited) {
-            FStorage = InArena;
+        if (arena->Edited)
             DestroyEdits(*this);
-        }
         delete arena;
-    } else if (FStorage == 0) {
+    } else if (FStorage == InArena) {
+        // The root frees the arena; what edits put below this node goes now.
+        if (FView.Arena->Edited)
+            DestroyEdits(*this);
+    } else {
         switch (FKind) {
         case TJsonKind::String:
         case TJsonKind::Number:
@@ -498,25 +500,24 @@ void TJsonValue::Destroy() noexcept
         default:
             break;
         }
-    } // else a node of a parsed tree: its root frees the arena
+    }
     FKind = TJsonKind::Null;
     FStorage = 0;
 }
 
-// Walks a parsed tree whose nodes were edited, destroying what the edits
-// put in (values of their own, other parsed trees); its own nodes need nothing.
+// In a parsed tree whose nodes were edited, destroys what the edits put
+// among the children of AValue (values of their own, other parsed trees);
+// the arena's own nodes need nothing.
 void TJsonValue::DestroyEdits(TJsonValue &AValue) noexcept
 {
-    if (AValue.FStorage != InArena) {
-        AValue.Destroy();
-    } else if (AValue.FKind == TJsonKind::Array) {
+    if (AValue.FKind == TJsonKind::Array) {
         auto *items = static_cast<TJsonValue *>(const_cast<void *>(AValue.FView.Data));
         for (std::uint32_t i = 0; i < AValue.FView.Size; ++i)
-            DestroyEdits(items[i]);
+            items[i].Destroy();
     } else if (AValue.FKind == TJsonKind::Object) {
         auto *members = static_cast<TJsonMember *>(const_cast<void *>(AValue.FView.Data));
         for (std::uint32_t i = 0; i < AValue.FView.Size; ++i)
-            DestroyEdits(members[i].Value);
+            members[i].Value.Destroy();
     }
 }
 
@@ -525,8 +526,7 @@ void TJsonValue::MoveFrom(TJsonValue &AOther) noexcept
     if (AOther.FStorage == InArena) {
         // A node of a parsed tree lives as long as its root: take a copy.
         CopyFrom(AOther);
-        AOther.FKind = TJsonKind::Null;
-        AOther.FStorage = 0;
+        AOther.Destroy();
         return;
     }
     FKind = AOther.FKind;
