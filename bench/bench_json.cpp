@@ -1,9 +1,14 @@
 // Reading a large list reply: parse about 5 MB of JSON into the DOM, then read
-// every member of every item the way list models do.
+// every member of every item the way list models do. The parse runs beside
+// RapidJSON's own DOM (the parser ours builds on) and Qt's QJsonDocument.
+#include "BenchSideBySide.h"
 #include "core/Core.Common.Json.h"
 #include "core/Core.Json.h"
 
+#include <QJsonDocument>
+#include <malloc.h>
 #include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
 
 namespace {
 
@@ -71,16 +76,39 @@ void ReadItem(const TJsonValue &AItem, TItemSink &ASink)
     ASink.Chars += SafeJsonString(manager, u"name").size() + SafeJsonString(manager, u"email").size();
 }
 
-void BM_ParseListReply(benchmark::State &state)
+// One parse of the reply per iteration, the tree built and freed inside it.
+// AParse answers a flag, not the tree: GCC's DoNotOptimize would copy a tree.
+template <typename Parse>
+void RunParse(benchmark::State &state, Parse AParse)
 {
     const QByteArray &reply = Reply();
-    for (auto _ : state) {
-        TJsonValue value = TJsonValue::Parse(reply);
-        benchmark::DoNotOptimize(value);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AParse(reply));
     state.SetBytesProcessed(std::int64_t(state.iterations()) * reply.size());
 }
+
+void BM_ParseListReply(benchmark::State &state)
+{
+    RunParse(state, [](const QByteArray &AReply) { return TJsonValue::Parse(AReply).IsObject(); });
+}
 BENCHMARK(BM_ParseListReply)->Unit(benchmark::kMillisecond);
+
+// The peers, with their default flags.
+void BM_ParseListReply_RapidJsonDom(benchmark::State &state)
+{
+    RunParse(state, [](const QByteArray &AReply) {
+        rapidjson::Document document;
+        document.Parse(AReply.constData(), std::size_t(AReply.size()));
+        return document.IsObject();
+    });
+}
+BENCHMARK(BM_ParseListReply_RapidJsonDom)->Unit(benchmark::kMillisecond);
+
+void BM_ParseListReply_QJsonDocument(benchmark::State &state)
+{
+    RunParse(state, [](const QByteArray &AReply) { return QJsonDocument::fromJson(AReply).isObject(); });
+}
+BENCHMARK(BM_ParseListReply_QJsonDocument)->Unit(benchmark::kMillisecond);
 
 void BM_ParseAndReadListReply(benchmark::State &state)
 {
@@ -113,6 +141,23 @@ void BM_ReadListReply(benchmark::State &state)
 }
 BENCHMARK(BM_ReadListReply)->Unit(benchmark::kMillisecond);
 
+// Look-up by name alone: every member of every item found, nothing converted.
+void BM_FindMembers(benchmark::State &state)
+{
+    static constexpr QStringView Names[] = {u"id", u"title", u"code", u"amount", u"price", u"rate",
+                                                u"is_active", u"archived", u"comment", u"created_at",
+                                                u"color", u"client_system", u"structure", u"tags", u"manager"};
+    const TJsonValue value = TJsonValue::Parse(Reply());
+    for (auto _ : state) {
+        std::size_t found = 0;
+        for (const TJsonValue &item : value[u"data"].Items())
+            for (const QStringView name : Names)
+                found += item.Find(name) != nullptr;
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_FindMembers)->Unit(benchmark::kMillisecond);
+
 void BM_WriteListReply(benchmark::State &state)
 {
     const TJsonValue value = TJsonValue::Parse(Reply());
@@ -125,4 +170,15 @@ BENCHMARK(BM_WriteListReply)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // Keep freed memory in the process: otherwise the C library hands large
+    // frees back to the system and every iteration faults its pages in anew,
+    // which on some virtual machines costs more than the parse itself and
+    // depends on which row ran before. Each row then measures its own work.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    return RunSideBySide(argc, argv,
+                         {{"ours / RapidJSON DOM", "BM_ParseListReply", "BM_ParseListReply_RapidJsonDom"},
+                          {"ours / QJsonDocument", "BM_ParseListReply", "BM_ParseListReply_QJsonDocument"}});
+}

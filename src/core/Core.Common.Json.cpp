@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
 void LogJsonReaderFailure(const char *ATag, const std::exception &e)
@@ -16,22 +18,35 @@ void LogJsonReaderFailure(const char *ATag, const std::exception &e)
 
 bool IsMissingJson(const TJsonValue *AValue) { return AValue == nullptr || AValue->IsNull(); }
 
-// The text SafeJsonString gives, as a view where it can (no copy for strings
-// and numbers); AStorage holds it otherwise.
-QStringView JsonValueText(const TJsonValue *AValue, const QString &ADefault)
+// The text SafeJsonString gives, as UTF-16 without a heap copy where it can
+// (ADefault must outlive it).
+class TSafeJsonText
 {
-    if (IsMissingJson(AValue))
-        return ADefault;
-    switch (AValue->Kind()) {
-    case TJsonKind::String:
-    case TJsonKind::Number:
-        return AValue->Text();
-    case TJsonKind::Boolean:
-        return AValue->BooleanValue() ? QStringView(u"true") : QStringView(u"false");
-    default:
-        return {};
+public:
+    TSafeJsonText(const TJsonValue *AValue, QStringView ADefault)
+    {
+        if (IsMissingJson(AValue)) {
+            FView = ADefault;
+            return;
+        }
+        switch (AValue->Kind()) {
+        case TJsonKind::String:
+        case TJsonKind::Number:
+            FView = FText.emplace(*AValue).View();
+            break;
+        case TJsonKind::Boolean:
+            FView = AValue->BooleanValue() ? QStringView(u"true") : QStringView(u"false");
+            break;
+        default:
+            break;
+        }
     }
-}
+    QStringView View() const noexcept { return FView; }
+
+private:
+    std::optional<TJsonTextView> FText;
+    QStringView FView;
+};
 
 void AddJsonNullMember(TJsonValue &AObject, const QString &AKey) { AObject.Add(AKey, TJsonValue::Null()); }
 
@@ -43,7 +58,7 @@ I SafeJsonWholeNumber(const TJsonValue *AValue, I ADefault, bool (*AParse)(QStri
         I value = 0;
         if (IsMissingJson(AValue))
             return ADefault;
-        return AParse(TrimView(JsonValueText(AValue, QString())), value) ? value : ADefault;
+        return AParse(TrimView(TSafeJsonText(AValue, {}).View()), value) ? value : ADefault;
     } catch (const std::exception &e) {
         LogJsonReaderFailure("[SafeJsonInteger]", e);
         return ADefault;
@@ -181,7 +196,7 @@ QString SafeJsonString(const TJsonValue *AValue, const QString &ADefault)
             return ADefault;
         if (AValue->IsString() || AValue->IsNumber())
             return AValue->Text();
-        return JsonValueText(AValue, ADefault).toString();
+        return TSafeJsonText(AValue, ADefault).View().toString();
     } catch (const std::exception &e) {
         LogJsonReaderFailure("[SafeJsonString]", e);
         return ADefault;
@@ -204,7 +219,7 @@ Nullable<std::int32_t> SafeJsonInteger(const TJsonValue *AValue, const Nullable<
         std::int32_t value = 0;
         if (IsMissingJson(AValue))
             return ADefault;
-        return TryStrToInt(JsonValueText(AValue, QString()), value) ? Nullable<std::int32_t>(value) : ADefault;
+        return TryStrToInt(TSafeJsonText(AValue, {}).View(), value) ? Nullable<std::int32_t>(value) : ADefault;
     } catch (const std::exception &e) {
         LogJsonReaderFailure("[SafeJsonInteger.NullableInteger]", e);
         return ADefault;
@@ -216,7 +231,7 @@ double SafeJsonNumber(const TJsonValue *AValue, double ADefault)
     try {
         // A missing member reads the default's 8-decimal text back.
         const QString text = IsMissingJson(AValue) ? QString::number(ADefault, 'f', 8)
-                                               : JsonValueText(AValue, QString()).toString();
+                                               : TSafeJsonText(AValue, {}).View().toString();
         return SafeNumber(text, ADefault);
     } catch (const std::exception &e) {
         LogJsonReaderFailure("[SafeJsonNumber.Double]", e);
@@ -228,7 +243,8 @@ Nullable<double> SafeJsonNumber(const TJsonValue *AValue, const Nullable<double>
 {
     try {
         double value = 0;
-        if (AValue && (AValue->IsNumber() || AValue->IsString()) && TryTextToFloat(AValue->Text(), value))
+        if (AValue && (AValue->IsNumber() || AValue->IsString())
+            && TryTextToFloat(TJsonTextView(*AValue).View(), value))
             return value;
         return ADefault;
     } catch (const std::exception &e) {
@@ -248,7 +264,8 @@ std::int32_t SafeJsonColor(const TJsonValue *AValue, std::int32_t ADefault)
     try {
         const QString fallback =
             QStringLiteral("%1").arg(static_cast<std::uint32_t>(ADefault), 8, 16, QLatin1Char('0')).toUpper();
-        const QStringView text = TrimView(JsonValueText(AValue, fallback));
+        const TSafeJsonText json(AValue, fallback);
+        const QStringView text = TrimView(json.View());
         if (text.isEmpty())
             return ADefault;
         // From the right: hex digits add weight × digit; the first other

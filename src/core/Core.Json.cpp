@@ -3,16 +3,23 @@
 #include "core/Core.Exceptions.h"
 #include "core/Core.ValueType.h"
 
+// RapidJSON's SSE2 scan skips plain runs of a string sixteen bytes at a time
+// when reading in place. No other unit of the library includes RapidJSON, so
+// a unity build cannot mix the two forms.
+#if defined(__SSE2__) && !defined(RAPIDJSON_SSE2)
+#define RAPIDJSON_SSE2
+#endif
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <array>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <new>
-#include <string>
 
 namespace {
 
@@ -20,12 +27,6 @@ const TJsonValue &NullJsonValue()
 {
     static const TJsonValue value;
     return value;
-}
-
-const QString &EmptyJsonText()
-{
-    static const QString text;
-    return text;
 }
 
 // A JSON number literal: -? (0 | [1-9][0-9]*) (. [0-9]+)? ([eE] [+-]? [0-9]+)?
@@ -62,109 +63,246 @@ bool IsJsonNumberLiteral(QStringView AText)
     return i == n;
 }
 
-// Member lookup by any kind of string view; ASCII UTF-8 keys (the usual
-// literal) compare without conversion.
-template <typename Members>
-auto FindMember(Members &AMembers, QAnyStringView AKey) -> decltype(&AMembers.front().Value)
+// Strict UTF-8 (no overlong forms, surrogates or code points past U+10FFFF):
+// ASCII eight bytes at a time, then a run of multi-byte characters until the
+// next ASCII byte.
+bool IsValidUtf8Text(QByteArrayView AText) noexcept
 {
-    using Result = decltype(&AMembers.front().Value);
-    return AKey.visit([&](auto key) -> Result {
+    const auto *p = reinterpret_cast<const unsigned char *>(AText.data());
+    const std::size_t n = std::size_t(AText.size());
+    std::size_t i = 0;
+    auto tail = [p](std::size_t k) { return (p[k] & 0xC0) == 0x80; };
+    while (i < n) {
+        std::uint64_t word;
+        while (i + 8 <= n) {
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+            i += 8;
+        }
+        while (i < n && p[i] < 0x80)
+            ++i;
+        while (i < n && p[i] >= 0x80) {
+            const unsigned c = p[i];
+            if (c < 0xC2) {
+                return false;
+            } else if (c < 0xE0) {
+                if (i + 1 >= n || !tail(i + 1))
+                    return false;
+                i += 2;
+            } else if (c < 0xF0) {
+                if (i + 2 >= n || !tail(i + 1) || !tail(i + 2) || (c == 0xE0 && p[i + 1] < 0xA0)
+                    || (c == 0xED && p[i + 1] > 0x9F))
+                    return false;
+                i += 3;
+            } else if (c < 0xF5) {
+                if (i + 3 >= n || !tail(i + 1) || !tail(i + 2) || !tail(i + 3) || (c == 0xF0 && p[i + 1] < 0x90)
+                    || (c == 0xF4 && p[i + 1] > 0x8F))
+                    return false;
+                i += 4;
+            } else {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool IsAsciiText(const char *AData, std::size_t ASize) noexcept
+{
+    unsigned char any = 0;
+    for (std::size_t i = 0; i < ASize; ++i)
+        any |= static_cast<unsigned char>(AData[i]);
+    return any < 0x80;
+}
+
+} // namespace
+
+// The texts of a parsed reply and the nodes that point at them, allocated
+// in blocks and freed at once with the root.
+class TJsonArena
+{
+public:
+    TJsonArena() = default;
+    TJsonArena(const TJsonArena &) = delete;
+    TJsonArena &operator=(const TJsonArena &) = delete;
+
+    template <typename T>
+    T *Allocate(std::size_t ACount)
+    {
+        return static_cast<T *>(AllocateBytes(ACount * sizeof(T), alignof(T)));
+    }
+
+    char *CopyText(const char *AData, std::size_t ASize, bool ATerminate = false)
+    {
+        char *text = static_cast<char *>(AllocateBytes(ASize + ATerminate, 1));
+        std::memcpy(text, AData, ASize);
+        if (ATerminate)
+            text[ASize] = '\0';
+        return text;
+    }
+
+    // Set when a node inside was given a value of its own, which the root
+    // must then destroy before the blocks go.
+    bool Edited = false;
+
+private:
+    // Below the C library's threshold for mapping an allocation on its own
+    // (128 KiB): freed blocks serve the next reply without new page faults.
+    static constexpr std::size_t BlockSize = 64 * 1024;
+
+    void *AllocateBytes(std::size_t ABytes, std::size_t AAlign)
+    {
+        std::size_t pad = (~reinterpret_cast<std::uintptr_t>(FNext) + 1) & (AAlign - 1);
+        if (ABytes + pad > FLeft) {
+            if (ABytes > BlockSize / 4) {
+                // A large array or text gets a block of its own; the current one stays open.
+                FBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(ABytes));
+                return FBlocks.back().get();
+            }
+            FBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(BlockSize));
+            FNext = FBlocks.back().get();
+            FLeft = BlockSize;
+            pad = 0;
+        }
+        std::byte *result = FNext + pad;
+        FNext = result + ABytes;
+        FLeft -= ABytes + pad;
+        return result;
+    }
+
+    std::vector<std::unique_ptr<std::byte[]>> FBlocks;
+    std::byte *FNext = nullptr;
+    std::size_t FLeft = 0;
+};
+
+namespace {
+
+// Member lookup: the key's kind of view is resolved once per search, and
+// each name is compared in its own encoding (QString of a built value, UTF-8
+// of a parsed one) without converting either side.
+struct TKeyMatch
+{
+    static bool Equal(const QString &AName, QStringView AKey) noexcept
+    {
+        return AName.size() == AKey.size() && QStringView(AName) == AKey;
+    }
+    static bool Equal(const QString &AName, QLatin1StringView AKey) noexcept
+    {
+        return AName.size() == AKey.size() && AName == AKey;
+    }
+    static bool EqualUtf8(const char *AData, std::uint32_t ASize, bool AAscii, QStringView AKey) noexcept
+    {
+        if (!AAscii)
+            return QAnyStringView::equal(QUtf8StringView(AData, ASize), AKey);
+        if (qsizetype(ASize) != AKey.size())
+            return false;
+        const char16_t *key = AKey.utf16();
+        for (std::uint32_t i = 0; i < ASize; ++i)
+            if (char16_t(static_cast<unsigned char>(AData[i])) != key[i])
+                return false;
+        return true;
+    }
+    static bool EqualUtf8(const char *AData, std::uint32_t ASize, bool AAscii, QLatin1StringView AKey) noexcept
+    {
+        if (!AAscii)
+            return QAnyStringView::equal(QUtf8StringView(AData, ASize), AKey);
+        return qsizetype(ASize) == AKey.size() && std::memcmp(AData, AKey.data(), ASize) == 0;
+    }
+    static bool EqualUtf8(const char *AData, std::uint32_t ASize, bool, QUtf8StringView AKey) noexcept
+    {
+        return qsizetype(ASize) == AKey.size() && std::memcmp(AData, AKey.data(), ASize) == 0;
+    }
+};
+
+} // namespace
+
+// Reaches the storage of names and values for look-up and writing.
+struct TJsonAccess
+{
+// The UTF-8 bytes of a parsed text or name; null for one of its own.
+static QByteArrayView Utf8(const TJsonValue &AValue) noexcept
+{
+    return AValue.IsView() ? AValue.Utf8() : QByteArrayView();
+}
+static QByteArrayView Utf8(const TJsonKey &AKey) noexcept
+{
+    return AKey.FIsView ? QByteArrayView(AKey.FData, qsizetype(AKey.FSize)) : QByteArrayView();
+}
+
+static const TJsonValue *Find(const TJsonMember *AFirst, std::size_t ACount, QAnyStringView AKey)
+{
+    return AKey.visit([&](auto key) -> const TJsonValue * {
         using View = decltype(key);
         if constexpr (std::is_same_v<View, QUtf8StringView>) {
-            bool ascii = true;
-            for (char c : key)
-                ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-            if (!ascii) {
-                const QString wide = key.toString();
-                for (auto &member : AMembers)
-                    if (member.Key == wide)
-                        return &member.Value;
-                return nullptr;
+            // Names of a built value are QString: compare them with an ASCII
+            // key as Latin-1, with any other UTF-8 key after one conversion.
+            QString wide;
+            const bool ascii = IsAsciiText(key.data(), std::size_t(key.size()));
+            for (std::size_t i = 0; i < ACount; ++i) {
+                const TJsonKey &name = AFirst[i].Key;
+                bool equal;
+                if (name.IsUtf8())
+                    equal = TKeyMatch::EqualUtf8(name.FData, name.FSize, name.FAscii, key);
+                else if (ascii)
+                    equal = TKeyMatch::Equal(name.Own(), QLatin1StringView(key.data(), key.size()));
+                else {
+                    if (wide.isNull())
+                        wide = key.toString();
+                    equal = TKeyMatch::Equal(name.Own(), QStringView(wide));
+                }
+                if (equal)
+                    return &AFirst[i].Value;
             }
-            const QLatin1StringView latin(key.data(), key.size());
-            for (auto &member : AMembers)
-                if (member.Key.size() == latin.size() && member.Key == latin)
-                    return &member.Value;
             return nullptr;
         } else {
-            for (auto &member : AMembers)
-                if (member.Key.size() == key.size() && member.Key == key)
-                    return &member.Value;
+            for (std::size_t i = 0; i < ACount; ++i) {
+                const TJsonKey &name = AFirst[i].Key;
+                if (name.IsUtf8() ? TKeyMatch::EqualUtf8(name.FData, name.FSize, name.FAscii, key)
+                                  : TKeyMatch::Equal(name.Own(), key))
+                    return &AFirst[i].Value;
+            }
             return nullptr;
         }
     });
 }
-
-// Keys repeat in every item of a list reply; sharing one QString per key
-// spares an allocation and a conversion per member.
-class TKeyCache
-{
-public:
-    const QString &Get(const char *AData, std::size_t ASize)
-    {
-        if (ASize > MaxKeySize)
-            return Scratch = QString::fromUtf8(AData, qsizetype(ASize));
-        std::uint32_t hash = 2166136261u;
-        for (std::size_t i = 0; i < ASize; ++i)
-            hash = (hash ^ static_cast<unsigned char>(AData[i])) * 16777619u;
-        Slot &slot = FSlots[hash % SlotCount];
-        if (slot.Bytes.size() != ASize || slot.Bytes.compare(0, ASize, AData, ASize) != 0) {
-            slot.Bytes.assign(AData, ASize);
-            slot.Text = QString::fromUtf8(AData, qsizetype(ASize));
-        }
-        return slot.Text;
-    }
-
-private:
-    static constexpr std::size_t MaxKeySize = 48;
-    static constexpr std::size_t SlotCount = 251;
-    struct Slot
-    {
-        std::string Bytes;
-        QString Text;
-    };
-    std::array<Slot, SlotCount> FSlots;
-    QString Scratch;
 };
 
+namespace {
 void WriteValue(rapidjson::Writer<rapidjson::StringBuffer> &AWriter, const TJsonValue &AValue);
 
 } // namespace
 
 // --- SAX handler that builds the tree ----------------------------------------
 
+// Texts are copied into the arena as the reader hands them over, decoded;
+// values point at them. Children wait on a stack of small nodes until their
+// container closes, then move into one arena block.
 class TJsonDomBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TJsonDomBuilder>
 {
 public:
-    std::vector<TJsonValue> Values;
-    std::vector<QString> Keys;
-    TKeyCache KeyCache;
+    explicit TJsonDomBuilder(TJsonArena &AArena) : FArena(AArena)
+    {
+        FValues.reserve(256);
+        FKeys.reserve(256);
+    }
+
     int Depth = 0;
     bool TooDeep = false;
 
-    bool Null()
+    bool Null() { return Push(TJsonKind::Null, false, nullptr, 0); }
+    bool Bool(bool AValue) { return Push(TJsonKind::Boolean, AValue, nullptr, 0); }
+    bool RawNumber(const char *AText, rapidjson::SizeType ALength, bool ACopy)
     {
-        Values.emplace_back();
-        return true;
+        return Push(TJsonKind::Number, false, Keep(AText, ALength, ACopy), ALength);
     }
-    bool Bool(bool AValue)
+    bool String(const char *AText, rapidjson::SizeType ALength, bool ACopy)
     {
-        Values.push_back(TJsonValue::Boolean(AValue));
-        return true;
+        return Push(TJsonKind::String, false, Keep(AText, ALength, ACopy), ALength);
     }
-    bool RawNumber(const char *AText, rapidjson::SizeType ALength, bool)
+    bool Key(const char *AText, rapidjson::SizeType ALength, bool ACopy)
     {
-        Values.push_back(TJsonValue::FromText(TJsonKind::Number, QString::fromLatin1(AText, qsizetype(ALength))));
-        return true;
-    }
-    bool String(const char *AText, rapidjson::SizeType ALength, bool)
-    {
-        Values.push_back(TJsonValue::FromText(TJsonKind::String, QString::fromUtf8(AText, qsizetype(ALength))));
-        return true;
-    }
-    bool Key(const char *AText, rapidjson::SizeType ALength, bool)
-    {
-        Keys.push_back(KeyCache.Get(AText, ALength));
+        FKeys.push_back({Keep(AText, ALength, ACopy), ALength, IsAsciiText(AText, ALength)});
         return true;
     }
     bool StartObject() { return Enter(); }
@@ -172,31 +310,71 @@ public:
     bool EndObject(rapidjson::SizeType ACount)
     {
         --Depth;
-        TJsonValue object = TJsonValue::Object();
-        object.FMembers.reserve(ACount);
-        const std::size_t firstValue = Values.size() - ACount;
-        const std::size_t firstKey = Keys.size() - ACount;
-        for (std::size_t i = 0; i < ACount; ++i)
-            object.FMembers.push_back(TJsonMember{std::move(Keys[firstKey + i]), std::move(Values[firstValue + i])});
-        Values.resize(firstValue);
-        Keys.resize(firstKey);
-        Values.push_back(std::move(object));
-        return true;
+        TJsonMember *members = FArena.Allocate<TJsonMember>(ACount);
+        const std::size_t firstValue = FValues.size() - ACount;
+        const std::size_t firstKey = FKeys.size() - ACount;
+        for (std::size_t i = 0; i < ACount; ++i) {
+            const TKey &key = FKeys[firstKey + i];
+            new (&members[i]) TJsonMember{TJsonKey(key.Data, key.Size, key.Ascii), Make(FValues[firstValue + i])};
+        }
+        FValues.resize(firstValue);
+        FKeys.resize(firstKey);
+        return Push(TJsonKind::Object, false, members, ACount);
     }
     bool EndArray(rapidjson::SizeType ACount)
     {
         --Depth;
-        TJsonValue array = TJsonValue::Array();
-        const std::size_t first = Values.size() - ACount;
-        array.FItems.reserve(ACount);
-        for (std::size_t i = first; i < Values.size(); ++i)
-            array.FItems.push_back(std::move(Values[i]));
-        Values.resize(first);
-        Values.push_back(std::move(array));
-        return true;
+        TJsonValue *items = FArena.Allocate<TJsonValue>(ACount);
+        const std::size_t first = FValues.size() - ACount;
+        for (std::size_t i = 0; i < ACount; ++i)
+            new (&items[i]) TJsonValue(Make(FValues[first + i]));
+        FValues.resize(first);
+        return Push(TJsonKind::Array, false, items, ACount);
+    }
+
+    // The one value left after a whole document; it takes the arena over.
+    bool HasRoot() const noexcept { return FValues.size() == 1; }
+    TJsonValue TakeRoot(std::unique_ptr<TJsonArena> AArena)
+    {
+        const TNode &node = FValues.front();
+        if (node.Kind == TJsonKind::Null || node.Kind == TJsonKind::Boolean)
+            return node.Kind == TJsonKind::Null ? TJsonValue() : TJsonValue::Boolean(node.Boolean);
+        TJsonValue root(node.Kind, false, node.Data, node.Size, AArena.get());
+        root.FStorage = TJsonValue::OwnsArena;
+        AArena.release();
+        return root;
     }
 
 private:
+    struct TKey
+    {
+        const char *Data;
+        std::uint32_t Size;
+        bool Ascii;
+    };
+    struct TNode
+    {
+        const void *Data;
+        std::uint32_t Size;
+        TJsonKind Kind;
+        bool Boolean;
+    };
+
+    // Read in place, texts already lie in the arena; otherwise the reader's
+    // buffer is reused and the text is copied.
+    const char *Keep(const char *AText, std::uint32_t ALength, bool ACopy)
+    {
+        return ACopy ? FArena.CopyText(AText, ALength) : AText;
+    }
+    bool Push(TJsonKind AKind, bool ABoolean, const void *AData, std::uint32_t ASize)
+    {
+        FValues.push_back({AData, ASize, AKind, ABoolean});
+        return true;
+    }
+    TJsonValue Make(const TNode &ANode) noexcept
+    {
+        return TJsonValue(ANode.Kind, ANode.Boolean, ANode.Data, ANode.Size, &FArena);
+    }
     bool Enter()
     {
         if (++Depth > TJsonValue::MaxDepth) {
@@ -205,11 +383,89 @@ private:
         }
         return true;
     }
+
+    TJsonArena &FArena;
+    std::vector<TNode> FValues;
+    std::vector<TKey> FKeys;
 };
+
+// --- Keys ---------------------------------------------------------------------
+
+TJsonKey::TJsonKey(QString AText) : FIsView(false)
+{
+    new (&FOwn) std::unique_ptr<QString>(std::make_unique<QString>(std::move(AText)));
+}
+
+TJsonKey::TJsonKey(const char *AData, std::uint32_t ASize, bool AAscii) noexcept
+    : FData(AData), FSize(ASize), FAscii(AAscii), FIsView(true)
+{
+}
+
+TJsonKey::TJsonKey(const TJsonKey &AOther) : TJsonKey(AOther.ToString()) {}
+
+// A view stays valid only inside its reply: a moved name becomes a copy.
+// A moved-from name is left empty.
+TJsonKey::TJsonKey(TJsonKey &&AOther) noexcept : FIsView(false)
+{
+    if (AOther.FIsView) {
+        new (&FOwn) std::unique_ptr<QString>(std::make_unique<QString>(AOther.ToString()));
+        return;
+    }
+    new (&FOwn) std::unique_ptr<QString>(std::move(AOther.FOwn));
+    AOther.FOwn.~unique_ptr();
+    AOther.FData = "";
+    AOther.FSize = 0;
+    AOther.FIsView = true;
+}
+
+TJsonKey &TJsonKey::operator=(const TJsonKey &AOther)
+{
+    if (this != &AOther)
+        *this = TJsonKey(AOther);
+    return *this;
+}
+
+TJsonKey &TJsonKey::operator=(TJsonKey &&AOther) noexcept
+{
+    if (this != &AOther) {
+        TJsonKey taken(std::move(AOther));
+        this->~TJsonKey();
+        new (this) TJsonKey(std::move(taken));
+    }
+    return *this;
+}
+
+TJsonKey::~TJsonKey()
+{
+    if (!FIsView)
+        FOwn.~unique_ptr();
+}
+
+QString TJsonKey::ToString() const { return FIsView ? QString::fromUtf8(FData, qsizetype(FSize)) : *FOwn; }
+
+bool TJsonKey::Equals(QAnyStringView AText) const noexcept
+{
+    return FIsView ? QAnyStringView::equal(QUtf8StringView(FData, qsizetype(FSize)), AText)
+                   : QAnyStringView::equal(*FOwn, AText);
+}
+
+bool operator==(const TJsonKey &A, const TJsonKey &B)
+{
+    if (A.FIsView && B.FIsView)
+        return QByteArrayView(A.FData, qsizetype(A.FSize)) == QByteArrayView(B.FData, qsizetype(B.FSize));
+    return B.FIsView ? B.Equals(A.Own()) : A.Equals(B.Own());
+}
 
 // --- Value semantics ----------------------------------------------------------
 
 TJsonValue::TJsonValue(TJsonKind AKind) noexcept : FKind(AKind) {}
+
+TJsonValue::TJsonValue(TJsonKind AKind, bool ABoolean, const void *AData, std::uint32_t ASize,
+                       TJsonArena *AArena) noexcept
+    : FKind(AKind), FBoolean(ABoolean), FStorage(InArena)
+{
+    FView = {AData, ASize, AArena};
+}
 
 TJsonValue TJsonValue::FromText(TJsonKind AKind, QString AText)
 {
@@ -220,62 +476,116 @@ TJsonValue TJsonValue::FromText(TJsonKind AKind, QString AText)
 
 void TJsonValue::Destroy() noexcept
 {
-    switch (FKind) {
-    case TJsonKind::String:
-    case TJsonKind::Number:
-        FText.~QString();
-        break;
-    case TJsonKind::Array:
-        FItems.~TItems();
-        break;
-    case TJsonKind::Object:
-        FMembers.~TMembers();
-        break;
-    default:
-        break;
+    if (FStorage == OwnsArena) {
+        TJsonArena *arena = FView.Arena;
+        if (arena->Edited)
+            DestroyEdits(*this);
+        delete arena;
+    } else if (FStorage == InArena) {
+        // The root frees the arena; what edits put below this node goes now.
+        if (FView.Arena->Edited)
+            DestroyEdits(*this);
+    } else {
+        switch (FKind) {
+        case TJsonKind::String:
+        case TJsonKind::Number:
+            FText.~QString();
+            break;
+        case TJsonKind::Array:
+            FItems.~TItems();
+            break;
+        case TJsonKind::Object:
+            FMembers.~TMembers();
+            break;
+        default:
+            break;
+        }
     }
     FKind = TJsonKind::Null;
+    FStorage = 0;
+}
+
+// In a parsed tree whose nodes were edited, destroys what the edits put
+// among the children of AValue (values of their own, other parsed trees);
+// the arena's own nodes need nothing.
+void TJsonValue::DestroyEdits(TJsonValue &AValue) noexcept
+{
+    if (AValue.FKind == TJsonKind::Array) {
+        auto *items = static_cast<TJsonValue *>(const_cast<void *>(AValue.FView.Data));
+        for (std::uint32_t i = 0; i < AValue.FView.Size; ++i)
+            items[i].Destroy();
+    } else if (AValue.FKind == TJsonKind::Object) {
+        auto *members = static_cast<TJsonMember *>(const_cast<void *>(AValue.FView.Data));
+        for (std::uint32_t i = 0; i < AValue.FView.Size; ++i)
+            members[i].Value.Destroy();
+    }
 }
 
 void TJsonValue::MoveFrom(TJsonValue &AOther) noexcept
 {
+    if (AOther.FStorage == InArena) {
+        // A node of a parsed tree lives as long as its root: take a copy.
+        CopyFrom(AOther);
+        AOther.Destroy();
+        return;
+    }
     FKind = AOther.FKind;
     FBoolean = AOther.FBoolean;
-    switch (FKind) {
-    case TJsonKind::String:
-    case TJsonKind::Number:
-        new (&FText) QString(std::move(AOther.FText));
-        break;
-    case TJsonKind::Array:
-        new (&FItems) TItems(std::move(AOther.FItems));
-        break;
-    case TJsonKind::Object:
-        new (&FMembers) TMembers(std::move(AOther.FMembers));
-        break;
-    default:
-        break;
+    FStorage = AOther.FStorage;
+    if (FStorage == OwnsArena) {
+        FView = AOther.FView;
+        AOther.FKind = TJsonKind::Null;
+        AOther.FStorage = 0;
+        return;
+    } else {
+        switch (FKind) {
+        case TJsonKind::String:
+        case TJsonKind::Number:
+            new (&FText) QString(std::move(AOther.FText));
+            break;
+        case TJsonKind::Array:
+            new (&FItems) TItems(std::move(AOther.FItems));
+            break;
+        case TJsonKind::Object:
+            new (&FMembers) TMembers(std::move(AOther.FMembers));
+            break;
+        default:
+            break;
+        }
     }
     AOther.Destroy();
 }
 
+// Always a value of its own: parsed text and nodes are copied out of the arena.
 void TJsonValue::CopyFrom(const TJsonValue &AOther)
 {
     switch (AOther.FKind) {
     case TJsonKind::String:
     case TJsonKind::Number:
-        new (&FText) QString(AOther.FText);
+        new (&FText) QString(AOther.Text());
         break;
-    case TJsonKind::Array:
-        new (&FItems) TItems(AOther.FItems);
+    case TJsonKind::Array: {
+        new (&FItems) TItems();
+        const auto items = AOther.Items();
+        FItems.reserve(items.size());
+        for (const TJsonValue &item : items)
+            FItems.emplace_back(item);
         break;
-    case TJsonKind::Object:
-        new (&FMembers) TMembers(AOther.FMembers);
+    }
+    case TJsonKind::Object: {
+        new (&FMembers) TMembers();
+        const auto members = AOther.Members();
+        FMembers.reserve(members.size());
+        for (const TJsonMember &member : members)
+            FMembers.push_back(TJsonMember{TJsonKey(member.Key.ToString()), member.Value});
         break;
+    }
     default:
         break;
     }
     FKind = AOther.FKind;
     FBoolean = AOther.FBoolean;
+    FStorage = 0;
 }
 
 TJsonValue::TJsonValue(const TJsonValue &AOther) : FKind(TJsonKind::Null) { CopyFrom(AOther); }
@@ -285,6 +595,7 @@ TJsonValue &TJsonValue::operator=(const TJsonValue &AOther)
 {
     if (this != &AOther) {
         TJsonValue copy(AOther);
+        MarkEdited();
         Destroy();
         MoveFrom(copy);
     }
@@ -296,6 +607,7 @@ TJsonValue &TJsonValue::operator=(TJsonValue &&AOther) noexcept
     if (this != &AOther) {
         // AOther may live inside this value: take it out before destroying.
         TJsonValue taken(std::move(AOther));
+        MarkEdited();
         Destroy();
         MoveFrom(taken);
     }
@@ -303,6 +615,23 @@ TJsonValue &TJsonValue::operator=(TJsonValue &&AOther) noexcept
 }
 
 TJsonValue::~TJsonValue() { Destroy(); }
+
+void TJsonValue::MarkEdited() noexcept
+{
+    if (FStorage == InArena)
+        FView.Arena->Edited = true;
+}
+
+void TJsonValue::Detach()
+{
+    if (FStorage == 0)
+        return;
+    TJsonValue own;
+    own.CopyFrom(*this);
+    MarkEdited();
+    Destroy();
+    MoveFrom(own);
+}
 
 // --- Factories ----------------------------------------------------------------
 
@@ -358,55 +687,81 @@ TJsonValue TJsonValue::Object()
 
 // --- Reading ------------------------------------------------------------------
 
-const QString &TJsonValue::Text() const noexcept
+QByteArrayView TJsonValue::Utf8() const noexcept
 {
-    return FKind == TJsonKind::String || FKind == TJsonKind::Number ? FText : EmptyJsonText();
+    return QByteArrayView(static_cast<const char *>(FView.Data), qsizetype(FView.Size));
+}
+
+QString TJsonValue::Text() const
+{
+    if (FKind != TJsonKind::String && FKind != TJsonKind::Number)
+        return {};
+    if (!IsView())
+        return FText;
+    return FKind == TJsonKind::Number ? QString::fromLatin1(Utf8()) : QString::fromUtf8(Utf8());
 }
 
 qsizetype TJsonValue::Count() const noexcept
 {
-    if (FKind == TJsonKind::Array)
-        return qsizetype(FItems.size());
-    if (FKind == TJsonKind::Object)
-        return qsizetype(FMembers.size());
-    return 0;
+    if (FKind != TJsonKind::Array && FKind != TJsonKind::Object)
+        return 0;
+    if (IsView())
+        return qsizetype(FView.Size);
+    return FKind == TJsonKind::Array ? qsizetype(FItems.size()) : qsizetype(FMembers.size());
 }
 
 std::span<const TJsonValue> TJsonValue::Items() const noexcept
 {
-    return FKind == TJsonKind::Array ? std::span<const TJsonValue>(FItems) : std::span<const TJsonValue>();
+    if (FKind != TJsonKind::Array)
+        return {};
+    if (IsView())
+        return {static_cast<const TJsonValue *>(FView.Data), FView.Size};
+    return FItems;
 }
 
-std::span<TJsonValue> TJsonValue::Items() noexcept
+// Items of a parsed array are edited in place: each marks the arena when
+// it is given a value of its own.
+std::span<TJsonValue> TJsonValue::Items()
 {
-    return FKind == TJsonKind::Array ? std::span<TJsonValue>(FItems) : std::span<TJsonValue>();
+    const auto items = std::as_const(*this).Items();
+    return {const_cast<TJsonValue *>(items.data()), items.size()};
 }
 
 const TJsonValue &TJsonValue::At(qsizetype AIndex) const noexcept
 {
-    if (FKind != TJsonKind::Array || AIndex < 0 || AIndex >= qsizetype(FItems.size()))
+    const auto items = Items();
+    if (AIndex < 0 || AIndex >= qsizetype(items.size()))
         return NullJsonValue();
-    return FItems[std::size_t(AIndex)];
+    return items[std::size_t(AIndex)];
 }
 
 std::span<const TJsonMember> TJsonValue::Members() const noexcept
 {
-    return FKind == TJsonKind::Object ? std::span<const TJsonMember>(FMembers) : std::span<const TJsonMember>();
+    if (FKind != TJsonKind::Object)
+        return {};
+    if (IsView())
+        return {static_cast<const TJsonMember *>(FView.Data), FView.Size};
+    return FMembers;
 }
 
-std::span<TJsonMember> TJsonValue::Members() noexcept
+// Names can be edited too, so a parsed object is copied out first.
+std::span<TJsonMember> TJsonValue::Members()
 {
-    return FKind == TJsonKind::Object ? std::span<TJsonMember>(FMembers) : std::span<TJsonMember>();
+    if (FKind != TJsonKind::Object)
+        return {};
+    Detach();
+    return FMembers;
 }
 
 const TJsonValue *TJsonValue::Find(QAnyStringView AKey) const noexcept
 {
-    return FKind == TJsonKind::Object ? FindMember(FMembers, AKey) : nullptr;
+    const auto members = Members();
+    return members.empty() ? nullptr : TJsonAccess::Find(members.data(), members.size(), AKey);
 }
 
-TJsonValue *TJsonValue::Find(QAnyStringView AKey) noexcept
+TJsonValue *TJsonValue::Find(QAnyStringView AKey)
 {
-    return FKind == TJsonKind::Object ? FindMember(FMembers, AKey) : nullptr;
+    return const_cast<TJsonValue *>(std::as_const(*this).Find(AKey));
 }
 
 const TJsonValue &TJsonValue::operator[](QAnyStringView AKey) const noexcept
@@ -415,12 +770,33 @@ const TJsonValue &TJsonValue::operator[](QAnyStringView AKey) const noexcept
     return found ? *found : NullJsonValue();
 }
 
+TJsonTextView::TJsonTextView(const TJsonValue &AValue)
+{
+    if (AValue.FKind != TJsonKind::String && AValue.FKind != TJsonKind::Number)
+        return;
+    if (!AValue.IsView()) {
+        FView = AValue.FText;
+        return;
+    }
+    const QByteArrayView bytes = AValue.Utf8();
+    if (bytes.size() <= qsizetype(std::size(FShort)) && IsAsciiText(bytes.data(), std::size_t(bytes.size()))) {
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            FShort[i] = char16_t(bytes[i]);
+        FView = QStringView(FShort, bytes.size());
+        return;
+    }
+    FLong = AValue.Text();
+    FView = FLong;
+}
+
 // --- Building -----------------------------------------------------------------
 
 TJsonValue::TItems &TJsonValue::EnsureItems()
 {
     if (FKind != TJsonKind::Array)
         *this = Array();
+    else
+        Detach();
     return FItems;
 }
 
@@ -428,6 +804,8 @@ TJsonValue::TMembers &TJsonValue::EnsureMembers()
 {
     if (FKind != TJsonKind::Object)
         *this = Object();
+    else
+        Detach();
     return FMembers;
 }
 
@@ -435,7 +813,7 @@ TJsonValue &TJsonValue::Append(TJsonValue AItem) { return EnsureItems().emplace_
 
 TJsonValue &TJsonValue::Add(QString AKey, TJsonValue AValue)
 {
-    return EnsureMembers().emplace_back(TJsonMember{std::move(AKey), std::move(AValue)}).Value;
+    return EnsureMembers().emplace_back(TJsonMember{TJsonKey(std::move(AKey)), std::move(AValue)}).Value;
 }
 
 TJsonValue &TJsonValue::Set(QString AKey, TJsonValue AValue)
@@ -451,25 +829,41 @@ qsizetype TJsonValue::Remove(QAnyStringView AKey)
 {
     if (FKind != TJsonKind::Object)
         return 0;
-    qsizetype removed = 0;
-    while (TJsonValue *found = Find(AKey)) {
-        const auto at = std::find_if(FMembers.begin(), FMembers.end(),
-                                     [found](const TJsonMember &m) { return &m.Value == found; });
-        FMembers.erase(at);
-        ++removed;
-    }
+    Detach();
+    const auto at = std::remove_if(FMembers.begin(), FMembers.end(),
+                                   [AKey](const TJsonMember &m) { return m.Key.Equals(AKey); });
+    const qsizetype removed = FMembers.end() - at;
+    FMembers.erase(at, FMembers.end());
     return removed;
 }
 
 void TJsonValue::Reserve(qsizetype ACount)
 {
+    if (FKind != TJsonKind::Array && FKind != TJsonKind::Object)
+        return;
+    Detach();
     if (FKind == TJsonKind::Array)
         FItems.reserve(std::size_t(ACount));
-    else if (FKind == TJsonKind::Object)
+    else
         FMembers.reserve(std::size_t(ACount));
 }
 
 // --- Text ---------------------------------------------------------------------
+
+namespace {
+
+// Recursive descent is safe: the builder refuses to nest deeper than
+// MaxDepth, which ends the descent.
+template <unsigned Flags>
+rapidjson::ParseResult ParseJsonText(const char *AData, std::size_t ASize, TJsonArena &AArena,
+                                     TJsonDomBuilder &ABuilder)
+{
+    rapidjson::InsituStringStream stream(AArena.CopyText(AData, ASize, true));
+    rapidjson::Reader reader;
+    return reader.Parse<Flags | rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, ABuilder);
+}
+
+} // namespace
 
 bool TJsonValue::TryParse(QByteArrayView AJson, TJsonValue &AValue, QString &AError)
 {
@@ -482,26 +876,28 @@ bool TJsonValue::TryParse(QByteArrayView AJson, TJsonValue &AValue, QString &AEr
         size -= 3;
     }
     try {
-        TJsonDomBuilder builder;
-        builder.Values.reserve(64);
-        builder.Keys.reserve(64);
-        rapidjson::MemoryStream stream(data, size);
-        rapidjson::Reader reader;
-        constexpr unsigned flags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseValidateEncodingFlag
-                                   | rapidjson::kParseIterativeFlag;
-        const rapidjson::ParseResult result = reader.Parse<flags>(stream, builder);
-        if (result.IsError() || builder.Values.size() != 1) {
-            AError = builder.TooDeep ? QStringLiteral("JSON nested deeper than %1 levels at offset %2")
-                                           .arg(MaxDepth)
-                                           .arg(result.Offset())
-                                     : QStringLiteral("%1 (offset %2)")
-                                           .arg(QString::fromUtf8(rapidjson::GetParseError_En(result.Code())))
-                                           .arg(result.Offset());
-            AValue = TJsonValue();
-            return false;
+        // Read once without checking the encoding, which is the slow part of
+        // the reader; one pass of a UTF-8 check over the text does that.
+        // Only a reply that fails either way is read again with the reader's
+        // own check, for its message and offset.
+        auto arena = std::make_unique<TJsonArena>();
+        TJsonDomBuilder builder(*arena);
+        rapidjson::ParseResult result = ParseJsonText<0>(data, size, *arena, builder);
+        if (!result.IsError() && builder.HasRoot() && IsValidUtf8Text(QByteArrayView(data, qsizetype(size)))) {
+            AValue = builder.TakeRoot(std::move(arena));
+            return true;
         }
-        AValue = std::move(builder.Values.front());
-        return true;
+        TJsonArena checkedArena;
+        TJsonDomBuilder checked(checkedArena);
+        result = ParseJsonText<rapidjson::kParseValidateEncodingFlag>(data, size, checkedArena, checked);
+        AError = checked.TooDeep ? QStringLiteral("JSON nested deeper than %1 levels at offset %2")
+                                       .arg(MaxDepth)
+                                       .arg(result.Offset())
+                                 : QStringLiteral("%1 (offset %2)")
+                                       .arg(QString::fromUtf8(rapidjson::GetParseError_En(result.Code())))
+                                       .arg(result.Offset());
+        AValue = TJsonValue();
+        return false;
     } catch (const std::bad_alloc &) {
         AError = QStringLiteral("Out of memory while parsing JSON");
         AValue = TJsonValue();
@@ -521,13 +917,18 @@ TJsonValue TJsonValue::Parse(QByteArrayView AJson, QString *AError)
 
 namespace {
 
-void WriteText(rapidjson::Writer<rapidjson::StringBuffer> &AWriter, const QString &AText, bool AIsKey)
+void WriteText(rapidjson::Writer<rapidjson::StringBuffer> &AWriter, QByteArrayView AParsed, const auto &AText,
+               bool AIsKey)
 {
-    const QByteArray utf8 = AText.toUtf8();
+    QByteArray own;
+    if (AParsed.isNull()) {
+        own = QString(AText).toUtf8();
+        AParsed = own;
+    }
     if (AIsKey)
-        AWriter.Key(utf8.constData(), rapidjson::SizeType(utf8.size()), true);
+        AWriter.Key(AParsed.data(), rapidjson::SizeType(AParsed.size()), true);
     else
-        AWriter.String(utf8.constData(), rapidjson::SizeType(utf8.size()), true);
+        AWriter.String(AParsed.data(), rapidjson::SizeType(AParsed.size()), true);
 }
 
 void WriteValue(rapidjson::Writer<rapidjson::StringBuffer> &AWriter, const TJsonValue &AValue)
@@ -542,12 +943,17 @@ void WriteValue(rapidjson::Writer<rapidjson::StringBuffer> &AWriter, const TJson
     case TJsonKind::Number: {
         // The literal was checked when the value was made; RawNumber of this
         // RapidJSON release would quote it.
-        const QByteArray literal = AValue.Text().toLatin1();
-        AWriter.RawValue(literal.constData(), std::size_t(literal.size()), rapidjson::kNumberType);
+        QByteArray own;
+        QByteArrayView literal = TJsonAccess::Utf8(AValue);
+        if (literal.isNull()) {
+            own = AValue.Text().toLatin1();
+            literal = own;
+        }
+        AWriter.RawValue(literal.data(), std::size_t(literal.size()), rapidjson::kNumberType);
         break;
     }
     case TJsonKind::String:
-        WriteText(AWriter, AValue.Text(), false);
+        WriteText(AWriter, TJsonAccess::Utf8(AValue), AValue.Text(), false);
         break;
     case TJsonKind::Array:
         AWriter.StartArray();
@@ -558,7 +964,7 @@ void WriteValue(rapidjson::Writer<rapidjson::StringBuffer> &AWriter, const TJson
     case TJsonKind::Object:
         AWriter.StartObject();
         for (const TJsonMember &member : AValue.Members()) {
-            WriteText(AWriter, member.Key, true);
+            WriteText(AWriter, TJsonAccess::Utf8(member.Key), member.Key, true);
             WriteValue(AWriter, member.Value);
         }
         AWriter.EndObject();
@@ -587,11 +993,11 @@ bool operator==(const TJsonValue &A, const TJsonValue &B)
         return A.FBoolean == B.FBoolean;
     case TJsonKind::Number:
     case TJsonKind::String:
-        return A.FText == B.FText;
+        return A.IsView() && B.IsView() ? A.Utf8() == B.Utf8() : A.Text() == B.Text();
     case TJsonKind::Array:
-        return A.FItems == B.FItems;
+        return std::ranges::equal(A.Items(), B.Items());
     case TJsonKind::Object:
-        return A.FMembers == B.FMembers;
+        return std::ranges::equal(A.Members(), B.Members());
     }
     return false;
 }

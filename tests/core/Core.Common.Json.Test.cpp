@@ -75,6 +75,30 @@ TEST(JsonReaders, SafeJsonNumber)
     EXPECT_EQ(SafeJsonNumber(v, "t", Nullable<double>(4.0)), Nullable<double>(4.0));
 }
 
+// Parsed texts are read as UTF-8 views (short ones widened on the stack),
+// built ones as QString: both must read alike.
+TEST(JsonReaders, ParsedAndBuiltValuesReadAlike)
+{
+    const TJsonValue parsed = TJsonValue::Parse(R"({"int":15,"text":" 42 ","comma":"12,5","color":"#FF8000",
+        "padded":"                                            7","name":"Смета","t":true,"none":null,
+        "long":1.000000000000000000000000000000000000000000000001,"obj":{"id":1}})");
+    const TJsonValue built = parsed; // a copy holds texts of its own
+    ASSERT_EQ(built.Count(), 10);
+    for (const TJsonMember &member : parsed.Members()) {
+        const QString key = member.Key;
+        EXPECT_EQ(SafeJsonString(parsed, key, S("d")), SafeJsonString(built, key, S("d"))) << key.toStdString();
+        EXPECT_EQ(SafeJsonInteger(parsed, key, -1), SafeJsonInteger(built, key, -1)) << key.toStdString();
+        EXPECT_EQ(SafeJsonNumber(parsed, key, -1.0), SafeJsonNumber(built, key, -1.0)) << key.toStdString();
+        EXPECT_EQ(SafeJsonNumber(parsed, key, Nullable<double>()), SafeJsonNumber(built, key, Nullable<double>()))
+            << key.toStdString();
+        EXPECT_EQ(SafeJsonColor(parsed, key, 9), SafeJsonColor(built, key, 9)) << key.toStdString();
+    }
+    EXPECT_EQ(SafeJsonInteger(parsed, "padded", -1), 7);
+    EXPECT_EQ(SafeJsonNumber(parsed, "long", 0.0), 1.0);
+    EXPECT_EQ(SafeJsonNumber(parsed, "comma", 0.0), 12.5);
+    EXPECT_EQ(SafeJsonString(parsed, u"name"), QStringLiteral("Смета"));
+}
+
 TEST(JsonReaders, SafeJsonBooleanAndColor)
 {
     const TJsonValue &v = Sample();

@@ -130,3 +130,70 @@ TEST(JsonDom, ValueSemanticsAndEditing)
     fresh.Append(TJsonValue::Boolean(true));
     EXPECT_EQ(fresh.ToJson(), QByteArray("[true]"));
 }
+
+TEST(JsonDom, NamesAreFoundInParsedAndBuiltObjectsWithEveryViewKind)
+{
+    const TJsonValue parsed = ParseOk(R"({"id":1,"имя":2,"é":3,"ID":4,"id":5})");
+    const TJsonValue built = parsed; // a copy holds names of its own
+    const QString wideName = QStringLiteral("имя");
+    const QString upperName = QStringLiteral("ID");
+    const struct
+    {
+        QAnyStringView Key;
+        const char *Expected; // the literal found, or nullptr
+    } cases[] = {
+        {u"id", "1"},           {"id", "1"},         {QLatin1StringView("id"), "1"}, {upperName, "4"},
+        {u"имя", "2"},          {"имя", "2"},        {wideName, "2"},                {QLatin1StringView("\xe9"), "3"},
+        {u"é", "3"},            {"é", "3"},          {u"i", nullptr},                {"Id", nullptr},
+        {u"ид", nullptr},       {QLatin1StringView("idx"), nullptr},                 {"", nullptr},
+    };
+    for (const TJsonValue *object : {&parsed, &built})
+        for (const auto &c : cases) {
+            const TJsonValue *found = object->Find(c.Key);
+            const std::string key = c.Key.toString().toStdString();
+            if (!c.Expected) {
+                EXPECT_EQ(found, nullptr) << key;
+                continue;
+            }
+            ASSERT_NE(found, nullptr) << key;
+            EXPECT_EQ(found->Text(), QLatin1StringView(c.Expected)) << key;
+        }
+}
+
+TEST(JsonDom, PartsTakenOutOfAParsedValueOutliveIt)
+{
+    QString key, text, literal;
+    TJsonValue copied, moved;
+    {
+        const TJsonValue v = ParseOk(R"({"имя":"Смета \"1\"","n":12.50,"list":[{"a":"x"},[true]]})");
+        key = v.Members()[0].Key;
+        text = v[u"имя"].Text();
+        literal = v["n"].Text();
+        copied = v["list"];
+        TJsonValue reparsed = ParseOk(R"({"list":["y"]})");
+        moved = std::move(*reparsed.Find("list"));
+        EXPECT_TRUE(reparsed["list"].IsNull()); // a moved-from value is null
+    }
+    EXPECT_EQ(key, QStringLiteral("имя"));
+    EXPECT_EQ(text, QStringLiteral("Смета \"1\""));
+    EXPECT_EQ(literal, QStringLiteral("12.50"));
+    EXPECT_EQ(copied.ToJson(), QByteArray(R"([{"a":"x"},[true]])"));
+    EXPECT_EQ(moved.ToJson(), QByteArray(R"(["y"])"));
+}
+
+TEST(JsonDom, EditingAParsedValueInPlace)
+{
+    TJsonValue v = ParseOk(R"({"a":[1,"s",null],"b":{"c":true},"d":"keep"})");
+    v.Find("a")->Items()[1] = TJsonValue::String(QStringLiteral("edited"));
+    v.Find("a")->Items()[2] = ParseOk(R"({"parsed":[2]})");
+    *v.Find("b") = TJsonValue::Integer(7);
+    v.Find("a")->Append(TJsonValue::Boolean(false));
+    EXPECT_EQ(v.ToJson(), QByteArray(R"({"a":[1,"edited",{"parsed":[2]},false],"b":7,"d":"keep"})"));
+
+    // Names are edited through Members(), which takes the object out of the reply.
+    TJsonValue names = ParseOk(R"({"x":1,"y":{"z":2}})");
+    names.Members()[0].Key = TJsonKey(QStringLiteral("renamed"));
+    names.Find("y")->Set(QStringLiteral("z"), TJsonValue::String(QStringLiteral("two")));
+    EXPECT_EQ(names.ToJson(), QByteArray(R"({"renamed":1,"y":{"z":"two"}})"));
+    EXPECT_EQ(names, ParseOk(R"({"renamed":1,"y":{"z":"two"}})"));
+}
