@@ -179,8 +179,9 @@ TEST_F(FormMainLookTest, PopupMessagesReplaceEachOtherAndAreCappedAtSevenLines)
     EXPECT_FALSE(Child("RectangleMessageInfo")->isVisible());
     EXPECT_TRUE(Child("RectangleMessageError")->isVisible());
     const int capped = Child("RectangleMessageError")->height();
-    EXPECT_EQ(oneLine, lineHeight + 40);
-    EXPECT_EQ(capped, 7 * lineHeight + 40);
+    EXPECT_EQ(oneLine, lineHeight + 50);
+    EXPECT_EQ(capped, 7 * lineHeight + 50);
+    EXPECT_EQ(area->height(), capped) << "the area is as high as its message";
 
     FForm->resize(900, 650);
     EXPECT_EQ(area->y(), FForm->height() - area->height() - 20);

@@ -7,6 +7,8 @@
 #include "models/common/Model.Theme.h"
 #include "models/common/Model.Translate.h"
 #include "support/Sandbox.h"
+#include "views/base/Core.ViewFactory.h"
+#include "views/base/Core.ViewFactory.Shared.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,32 @@ class ThrowingFormMain : public TFormMain
 {
 public:
     ThrowingFormMain() { throw EConvertError(QStringLiteral("window failed")); }
+};
+
+// Freed at the end of the run, they note whether the shared calculator was still there.
+class TStartupFactoryView : public TViewBase
+{
+    CORVANTA_VIEW_CLASS(TStartupFactoryView)
+public:
+    using TViewBase::TViewBase;
+    ~TStartupFactoryView() override
+    {
+        IsFreed = true;
+        SawCalculator = TViewFactoryShared::Calculator() != nullptr;
+    }
+    static inline bool IsFreed = false;
+    static inline bool SawCalculator = false;
+};
+CORVANTA_VIEW_CLASS_IMPL(TStartupFactoryView, TViewBase)
+
+class TStartupWindow : public QMainWindow
+{
+public:
+    explicit TStartupWindow(bool &ASawCalculator) : FSawCalculator(ASawCalculator) {}
+    ~TStartupWindow() override { FSawCalculator = TViewFactoryShared::Calculator() != nullptr; }
+
+private:
+    bool &FSawCalculator;
 };
 
 int RunWithOneArgument(const TMainWindowFactory &AFactory)
@@ -144,4 +172,35 @@ TEST(Startup, SectionRightsAreRegisteredBeforeTheMainWindowIsMade)
     });
     EXPECT_EQ(sections, 93);
     TRoleRightsManager::Free();
+}
+
+TEST(Startup, TheSharedCalculatorIsThereForTheRunAndGoesAfterTheViews)
+{
+    const TestHomeSandbox home;
+    const TestLoggerSandbox logger;
+    TStartupFactoryView::IsFreed = false;
+    TStartupFactoryView::SawCalculator = false;
+    bool madeBeforeTheWindow = false;
+    bool windowSawIt = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::quit(); });
+    watchdog.start(5000);
+    EXPECT_EQ(RunWithOneArgument([&] {
+                  madeBeforeTheWindow = TViewFactoryShared::Calculator() != nullptr;
+                  TViewFactory::ViewRegister(TStartupFactoryView::StaticViewClass());
+                  TViewFactory::SetOnViewCreate(
+                      [](RViewBase AClass, TViewBase *&AView) { AView = AClass->Create(nullptr, nullptr); });
+                  EXPECT_NE(TViewFactory::GetView(TStartupFactoryView::StaticViewClass()), nullptr);
+                  auto window = std::make_unique<TStartupWindow>(windowSawIt);
+                  QTimer::singleShot(0, window.get(), [w = window.get()] { w->close(); });
+                  return window;
+              }),
+              0);
+    EXPECT_TRUE(madeBeforeTheWindow);
+    EXPECT_TRUE(windowSawIt);
+    EXPECT_TRUE(TStartupFactoryView::IsFreed) << "the factory's views are freed at the end of the run";
+    EXPECT_TRUE(TStartupFactoryView::SawCalculator);
+    EXPECT_EQ(TViewFactoryShared::Calculator(), nullptr);
+    EXPECT_EQ(TViewFactory::GetClass(TStartupFactoryView::StaticClassName()), nullptr);
 }

@@ -66,6 +66,8 @@ TEST(Calculator, ErrorsOfTheLanguageReachTheCaller)
     } cases[] = {
         {"SameValue(1, 2, 3, 4)", "Too much parameters for function \"SameValue\""},
         {"SameValue(\"a\", 1)", "String type is not applicable for SameValue function parameter with index 1"},
+        // An untyped number is compiled with the registered type of its value (Byte for 2), and a name
+        // argument is checked against its item's type: it is refused like a typed one.
         {"Find(2)", "Byte type found, but String type expected for the Find function parameter with index 1"},
         {"Poly(1)", "Not enough parameters for function \"Poly\""},
         {"Min(1, 2, 3)", "Too much parameters for function \"Min\""},

@@ -82,6 +82,11 @@ void TBrokerTaskUserRetrieve::TakeOver(const TJsonValue &AEnvelope, const TBroke
 
 // --- TBrokerTaskUserDelete --------------------------------------------------------------
 
+TRemoteData *TBrokerTaskUserDelete::StatusObject() const
+{
+    return FindOwner() ? TBrokerHttpTaskEntity::StatusObject() : nullptr;
+}
+
 TBrokerHttpRequest TBrokerTaskUserDelete::Request() const
 {
     TBrokerHttpRequest request;

@@ -41,6 +41,8 @@ protected:
 };
 
 // Deletes the user of the task's copy (its id, in its client system when it has one).
+// Its outcome reaches the status object only through its worker: a task run
+// without one leaves the status object as the start routine left it.
 class TBrokerTaskUserDelete : public TBrokerHttpTaskEntity<TUser>
 {
     CORVANTA_BROKER_TASK(TBrokerTaskUserDelete)
@@ -50,6 +52,7 @@ public:
     TBrokerTaskUserDelete(const TBrokerTaskUserDelete &ASource) = default;
 
 protected:
+    TRemoteData *StatusObject() const override;
     TBrokerHttpRequest Request() const override;
     QString FailureMessage() const override { return QStringLiteral("Delete a entity failed."); }
 };

@@ -190,7 +190,7 @@ void TFormMain::BuildLayout()
     FLayoutMessages->setObjectName(QStringLiteral("LayoutMessages"));
     FLayoutMessages->setFixedWidth(300);
     auto *messagesLayout = new QVBoxLayout(FLayoutMessages);
-    messagesLayout->setContentsMargins(0, 0, 0, 10);
+    messagesLayout->setContentsMargins(0, 0, 0, 0);
     FRectangleMessageInfo = FormMainMessageRectangle(FLayoutMessages, "RectangleMessageInfo", "LabelMessageInfo",
                                                      FLabelMessageInfo, FMessageInfoOpacity);
     FRectangleMessageError = FormMainMessageRectangle(FLayoutMessages, "RectangleMessageError", "LabelMessageError",
@@ -380,9 +380,10 @@ void TFormMain::StartPopupMessage(const QString &AText, const QString &, TPopupM
     const QRect bounds(0, 0, FLayoutMessages->width() - 20, 100000);
     const int textHeight = metrics.boundingRect(bounds, Qt::TextWordWrap, AText).height();
     const int sevenLines = metrics.boundingRect(bounds, Qt::TextWordWrap, QStringLiteral("W")).height() * 7;
-    const int height = qMin(textHeight, sevenLines) + 20 + 20;
+    // Padding 20 above and below the text, and the 10 kept below the message.
+    const int height = qMin(textHeight, sevenLines) + 20 + 20 + 10;
     rectangle->setFixedHeight(height);
-    FLayoutMessages->setFixedHeight(height + 10);
+    FLayoutMessages->setFixedHeight(height);
     rectangle->show();
     FLayoutMessages->show();
     PlaceMessages(50);

@@ -7,8 +7,27 @@
 #include "core/Core.Logging.h"
 #include "models/users/Model.RoleRight.h"
 #include "platform/Platform.Application.h"
+#include "views/base/Core.ViewFactory.h"
+#include "views/base/Core.ViewFactory.Shared.h"
 
 #include <QMainWindow>
+
+namespace {
+// At the end of the run: the factory's views, then the shared calculator
+// they may have used. Lives between the application object and the main
+// window, so the window goes first and the application object last.
+struct TStartupViewFactoryExit
+{
+    TStartupViewFactoryExit() = default;
+    TStartupViewFactoryExit(const TStartupViewFactoryExit &) = delete;
+    TStartupViewFactoryExit &operator=(const TStartupViewFactoryExit &) = delete;
+    ~TStartupViewFactoryExit()
+    {
+        TViewFactory::Finalize();
+        TViewFactoryShared::Finalize();
+    }
+};
+} // namespace
 
 int RunApplication(int &argc, char **argv, const TMainWindowFactory &AMakeMainWindow)
 {
@@ -19,11 +38,13 @@ int RunApplication(int &argc, char **argv, const TMainWindowFactory &AMakeMainWi
     RegisterControllerAuth();
     RegisterRoleRights();
     RegisterFormMain();
+    TViewFactoryShared::Initialize();
     try {
         std::unique_ptr<TApplication> application;
         if (!QCoreApplication::instance())
             application = std::make_unique<TApplication>(argc, argv);
         QGuiApplication::setApplicationDisplayName(QStringLiteral("Nelvarion ERP"));
+        const TStartupViewFactoryExit viewFactoryExit;
         const std::unique_ptr<QMainWindow> mainWindow = AMakeMainWindow();
         if (mainWindow) {
             mainWindow->show();
@@ -33,5 +54,6 @@ int RunApplication(int &argc, char **argv, const TMainWindowFactory &AMakeMainWi
         TLogger::SetIsLogToFile(true);
         TLogger::Send(QStringLiteral("[Application] exception: ") + ExceptionDetail(e), TLogLevel::Error);
     }
+    TViewFactoryShared::Finalize(); // also when the run ended early
     return 0;
 }

@@ -372,6 +372,14 @@ public:
     static QFrame *CreateImageCircle(QWidget *AParent, QLabel *&ACircle);
     static QFrame *CreateLabel(QWidget *AParent, QLabel *&ALabel);
     static QLabel *CreateLabel(QWidget *AParent);
+    // Rectangle buttons (View.Base.Builders.cpp): the picture form is a cell
+    // frame holding the button frame, which holds the picture and the click
+    // (colour) and hover (opacity) animations; the caption form is the button
+    // frame itself with its caption and the two animations.
+    static QFrame *CreateButtonImage(QWidget *AParent, QFrame *&AButton, QLabel *&AImage,
+                                     QVariantAnimation *&AColorAnimation, QVariantAnimation *&AOpacityAnimation);
+    static QFrame *CreateButtonLabel(QWidget *AParent, QLabel *&ALabel, QVariantAnimation *&AColorAnimation,
+                                     QVariantAnimation *&AOpacityAnimation);
 
     // Deferred button actions: a click stores an index, the next tick more
     // than 150 ms later hands it to RunButtonAction.
