@@ -3,7 +3,6 @@
 // appears twice, and what it saves loads back to the same entries.
 #include "core/Core.Strings.h"
 #include "core/Model.DownloadFile.h"
-#include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzFiles.h"
 
 #include <QFileInfo>
@@ -11,12 +10,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASize)
 {
-    const QString input = FuzzWriteFile(QStringLiteral("files.dir"), AData, ASize);
     TDownloadFiles files;
-    if (files.LoadFromFile(input) != 0) {
-        FUZZ_CHECK(files.Count() == 0);
+    if (!FuzzLoad(files, QStringLiteral("files.dir"), AData, ASize))
         return 0;
-    }
     const QDir cache(FuzzFilePath(QStringLiteral("cached")));
     QSet<QString> urls;
     for (int i = 0; i < files.Count(); ++i) {

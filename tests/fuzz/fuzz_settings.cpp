@@ -2,17 +2,13 @@
 // can change it): loading never raises and keeps what it reads, so the file it
 // saves loads and saves again to the same bytes.
 #include "core/Core.Config.h"
-#include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *AData, std::size_t ASize)
 {
-    const QString input = FuzzWriteFile(QStringLiteral("corvanta.cfg"), AData, ASize);
     TApplicationConfig config;
-    if (config.LoadFromFile(input) != 0) {
-        FUZZ_CHECK(config.Count() == 0);
+    if (!FuzzLoad(config, QStringLiteral("corvanta.cfg"), AData, ASize))
         return 0;
-    }
     const QString saved = FuzzFilePath(QStringLiteral("saved.cfg"));
     FUZZ_CHECK(config.SaveToFile(saved) == 0);
     TApplicationConfig again;

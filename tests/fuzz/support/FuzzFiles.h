@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "fuzz/support/FuzzCheck.h"
+
 #include <cstdint>
 
 inline QString FuzzFilePath(const QString &AName)
@@ -29,4 +31,16 @@ inline QString FuzzWriteFile(const QString &AName, const std::uint8_t *AData, st
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(reinterpret_cast<const char *>(AData), static_cast<qint64>(ASize));
     return path;
+}
+
+// Loads the input, written to the file AName, into AStore (LoadFromFile and
+// Count, as the program's file-backed stores have). True when it loaded; a
+// store that refused the file must be left empty.
+template <class TStore>
+bool FuzzLoad(TStore &AStore, const QString &AName, const std::uint8_t *AData, std::size_t ASize)
+{
+    if (AStore.LoadFromFile(FuzzWriteFile(AName, AData, ASize)) == 0)
+        return true;
+    FUZZ_CHECK(AStore.Count() == 0);
+    return false;
 }
