@@ -179,7 +179,9 @@ TEST_F(BrokerEntityTasks, EveryOperationSendsItsRequestAndReportsItsResult)
 }
 
 // The worker keeps its connection between requests; a write must not be sent
-// again when that connection turns out dead, only a read without an answer is.
+// again when that connection turns out dead, only a read without an answer is:
+// three attempts, the first of which libcurl itself may send once more when
+// the kept connection was the one that died (a read may be repeated).
 TEST_F(BrokerEntityTasks, AWriteWithoutAnswerIsSentOnceAndFailsAReadIsRepeated)
 {
     Service.AddRecord("/things", R"({"id":1,"title":"one"})");
@@ -193,17 +195,17 @@ TEST_F(BrokerEntityTasks, AWriteWithoutAnswerIsSentOnceAndFailsAReadIsRepeated)
     struct TCase
     {
         const char *Method;
-        std::size_t Sent;
+        std::size_t Sent, SentAtMost;
         std::function<std::unique_ptr<TBrokerHttpRunTask>()> Make;
         TRemoteData *Status;
     } cases[] = {
-        {"POST", 1, [&] { return std::make_unique<TBrokerTaskEntityAdd<TThingEntity>>(worker, "ru", base, thing, &changed, ""); },
+        {"POST", 1, 1, [&] { return std::make_unique<TBrokerTaskEntityAdd<TThingEntity>>(worker, "ru", base, thing, &changed, ""); },
          thing.get()},
-        {"PUT", 1, [&] { return std::make_unique<TBrokerTaskEntityUpdate<TThingEntity>>(worker, "ru", base, thing, &changed, ""); },
+        {"PUT", 1, 1, [&] { return std::make_unique<TBrokerTaskEntityUpdate<TThingEntity>>(worker, "ru", base, thing, &changed, ""); },
          thing.get()},
-        {"DELETE", 1, [&] { return std::make_unique<TBrokerTaskEntityDelete<TThingEntity>>(worker, "ru", base, outcome, 1); },
+        {"DELETE", 1, 1, [&] { return std::make_unique<TBrokerTaskEntityDelete<TThingEntity>>(worker, "ru", base, outcome, 1); },
          outcome.get()},
-        {"GET", 3, [&] { return std::make_unique<TBrokerTaskEntityRetrieve<TThingEntity>>(worker, "ru", base, thing, 1); },
+        {"GET", 3, 4, [&] { return std::make_unique<TBrokerTaskEntityRetrieve<TThingEntity>>(worker, "ru", base, thing, 1); },
          thing.get()},
     };
     for (const TCase &c : cases) {
@@ -216,7 +218,9 @@ TEST_F(BrokerEntityTasks, AWriteWithoutAnswerIsSentOnceAndFailsAReadIsRepeated)
         Service.ClearJournal();
         c.Make()->TaskClone()->TaskExecute();
         EXPECT_EQ(c.Status->State(), TDataState::Failed);
-        EXPECT_EQ(Service.Requests(c.Method, "/things/**").size(), c.Sent);
+        const std::size_t sent = Service.Requests(c.Method, "/things/**").size();
+        EXPECT_GE(sent, c.Sent);
+        EXPECT_LE(sent, c.SentAtMost);
     }
     EXPECT_EQ(Service.Records("/things").size(), 1u) << "nothing was added or deleted";
 }
