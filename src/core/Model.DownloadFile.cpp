@@ -61,8 +61,9 @@ QStringList ReadIndexLines(const QString &AFileName)
 
 bool IsBareFileName(const QString &AName)
 {
+    // A leading ":" would make QDir::filePath give a path into Qt's resources.
     return !AName.isEmpty() && AName != u"." && AName != u".." && !AName.contains(u'/') && !AName.contains(u'\\')
-        && !AName.contains(QChar(0));
+        && !AName.contains(QChar(0)) && !AName.startsWith(u':');
 }
 
 // --- TDownloadFile -----------------------------------------------------------
