@@ -219,6 +219,13 @@ struct TBrokerHttpSession::TImpl
         curl_easy_setopt(Easy, CURLOPT_XFERINFOFUNCTION, &TImpl::OnProgress);
         curl_easy_setopt(Easy, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(Easy, CURLOPT_NOPROGRESS, 0L);
+        // libcurl sends a request again on its own when a reused connection
+        // dies before the answer. A write must go out once (it may have been
+        // carried out already), so writes take a connection of their own.
+        const bool isWrite = ARequest.Method == TBrokerHttpMethod::Post || ARequest.Method == TBrokerHttpMethod::Put
+                          || ARequest.Method == TBrokerHttpMethod::Delete;
+        curl_easy_setopt(Easy, CURLOPT_FRESH_CONNECT, isWrite ? 1L : 0L);
+        curl_easy_setopt(Easy, CURLOPT_FORBID_REUSE, isWrite ? 1L : 0L);
 
         switch (ARequest.Method) {
         case TBrokerHttpMethod::Get:

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -139,8 +140,17 @@ TDateTime QDateTimeToDateTime(const QDateTime &AValue)
     return JoinSerial(AValue.date().toJulianDay() - SerialEpochJulianDay, AValue.time().msecsSinceStartOfDay());
 }
 
-TDateTime Now() { return QDateTimeToDateTime(QDateTime::currentDateTime()); }
-TDate Today() { return QDateToDate(QDate::currentDate()); }
+QDateTime CurrentLocalDateTime()
+{
+    // The first conversion to local time sets up the C library's time zone,
+    // which is not safe from several threads at once.
+    static std::mutex lock;
+    std::lock_guard guard(lock);
+    return QDateTime::currentDateTime();
+}
+
+TDateTime Now() { return QDateTimeToDateTime(CurrentLocalDateTime()); }
+TDate Today() { return QDateToDate(CurrentLocalDateTime().date()); }
 
 QString FormatDateTime(const QString &AFormat, TDateTime AValue)
 {

@@ -51,6 +51,9 @@ QDateTime DateTimeToQDateTime(TDateTime AValue);
 QDateTime DateTimeToQDateTimeUtc(TDateTime AValue);
 TDate QDateToDate(const QDate &ADate);
 TDateTime QDateTimeToDateTime(const QDateTime &AValue);
+// The current local time. Every thread takes it through here: conversions to
+// local time are done one at a time.
+QDateTime CurrentLocalDateTime();
 TDateTime Now();
 TDate Today();
 

@@ -1,4 +1,5 @@
 #include "core/Core.Logging.h"
+#include "core/Core.DateTime.h"
 #include "core/Core.Exceptions.h"
 
 #include <QDir>
@@ -148,7 +149,7 @@ void TLogger::AddToList(const QString &AMessage, const QString &AValue, TLogLeve
 {
     try {
         TLogMessage entry;
-        entry.DateTime = QDateTime::currentDateTime();
+        entry.DateTime = CurrentLocalDateTime();
         entry.Message = AMessage;
         entry.Value = AValue;
         entry.LogLevel = ALogLevel;
@@ -178,7 +179,7 @@ QString TLogger::FileNameFor(const QDateTime &AWhen)
 void TLogger::WriteToFile(const QString &AMessage, const QString &AValue, bool AHasValue, TLogLevel ALogLevel)
 {
     try {
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = CurrentLocalDateTime();
         QString line = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u'\t' + u'[' + TLogLevelHelper::ToString(ALogLevel)
                        + u']' + u'\t' + AMessage;
         if (AHasValue)

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
@@ -48,16 +49,21 @@ QStringList ReadIndexLines(const QString &AFileName)
         throw EDownloadFilesError(QStringLiteral("Cannot read file \"%1\". %2").arg(AFileName, file.errorString()));
     if (data.startsWith(ByteOrderMark))
         data.remove(0, 3);
+    // Only the file's own mark goes: a second one begins the first URL (the
+    // plain decoder would drop it too, and the URL would change on reload).
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(data);
     // A carriage return before the line feed goes with the trim of each line.
-    return QString::fromUtf8(data).split(u'\n');
+    return text.split(u'\n');
 }
 
 } // namespace
 
 bool IsBareFileName(const QString &AName)
 {
+    // A leading ":" would make QDir::filePath give a path into Qt's resources.
     return !AName.isEmpty() && AName != u"." && AName != u".." && !AName.contains(u'/') && !AName.contains(u'\\')
-        && !AName.contains(QChar(0));
+        && !AName.contains(QChar(0)) && !AName.startsWith(u':');
 }
 
 // --- TDownloadFile -----------------------------------------------------------

@@ -26,7 +26,8 @@ CORVANTA_DECLARE_EXCEPTION(EDownloadFilesError, Exception)
 inline constexpr QStringView DownloadFilesIndexName = u"files.dir";
 
 // True for a plain file name that stays inside the folder it is joined to:
-// not empty, not "." or "..", without "/", "\" or NUL.
+// not empty, not "." or "..", without "/", "\" or NUL, not beginning with
+// ":" (a Qt resource path).
 bool IsBareFileName(const QString &AName);
 
 // One entry; a plain record guarded by the index that owns it.

@@ -179,6 +179,53 @@ TEST_F(BrokerEntityTasks, EveryOperationSendsItsRequestAndReportsItsResult)
     EXPECT_EQ(QueuedSignIns(), 0);
 }
 
+// The worker keeps its connection between requests; a write must not be sent
+// again when that connection turns out dead, only a read without an answer is:
+// three attempts, the first of which libcurl itself may send once more when
+// the kept connection was the one that died (a read may be repeated).
+TEST_F(BrokerEntityTasks, AWriteWithoutAnswerIsSentOnceAndFailsAReadIsRepeated)
+{
+    Service.AddRecord("/things", R"({"id":1,"title":"one"})");
+    TThing changed;
+    changed.SetId(1);
+    changed.SetTitle("one, renamed");
+    const auto thing = std::make_shared<TThingStatus>();
+    const auto outcome = std::make_shared<TBrokerTaskStatus<TRemoteData>>();
+    const QString base = Broker.BaseUrl();
+    TBrokerHttpThread *worker = Broker.HttpThread();
+    struct TCase
+    {
+        const char *Method;
+        std::size_t Sent, SentAtMost;
+        std::function<std::unique_ptr<TBrokerHttpRunTask>()> Make;
+        TRemoteData *Status;
+    } cases[] = {
+        {"POST", 1, 1, [&] { return std::make_unique<TBrokerTaskEntityAdd<TThingEntity>>(worker, "ru", base, thing, &changed, ""); },
+         thing.get()},
+        {"PUT", 1, 1, [&] { return std::make_unique<TBrokerTaskEntityUpdate<TThingEntity>>(worker, "ru", base, thing, &changed, ""); },
+         thing.get()},
+        {"DELETE", 1, 1, [&] { return std::make_unique<TBrokerTaskEntityDelete<TThingEntity>>(worker, "ru", base, outcome, 1); },
+         outcome.get()},
+        {"GET", 3, 4, [&] { return std::make_unique<TBrokerTaskEntityRetrieve<TThingEntity>>(worker, "ru", base, thing, 1); },
+         thing.get()},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Method);
+        // An answered read first leaves an open connection to reuse.
+        Service.ClearFaults();
+        Run(std::make_unique<TBrokerTaskEntityRetrieve<TThingEntity>>(worker, "ru", base, thing, 1));
+        ASSERT_EQ(thing->State(), TDataState::Success);
+        Service.AddFault(c.Method, "/things/**", FakeFault::Drop());
+        Service.ClearJournal();
+        c.Make()->TaskClone()->TaskExecute();
+        EXPECT_EQ(c.Status->State(), TDataState::Failed);
+        const std::size_t sent = Service.Requests(c.Method, "/things/**").size();
+        EXPECT_GE(sent, c.Sent);
+        EXPECT_LE(sent, c.SentAtMost);
+    }
+    EXPECT_EQ(Service.Records("/things").size(), 1u) << "nothing was added or deleted";
+}
+
 TEST_F(BrokerEntityTasks, ACheckRefusedBySomethingElseThanTheServiceIsNoAnswer)
 {
     Service.AddFault("GET", "/things/entity_link_check", FakeFault::Refuse(401));

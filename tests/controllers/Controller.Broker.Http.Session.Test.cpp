@@ -237,13 +237,27 @@ TEST_F(BrokerHttpSession, RepeatsOnlyReadsThatGotNoResponse)
          }},
     };
     Service.AddFault("*", "/x", FakeFault::Drop());
+    Answer("/warm");
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
         Service.ClearJournal();
-        // A new session each time: a fresh connection, which libcurl does not retry on its own.
-        TBrokerHttpSession &session = MakeSession();
-        EXPECT_NO_THROW(c.Call(session, Url(QStringLiteral("/x"))));
-        EXPECT_EQ(Service.Requests("*", "/x").size(), c.Attempts);
+        // A new session; for writes also one whose connection is open from an
+        // answered request: libcurl sends again on its own over a reused
+        // connection that dies, which a write must never be.
+        const bool isWrite = c.Name == std::string_view("Post") || c.Name == std::string_view("Put")
+                          || c.Name == std::string_view("Delete");
+        for (const bool isReused : isWrite ? std::vector{false, true} : std::vector{false}) {
+            SCOPED_TRACE(isReused ? "reused connection" : "new connection");
+            TBrokerHttpSession &session = MakeSession();
+            if (isReused) {
+                int status = 0;
+                session.Get(Url(QStringLiteral("/warm")), false, false, QString(), status);
+                ASSERT_EQ(status, 200);
+            }
+            Service.ClearJournal();
+            EXPECT_NO_THROW(c.Call(session, Url(QStringLiteral("/x"))));
+            EXPECT_EQ(Service.Requests("*", "/x").size(), c.Attempts);
+        }
     }
     EXPECT_TRUE(Rotations.empty());
 

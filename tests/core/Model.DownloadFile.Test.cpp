@@ -111,6 +111,8 @@ TEST_F(DownloadFilesTest, LoadKeepsGoodLinesSkipsDamagedOnesAndSorts)
            + IndexLine(QStringLiteral("http://h/p3"), QStringLiteral(".."), date, date, QStringLiteral("1"))
            + IndexLine(QStringLiteral("http://h/p4"), QStringLiteral("a\\b"), date, date, QStringLiteral("1"))
            + IndexLine(QStringLiteral("http://h/p5"), QString(), date, date, QStringLiteral("1"))
+           // Qt reads a path that begins with ":" from its resources, whatever folder it is joined to
+           + IndexLine(QStringLiteral("http://h/p6"), QStringLiteral(":logo.png"), date, date, QStringLiteral("1"))
            + QStringLiteral("garbage\r\n")
            + IndexLine(QStringLiteral("http://h/c"), QStringLiteral("c"), date, date, QStringLiteral("7")).replace(
                u'\n', QStringLiteral("\r\n")))

@@ -216,7 +216,7 @@ TEST_F(FormCalendarTest, YearBoundsAreWholeYearsThatStopPagingAndGreyCells)
     // The default bounds: January 1917 and December 9970 are the ends.
     for (const auto &[start, button] : {std::pair{EncodeDate(1917, 1, 5), -1}, std::pair{EncodeDate(9970, 12, 5), 1}}) {
         TDate date = start;
-        RunWithDate(date, false, [button](TFormCalendar &AForm) {
+        RunWithDate(date, false, [button = button](TFormCalendar &AForm) {
             const QString header = AForm.LabelHeaderTitle->text();
             QTest::mouseClick(button < 0 ? AForm.ButtonUp : AForm.ButtonDown, Qt::LeftButton);
             EXPECT_EQ(AForm.LabelHeaderTitle->text(), header);
@@ -272,7 +272,7 @@ TEST_F(FormCalendarTest, EveryWayOutButOkLeavesTheDateUnchanged)
     for (const auto &[name, leave] : exits) {
         SCOPED_TRACE(name);
         TDate date = EncodeDate(2024, 3, 15);
-        const bool result = RunWithDate(date, true, [leave](TFormCalendar &AForm) {
+        const bool result = RunWithDate(date, true, [leave = leave](TFormCalendar &AForm) {
             ClickCell(AForm.GridDays, 3, 3); // 14 March
             EXPECT_EQ(AForm.SelectedDate(), EncodeDate(2024, 3, 14));
             leave(AForm);

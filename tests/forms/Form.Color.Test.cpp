@@ -107,7 +107,7 @@ TEST(FormColor, TheCallersColourIsMadeOpaqueAndKeptUnlessConfirmed)
     for (const auto &[name, leave] : exits) {
         SCOPED_TRACE(name);
         QRgb color = 0x00123456; // transparent
-        const bool result = RunColor(color, [leave](TFormColor &AForm) {
+        const bool result = RunColor(color, [leave = leave](TFormColor &AForm) {
             EXPECT_EQ(AForm.ColorBoxCurrent->Color(), 0xFF123456u);
             EXPECT_EQ(AForm.ColorBoxNew->Color(), 0xFF123456u);
             TypeInto(AForm.EditRed, QStringLiteral("1"));

@@ -147,7 +147,7 @@ TEST(FormList, EveryWayOutButOkAndDoubleClickIsACancel)
     };
     for (const auto &[name, leave] : exits) {
         SCOPED_TRACE(name);
-        const TListDialogOutcome outcome = RunFormList(Items, 2, [leave](TFormList *AForm) {
+        const TListDialogOutcome outcome = RunFormList(Items, 2, [leave = leave](TFormList *AForm) {
             EXPECT_EQ(AForm->SelectedIndex(), 2) << "the initial selection shows";
             leave(AForm);
         });

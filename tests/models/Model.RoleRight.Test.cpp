@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 class RoleRights : public ::testing::Test
@@ -16,7 +18,9 @@ protected:
 using TFlagGetter = bool (TRoleRight::*)() const;
 
 // Five flags as "DVFEA" letters, "-" where a flag reads false.
-QString Flags(const TRoleRight &ARight, const TFlagGetter (&AGetters)[5])
+// A std::array, not a reference to a built-in array: gcc's bounds sanitizer
+// computes a wrong index into a built-in array of member pointers.
+QString Flags(const TRoleRight &ARight, const std::array<TFlagGetter, 5> &AGetters)
 {
     QString result;
     for (int i = 0; i < 5; ++i)
