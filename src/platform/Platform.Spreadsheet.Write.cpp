@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cmath>
@@ -26,6 +27,17 @@ QString DateText(TDateTime AValue)
         throw ESpreadsheetError(QStringLiteral("A date out of range cannot be written."));
     return FormatDateTime(TimeOf(AValue) == 0 ? QStringLiteral("dd.mm.yyyy") : QStringLiteral("dd.mm.yyyy hh:nn:ss"),
                           AValue);
+}
+
+// Readers decode "_xHHHH_" in cell texts; a text holding one literally gets
+// its underscore escaped ("_x005F_") so that it reads back as written.
+QString ProtectEscapes(const QString &AText)
+{
+    static const QRegularExpression Escape(QStringLiteral("_(?=x[0-9A-Fa-f]{4}_)"));
+    if (!AText.contains(QLatin1String("_x")))
+        return AText;
+    QString result = AText;
+    return result.replace(Escape, QStringLiteral("_x005F_"));
 }
 
 // The number format a cell gets when it names none.
@@ -165,7 +177,7 @@ public:
             lxw_format *format = Format(cell);
             switch (cell.Type) {
             case TSpreadsheetCellType::Text:
-                Check(worksheet_write_string(sheet, row, col, cell.Text.toUtf8().constData(), format),
+                Check(worksheet_write_string(sheet, row, col, ProtectEscapes(cell.Text).toUtf8().constData(), format),
                       "Writing a text");
                 break;
             case TSpreadsheetCellType::Number:
