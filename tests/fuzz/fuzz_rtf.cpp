@@ -13,8 +13,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *AData, size_t ASize)
 {
     // Fonts need a GUI application; the offscreen platform needs no display.
-    static const std::unique_ptr<QGuiApplication> app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A host that has its own application (a replaying test) keeps it.
+    static const std::unique_ptr<QGuiApplication> app = []() -> std::unique_ptr<QGuiApplication> {
+        if (QCoreApplication::instance())
+            return nullptr;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "fuzz_rtf";
         static char *argv[] = {name, nullptr};
