@@ -115,7 +115,9 @@ public:
             }
             if (!any) // an empty paragraph still has its size and font
                 WriteLook(body, state, LookOf(block.charFormat()));
-            if (block.next().isValid()) {
+            // The last paragraph ends without a mark, as the reader expects,
+            // unless it is empty: a mark of its own keeps it.
+            if (block.next().isValid() || (!any && block != FDocument.begin())) {
                 body += QStringLiteral("\\par\n");
                 FNeedDelimiter = false;
             }
@@ -888,6 +890,8 @@ private:
         FBytes += char(AByte);
     }
 
+    static bool IsControl(QChar AChar) { return AChar.category() == QChar::Other_Control && AChar != u'\t'; }
+
     static bool IsTextDest(TDest ADest)
     {
         return ADest == TDest::Body || ADest == TDest::FontTable || ADest == TDest::LevelText
@@ -919,6 +923,10 @@ private:
     void FlushText()
     {
         DecodeBytes();
+        // Only level texts hold control characters (their placeholders); RTF
+        // text has none, so the ones \'hh or \uN bring are damage.
+        if (Top().Dest != TDest::LevelText)
+            FPending.removeIf(IsControl);
         if (FPending.isEmpty())
             return;
         switch (Top().Dest) {
@@ -1064,10 +1072,8 @@ private:
         const QString text = LevelText(ALevel);
         const qsizetype at = std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() < 9; }) - text.begin();
         if (at < text.size()) {
-            AFormat.setNumberPrefix(text.left(at));
-            QString suffix = text.mid(at + 1);
-            suffix.removeIf([](QChar c) { return c.unicode() < 9; });
-            AFormat.setNumberSuffix(suffix);
+            AFormat.setNumberPrefix(text.left(at).removeIf(IsControl));
+            AFormat.setNumberSuffix(text.mid(at + 1).removeIf(IsControl));
         }
     }
 
@@ -1175,5 +1181,14 @@ void RtfToDocument(const QString &ARtf, QTextDocument &ADocument)
         ++start;
     if (!QStringView(ARtf).mid(start).startsWith(u"{\\rtf"))
         throw ERtfError(QStringLiteral("the text is not RTF"));
+    // Loading is no edit to undo, and the undo steps of a long document
+    // would cost more than the document itself.
+    struct TUndoOff
+    {
+        QTextDocument &Document;
+        const bool WasEnabled = Document.isUndoRedoEnabled();
+        ~TUndoOff() { Document.setUndoRedoEnabled(WasEnabled); }
+    } undoOff{ADocument};
+    ADocument.setUndoRedoEnabled(false);
     TRtfReader(ARtf, start, ADocument).Read();
 }

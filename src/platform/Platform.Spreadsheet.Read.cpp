@@ -1,6 +1,7 @@
-// The readers: ".xlsx" (a zip of XML parts, unpacked with zlib and read with
-// QXmlStreamReader) and ".xls" through FreeXL.
+// The ".xlsx" reader (a zip of XML parts, unpacked with zlib and read with
+// QXmlStreamReader) and the choice between it and the ".xls" one.
 #include "platform/Platform.Spreadsheet.h"
+#include "platform/Platform.Spreadsheet.Xls.h"
 
 #include <QFile>
 #include <QHash>
@@ -8,7 +9,6 @@
 #include <QXmlStreamReader>
 
 #include <cstring>
-#include <freexl.h>
 #include <memory>
 #include <zlib.h>
 
@@ -17,16 +17,44 @@ namespace {
 constexpr int MaxRows = 1048576;
 constexpr int MaxCols = 16384;
 
-// Excel's serials before 1900-03-01 are one less than the program's (its
-// fictitious 1900-02-29 is serial 60).
-TDateTime ProgramSerial(double AExcelSerial)
-{
-    return AExcelSerial < 60 ? AExcelSerial + 1 : AExcelSerial;
-}
-
 [[noreturn]] void Fail(const QString &AMessage)
 {
     throw ESpreadsheetError(AMessage);
+}
+
+int HexValue(QChar AChar)
+{
+    const char16_t c = AChar.unicode();
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+// Cell texts carry what XML cannot as "_xHHHH_" (a literal "_x" as "_x005F_x").
+QString DecodeEscapes(const QString &AText)
+{
+    if (!AText.contains(QLatin1String("_x")))
+        return AText;
+    QString result;
+    result.reserve(AText.size());
+    for (qsizetype i = 0; i < AText.size(); ++i) {
+        if (AText[i] == u'_' && i + 6 < AText.size() && AText[i + 1] == u'x' && AText[i + 6] == u'_') {
+            int code = 0;
+            for (qsizetype k = i + 2; k < i + 6 && code >= 0; ++k)
+                code = HexValue(AText[k]) < 0 ? -1 : code * 16 + HexValue(AText[k]);
+            if (code >= 0) {
+                result += QChar(char16_t(code));
+                i += 6;
+                continue;
+            }
+        }
+        result += AText[i];
+    }
+    return result;
 }
 
 // "AB12" → row 11, column 27.
@@ -322,7 +350,7 @@ private:
                 if (xml.name() == u"rPh")
                     ++phonetic;
                 else if (xml.name() == u"t" && phonetic == 0)
-                    text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    text += DecodeEscapes(xml.readElementText(QXmlStreamReader::IncludeChildElements));
             } else if (token == QXmlStreamReader::EndElement) {
                 if (xml.name() == u"rPh")
                     --phonetic;
@@ -490,15 +518,18 @@ private:
             if (!ok || index < 0 || index >= FStrings.size())
                 Fail(QStringLiteral("A cell refers to a missing shared string."));
             ASheet.SetText(row, col, FStrings[index], style.Format);
-        } else if (type == u"str" || type == u"inlineStr" || type == u"e") {
+        } else if (type == u"str" || type == u"e") {
+            ASheet.SetText(row, col, DecodeEscapes(value), style.Format);
+        } else if (type == u"inlineStr") {
             ASheet.SetText(row, col, value, style.Format);
         } else {
             bool ok = false;
             const double number = value.toDouble(&ok);
+            TDateTime date = 0;
             if (!ok)
                 ASheet.SetText(row, col, value, style.Format);
-            else if (style.IsDate && type != u"b")
-                ASheet.SetDate(row, col, ProgramSerial(number), style.Format);
+            else if (style.IsDate && type != u"b" && SpreadsheetSerialToDateTime(number, date))
+                ASheet.SetDate(row, col, date, style.Format);
             else
                 ASheet.SetNumber(row, col, number, style.Format);
         }
@@ -508,69 +539,6 @@ private:
     QStringList FStrings;
     QList<TStyle> FStyles;
 };
-
-// --- .xls -----------------------------------------------------------------------
-
-struct TXlsCloser
-{
-    void operator()(const void *AHandle) const { freexl_close(AHandle); }
-};
-
-// "yyyy-mm-dd", "yyyy-mm-dd hh:mm:ss" or "hh:mm:ss" as a program serial.
-TDateTime XlsDateTime(const char *AText, unsigned char AType)
-{
-    const QString text = QString::fromLatin1(AText);
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    TDate date = 0;
-    TTime time = 0;
-    if (AType == FREEXL_CELL_TIME) {
-        if (std::sscanf(AText, "%d:%d:%d", &h, &mi, &s) != 3 || !TryEncodeTime(h, mi, s, 0, time))
-            Fail(QStringLiteral("Invalid time: ") + text);
-        return time;
-    }
-    const int read = std::sscanf(AText, "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s);
-    if (read < 3 || !TryEncodeDate(y, mo, d, date) || (read > 3 && !TryEncodeTime(h, mi, s, 0, time)))
-        Fail(QStringLiteral("Invalid date: ") + text);
-    return CombineDateTime(date, time);
-}
-
-TSpreadsheet ReadXls(const QString &AFileName)
-{
-    const void *raw = nullptr;
-    const int opened = freexl_open(QFile::encodeName(AFileName).constData(), &raw);
-    std::unique_ptr<const void, TXlsCloser> handle(raw);
-    if (opened != FREEXL_OK)
-        Fail(QStringLiteral("The file is not a readable workbook (error %1).").arg(opened));
-    unsigned int sheets = 0;
-    if (freexl_get_info(raw, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0)
-        Fail(QStringLiteral("The workbook has no sheet."));
-
-    TSpreadsheet sheet;
-    const char *name = nullptr;
-    if (freexl_get_worksheet_name(raw, 0, &name) == FREEXL_OK && name)
-        sheet.SetSheetName(QString::fromUtf8(name));
-    unsigned int rows = 0;
-    unsigned short cols = 0;
-    if (freexl_select_active_worksheet(raw, 0) != FREEXL_OK || freexl_worksheet_dimensions(raw, &rows, &cols) != FREEXL_OK)
-        Fail(QStringLiteral("The first sheet cannot be read."));
-    for (unsigned int r = 0; r < rows && r < unsigned(MaxRows); ++r)
-        for (unsigned short c = 0; c < cols; ++c) {
-            FreeXL_CellValue value;
-            if (freexl_get_cell_value(raw, r, c, &value) != FREEXL_OK)
-                Fail(QStringLiteral("Cell %1:%2 cannot be read.").arg(r).arg(c));
-            switch (value.type) {
-            case FREEXL_CELL_INT: sheet.SetNumber(int(r), c, value.value.int_value); break;
-            case FREEXL_CELL_DOUBLE: sheet.SetNumber(int(r), c, value.value.double_value); break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT: sheet.SetText(int(r), c, QString::fromUtf8(value.value.text_value)); break;
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME: sheet.SetDate(int(r), c, XlsDateTime(value.value.text_value, value.type)); break;
-            default: break;
-            }
-        }
-    return sheet;
-}
 
 } // namespace
 
@@ -584,6 +552,6 @@ TSpreadsheet ReadSpreadsheet(const QString &AFileName)
     if (magic == QByteArray("PK\x03\x04", 4))
         return TXlsxReader(AFileName).Read();
     if (magic == QByteArray("\xD0\xCF\x11\xE0", 4))
-        return ReadXls(AFileName);
+        return ReadXlsWorkbook(AFileName);
     Fail(QStringLiteral("%1 is not a spreadsheet.").arg(AFileName));
 }

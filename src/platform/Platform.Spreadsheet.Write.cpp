@@ -1,9 +1,12 @@
 // The ".xlsx" writer on libxlsxwriter.
 #include "platform/Platform.Spreadsheet.h"
 
+#include "core/Core.DateTime.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cmath>
@@ -13,11 +16,37 @@
 
 namespace {
 
-// Excel counts a fictitious 1900-02-29 (its serial 60); the program's serials
-// agree with Excel's from 1900-03-01 (61) on and are one more before it.
-double ExcelSerial(TDateTime AValue)
+// The first and last days the program's dates can name (0001-01-01, 9999-12-31).
+constexpr double FirstDate = -693593;
+constexpr double LastDate = 2958466;
+
+// A date the format has no serial for, as the text a reader shows.
+QString DateText(TDateTime AValue)
 {
-    return AValue < 61 ? AValue - 1 : AValue;
+    if (!std::isfinite(AValue) || AValue < FirstDate || AValue >= LastDate)
+        throw ESpreadsheetError(QStringLiteral("A date out of range cannot be written."));
+    return FormatDateTime(TimeOf(AValue) == 0 ? QStringLiteral("dd.mm.yyyy") : QStringLiteral("dd.mm.yyyy hh:nn:ss"),
+                          AValue);
+}
+
+// Readers decode "_xHHHH_" in cell texts; a text holding one literally gets
+// its underscore escaped ("_x005F_") so that it reads back as written.
+QString ProtectEscapes(const QString &AText)
+{
+    static const QRegularExpression Escape(QStringLiteral("_(?=x[0-9A-Fa-f]{4}_)"));
+    if (!AText.contains(QLatin1String("_x")))
+        return AText;
+    QString result = AText;
+    return result.replace(Escape, QStringLiteral("_x005F_"));
+}
+
+// The number format a cell gets when it names none.
+QString DefaultNumberFormat(const TSpreadsheetCell &ACell)
+{
+    double serial = 0;
+    if (ACell.Type != TSpreadsheetCellType::Date || !DateTimeToSpreadsheetSerial(ACell.Date, serial))
+        return {};
+    return serial < 1 ? TSpreadsheet::DefaultTimeFormat : TSpreadsheet::DefaultDateFormat;
 }
 
 // Sheet names: at most 31 characters, none of []:*?/\, no apostrophe at
@@ -71,11 +100,11 @@ class TXlsxWriter
 public:
     explicit TXlsxWriter(lxw_workbook *AWorkbook) : FWorkbook(AWorkbook) {}
 
-    lxw_format *Format(const TSpreadsheetFormat &F, bool AIsDate)
+    lxw_format *Format(const TSpreadsheetCell &ACell)
     {
-        TSpreadsheetFormat f = F;
-        if (AIsDate && f.NumberFormat.isEmpty())
-            f.NumberFormat = TSpreadsheet::DefaultDateFormat;
+        TSpreadsheetFormat f = ACell.Format;
+        if (f.NumberFormat.isEmpty())
+            f.NumberFormat = DefaultNumberFormat(ACell);
         if (f == TSpreadsheetFormat())
             return nullptr;
         const QString key = FormatKey(f);
@@ -136,8 +165,7 @@ public:
         for (const TSpreadsheetRange &r : ASheet.MergedRanges()) {
             const TSpreadsheetCell first = ASheet.Cell(r.FirstRow, r.FirstCol);
             Check(worksheet_merge_range(sheet, lxw_row_t(r.FirstRow), lxw_col_t(r.FirstCol), lxw_row_t(r.LastRow),
-                                        lxw_col_t(r.LastCol), "",
-                                        Format(first.Format, first.Type == TSpreadsheetCellType::Date)),
+                                        lxw_col_t(r.LastCol), "", Format(first)),
                   "Merging cells");
         }
 
@@ -146,10 +174,10 @@ public:
             const lxw_row_t row = lxw_row_t(TSpreadsheet::RowOf(it.key()));
             const lxw_col_t col = lxw_col_t(TSpreadsheet::ColOf(it.key()));
             const TSpreadsheetCell &cell = it.value();
-            lxw_format *format = Format(cell.Format, cell.Type == TSpreadsheetCellType::Date);
+            lxw_format *format = Format(cell);
             switch (cell.Type) {
             case TSpreadsheetCellType::Text:
-                Check(worksheet_write_string(sheet, row, col, cell.Text.toUtf8().constData(), format),
+                Check(worksheet_write_string(sheet, row, col, ProtectEscapes(cell.Text).toUtf8().constData(), format),
                       "Writing a text");
                 break;
             case TSpreadsheetCellType::Number:
@@ -158,9 +186,11 @@ public:
                 Check(worksheet_write_number(sheet, row, col, cell.Number, format), "Writing a number");
                 break;
             case TSpreadsheetCellType::Date:
-                if (!std::isfinite(cell.Date) || cell.Date < 1)
-                    throw ESpreadsheetError(QStringLiteral("A date before 1900 cannot be written."));
-                Check(worksheet_write_number(sheet, row, col, ExcelSerial(cell.Date), format), "Writing a date");
+                if (double serial = 0; DateTimeToSpreadsheetSerial(cell.Date, serial))
+                    Check(worksheet_write_number(sheet, row, col, serial, format), "Writing a date");
+                else
+                    Check(worksheet_write_string(sheet, row, col, DateText(cell.Date).toUtf8().constData(), format),
+                          "Writing a date");
                 break;
             case TSpreadsheetCellType::Empty:
                 if (format)

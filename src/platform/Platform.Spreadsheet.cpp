@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -131,6 +132,33 @@ void TSpreadsheet::Clear()
     FFrozenRows = 0;
     FFrozenCols = 0;
     FColumnWidths.clear();
+}
+
+// --- Date serials --------------------------------------------------------------
+
+namespace {
+
+// 10000-01-01 in both systems: neither side writes a year beyond 9999.
+constexpr double SpreadsheetSerialEnd = 2958466;
+
+} // namespace
+
+bool SpreadsheetSerialToDateTime(double ASerial, TDateTime &AResult)
+{
+    if (!std::isfinite(ASerial) || ASerial < 0 || ASerial >= SpreadsheetSerialEnd || (ASerial >= 60 && ASerial < 61))
+        return false;
+    AResult = ASerial < 1 || ASerial >= 61 ? ASerial : ASerial + 1;
+    return true;
+}
+
+bool DateTimeToSpreadsheetSerial(TDateTime AValue, double &AResult)
+{
+    // The program's 1899-12-31 (1) and anything before 1899-12-30 (negative)
+    // have no serial; 0 to 1 is a time of day alone on either side.
+    if (!std::isfinite(AValue) || AValue < 0 || (AValue >= 1 && AValue < 2) || AValue >= SpreadsheetSerialEnd)
+        return false;
+    AResult = AValue < 1 || AValue >= 61 ? AValue : AValue - 1;
+    return true;
 }
 
 // --- Private export folder ----------------------------------------------------

@@ -63,6 +63,7 @@ class TSpreadsheet
 {
 public:
     static inline const QString DefaultDateFormat = QStringLiteral("dd.mm.yyyy");
+    static inline const QString DefaultTimeFormat = QStringLiteral("hh:mm:ss");
 
     QString SheetName() const { return FSheetName; }
     void SetSheetName(const QString &AName) { FSheetName = AName; }
@@ -119,13 +120,26 @@ private:
     QMap<int, double> FColumnWidths;
 };
 
+// Serials of the spreadsheet files' 1900 date system: day 1 is 1900-01-01,
+// day 60 a fictitious 1900-02-29, from day 61 (1900-03-01) on they equal the
+// program's; below 1 they are a time of day alone, as the program's are.
+// False (AResult untouched) where the other side has no such value: a
+// program date before 1900, the fictitious day, anything not finite or
+// beyond 9999.
+bool SpreadsheetSerialToDateTime(double ASerial, TDateTime &AResult);
+bool DateTimeToSpreadsheetSerial(TDateTime AValue, double &AResult);
+
 // Writes the sheet as an ".xlsx" workbook. The file appears only complete: it
 // is written beside the target under a temporary name and renamed over it.
+// Dates the format cannot hold as serials (before 1900) are written as text
+// ("dd.mm.yyyy", with " hh:nn:ss" when they have a time); a time of day alone
+// gets "hh:mm:ss" unless the cell names a format.
 // Raises ESpreadsheetError (nothing is left behind then).
 void SaveSpreadsheetXlsx(const TSpreadsheet &ASheet, const QString &AFileName);
 
 // Reads the first sheet of an ".xlsx" or ".xls" file (told apart by content).
-// ".xls" files give names, values and dates only (no formats, merges or panes).
+// ".xls" files give names, values and dates only (no formats, merges or panes);
+// their compound-file structure is checked before the xls library sees them.
 // Raises ESpreadsheetError.
 TSpreadsheet ReadSpreadsheet(const QString &AFileName);
 

@@ -201,6 +201,47 @@ TEST(PlatformRtf, EmptyDocumentRoundTrips)
     EXPECT_EQ(DocumentToRtf(read), rtf);
 }
 
+// Reading, writing and reading again gives the same paragraphs, whatever the
+// first reading made of damaged input.
+TEST(PlatformRtf, WrittenTextReadsBackTheSame)
+{
+    const struct
+    {
+        const char *Name;
+        QString Rtf;
+        QString Text;
+    } cases[] = {
+        {"empty last paragraph", QStringLiteral("{\\rtf1 a\\par\\par}"), QStringLiteral("a\n")},
+        {"empty paragraphs only", QStringLiteral("{\\rtf1 \\par\\par}"), QStringLiteral("\n")},
+        {"damaged font table", QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\'00\\'01 Ar\\u1?ial;}}\\f0 x\\par}"),
+         QStringLiteral("x")},
+        {"control characters in the text", QStringLiteral("{\\rtf1 a\\'01\\u0?b\\u127?c\\u133?d\\tab e\\'1f}"),
+         QStringLiteral("abcd\te")},
+        {"control characters in list numbers",
+         QStringLiteral("{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'04\\'0e\\'00\\'1f.;}}"
+                        "\\listid5}}{\\*\\listoverridetable{\\listoverride\\listid5\\ls1}}\\pard\\ls1 one\\par}"),
+         QStringLiteral("one")},
+    };
+    for (const auto &c : cases) {
+        QTextDocument first;
+        RtfToDocument(c.Rtf, first);
+        EXPECT_EQ(PlainText(first).toStdString(), c.Text.toStdString()) << c.Name;
+        QTextDocument second;
+        RtfToDocument(DocumentToRtf(first), second);
+        EXPECT_EQ(PlainText(second).toStdString(), c.Text.toStdString()) << c.Name;
+        for (QTextBlock block = first.begin(); block.isValid(); block = block.next()) {
+            EXPECT_FALSE(FamilyOf(block.charFormat()).contains(QChar(1))) << c.Name;
+            if (QTextList *list = block.textList()) {
+                EXPECT_EQ(list->format().numberPrefix(), QString()) << c.Name;
+                EXPECT_EQ(list->format().numberSuffix(), QStringLiteral(".")) << c.Name;
+            }
+        }
+    }
+    QTextDocument damaged;
+    RtfToDocument(cases[2].Rtf, damaged);
+    EXPECT_EQ(FamilyOf(FormatAt(damaged, QStringLiteral("x"))), QStringLiteral("Arial"));
+}
+
 // A letter as a Windows editor writes it: code page 1251 bytes, a font
 // table with charsets, old-style bullets, a picture, a field and document info.
 TEST(PlatformRtf, ReadsForeignCp1251Letter)

@@ -208,6 +208,143 @@ TEST(SpreadsheetTest, ReadsLegacyWorkbooks)
     EXPECT_EQ(read.Cell(0, 1).Type, TSpreadsheetCellType::Empty);
 }
 
+// Serials around the fictitious 1900-02-29 and the no-leap 2100, and a time
+// of day alone, read exactly from ".xls", go out to ".xlsx" as what they are
+// (dates before 1900 as text) and come back the same.
+TEST(SpreadsheetTest, DatesReadExactlyAndRoundTrip)
+{
+    const struct
+    {
+        double Serial; // as the file stores it
+        QString Shown;
+        QString Iso; // as an independent reader sees the export
+    } cases[] = {
+        {59, QStringLiteral("1900-02-28 00:00:00"), QStringLiteral("1900-02-28T00:00:00")},
+        {61, QStringLiteral("1900-03-01 00:00:00"), QStringLiteral("1900-03-01T00:00:00")},
+        {73109, QStringLiteral("2100-02-28 00:00:00"), QStringLiteral("2100-02-28T00:00:00")},
+        {73110, QStringLiteral("2100-03-01 00:00:00"), QStringLiteral("2100-03-01T00:00:00")},
+        {73415 + 86398.0 / 86400, QStringLiteral("2100-12-31 23:59:58"), QStringLiteral("2100-12-31T23:59:58")},
+        {0.5, QStringLiteral("1899-12-30 12:00:00"), QStringLiteral("12:00:00")},
+    };
+    const QString shown = QStringLiteral("yyyy-mm-dd hh:nn:ss");
+    TXlsFixture xls(QStringLiteral("Даты"));
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        xls.AddDate(i, 0, cases[i].Serial);
+    QTemporaryDir dir;
+    const QString legacy = dir.filePath(QStringLiteral("dates.xls"));
+    QFile out(legacy);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(xls.Build());
+    out.close();
+
+    TSpreadsheet sheet = ReadSpreadsheet(legacy);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        ASSERT_EQ(sheet.Cell(i, 0).Type, TSpreadsheetCellType::Date) << i;
+        EXPECT_EQ(FormatDateTime(shown, sheet.Cell(i, 0).Date), cases[i].Shown);
+    }
+    sheet.SetDate(10, 0, EncodeDateTime(1899, 12, 31, 8, 30, 0, 0));
+    sheet.SetDate(11, 0, EncodeDate(1812, 9, 7));
+
+    const QString file = dir.filePath(QStringLiteral("dates.xlsx"));
+    SaveSpreadsheetXlsx(sheet, file);
+    const TSpreadsheet read = ReadSpreadsheet(file);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        ASSERT_EQ(read.Cell(i, 0).Type, TSpreadsheetCellType::Date) << i;
+        EXPECT_EQ(FormatDateTime(shown, read.Cell(i, 0).Date), cases[i].Shown);
+    }
+    EXPECT_EQ(read.Cell(10, 0).Text, QStringLiteral("31.12.1899 08:30:00"));
+    EXPECT_EQ(read.Cell(11, 0).Text, QStringLiteral("07.09.1812"));
+
+    if (!TSpreadsheetCheck::IsAvailable())
+        GTEST_SKIP() << "python3 with openpyxl is not installed";
+    const QJsonObject cells = TSpreadsheetCheck::Describe(file)[u"cells"].toObject();
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        EXPECT_EQ(cells[QStringLiteral("A%1").arg(i + 1)].toObject()[u"value"].toString(), cases[i].Iso);
+}
+
+// The compound file is checked before the xls library reads it: each case
+// spoils one field of a sound workbook (the first is the root entry's name
+// length that made the library read far outside its buffer).
+TEST(SpreadsheetTest, MalformedLegacyWorkbooksAreRefusedClearly)
+{
+    TXlsFixture xls(QStringLiteral("Лист1"));
+    xls.AddText(0, 0, QStringLiteral("Код"));
+    xls.AddNumber(1, 1, 1234.5);
+    const QByteArray sound = xls.Build();
+    // Header in the first 512 bytes, the allocation table in the next, then
+    // the directory: the root entry at 1024, the workbook's entry at 1152.
+    const struct
+    {
+        const char *Name;
+        qsizetype At;
+        QByteArray Bytes;
+    } cases[] = {
+        {"root entry's name length", 1089, QByteArray("\x20", 1)},
+        {"workbook entry's name length", 1216, QByteArray("\x42\x00", 2)},
+        {"sector size", 30, QByteArray("\x0A\x00", 2)},
+        {"mini sector size", 32, QByteArray("\x07\x00", 2)},
+        {"directory outside the file", 48, QByteArray("\x63\x00\x00\x00", 4)},
+        {"allocation table outside the file", 76, QByteArray("\x63\x00\x00\x00", 4)},
+        {"directory chain loops", 516, QByteArray("\x01\x00\x00\x00", 4)},
+        {"stream chain leaves the file", 1268, QByteArray("\xF4\x01\x00\x00", 4)},
+        {"stream longer than its chain", 1272, QByteArray("\x00\x00\x10\x00", 4)},
+        {"directory link outside", 1100, QByteArray("\x07\x00\x00\x00", 4)},
+        {"directory tree loops", 1220, QByteArray("\x00\x00\x00\x00", 4)},
+        {"cut off", sound.size() - 512, QByteArray()},
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("broken.xls"));
+    for (const auto &c : cases) {
+        QByteArray bytes = sound;
+        if (c.Bytes.isEmpty())
+            bytes.truncate(c.At);
+        else
+            bytes.replace(c.At, c.Bytes.size(), c.Bytes);
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+        try {
+            ReadSpreadsheet(file);
+            ADD_FAILURE() << c.Name << ": read";
+        } catch (const ESpreadsheetError &e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("The file is not a readable workbook: ")))
+                << c.Name << ": " << e.Message().toStdString();
+        }
+    }
+}
+
+// Texts a writer escaped read as they were; numbers as dates only where a
+// date exists (the fictitious 1900-02-29 stays a number).
+TEST(SpreadsheetTest, ReaderDecodesEscapesAndKeepsImpossibleDatesAsNumbers)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("escapes.xlsx"));
+    const QString awkward = QStringLiteral("a\u0001b _x0041_ _x005F_ end_");
+    TSpreadsheet ours;
+    ours.SetText(0, 0, awkward);
+    SaveSpreadsheetXlsx(ours, file);
+    EXPECT_EQ(ReadSpreadsheet(file).Cell(0, 0).Text, awkward);
+
+    if (!TSpreadsheetCheck::IsAvailable())
+        GTEST_SKIP() << "python3 with openpyxl is not installed";
+    ASSERT_TRUE(TSpreadsheetCheck::Run(QStringLiteral(R"(
+import sys, openpyxl
+wb = openpyxl.Workbook()
+ws = wb.active
+ws["A1"] = "a_x0001_b"
+ws["A2"] = "tab_x0009_and _x005F_x0041_ _xZZZZ_ _x41_"
+ws["A3"] = 60; ws["A3"].number_format = "dd.mm.yyyy"
+wb.save(sys.argv[1])
+)"),
+                                       {file}));
+    const TSpreadsheet read = ReadSpreadsheet(file);
+    EXPECT_EQ(read.Cell(0, 0).Text, QStringLiteral("a\u0001b"));
+    EXPECT_EQ(read.Cell(1, 0).Text, QStringLiteral("tab\tand _x0041_ _xZZZZ_ _x41_"));
+    EXPECT_EQ(read.Cell(2, 0).Type, TSpreadsheetCellType::Number);
+    EXPECT_EQ(read.Cell(2, 0).Number, 60);
+}
+
 TEST(SpreadsheetTest, FailedSaveLeavesNoFileAndKeepsTheOldOne)
 {
     QTemporaryDir dir;

@@ -31,7 +31,7 @@ public:
 
     // The first sheet as openpyxl sees it: {"title", "freeze", "merged": [...],
     // "cells": {"A1": {"value", "type", "bold", "horizontal", "number_format"}}};
-    // dates come as ISO texts.
+    // dates and times of day come as ISO texts.
     static QJsonObject Describe(const QString &AFileName)
     {
         QByteArray output;
@@ -43,7 +43,7 @@ for row in ws.iter_rows():
     for c in row:
         if c.value is None:
             continue
-        v = c.value.isoformat() if isinstance(c.value, datetime.datetime) else c.value
+        v = c.value.isoformat() if isinstance(c.value, (datetime.datetime, datetime.time)) else c.value
         cells[c.coordinate] = {"value": v, "type": c.data_type, "bold": bool(c.font.b),
                                "horizontal": c.alignment.horizontal or "", "number_format": c.number_format}
 print(json.dumps({"title": ws.title, "freeze": ws.freeze_panes or "",
