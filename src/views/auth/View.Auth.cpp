@@ -9,6 +9,7 @@
 #include "core/Core.Logging.h"
 #include "core/Core.Strings.h"
 #include "helpers/Helper.Align.h"
+#include "core/Core.StatusWatch.h"
 #include "models/auth/Model.Auth.h"
 #include "models/users/Model.Role.h"
 #include "models/users/Model.User.h"
@@ -437,22 +438,12 @@ void TViewAuth::ScreenTasks(RViewBase &ANewView)
 void TViewAuth::WaitAuth()
 {
     TAuth &auth = Broker()->Auth();
-    const TDataState state = auth.State();
-    if (state != TDataState::Success && state != TDataState::Failed)
-        return;
     const std::uint16_t waitState = GetWaitState();
     QString errors;
     std::unique_ptr<TRole> role;
     bool isSelect = false;
-    {
-        TObjectLock lock(auth);
-        if (!lock)
-            return;
-        SetWaitState(0);
-        if (auth.State() == TDataState::Failed) {
-            errors = auth.RemoteState() == TRemoteDataState::Success ? QStringLiteral("#auth")
-                                                                     : QStringLiteral("#connection");
-        } else if (waitState == AuthWaitSignInAgain || auth.Registrations().Count() < 2) {
+    const TStatusOutcome outcome = WatchStatus(&auth, QString(), [&] {
+        if (waitState == AuthWaitSignInAgain || auth.Registrations().Count() < 2) {
             const TUser &user = auth.User();
             if (user.RoleId() < 0) {
                 errors = QStringLiteral("#auth");
@@ -464,8 +455,13 @@ void TViewAuth::WaitAuth()
         } else {
             isSelect = true;
         }
-        auth.SetState(TDataState::Idle);
-    }
+    });
+    if (!outcome.IsDone())
+        return;
+    SetWaitState(0);
+    // A refused sign-in says so without the service's code.
+    if (outcome.IsFailed())
+        errors = outcome.IsAnswered ? QStringLiteral("#auth") : QStringLiteral("#connection");
     if (!errors.isEmpty())
         MakeError(errors);
     if (role) {
@@ -484,22 +480,15 @@ void TViewAuth::WaitAuth()
 
 void TViewAuth::WaitUserRole(RViewBase &ANewView)
 {
-    const TDataState state = FStatusUserRoleRetrieve->State();
-    if (state != TDataState::Success && state != TDataState::Failed)
-        return;
     bool isDone = false;
-    {
-        TObjectLock lock(*FStatusUserRoleRetrieve);
-        if (!lock)
-            return;
-        SetWaitState(0);
-        if (FStatusUserRoleRetrieve->State() == TDataState::Success) {
-            TRole &brokerRole = Broker()->Role();
-            isDone = brokerRole.Assign(&FStatusUserRoleRetrieve->Entity()) == 0;
-            brokerRole.SetState(TDataState::Idle);
-        }
-        FStatusUserRoleRetrieve->SetState(TDataState::Idle);
-    }
+    const TStatusOutcome outcome = WatchStatus(FStatusUserRoleRetrieve.get(), QString(), [&] {
+        TRole &brokerRole = Broker()->Role();
+        isDone = brokerRole.Assign(&FStatusUserRoleRetrieve->Entity()) == 0;
+        brokerRole.SetState(TDataState::Idle);
+    });
+    if (!outcome.IsDone())
+        return;
+    SetWaitState(0);
     if (!isDone)
         MakeError(QStringLiteral("#connection"));
     else if (RViewBase next = FindViewClass(QStringLiteral("TViewMainV2")))
@@ -531,21 +520,11 @@ void TViewAuth::ButtonSelectClick(QObject *ASender)
 
 void TViewAuth::WaitAuthSelect()
 {
-    const TDataState state = FStatusAuthSelect->State();
-    if (state != TDataState::Success && state != TDataState::Failed)
+    const TStatusOutcome outcome = WatchStatus(FStatusAuthSelect.get(), QStringLiteral("#auth"));
+    if (!outcome.IsDone())
         return;
-    QString errors;
-    {
-        TObjectLock lock(*FStatusAuthSelect);
-        if (!lock)
-            return;
-        SetWaitState(0);
-        if (FStatusAuthSelect->State() == TDataState::Failed)
-            errors = FStatusAuthSelect->RemoteState() == TRemoteDataState::Success
-                         ? QStringLiteral("#auth[") + FStatusAuthSelect->RemoteError() + u']'
-                         : QStringLiteral("#connection");
-        FStatusAuthSelect->SetState(TDataState::Idle);
-    }
+    SetWaitState(0);
+    const QString errors = outcome.Errors;
     if (!errors.isEmpty()) {
         MakeError(errors);
         ButtonCancelClick();
