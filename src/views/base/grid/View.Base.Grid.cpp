@@ -43,6 +43,7 @@ struct TTranslateDefault
 constexpr TTranslateDefault BaseGridTexts[] = {
     {"base_grid_title", "ТАБЛИЦА ДАННЫХ"},
     {"base_grid_error_export_to_excel", "Не удается выгрузить в Excel"},
+    {"base_grid_error_list", "Не удается загрузить список"},
     {"base_grid_menu_sort_asc", "Сортировка от А до Я"},
     {"base_grid_menu_sort_date_asc", "Сортировка от старых к новым"},
     {"base_grid_menu_sort_number_asc", "Сортировка от минимального к максимальному"},
@@ -267,6 +268,8 @@ void TViewBaseGrid::InitializeView()
     }
     EnableMouseWheel();
     RegisterGridColumns();
+    // The registered columns show at once; stored settings only rearrange them.
+    ApplyColumnsToGrid(0);
     ClearFilters();
 }
 
