@@ -6,6 +6,7 @@
 // its list filter. The screens state what they show and nothing else.
 #include "controllers/Controller.Broker.Entity.h"
 #include "core/Core.Common.h"
+#include "core/Core.Strings.h"
 #include "core/Model.BaseList.h"
 #include "fake_service/FakeService.h"
 #include "filters/Filter.ListBase.h"

@@ -66,7 +66,7 @@ TEST_F(CardTest, SavingANewRecordAddsItAndTheCardHoldsItsId)
     Settle();
     EXPECT_TRUE(Sent("GET", "/gadgets/**").isEmpty()) << "a new record loads nothing";
     EXPECT_FALSE(card->ButtonDelete->isVisibleTo(card));
-    QTest::keyClicks(card->EditTitle, QStringLiteral("Лампа"));
+    QTest::keyClicks(card->EditTitle, QStringLiteral("Lamp"));
     QTest::keyClicks(card->EditCode, QStringLiteral("L-1"));
     QTest::keyClicks(card->EditPrice, QStringLiteral("12,5"));
     EXPECT_TRUE(card->IsModified());
@@ -78,10 +78,10 @@ TEST_F(CardTest, SavingANewRecordAddsItAndTheCardHoldsItsId)
     EXPECT_EQ(SentKeys("POST", "/gadgets", &sent),
               QStringList({QStringLiteral("code"), QStringLiteral("is_active"), QStringLiteral("price"),
                            QStringLiteral("title")}));
-    EXPECT_EQ(sent[u"title"].Text(), QStringLiteral("Лампа"));
+    EXPECT_EQ(sent[u"title"].Text(), QStringLiteral("Lamp"));
     EXPECT_EQ(sent[u"price"].Text(), QStringLiteral("12.5"));
     EXPECT_EQ(card->EntityId(), 13);
-    EXPECT_EQ(card->Record().Title(), QStringLiteral("Лампа"));
+    EXPECT_EQ(card->Record().Title(), QStringLiteral("Lamp"));
     EXPECT_TRUE(card->ButtonDelete->isVisibleTo(card));
     EXPECT_FALSE(card->IsModified());
     EXPECT_TRUE(FHost.Popups.isEmpty());

@@ -85,7 +85,7 @@ TEST_F(GridBoundTest, TypingInAHeaderFilterAsksOnceAfterThePause)
     EXPECT_EQ(Cell(view, QStringLiteral("title"), 0), QStringLiteral("Gadget 007"));
 
     // Leaving the edit afterwards asks for nothing new.
-    emit edit->editingFinished();
+    Q_EMIT edit->editingFinished();
     Step(1);
     EXPECT_EQ(ListQueries().size(), 1);
 }
@@ -127,9 +127,11 @@ TEST_F(GridBoundTest, ARefusalShowsTheErrorAndKeepsTheRows)
     EXPECT_EQ(view->GetCurrentPage(), 1);
 
     FHost.Popups.clear();
-    FService.AddFault("GET", "/gadgets", FakeFault::Drop(), 1);
+    // Every attempt dropped.
+    FService.AddFault("GET", "/gadgets", FakeFault::Drop());
     QTest::mouseClick(view->Button1Page, Qt::LeftButton);
     Settle();
+    FService.ClearFaults();
     EXPECT_EQ(FHost.Popups, QStringList{QStringLiteral("Отсутствует соединение с Интернет.")});
     EXPECT_EQ(Cell(view, QStringLiteral("title"), 0), QStringLiteral("Gadget 001"));
 }

@@ -27,9 +27,7 @@ TViewBaseCard::TViewBaseCard(TBroker *ABroker) : TViewBase(ABroker)
 
 void TViewBaseCard::CreateComponents()
 {
-    PanelArea = MakeChild<QFrame>(Container(), "PanelArea");
-    SetStyleName(PanelArea, QStringLiteral("panelareastyle"));
-    Place(PanelArea, TAlignLayout::Client, QMargins(20, 10, 20, 10), 0, 0);
+    PanelArea = MakePanelArea(Container());
     LabelTitle = MakeChild<QLabel>(PanelArea, "LabelTitle");
     SetStyleName(LabelTitle, QStringLiteral("labeltitlestyle"));
     LabelTitle->setWordWrap(false);
@@ -67,6 +65,15 @@ QWidget *TViewBaseCard::AddFieldRow(const QString &ATitle, QWidget *AEditor)
 }
 
 std::int64_t TViewBaseCard::EntityId() const { return RecordId(); }
+
+TStatusOutcome TViewBaseCard::WaitLoad() { return {}; }
+TStatusOutcome TViewBaseCard::WaitSave() { return {}; }
+TStatusOutcome TViewBaseCard::WaitCheck(bool &AIsUsed)
+{
+    AIsUsed = false;
+    return {};
+}
+TStatusOutcome TViewBaseCard::WaitDelete() { return {}; }
 
 bool TViewBaseCard::IsModified() const
 {
@@ -121,6 +128,9 @@ void TViewBaseCard::AfterSwitchToView()
 void TViewBaseCard::ResizeView()
 {
     TViewBase::ResizeView();
+    for (QPushButton *button : {ButtonSave, ButtonDelete})
+        UpdateButtonWidth(button, 8, QStringLiteral("WW"));
+    RealignChildren(LayoutButtons);
     RealignChildren(LayoutFields);
 }
 

@@ -104,19 +104,19 @@ protected:
     // Every editor from the record.
     void ShowEntity();
 
-    // ---- the task side (TViewCardOf) ----
-    virtual std::int64_t RecordId() const = 0;
+    // ---- the task side (TViewCardOf); the defaults hold no record ----
+    virtual std::int64_t RecordId() const { return -1; }
     // An empty record with no id.
-    virtual void ClearRecord() = 0;
-    virtual void StartLoad(std::int64_t AId) = 0;
-    virtual void StartSave(bool AIsNew, const QString &AMask) = 0;
-    virtual void StartCheck(std::int64_t AId) = 0;
-    virtual void StartDelete(std::int64_t AId) = 0;
+    virtual void ClearRecord() {}
+    virtual void StartLoad(std::int64_t AId) { Q_UNUSED(AId) }
+    virtual void StartSave(bool AIsNew, const QString &AMask) { Q_UNUSED(AIsNew) Q_UNUSED(AMask) }
+    virtual void StartCheck(std::int64_t AId) { Q_UNUSED(AId) }
+    virtual void StartDelete(std::int64_t AId) { Q_UNUSED(AId) }
     // Load and save copy the record the service returned.
-    virtual TStatusOutcome WaitLoad() = 0;
-    virtual TStatusOutcome WaitSave() = 0;
-    virtual TStatusOutcome WaitCheck(bool &AIsUsed) = 0;
-    virtual TStatusOutcome WaitDelete() = 0;
+    virtual TStatusOutcome WaitLoad();
+    virtual TStatusOutcome WaitSave();
+    virtual TStatusOutcome WaitCheck(bool &AIsUsed);
+    virtual TStatusOutcome WaitDelete();
     // After a loaded or saved record is shown.
     virtual void AfterShowRecord() {}
 

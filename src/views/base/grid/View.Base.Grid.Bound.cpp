@@ -8,6 +8,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 CORVANTA_VIEW_CLASS_IMPL(TViewBaseGridBound, TViewBaseGrid)
 
 namespace {
@@ -29,6 +31,14 @@ TValueType ValueTypeOf(TGridValueKind AKind)
 } // namespace
 
 TViewBaseGridBound::TViewBaseGridBound(TBroker *ABroker) : TViewBaseGrid(ABroker) {}
+
+const std::vector<TGridColumnDef> &TViewBaseGridBound::ColumnDefs() const
+{
+    static const std::vector<TGridColumnDef> none;
+    return none;
+}
+
+TStatusOutcome TViewBaseGridBound::WaitListRetrieve() { return {}; }
 
 void TViewBaseGridBound::InitializeView()
 {

@@ -66,13 +66,13 @@ public:
     void MakeError(const QString &AErrorCodes) override;
 
 protected:
-    // ---- what the binding answers ----
-    virtual const std::vector<TGridColumnDef> &ColumnDefs() const = 0;
-    virtual int ListCount() const = 0;
+    // ---- what the binding answers (TViewGridOf); the defaults show nothing ----
+    virtual const std::vector<TGridColumnDef> &ColumnDefs() const;
+    virtual int ListCount() const { return 0; }
     // Starts the list task for the page, page size, filters and sort above.
-    virtual void StartListRetrieve() = 0;
+    virtual void StartListRetrieve() {}
     // One look at the running retrieve: its list is copied over on success.
-    virtual TStatusOutcome WaitListRetrieve() = 0;
+    virtual TStatusOutcome WaitListRetrieve();
     // The message of a refused or failed list ("#list").
     virtual QString ListErrorText() const;
 };

@@ -102,9 +102,7 @@ QString TViewBaseGrid::TranslateDefault(const QString &AKey) const
 
 void TViewBaseGrid::CreateComponents()
 {
-    PanelArea = MakeChild<QFrame>(Container(), "PanelArea");
-    SetStyleName(PanelArea, QStringLiteral("panelareastyle"));
-    Place(PanelArea, TAlignLayout::Client, QMargins(20, 10, 20, 10), 0, 0);
+    PanelArea = MakePanelArea(Container());
     LayoutArea = MakeChild<QWidget>(PanelArea, "LayoutArea");
     Place(LayoutArea, TAlignLayout::Client, QMargins(10, 0, 10, 0), 0, 0);
     LayoutHeader = MakeChild<QWidget>(LayoutArea, "LayoutHeader");
