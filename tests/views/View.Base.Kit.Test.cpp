@@ -74,9 +74,12 @@ TEST_F(KitTest, ThePickerListsFiltersAndPicks)
 
 TEST_F(KitTest, TheListScreenAndTheCardRenderWhole)
 {
-    Open<TViewGadgets>();
+    auto *list = Open<TViewGadgets>();
     Settle();
     EXPECT_EQ(FView->size(), QSize(1280, 800));
+    // Made with painting held, as the main window makes it: the pages bar paints again.
+    EXPECT_TRUE(list->LayoutPages->updatesEnabled());
+    EXPECT_TRUE(list->Button0Page->isVisible());
     EXPECT_EQ(CutControls(), QStringList());
     Shoot(QStringLiteral("gadgets-list.png"));
 

@@ -46,6 +46,8 @@ void TViewBaseGridBound::InitializeView()
     // Header typing, sort clicks and cleared filters ask for the list through
     // the periodic retrieve.
     SetIsPeriodicallyDataRetrieveEnabled(true);
+    // The footer is a screen's own band: hidden until a screen fills it.
+    SetIsFooterVisible(false);
 }
 
 void TViewBaseGridBound::RegisterGridColumns()

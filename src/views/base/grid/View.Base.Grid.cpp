@@ -558,9 +558,13 @@ void TViewBaseGrid::AttachHeaderContainer(TGridColumn *AColumn, int ACol)
 
 void TViewBaseGrid::StyleHeaderControls(TGridColumn *AColumn)
 {
-    if (QLabel *title = AColumn->HeaderTitle()) {
+    QLabel *title = AColumn->HeaderTitle();
+    if (title) {
         SetStyleName(title, QStringLiteral("labelgridheaderstyle"));
         title->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        // The screen's font came after the title was measured: fit it again,
+        // so no line is cut at the bottom.
+        title->resize(title->width(), title->sizeHint().height());
     }
     for (QPushButton *button : {AColumn->HeaderButton1(), AColumn->HeaderButton2()}) {
         if (!button)
@@ -579,6 +583,8 @@ void TViewBaseGrid::StyleHeaderControls(TGridColumn *AColumn)
     }
     if (QToolButton *filter = AColumn->HeaderButtonFilter())
         InitializeButtonFilter(filter);
+    if (title)
+        SetColumnHeaderTitle(AColumn->Code(), title->text());
     if (QWidget *container = AColumn->HeaderContainer())
         RealignChildren(container);
 }
