@@ -2,6 +2,7 @@
 
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Logging.h"
+#include "core/Core.StatusWatch.h"
 
 namespace {
 
@@ -129,16 +130,8 @@ void StartFindLocales(TBroker *ABroker, const std::shared_ptr<TStatusFindLocales
 
 void ApplyFindLocales(TStatusFindLocales &AStatus)
 {
-    const TDataState state = AStatus.State();
-    if (state != TDataState::Success && state != TDataState::Failed)
-        return;
-    TObjectLock lock(AStatus);
-    if (!lock)
-        return;
-    if (AStatus.State() == TDataState::Success)
-    {
+    WatchStatus(&AStatus, QString(), [&AStatus] {
         const TLocales locales = AStatus.Locales();
         TLocaleManager::SetLocales(&locales);
-    }
-    AStatus.SetState(TDataState::Idle);
+    });
 }

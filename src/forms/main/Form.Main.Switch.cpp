@@ -11,6 +11,7 @@
 #include "models/auth/Model.Auth.h"
 #include "models/users/Model.RoleRight.h"
 #include "models/users/Model.User.h"
+#include "views/base/View.Base.Host.h"
 #include "views/base/View.Registrations.h"
 
 #include <QEvent>
@@ -162,20 +163,15 @@ void TFormMain::ViewCreate(RViewBase AClass, TViewBase *&AView)
 {
     if (AView || !AClass)
         return;
-    AView = AClass->Create(FRectangleView, FBroker.get());
-    FRectangleView->addWidget(AView);
-    AView->SetIsInitialized(true);
-    AView->SetBaseFontName(FBaseFontName);
-    AView->SetBaseFontSize(FBaseFontSize);
-    AView->SetLocale(FLocale);
-    AView->SetTheme(FTheme);
-    AView->SetScale(FScale);
-    AView->InitializeView();
-    AView->setUpdatesEnabled(false);
-    AView->ApplyScreenOptions();
-    AView->ApplyDefaultValues();
-    AView->SetConfig(FAppConfig->GetViewConfig(AClass->ClassName()));
-    AView->setUpdatesEnabled(true);
+    TViewLook look;
+    look.BaseFontName = FBaseFontName;
+    look.BaseFontSize = FBaseFontSize;
+    look.Locale = FLocale;
+    look.Theme = FTheme;
+    look.Scale = FScale;
+    AView = CreateHostedView(AClass, FRectangleView, FBroker.get(), look,
+                             FAppConfig->GetViewConfig(AClass->ClassName()),
+                             [this](TViewBase *ANew) { FRectangleView->addWidget(ANew); });
 }
 
 RViewBase TFormMain::CurrentRView() const
@@ -312,24 +308,8 @@ void TFormMain::ShowCurrentView(RViewBase APrevRView)
     TViewBase *view = FBookmarks->GetView(FBookmarks->CurrentRView());
     if (!view)
         return;
-    if (!IsViewHelp(APrevRView))
-        view->SetPrevView(APrevRView);
-    view->SetConfig(FAppConfig->GetViewConfig(view->ClassName()));
-    view->BeforeSwitchToView();
-    view->DisableResizeEvent();
-    try {
-        view->resize(FRectangleView->size());
-    } catch (...) {
-        view->EnableResizeEvent();
-        throw;
-    }
-    view->EnableResizeEvent();
-    view->ResizeView();
-    FRectangleView->setCurrentWidget(view);
-    view->show();
-    if (!view->IsInitialized())
-        view->SetIsInitialized(true);
-    view->AfterSwitchToView();
+    SwitchToHostedView(view, APrevRView, FAppConfig->GetViewConfig(view->ClassName()), FRectangleView->size(),
+                       [this, view] { FRectangleView->setCurrentWidget(view); });
     FBookmarkSelector->UpdateCard(FBookmarks->ActiveIndex(), view->BookmarkTitle());
     FRectangleMenu->setVisible(view->IsMenuVisible());
     FRectangleControlBar->setVisible(view->IsControlBarVisible());

@@ -5,6 +5,7 @@
 #include "forms/main/Form.Main.h"
 #include "controllers/locale/Controller.Locale.h"
 #include "core/Model.UpdaterFile.h"
+#include "core/Core.StatusWatch.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -104,18 +105,11 @@ void TFormMain::ConsumeUpdaterState()
 {
     if (!FUpdaterFiles)
         return;
-    TDataState state = TDataState::Idle;
-    {
-        TObjectLock lock(*FUpdaterFiles);
-        if (!lock)
-            return;
-        state = FUpdaterFiles->State();
-        if (state != TDataState::Success && state != TDataState::Failed)
-            return;
-        FUpdaterFiles->SetState(TDataState::Idle);
-    }
+    const TStatusOutcome outcome = WatchStatus(FUpdaterFiles.get(), QString());
+    if (!outcome.IsDone())
+        return;
     HideShadow(true);
-    if (state == TDataState::Failed) {
+    if (outcome.IsFailed()) {
         StartPopupMessage(QStringLiteral("Не удается обновить приложение."), QStringLiteral("TFormMain.Updater"),
                           TPopupMessageType::Error);
         return;

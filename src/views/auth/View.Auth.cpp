@@ -9,6 +9,7 @@
 #include "core/Core.Logging.h"
 #include "core/Core.Strings.h"
 #include "helpers/Helper.Align.h"
+#include "core/Core.StatusWatch.h"
 #include "models/auth/Model.Auth.h"
 #include "models/users/Model.Role.h"
 #include "models/users/Model.User.h"
@@ -64,18 +65,6 @@ QString AuthSelectCaption(const TUser &AUser)
     if (!AUser.Company().isEmpty())
         caption += AUser.Company();
     return caption;
-}
-
-// Whether a failed sign-in or choice was the service refusing these
-// credentials (any definite answer short of a failure of the service itself)
-// rather than no usable answer: no reply, an unreadable one, or a 5xx.
-bool AuthIsRefusal(const TRemoteData &AStatus)
-{
-    if (AStatus.RemoteState() != TRemoteDataState::Success)
-        return false;
-    bool isCode = false;
-    const int code = AStatus.RemoteError().toInt(&isCode);
-    return !isCode || code < 500;
 }
 
 int AuthSelectNeeded(int ARows)
@@ -459,21 +448,12 @@ void TViewAuth::ScreenTasks(RViewBase &ANewView)
 void TViewAuth::WaitAuth()
 {
     TAuth &auth = Broker()->Auth();
-    const TDataState state = auth.State();
-    if (state != TDataState::Success && state != TDataState::Failed)
-        return;
     const std::uint16_t waitState = GetWaitState();
     QString errors;
     std::unique_ptr<TRole> role;
     bool isSelect = false;
-    {
-        TObjectLock lock(auth);
-        if (!lock)
-            return;
-        SetWaitState(0);
-        if (auth.State() == TDataState::Failed) {
-            errors = AuthIsRefusal(auth) ? QStringLiteral("#auth") : QStringLiteral("#connection");
-        } else if (waitState == AuthWaitSignInAgain || auth.Registrations().Count() < 2) {
+    const TStatusOutcome outcome = WatchStatus(&auth, QString(), [&] {
+        if (waitState == AuthWaitSignInAgain || auth.Registrations().Count() < 2) {
             const TUser &user = auth.User();
             if (user.RoleId() < 0) {
                 errors = QStringLiteral("#auth");
@@ -485,8 +465,14 @@ void TViewAuth::WaitAuth()
         } else {
             isSelect = true;
         }
-        auth.SetState(TDataState::Idle);
-    }
+    });
+    if (!outcome.IsDone())
+        return;
+    SetWaitState(0);
+    // A refused sign-in says so without the service's code; a failure of
+    // the service itself reads as no connection.
+    if (outcome.IsFailed())
+        errors = outcome.IsRefusal() ? QStringLiteral("#auth") : QStringLiteral("#connection");
     if (!errors.isEmpty())
         MakeError(errors);
     if (role) {
@@ -507,22 +493,15 @@ void TViewAuth::WaitAuth()
 
 void TViewAuth::WaitUserRole(RViewBase &ANewView)
 {
-    const TDataState state = FStatusUserRoleRetrieve->State();
-    if (state != TDataState::Success && state != TDataState::Failed)
-        return;
     bool isDone = false;
-    {
-        TObjectLock lock(*FStatusUserRoleRetrieve);
-        if (!lock)
-            return;
-        SetWaitState(0);
-        if (FStatusUserRoleRetrieve->State() == TDataState::Success) {
-            TRole &brokerRole = Broker()->Role();
-            isDone = brokerRole.Assign(&FStatusUserRoleRetrieve->Entity()) == 0;
-            brokerRole.SetState(TDataState::Idle);
-        }
-        FStatusUserRoleRetrieve->SetState(TDataState::Idle);
-    }
+    const TStatusOutcome outcome = WatchStatus(FStatusUserRoleRetrieve.get(), QString(), [&] {
+        TRole &brokerRole = Broker()->Role();
+        isDone = brokerRole.Assign(&FStatusUserRoleRetrieve->Entity()) == 0;
+        brokerRole.SetState(TDataState::Idle);
+    });
+    if (!outcome.IsDone())
+        return;
+    SetWaitState(0);
     if (!isDone)
         MakeError(QStringLiteral("#connection"));
     else if (RViewBase next = FindViewClass(QStringLiteral("TViewMainV2")))
@@ -554,21 +533,13 @@ void TViewAuth::ButtonSelectClick(QObject *ASender)
 
 void TViewAuth::WaitAuthSelect()
 {
-    const TDataState state = FStatusAuthSelect->State();
-    if (state != TDataState::Success && state != TDataState::Failed)
+    const TStatusOutcome outcome = WatchStatus(FStatusAuthSelect.get(), QStringLiteral("#auth"));
+    if (!outcome.IsDone())
         return;
+    SetWaitState(0);
     QString errors;
-    {
-        TObjectLock lock(*FStatusAuthSelect);
-        if (!lock)
-            return;
-        SetWaitState(0);
-        if (FStatusAuthSelect->State() == TDataState::Failed)
-            errors = AuthIsRefusal(*FStatusAuthSelect)
-                         ? QStringLiteral("#auth[") + FStatusAuthSelect->RemoteError() + u']'
-                         : QStringLiteral("#connection");
-        FStatusAuthSelect->SetState(TDataState::Idle);
-    }
+    if (outcome.IsFailed())
+        errors = outcome.IsRefusal() ? outcome.Errors : QStringLiteral("#connection");
     if (!errors.isEmpty()) {
         MakeError(errors);
         ButtonCancelClick();

@@ -1,4 +1,5 @@
 #include "views/base/View.Base.AuthRole.h"
+#include "core/Core.StatusWatch.h"
 #include "controllers/Controller.Broker.h"
 #include "controllers/clientsystem/Controller.ClientSystem.h"
 #include "controllers/role/Controller.Role.h"
@@ -85,30 +86,17 @@ void TViewBaseAuthRole::WaitAuthRoleRetrieve(const TFinishProc &AFinishProc)
 {
     const QString tag = RetrieveClassName(StaticClassName(), ClassName()) + QStringLiteral(".WaitAuthRoleRetrieve");
     try {
-        const TDataState state = FStatusAuthRoleRetrieve->State();
-        if (state != TDataState::Success && state != TDataState::Failed)
+        const TStatusOutcome outcome = WatchStatus(FStatusAuthRoleRetrieve.get(), QStringLiteral("#role"), [this] {
+            SetAuthRole(&FStatusAuthRoleRetrieve->Entity());
+            FStatusAuthRoleRetrieve->Entity().Clear();
+        });
+        if (!outcome.IsDone())
             return;
         SetWaitState(0);
-        bool isSuccess = false;
-        FAuthRole->Clear();
-        QString errors;
-        {
-            TObjectLock lock(*FStatusAuthRoleRetrieve);
-            if (lock) {
-                if (FStatusAuthRoleRetrieve->State() == TDataState::Failed) {
-                    // A refusal came from the service: say so, not "no connection".
-                    const QString code = FStatusAuthRoleRetrieve->RemoteError();
-                    errors = FStatusAuthRoleRetrieve->RemoteState() == TRemoteDataState::Success && !code.isEmpty()
-                                 ? QStringLiteral("#role[") + code + u']'
-                                 : QStringLiteral("#connection");
-                } else {
-                    isSuccess = true;
-                    SetAuthRole(&FStatusAuthRoleRetrieve->Entity());
-                    FStatusAuthRoleRetrieve->Entity().Clear();
-                }
-                FStatusAuthRoleRetrieve->SetState(TDataState::Idle);
-            }
-        }
+        const bool isSuccess = outcome.IsSuccess();
+        if (!isSuccess)
+            FAuthRole->Clear();
+        const QString errors = outcome.Errors;
         if (!errors.isEmpty())
             MakeError(errors);
         RoleChanged(FAuthRole.get());

@@ -7,6 +7,7 @@
 #include "views/base/View.Base.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QWidget>
@@ -57,6 +58,15 @@ inline void PlaceAt(QWidget *AControl, int &AX)
     AControl->move(AX + margins.left(), AControl->y());
     AControl->show();
     AX += margins.left() + AControl->width() + margins.right();
+}
+
+// The framed area a list screen or a card puts everything in, filling AContainer.
+inline QFrame *MakePanelArea(QWidget *AContainer)
+{
+    auto *panel = MakeChild<QFrame>(AContainer, "PanelArea");
+    SetStyleName(panel, QStringLiteral("panelareastyle"));
+    Place(panel, TAlignLayout::Client, QMargins(20, 10, 20, 10), 0, 0);
+    return panel;
 }
 
 // The 14-point heading that tops a picker dialog, docked first at the top.

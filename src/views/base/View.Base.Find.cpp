@@ -1,4 +1,5 @@
 #include "views/base/View.Base.Find.h"
+#include "core/Core.StatusWatch.h"
 
 #include "views/base/View.Base.Build.h"
 #include "core/Core.Common.h"
@@ -481,40 +482,21 @@ void TViewBaseFind::ClearList() { LabelDescription->clear(); }
 void TViewBaseFind::WaitListRetrieve()
 {
     TRemoteData *status = GetStatusListRetrieve();
-    if (status) {
-        const TDataState state = status->State();
-        if (state == TDataState::Success) {
-            {
-                TObjectLock lock(*status);
-                if (!lock)
-                    return;
-                status->SetState(TDataState::Idle);
-                AssignListRetrieve();
-            }
-            TUpdateBracket bracket(this);
-            UpdateGridRows();
-            UpdateSelection();
-            UpdatePages();
-        } else if (state == TDataState::Failed) {
-            QString errors;
-            {
-                TObjectLock lock(*status);
-                if (!lock)
-                    return;
-                errors = status->RemoteState() == TRemoteDataState::Success
-                             ? QStringLiteral("#list[") + status->RemoteError() + u']'
-                             : QStringLiteral("#connection");
-                status->SetState(TDataState::Idle);
-            }
-            MakeError(errors);
-            SetSelectedItemId(-1);
-            SetSelectedItemCode(QString());
-            ClearList();
-            TUpdateBracket bracket(this);
-            ClearGridRows();
-            LayoutPages->hide();
-            RealignChildren(Container());
-        }
+    const TStatusOutcome outcome = WatchStatus(status, QStringLiteral("#list"), [this] { AssignListRetrieve(); });
+    if (outcome.IsSuccess()) {
+        TUpdateBracket bracket(this);
+        UpdateGridRows();
+        UpdateSelection();
+        UpdatePages();
+    } else if (outcome.IsFailed()) {
+        MakeError(outcome.Errors);
+        SetSelectedItemId(-1);
+        SetSelectedItemCode(QString());
+        ClearList();
+        TUpdateBracket bracket(this);
+        ClearGridRows();
+        LayoutPages->hide();
+        RealignChildren(Container());
     }
     if (!status || status->State() != TDataState::Waiting) {
         HideWait();

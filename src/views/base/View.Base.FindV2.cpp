@@ -1,4 +1,5 @@
 #include "views/base/View.Base.FindV2.h"
+#include "core/Core.StatusWatch.h"
 
 #include "components/Component.Controls.h"
 #include "core/Core.Common.Json.h"
@@ -538,37 +539,24 @@ void TViewBaseFindV2::StartListRetrieve(int APage, int APerPage)
 
 void TViewBaseFindV2::WaitListRetrieve()
 {
-    TRemoteData *status = GetStatusListRetrieve();
-    if (!status)
-        return;
-    const TDataState state = status->State();
-    if (state != TDataState::Success && state != TDataState::Failed)
-        return;
-    {
-        TObjectLock lock(*status);
-        if (!lock)
-            return;
-        if (status->State() == TDataState::Failed) {
-            if (status->RemoteState() == TRemoteDataState::Success)
-                MakeError(QStringLiteral("#list_retrieve[") + status->RemoteError() + u']');
-            else
-                MakeError(QStringLiteral("#connection"));
-            ClearGrid(true);
-            FSelectedPage = 1;
-            LayoutPages->hide();
-            UpdatePages();
-        } else if (status->State() == TDataState::Success) {
-            AssignListRetrieve();
-            FillGrid(true);
-            VertScrollBoxSelected->hide();
-            PlaceAbove(LayoutPages, LayoutButtons);
-            UpdatePages();
-            if (GetIsMultiSelect())
-                PlaceAbove(VertScrollBoxSelected, LayoutPages);
-        }
-        status->SetState(TDataState::Idle);
+    const TStatusOutcome outcome =
+        WatchStatus(GetStatusListRetrieve(), QStringLiteral("#list_retrieve"), [this] { AssignListRetrieve(); });
+    if (outcome.IsFailed()) {
+        MakeError(outcome.Errors);
+        ClearGrid(true);
+        FSelectedPage = 1;
+        LayoutPages->hide();
+        UpdatePages();
+    } else if (outcome.IsSuccess()) {
+        FillGrid(true);
+        VertScrollBoxSelected->hide();
+        PlaceAbove(LayoutPages, LayoutButtons);
+        UpdatePages();
+        if (GetIsMultiSelect())
+            PlaceAbove(VertScrollBoxSelected, LayoutPages);
     }
-    UpdateWait();
+    if (outcome.IsDone())
+        UpdateWait();
 }
 
 void TViewBaseFindV2::EditFilterTyping()

@@ -43,6 +43,7 @@ struct TTranslateDefault
 constexpr TTranslateDefault BaseGridTexts[] = {
     {"base_grid_title", "ТАБЛИЦА ДАННЫХ"},
     {"base_grid_error_export_to_excel", "Не удается выгрузить в Excel"},
+    {"base_grid_error_list", "Не удается загрузить список"},
     {"base_grid_menu_sort_asc", "Сортировка от А до Я"},
     {"base_grid_menu_sort_date_asc", "Сортировка от старых к новым"},
     {"base_grid_menu_sort_number_asc", "Сортировка от минимального к максимальному"},
@@ -101,9 +102,7 @@ QString TViewBaseGrid::TranslateDefault(const QString &AKey) const
 
 void TViewBaseGrid::CreateComponents()
 {
-    PanelArea = MakeChild<QFrame>(Container(), "PanelArea");
-    SetStyleName(PanelArea, QStringLiteral("panelareastyle"));
-    Place(PanelArea, TAlignLayout::Client, QMargins(20, 10, 20, 10), 0, 0);
+    PanelArea = MakePanelArea(Container());
     LayoutArea = MakeChild<QWidget>(PanelArea, "LayoutArea");
     Place(LayoutArea, TAlignLayout::Client, QMargins(10, 0, 10, 0), 0, 0);
     LayoutHeader = MakeChild<QWidget>(LayoutArea, "LayoutHeader");
@@ -267,6 +266,8 @@ void TViewBaseGrid::InitializeView()
     }
     EnableMouseWheel();
     RegisterGridColumns();
+    // The registered columns show at once; stored settings only rearrange them.
+    ApplyColumnsToGrid(0);
     ClearFilters();
 }
 
@@ -557,9 +558,13 @@ void TViewBaseGrid::AttachHeaderContainer(TGridColumn *AColumn, int ACol)
 
 void TViewBaseGrid::StyleHeaderControls(TGridColumn *AColumn)
 {
-    if (QLabel *title = AColumn->HeaderTitle()) {
+    QLabel *title = AColumn->HeaderTitle();
+    if (title) {
         SetStyleName(title, QStringLiteral("labelgridheaderstyle"));
         title->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        // The screen's font came after the title was measured: fit it again,
+        // so no line is cut at the bottom.
+        title->resize(title->width(), title->sizeHint().height());
     }
     for (QPushButton *button : {AColumn->HeaderButton1(), AColumn->HeaderButton2()}) {
         if (!button)
@@ -578,6 +583,8 @@ void TViewBaseGrid::StyleHeaderControls(TGridColumn *AColumn)
     }
     if (QToolButton *filter = AColumn->HeaderButtonFilter())
         InitializeButtonFilter(filter);
+    if (title)
+        SetColumnHeaderTitle(AColumn->Code(), title->text());
     if (QWidget *container = AColumn->HeaderContainer())
         RealignChildren(container);
 }

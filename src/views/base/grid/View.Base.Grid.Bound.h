@@ -1,0 +1,78 @@
+#pragma once
+// TViewBaseGridBound: a list screen whose grid follows a column table and a
+// list task, so that a screen states what it shows, never how the rows get
+// there. The base registers one grid column per table row (title, width,
+// value type, a header filter edit where the row filters, a sort where it
+// has a sort key), fills the data rows from the rows' value getters, restarts
+// the list on header typing, sort and page clicks (periodic retrieve is on
+// from InitializeView), takes a finished retrieve over through the status
+// watcher and shows a refusal with MakeError("#list[...]"), keeping the rows
+// it had. The task side is a descendant's: TViewGridOf<TDecl>
+// (View.Base.Grid.Of.h) binds it to an engine declaration.
+#include "views/base/grid/View.Base.Grid.h"
+
+#include <QMap>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+struct TStatusOutcome;
+
+// How a cell shows its value: text as it is; numbers and money right-aligned
+// with the value kept for sorting and export; dates ("dd.mm.yyyy", the empty
+// date blank); a read-only check box.
+enum class TGridValueKind : std::uint8_t { Text, Number, Money, Date, Check };
+
+// One column of a bound list screen.
+struct TGridColumnDef
+{
+    QString Code;
+    QString Title;
+    double Width = 120;
+    TGridValueKind Kind = TGridValueKind::Text;
+    // The value of data row ARow (0-based) of the list on screen.
+    std::function<QVariant(int ARow)> Value;
+    // What the retrieve sorts by when this column is sorted; empty: no sort.
+    QString SortKey;
+    // A header filter edit whose text goes into the retrieve's filter.
+    bool IsFilter = false;
+    TGridColumnVisibility Visibility = TGridColumnVisibility::Changeable;
+};
+
+class TViewBaseGridBound : public TViewBaseGrid
+{
+    CORVANTA_VIEW_CLASS(TViewBaseGridBound)
+
+public:
+    explicit TViewBaseGridBound(TBroker *ABroker);
+
+    // What the next retrieve asks for: the header filters' trimmed texts by
+    // column code (empty ones left out) and the sorted column's key.
+    QMap<QString, QString> HeaderFilters() const;
+    QString SortKey() const;
+    bool IsSortAsc() const;
+    // The text a cell of AKind shows for AValue.
+    static QString CellText(TGridValueKind AKind, const QVariant &AValue);
+
+    // ---- from the bases ----
+    void InitializeView() override;
+    void RegisterGridColumns() override;
+    void FillGrid(bool AIsBeginUpdate) override;
+    // Stamps the retrieve and starts the list task for the selected page.
+    void StartDataRetrieve() override;
+    void ScreenTasks(RViewBase &ANewView) override;
+    using TViewBaseGrid::MakeError;
+    void MakeError(const QString &AErrorCodes) override;
+
+protected:
+    // ---- what the binding answers (TViewGridOf); the defaults show nothing ----
+    virtual const std::vector<TGridColumnDef> &ColumnDefs() const;
+    virtual int ListCount() const { return 0; }
+    // Starts the list task for the page, page size, filters and sort above.
+    virtual void StartListRetrieve() {}
+    // One look at the running retrieve: its list is copied over on success.
+    virtual TStatusOutcome WaitListRetrieve();
+    // The message of a refused or failed list ("#list").
+    virtual QString ListErrorText() const;
+};
