@@ -5,6 +5,7 @@
 #include "support/GadgetFamily.h"
 #include "support/ScreenFixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
