@@ -15,3 +15,5 @@ QString TrimLeft(const QString &s);
 QString TrimRight(const QString &s);
 // Trim without copying: a view of the same characters.
 QStringView TrimView(QStringView s);
+// 0 to 15 for 0-9, a-f, A-F; -1 for anything else.
+int HexDigitValue(QChar c);

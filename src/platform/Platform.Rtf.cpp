@@ -1,5 +1,7 @@
 #include "platform/Platform.Rtf.h"
 
+#include "core/Core.Strings.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -585,7 +587,7 @@ private:
         case u'\'': {
             int value = 0;
             for (int i = 0; i < 2; ++i) {
-                const int digit = FPos < size ? HexDigit(FText.at(FPos)) : -1;
+                const int digit = FPos < size ? HexDigitValue(FText.at(FPos)) : -1;
                 if (digit < 0)
                     return; // a broken escape says nothing
                 value = value * 16 + digit;
@@ -622,18 +624,6 @@ private:
     }
 
     static bool IsAsciiDigit(QChar AChar) { return AChar.unicode() >= u'0' && AChar.unicode() <= u'9'; }
-
-    static int HexDigit(QChar AChar)
-    {
-        const char16_t c = AChar.unicode();
-        if (c >= u'0' && c <= u'9')
-            return c - u'0';
-        if (c >= u'a' && c <= u'f')
-            return c - u'a' + 10;
-        if (c >= u'A' && c <= u'F')
-            return c - u'A' + 10;
-        return -1;
-    }
 
     bool EnterDestination(const QString &AWord)
     {

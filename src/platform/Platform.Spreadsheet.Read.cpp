@@ -3,6 +3,8 @@
 #include "platform/Platform.Spreadsheet.h"
 #include "platform/Platform.Spreadsheet.Xls.h"
 
+#include "core/Core.Strings.h"
+
 #include <QFile>
 #include <QHash>
 #include <QStringList>
@@ -22,18 +24,6 @@ constexpr int MaxCols = 16384;
     throw ESpreadsheetError(AMessage);
 }
 
-int HexValue(QChar AChar)
-{
-    const char16_t c = AChar.unicode();
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
 // Cell texts carry what XML cannot as "_xHHHH_" (a literal "_x" as "_x005F_x").
 QString DecodeEscapes(const QString &AText)
 {
@@ -45,7 +35,7 @@ QString DecodeEscapes(const QString &AText)
         if (AText[i] == u'_' && i + 6 < AText.size() && AText[i + 1] == u'x' && AText[i + 6] == u'_') {
             int code = 0;
             for (qsizetype k = i + 2; k < i + 6 && code >= 0; ++k)
-                code = HexValue(AText[k]) < 0 ? -1 : code * 16 + HexValue(AText[k]);
+                code = HexDigitValue(AText[k]) < 0 ? -1 : code * 16 + HexDigitValue(AText[k]);
             if (code >= 0) {
                 result += QChar(char16_t(code));
                 i += 6;
@@ -214,18 +204,8 @@ private:
         Fail(QStringLiteral("The part %1 is damaged.").arg(AName));
     }
 
-    quint16 U16(qsizetype AAt) const
-    {
-        quint16 v = 0;
-        std::memcpy(&v, FData.constData() + AAt, 2);
-        return v;
-    }
-    quint32 U32(qsizetype AAt) const
-    {
-        quint32 v = 0;
-        std::memcpy(&v, FData.constData() + AAt, 4);
-        return v;
-    }
+    quint16 U16(qsizetype AAt) const { return LittleEndianAt<quint16>(FData, AAt); }
+    quint32 U32(qsizetype AAt) const { return LittleEndianAt<quint32>(FData, AAt); }
 
     void ReadDirectory()
     {

@@ -62,18 +62,8 @@ private:
         std::vector<quint32> Sectors; // streams: in the mini stream when small
     };
 
-    quint16 U16(qsizetype AAt) const
-    {
-        quint16 v = 0;
-        std::memcpy(&v, FData.constData() + AAt, 2);
-        return v;
-    }
-    quint32 U32(qsizetype AAt) const
-    {
-        quint32 v = 0;
-        std::memcpy(&v, FData.constData() + AAt, 4);
-        return v;
-    }
+    quint16 U16(qsizetype AAt) const { return LittleEndianAt<quint16>(FData, AAt); }
+    quint32 U32(qsizetype AAt) const { return LittleEndianAt<quint32>(FData, AAt); }
     qsizetype SectorOffset(quint32 ASector) const { return qsizetype(ASector + 1) * FSectorSize; }
 
     void ReadHeader()
@@ -297,24 +287,9 @@ public:
 private:
     static quint64 Key(unsigned ARow, unsigned ACol) { return (quint64(ARow) << 32) | ACol; }
 
-    quint16 U16(qsizetype AAt) const
-    {
-        quint16 v = 0;
-        std::memcpy(&v, FStream.constData() + AAt, 2);
-        return v;
-    }
-    quint32 U32(qsizetype AAt) const
-    {
-        quint32 v = 0;
-        std::memcpy(&v, FStream.constData() + AAt, 4);
-        return v;
-    }
-    double F64(qsizetype AAt) const
-    {
-        double v = 0;
-        std::memcpy(&v, FStream.constData() + AAt, 8);
-        return v;
-    }
+    quint16 U16(qsizetype AAt) const { return LittleEndianAt<quint16>(FStream, AAt); }
+    quint32 U32(qsizetype AAt) const { return LittleEndianAt<quint32>(FStream, AAt); }
+    double F64(qsizetype AAt) const { return LittleEndianAt<double>(FStream, AAt); }
 
     // The records of one substream, from its BOF to its EOF (embedded ones skipped).
     template <typename F>

@@ -4,6 +4,14 @@
 #include "platform/Platform.Spreadsheet.h"
 
 #include <QByteArray>
+#include <QtEndian>
+
+// A little-endian number at a byte offset the caller has checked.
+template <typename T>
+T LittleEndianAt(const QByteArray &AData, qsizetype AAt)
+{
+    return qFromLittleEndian<T>(AData.constData() + AAt);
+}
 
 // The workbook stream ("Workbook", or "Book" of older writers) of a compound
 // file, after checking the header, the allocation tables, the directory

@@ -61,6 +61,12 @@ TSpreadsheet SampleSheet()
     return sheet;
 }
 
+bool WriteBytes(const QString &AFileName, const QByteArray &ABytes)
+{
+    QFile out(AFileName);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(ABytes) == ABytes.size();
+}
+
 QStringList FilesIn(const QString &AFolder)
 {
     return QDir(AFolder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -193,10 +199,7 @@ TEST(SpreadsheetTest, ReadsLegacyWorkbooks)
     QTemporaryDir dir;
     // Told apart by content, not by the name.
     const QString file = dir.filePath(QStringLiteral("legacy.xlsx"));
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(xls.Build());
-    out.close();
+    ASSERT_TRUE(WriteBytes(file, xls.Build()));
 
     const TSpreadsheet read = ReadSpreadsheet(file);
     EXPECT_EQ(read.SheetName(), QStringLiteral("Лист1"));
@@ -232,10 +235,7 @@ TEST(SpreadsheetTest, DatesReadExactlyAndRoundTrip)
         xls.AddDate(i, 0, cases[i].Serial);
     QTemporaryDir dir;
     const QString legacy = dir.filePath(QStringLiteral("dates.xls"));
-    QFile out(legacy);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(xls.Build());
-    out.close();
+    ASSERT_TRUE(WriteBytes(legacy, xls.Build()));
 
     TSpreadsheet sheet = ReadSpreadsheet(legacy);
     for (int i = 0; i < int(std::size(cases)); ++i) {
@@ -300,10 +300,7 @@ TEST(SpreadsheetTest, MalformedLegacyWorkbooksAreRefusedClearly)
             bytes.truncate(c.At);
         else
             bytes.replace(c.At, c.Bytes.size(), c.Bytes);
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(bytes);
-        out.close();
+        ASSERT_TRUE(WriteBytes(file, bytes));
         try {
             ReadSpreadsheet(file);
             ADD_FAILURE() << c.Name << ": read";
@@ -408,10 +405,7 @@ TEST(SpreadsheetTest, ReadingSomethingElseFails)
     };
     for (const auto &c : cases) {
         const QString file = dir.filePath(QString::fromLatin1(c.Name));
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(c.Content);
-        out.close();
+        ASSERT_TRUE(WriteBytes(file, c.Content));
         EXPECT_THROW(ReadSpreadsheet(file), ESpreadsheetError) << c.Name;
     }
     EXPECT_THROW(ReadSpreadsheet(dir.filePath(QStringLiteral("absent.xlsx"))), ESpreadsheetError);
