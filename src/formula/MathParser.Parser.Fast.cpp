@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <typeinfo>
 
@@ -290,6 +291,20 @@ enum TCallKind : std::uint8_t { ckPrefix, ckInfix, ckList, ckNone };
 // evaluation of references are left to the general way). Fixed is the result
 // type of the members that draw random numbers: they are never called early
 // to learn it.
+// A record bound to any member of the parser's mathematical method object,
+// or to one of Members of its method object.
+template <template <class> class TBinder, class TTarget>
+bool BoundToBuiltin(const TTarget &Target, const TCustomParser *P,
+                    std::initializer_list<typename TBinder<TMethod>::TMember> Members)
+{
+    if (const auto *binder = Target.template target<TBinder<TMathMethod>>())
+        return BoundTo<TMathMethod, TBinder<TMathMethod>>(Target, P, binder->Method);
+    for (const auto member : Members)
+        if (BoundTo<TMethod, TBinder<TMethod>>(Target, P, member))
+            return true;
+    return false;
+}
+
 bool CallableBuiltin(const TFunction &F, const TCustomParser *P, TValueType &Fixed)
 {
     Fixed = vtUnknown;
@@ -298,45 +313,30 @@ bool CallableBuiltin(const TFunction &F, const TCustomParser *P, TValueType &Fix
         return false;
     switch (m.MethodType) {
     case mtSingleParameter:
-        if (BoundTo<TMathMethod, TPrefixBinder<TMathMethod>>(m.BMethod, P, &TMathMethod::RandomMethod)) {
+        if (BoundTo<TMathMethod, TPrefixBinder<TMathMethod>>(m.BMethod, P, &TMathMethod::RandomMethod))
             Fixed = vtInteger;
-            return true;
-        }
-        if (const auto *b = m.BMethod.target<TPrefixBinder<TMathMethod>>())
-            return BoundTo<TMathMethod, TPrefixBinder<TMathMethod>>(m.BMethod, P, b->Method);
-        return BoundTo<TMethod, TPrefixBinder<TMethod>>(m.BMethod, P, &TMethod::SuccMethod) ||
-               BoundTo<TMethod, TPrefixBinder<TMethod>>(m.BMethod, P, &TMethod::PredMethod) ||
-               BoundTo<TMethod, TPrefixBinder<TMethod>>(m.BMethod, P, &TMethod::NotMethod);
+        return BoundToBuiltin<TPrefixBinder>(m.BMethod, P,
+                                             {&TMethod::SuccMethod, &TMethod::PredMethod, &TMethod::NotMethod});
     case mtDoubleParameter:
-        if (const auto *b = m.CMethod.target<TInfixBinder<TMathMethod>>())
-            return BoundTo<TMathMethod, TInfixBinder<TMathMethod>>(m.CMethod, P, b->Method);
-        return BoundTo<TMethod, TInfixBinder<TMethod>>(m.CMethod, P, &TMethod::AndMethod) ||
-               BoundTo<TMethod, TInfixBinder<TMethod>>(m.CMethod, P, &TMethod::OrMethod) ||
-               BoundTo<TMethod, TInfixBinder<TMethod>>(m.CMethod, P, &TMethod::XorMethod) ||
-               BoundTo<TMethod, TInfixBinder<TMethod>>(m.CMethod, P, &TMethod::ShlMethod) ||
-               BoundTo<TMethod, TInfixBinder<TMethod>>(m.CMethod, P, &TMethod::ShrMethod);
-    case mtParameterArray:
+        return BoundToBuiltin<TInfixBinder>(m.CMethod, P,
+                                            {&TMethod::AndMethod, &TMethod::OrMethod, &TMethod::XorMethod,
+                                             &TMethod::ShlMethod, &TMethod::ShrMethod});
+    case mtParameterArray: {
         if (m.Parameter.Kind != pkValue)
             return false;
-        if (BoundTo<TMathMethod, TListBinder<TMathMethod>>(m.DMethod, P, &TMathMethod::RandGMethod) ||
-            BoundTo<TMathMethod, TListBinder<TMathMethod>>(m.DMethod, P, &TMathMethod::RandomFromMethod)) {
+        const auto math = [&](TListBinder<TMathMethod>::TMember Member) {
+            return BoundTo<TMathMethod, TListBinder<TMathMethod>>(m.DMethod, P, Member);
+        };
+        if (math(&TMathMethod::RandGMethod) || math(&TMathMethod::RandomFromMethod))
             Fixed = vtDouble;
-            return true;
-        }
-        if (BoundTo<TMathMethod, TListBinder<TMathMethod>>(m.DMethod, P, &TMathMethod::RandomRangeMethod)) {
+        else if (math(&TMathMethod::RandomRangeMethod))
             Fixed = vtInteger;
-            return true;
-        }
-        if (const auto *b = m.DMethod.target<TListBinder<TMathMethod>>())
-            return BoundTo<TMathMethod, TListBinder<TMathMethod>>(m.DMethod, P, b->Method);
-        return BoundTo<TMethod, TListBinder<TMethod>>(m.DMethod, P, &TMethod::SameValueMethod) ||
-               BoundTo<TMethod, TListBinder<TMethod>>(m.DMethod, P, &TMethod::IsZeroMethod) ||
-               BoundTo<TMethod, TListBinder<TMethod>>(m.DMethod, P, &TMethod::EnsureRangeMethod);
+        return BoundToBuiltin<TListBinder>(m.DMethod, P,
+                                           {&TMethod::SameValueMethod, &TMethod::IsZeroMethod,
+                                            &TMethod::EnsureRangeMethod});
+    }
     case mtParameterless:
-        if (const auto *b = m.AMethod.target<TNoneBinder<TMathMethod>>())
-            return BoundTo<TMathMethod, TNoneBinder<TMathMethod>>(m.AMethod, P, b->Method);
-        return BoundTo<TMethod, TNoneBinder<TMethod>>(m.AMethod, P, &TMethod::TrueMethod) ||
-               BoundTo<TMethod, TNoneBinder<TMethod>>(m.AMethod, P, &TMethod::FalseMethod);
+        return BoundToBuiltin<TNoneBinder>(m.AMethod, P, {&TMethod::TrueMethod, &TMethod::FalseMethod});
     default:
         return false;
     }
