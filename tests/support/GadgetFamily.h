@@ -8,6 +8,7 @@
 #include "core/Core.Common.h"
 #include "core/Core.Strings.h"
 #include "core/Model.BaseList.h"
+#include "core/Model.Record.h"
 #include "fake_service/FakeService.h"
 #include "filters/Filter.ListBase.h"
 #include "views/base/View.Base.Card.Of.h"
@@ -19,57 +20,31 @@
 
 // ---- record, list, filter --------------------------------------------------
 
-class TGadget : public TRemoteData
+class TGadget : public TRecordOf<TGadget>
 {
     CORVANTA_DATA_CLASS(TGadget)
+    CORVANTA_FIELD(std::int64_t, Id, -1)
+    CORVANTA_FIELD(QString, Title, QString())
+    CORVANTA_FIELD(QString, Code, QString())
+    CORVANTA_FIELD(double, Price, 0)
+    CORVANTA_FIELD(bool, IsActive, false)
+    CORVANTA_FIELD(QString, Note, QString())
 
 public:
-    std::int64_t Id() const { return LockedRead(FId); }
-    void SetId(std::int64_t AValue) { LockedWrite(FId, AValue); }
-    QString Title() const { return LockedRead(FTitle); }
-    void SetTitle(const QString &AValue) { LockedWrite(FTitle, AValue); }
-    QString Code() const { return LockedRead(FCode); }
-    void SetCode(const QString &AValue) { LockedWrite(FCode, AValue); }
-    double Price() const { return LockedRead(FPrice); }
-    void SetPrice(double AValue) { LockedWrite(FPrice, AValue); }
-    bool IsActive() const { return LockedRead(FIsActive); }
-    void SetIsActive(bool AValue) { LockedWrite(FIsActive, AValue); }
-    QString Note() const { return LockedRead(FNote); }
-    void SetNote(const QString &AValue) { LockedWrite(FNote, AValue); }
-
-protected:
-    int AssignFields(const TData &ASource) override
+    // The note travels only under "#note#": the card does not edit it.
+    static const TJsonFields<TGadget> &Fields()
     {
-        const int result = TRemoteData::AssignFields(ASource);
-        const auto source = dynamic_cast<const TGadget *>(&ASource);
-        if (result != 0 || !source)
-            return result;
-        FId = source->FId;
-        FTitle = source->FTitle;
-        FCode = source->FCode;
-        FPrice = source->FPrice;
-        FIsActive = source->FIsActive;
-        FNote = source->FNote;
-        return 0;
+        using F = TJsonFields<TGadget>;
+        static const F fields{
+            F::Field(u"id", &TGadget::FId, TJsonRead::Int64Id, TJsonWrite::Never),
+            F::Field(u"title", &TGadget::FTitle, TJsonRead::Text, TJsonWrite::Always, u"#base#"),
+            F::Field(u"code", &TGadget::FCode, TJsonRead::Text, TJsonWrite::Always, u"#base#"),
+            F::Field(u"price", &TGadget::FPrice, TJsonRead::Number, TJsonWrite::Always, u"#base#"),
+            F::Field(u"is_active", &TGadget::FIsActive, TJsonRead::JsonBoolean, TJsonWrite::Always, u"#base#"),
+            F::Field(u"note", &TGadget::FNote, TJsonRead::Text, TJsonWrite::NullWhenEmpty, u"#note#"),
+        };
+        return fields;
     }
-    void ClearFields() override
-    {
-        TRemoteData::ClearFields();
-        FId = -1;
-        FTitle.clear();
-        FCode.clear();
-        FPrice = 0;
-        FIsActive = false;
-        FNote.clear();
-    }
-
-private:
-    std::int64_t FId = -1;
-    QString FTitle;
-    QString FCode;
-    double FPrice = 0;
-    bool FIsActive = false;
-    QString FNote;
 };
 
 CORVANTA_DECLARE_EXCEPTION(EGadgetsError, Exception)
@@ -79,59 +54,23 @@ class TGadgets : public TBaseListOf<TGadget, EGadgetsError>
     CORVANTA_DATA_CLASS(TGadgets)
 };
 
-class TFilterGadgets : public TFilterListBase
+class TFilterGadgets : public TFilterOf<TFilterGadgets>
 {
 public:
-    TFilterGadgets() { Clear(); }
+    static constexpr char ClassName[] = "TFilterGadgets";
+    CORVANTA_FILTER_FIELD(QString, Title, QString())
+    CORVANTA_FILTER_FIELD(QString, Code, QString())
+    CORVANTA_FILTER_FIELD(QString, SortBy, QString())
+    CORVANTA_FILTER_FIELD(bool, IsSortAsc, true)
 
-    int Assign(const TFilterListBase *ASource) override
-    {
-        return AssignFilterOf(*this, ASource, "[TFilterGadgets.Assign] exception: ");
-    }
-    void Clear() override
-    {
-        TFilterListBase::Clear();
-        FTitle.clear();
-        FCode.clear();
-        FSortBy.clear();
-        FIsSortAsc = true;
-    }
-
-    QString Title() const { return FTitle; }
-    void SetTitle(const QString &AValue) { FTitle = AValue; }
-    QString Code() const { return FCode; }
-    void SetCode(const QString &AValue) { FCode = AValue; }
-    QString SortBy() const { return FSortBy; }
-    bool IsSortAsc() const { return FIsSortAsc; }
     void SetSort(const QString &ASortBy, bool AIsAsc)
     {
-        FSortBy = ASortBy;
-        FIsSortAsc = AIsAsc;
+        SetSortBy(ASortBy);
+        SetIsSortAsc(AIsAsc);
     }
-
-private:
-    QString FTitle;
-    QString FCode;
-    QString FSortBy;
-    bool FIsSortAsc = true;
 };
 
 // ---- engine declaration ----------------------------------------------------
-
-// The note travels only under "#note#": the card does not edit it.
-inline const TJsonFields<TGadget> &GadgetFields()
-{
-    using F = TJsonFields<TGadget>;
-    static const F fields{
-        F::Field(u"id", &TGadget::Id, &TGadget::SetId, TJsonWrite::Never),
-        F::Field(u"title", &TGadget::Title, &TGadget::SetTitle, TJsonWrite::Always, u"#base#"),
-        F::Field(u"code", &TGadget::Code, &TGadget::SetCode, TJsonWrite::Always, u"#base#"),
-        F::Field(u"price", &TGadget::Price, &TGadget::SetPrice, TJsonWrite::Always, u"#base#"),
-        F::Field(u"is_active", &TGadget::IsActive, &TGadget::SetIsActive, TJsonWrite::Always, u"#base#"),
-        F::Field(u"note", &TGadget::Note, &TGadget::SetNote, TJsonWrite::NullWhenEmpty, u"#note#"),
-    };
-    return fields;
-}
 
 struct TGadgetEntity : TBrokerEntity<TGadget, TGadgets, TFilterGadgets>
 {
@@ -141,7 +80,7 @@ struct TGadgetEntity : TBrokerEntity<TGadget, TGadgets, TFilterGadgets>
     static constexpr char Wrapper[] = "gadget";
     static constexpr TBrokerSuccessTest SuccessTest = TBrokerSuccessTest::Boolean;
 
-    static const TJsonFields<TGadget> &Fields() { return GadgetFields(); }
+    static const TJsonFields<TGadget> &Fields() { return TGadget::Fields(); }
     static QString Query(const TFilterGadgets &AFilter)
     {
         QString query = TFilterListBase::TextToHttpsParam(AFilter.Title(), QStringLiteral("filter_title")) +
