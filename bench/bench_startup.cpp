@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <cstdlib>
 #include <filesystem>
 #include <poll.h>
@@ -33,6 +34,8 @@ double SecondsToFirstScreen(const char *AProgram)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    // The children's warnings (no runtime folder, offscreen hints) would cut into the table.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     char *arguments[] = {const_cast<char *>(AProgram), nullptr};
 
     const auto start = std::chrono::steady_clock::now();
