@@ -57,8 +57,9 @@ TEST_F(FormMainDemoTest, TheDemoLoginReachesTheHomeScreen)
     EXPECT_EQ(close->toolTip(), QStringLiteral("Закрыть вкладку"));
     EXPECT_FALSE(close->text().isEmpty());
     QTest::mouseClick(close, Qt::LeftButton);
-    ASSERT_TRUE(TickUntil([this] { return FForm->Bookmarks().Count() == 0; }));
-    EXPECT_EQ(FForm->BookmarkSelector()->Count(), 0);
+    // The card goes a moment after its click, as the selector removes it.
+    ASSERT_TRUE(TickUntil([this] { return FForm->BookmarkSelector()->Count() == 0; }));
+    EXPECT_EQ(FForm->Bookmarks().Count(), 0);
     EXPECT_FALSE(Child("RectangleButtonBack")->isVisible());
 }
 
