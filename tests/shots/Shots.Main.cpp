@@ -169,8 +169,13 @@ const std::vector<TShot> &Shots()
         {"sign-in-error",
          [](TShotRun &r) {
              QTest::keyClicks(ShotAuth(r)->EditLogin(), QStringLiteral("admin"));
+             QTest::keyClicks(ShotAuth(r)->EditPassword(), QStringLiteral("wrong"));
              QTest::mouseClick(ShotAuth(r)->ButtonAuth(), Qt::LeftButton);
-             return true;
+             // The picture is of the message the user gets.
+             return r.Until([&r] {
+                 auto *message = r.Child<QWidget>("RectangleMessageError");
+                 return message && message->isVisible();
+             });
          }},
         {"chooser",
          [](TShotRun &r) {
