@@ -94,11 +94,10 @@ void TViewBaseAuthRole::WaitAuthRoleRetrieve(const TFinishProc &AFinishProc)
             return;
         SetWaitState(0);
         const bool isSuccess = outcome.IsSuccess();
-        if (!isSuccess)
+        if (!isSuccess) {
             FAuthRole->Clear();
-        const QString errors = outcome.Errors;
-        if (!errors.isEmpty())
-            MakeError(errors);
+            MakeError(outcome.Errors);
+        }
         RoleChanged(FAuthRole.get());
         if (AFinishProc) {
             try {

@@ -37,7 +37,6 @@ void TViewBaseCard::CreateComponents()
     ButtonSave = MakeChild<QPushButton>(LayoutButtons, "ButtonSave");
     Place(ButtonSave, TAlignLayout::Left, QMargins(), 140, 36);
     ButtonDelete = MakeChild<QPushButton>(LayoutButtons, "ButtonDelete");
-    ButtonDelete->move(150, 0);
     Place(ButtonDelete, TAlignLayout::Left, QMargins(10, 0, 0, 0), 140, 36);
     LayoutFields = MakeChild<QWidget>(PanelArea, "LayoutFields");
     Place(LayoutFields, TAlignLayout::Client, QMargins(10, 0, 10, 0), 0, 0);
@@ -50,7 +49,6 @@ QWidget *TViewBaseCard::AddFieldRow(const QString &ATitle, QWidget *AEditor)
     const QString name = AEditor->objectName().isEmpty() ? QString::number(FRowCount) : AEditor->objectName();
     auto *row = new QWidget(LayoutFields);
     row->setObjectName(QStringLiteral("LayoutRow") + name);
-    row->move(0, FRowCount * (CardRowHeight + 10));
     SetAlignOrder(row, FRowCount);
     Place(row, TAlignLayout::Top, QMargins(0, 5, 0, 5), 0, CardRowHeight);
     auto *label = new QLabel(ATitle, row);

@@ -132,20 +132,24 @@ QMap<QString, QString> TViewBaseGridBound::HeaderFilters() const
     return filters;
 }
 
-QString TViewBaseGridBound::SortKey() const
+const TGridColumnDef *TViewBaseGridBound::SortedColumn() const
 {
     for (const TGridColumnDef &def : ColumnDefs())
         if (!def.SortKey.isEmpty() && IsColumnVisible(def.Code) && GetColumnHeaderSorts(def.Code) != TGridColumnSort::None)
-            return def.SortKey;
-    return {};
+            return &def;
+    return nullptr;
+}
+
+QString TViewBaseGridBound::SortKey() const
+{
+    const TGridColumnDef *column = SortedColumn();
+    return column ? column->SortKey : QString();
 }
 
 bool TViewBaseGridBound::IsSortAsc() const
 {
-    for (const TGridColumnDef &def : ColumnDefs())
-        if (!def.SortKey.isEmpty() && IsColumnVisible(def.Code) && GetColumnHeaderSorts(def.Code) != TGridColumnSort::None)
-            return GetColumnHeaderSorts(def.Code) == TGridColumnSort::Asc;
-    return true;
+    const TGridColumnDef *column = SortedColumn();
+    return !column || GetColumnHeaderSorts(column->Code) == TGridColumnSort::Asc;
 }
 
 void TViewBaseGridBound::StartDataRetrieve()

@@ -75,4 +75,8 @@ protected:
     virtual TStatusOutcome WaitListRetrieve();
     // The message of a refused or failed list ("#list").
     virtual QString ListErrorText() const;
+
+private:
+    // The visible column whose header sorts the list; null when none does.
+    const TGridColumnDef *SortedColumn() const;
 };
