@@ -417,7 +417,7 @@ TEST_F(FormMainMenuTest, TheMenuReadsWholeOpenOrCollapsedAndItsBarScrollsWithThe
 
     // Open, every caption reads whole and each group's stands clear of its arrow.
     const QWidget *panel = FForm->findChild<QWidget *>(QStringLiteral("RectangleMenu"));
-    EXPECT_EQ(MenuTestCutCaptions(panel), QStringList());
+    EXPECT_EQ(MenuTestCutCaptions(panel).join(u'\n').toStdString(), "");
     for (const TMainMenuGroup group : {TMainMenuGroup::Clients, TMainMenuGroup::Dictionaries, TMainMenuGroup::Admin}) {
         const QLabel *caption = menu.Group(group)->Caption;
         ASSERT_NE(caption, nullptr);
@@ -442,16 +442,17 @@ TEST_F(FormMainMenuTest, TheMenuReadsWholeOpenOrCollapsedAndItsBarScrollsWithThe
     // Collapsed, the logo keeps the word that fits, no caption shows cut,
     // and every entry and group shows its icon whole in the narrow panel.
     FForm->ButtonMenuCollapseClick();
-    EXPECT_EQ(MenuTestCutCaptions(panel), QStringList()) << "as soon as the panel starts to narrow";
+    EXPECT_EQ(MenuTestCutCaptions(panel).join(u'\n').toStdString(), "") << "as soon as the panel starts to narrow";
     FForm->AnimationMenuOuter()->setCurrentTime(FForm->AnimationMenuOuter()->duration());
     QCoreApplication::processEvents();
     const auto *logo = FForm->findChild<QLabel *>(QStringLiteral("LabelLogo1"));
     EXPECT_TRUE(logo->isVisible());
     EXPECT_FALSE(FForm->findChild<QLabel *>(QStringLiteral("LabelLogo2"))->isVisible());
-    EXPECT_EQ(MenuTestCutCaptions(panel), QStringList());
+    EXPECT_EQ(MenuTestCutCaptions(panel).join(u'\n').toStdString(), "");
     int icons = 0;
-    for (const TMainMenuIcon *icon : panel->findChildren<TMainMenuIcon *>()) {
-        if (!icon->isVisible())
+    for (const QWidget *widget : panel->findChildren<QWidget *>()) {
+        const auto *icon = dynamic_cast<const TMainMenuIcon *>(widget);
+        if (!icon || !icon->isVisible())
             continue;
         ++icons;
         const QRect place(icon->mapTo(panel, QPoint(0, 0)), icon->size());
@@ -467,7 +468,7 @@ TEST_F(FormMainMenuTest, TheMenuReadsWholeOpenOrCollapsedAndItsBarScrollsWithThe
     FForm->AnimationMenuOuter()->setCurrentTime(0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(menu.Item(QStringLiteral("RectangleMenuItemProjects"))->Label()->isVisible());
-    EXPECT_EQ(MenuTestCutCaptions(panel), QStringList());
+    EXPECT_EQ(MenuTestCutCaptions(panel).join(u'\n').toStdString(), "");
 }
 
 TEST_F(FormMainMenuTest, CollapsedPanelIsSaved)

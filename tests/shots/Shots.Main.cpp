@@ -18,6 +18,7 @@
 #include "forms/Form.LogView.h"
 #include "forms/Form.MonthCalendar.h"
 #include "forms/main/Form.Main.h"
+#include "forms/main/Form.Main.Menu.h"
 #include "models/users/Model.RoleRight.h"
 #include "forms/Form.Base.FindV2.Of.h"
 #include "core/Core.DateTime.h"
@@ -201,9 +202,15 @@ const std::vector<TShot> &Shots()
              QTest::mouseClick(ShotAuth(r)->SelectButtons().first(), Qt::LeftButton);
              if (!r.Until([&r] { return r.Current() == u"TViewMainV2"; }))
                  return false;
-             // One group opened, so that its arrow and entries show.
-             if (auto *dictionaries = r.Child<QWidget>("RectangleMenuItemDictionaries"))
-                 QTest::mouseClick(dictionaries, Qt::LeftButton, {}, QPoint(20, 20));
+             // One group opened, so that its arrow and entries show: the first
+             // the demo user's rights show.
+             for (const TMainMenuGroupInfo &info : MainMenuGroups()) {
+                 const TMainMenu::TGroupPanel *group = r.Form().Menu()->Group(info.Group);
+                 if (info.Group != TMainMenuGroup::Add && group && group->Header->isVisible()) {
+                     QTest::mouseClick(group->Header, Qt::LeftButton, {}, QPoint(20, 20));
+                     break;
+                 }
+             }
              return true;
          }},
         {"main-menu-collapsed",

@@ -293,6 +293,16 @@ QString MainMenuPartName(const QString &APrefix, const char *AEntryName)
     return APrefix + QLatin1String(AEntryName).mid(int(sizeof("Rectangle")) - 1);
 }
 
+// A button shown in the collapsed panel only: as wide as the panel, not as
+// its text with the usual room around it (a style of its own keeps the
+// window from sizing it to its text).
+void MainMenuFitToNarrowPanel(QPushButton *AButton)
+{
+    SetStyleName(AButton, QStringLiteral("menunarrowbuttonstyle"));
+    AButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    AButton->setMinimumWidth(1);
+}
+
 } // namespace
 
 // --- TMainMenuItem -------------------------------------------------------------------
@@ -399,11 +409,7 @@ void TMainMenu::BuildGroup(const TMainMenuGroupInfo &AInfo, QWidget *AInner)
         add1->setObjectName(QStringLiteral("ButtonMenuItemAdd1"));
         auto *add2 = new QPushButton(QStringLiteral(". . ."), header);
         add2->setObjectName(QStringLiteral("ButtonMenuItemAdd2"));
-        // It stands in the narrow panel: as wide as the panel, not as its
-        // text with the usual room around it.
-        SetStyleName(add2, QStringLiteral("menuaddcollapsedstyle"));
-        add2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        add2->setMinimumWidth(1);
+        MainMenuFitToNarrowPanel(add2);
         add2->hide();
         for (QPushButton *button : {add1, add2}) {
             layout->addWidget(button);
@@ -741,6 +747,7 @@ void TFormMain::BuildMenu(QVBoxLayout *AMenuLayout)
     auto *restore = new QPushButton(QStringLiteral(">>"), FRectangleMenu);
     restore->setObjectName(QStringLiteral("RectangleMenuButtonRestore"));
     restore->setFlat(true);
+    MainMenuFitToNarrowPanel(restore);
     restore->hide();
     connect(restore, &QPushButton::clicked, this, [this] { ButtonMenuRestoreClick(); });
     AMenuLayout->addWidget(collapse);
