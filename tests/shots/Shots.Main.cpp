@@ -5,7 +5,9 @@
 //
 // The screens are one table, walked in order through one session (the first
 // start leads to the sign-in, the sign-in to the accounts, ...). A new screen
-// is one more row: its name and how a user gets there from the row before.
+// is one more row: its name and how a user gets there from the row before,
+// and, when it changes more than its screen (a collapsed menu, a message),
+// how to put that back so that the next row starts from the window at rest.
 // Dialogs are painted over the window at the place they open.
 #include "controllers/auth/Controller.Auth.h"
 #include "core/Core.LocaleManager.h"
