@@ -169,6 +169,9 @@ TFormList::TFormList(QWidget *AParent) : QDialog(AParent)
 
     RectangleButtonOk->installEventFilter(this);
     RectangleButtonCancel->installEventFilter(this);
+    // The grid gets its size from the layout only once the form shows, after
+    // the form's own resize: the column follows the grid itself.
+    GridItems->installEventFilter(this);
     connect(EditFilter, &QLineEdit::textChanged, this, [this] { EditFilterChange(); });
     connect(GridItems, &QTableWidget::cellDoubleClicked, this, [this] { GridItemsCellDblClick(); });
     connect(AnimationButtonCloseColor, &QAbstractAnimation::finished, this, [this] { AnimationButtonCloseColorFinish(); });
@@ -282,6 +285,8 @@ void TFormList::GridItemsCellDblClick()
 
 bool TFormList::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
+    if (AWatched == GridItems && AEvent->type() == QEvent::Resize)
+        FormResize();
     const bool isOk = AWatched == RectangleButtonOk;
     if (isOk || AWatched == RectangleButtonCancel) {
         QVariantAnimation *hover = isOk ? AnimationButtonCloseOpacity : AnimationButtonCancelOpacity;

@@ -102,6 +102,8 @@ TEST(FormList, FilterNarrowsByAnyCaseSubstring)
     const TListDialogOutcome outcome = RunFormList(Items, -1, [&cases](TFormList *AForm) {
         EXPECT_EQ(Shown(AForm), Items) << "all strings at first, in the caller's order";
         EXPECT_EQ(AForm->windowTitle(), QStringLiteral("Выбор"));
+        // As the form opens, the one column spans the grid.
+        EXPECT_EQ(AForm->GridItems->columnWidth(0), AForm->GridItems->width() - 10);
         for (const auto &c : cases) {
             Type(AForm, c.Filter);
             EXPECT_EQ(Shown(AForm), c.Rows) << c.Filter.toStdString();

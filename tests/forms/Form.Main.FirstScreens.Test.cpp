@@ -3,6 +3,7 @@
 // controls come top to bottom in the screens' order, everything shown lies
 // inside the window, and no caption is cut.
 #include "views/auth/View.Auth.h"
+#include "support/LayoutChecks.h"
 #include "support/SignInFixture.h"
 
 #include <QAbstractButton>
@@ -14,48 +15,6 @@
 #include <QToolButton>
 
 namespace {
-
-QRect FirstScreenPlace(const QWidget *AWidget)
-{
-    return QRect(AWidget->mapTo(AWidget->window(), QPoint(0, 0)), AWidget->size());
-}
-
-// Why AWidget's caption does not fit it; empty when it does.
-QString FirstScreenCutCaption(const QWidget *AWidget)
-{
-    const QFontMetrics metrics = AWidget->fontMetrics();
-    const auto widest = [&metrics](const QString &AText) {
-        int width = 0;
-        for (const QString &line : AText.split(u'\n'))
-            width = std::max(width, metrics.horizontalAdvance(line));
-        return width;
-    };
-    QString text;
-    int needed = 0;
-    int room = AWidget->width();
-    if (const auto *label = qobject_cast<const QLabel *>(AWidget)) {
-        text = label->text();
-        room = label->contentsRect().width();
-        if (label->wordWrap()) {
-            if (label->heightForWidth(room) > label->contentsRect().height())
-                return QStringLiteral("\"%1\" needs more lines than fit").arg(text);
-            return {};
-        }
-        needed = widest(text);
-    } else if (const auto *radio = qobject_cast<const QRadioButton *>(AWidget)) {
-        text = radio->text();
-        needed = radio->sizeHint().width();
-    } else if (const auto *button = qobject_cast<const QAbstractButton *>(AWidget)) {
-        text = button->text();
-        needed = widest(text);
-    } else if (const auto *edit = qobject_cast<const QLineEdit *>(AWidget)) {
-        text = edit->placeholderText();
-        needed = widest(text);
-    }
-    if (text.isEmpty() || needed <= room)
-        return {};
-    return QStringLiteral("\"%1\" needs %2, has %3").arg(text).arg(needed).arg(room);
-}
 
 class FirstScreensLayoutTest : public SignInFixture
 {
@@ -88,16 +47,16 @@ protected:
             const QWidget *widget = view->findChild<QWidget *>(name);
             ASSERT_NE(widget, nullptr) << name.toStdString();
             EXPECT_TRUE(widget->isVisible()) << name.toStdString();
-            const QRect place = FirstScreenPlace(widget);
+            const QRect place = LayoutPlaceInWindow(widget);
             EXPECT_GE(place.top(), bottom) << name.toStdString() << " is not below the control before it";
             bottom = place.bottom();
         }
         for (const QWidget *widget : view->findChildren<QWidget *>()) {
             if (!widget->isVisible())
                 continue;
-            EXPECT_TRUE(window.contains(FirstScreenPlace(widget)))
+            EXPECT_TRUE(window.contains(LayoutPlaceInWindow(widget)))
                 << widget->objectName().toStdString() << " lies outside the window";
-            const QString cut = FirstScreenCutCaption(widget);
+            const QString cut = LayoutCutCaption(widget);
             EXPECT_TRUE(cut.isEmpty()) << widget->objectName().toStdString() << ": " << cut.toStdString();
         }
     }
@@ -122,8 +81,8 @@ TEST_F(FirstScreensLayoutTest, FirstStartSignInAndChooserAtBothSizes)
         QTest::mouseClick(auth->ButtonAuth(), Qt::LeftButton);
         ASSERT_TRUE(TickUntil([auth] { return !auth->SelectButtons().isEmpty(); })) << Popup().toStdString();
         // Centred in the screen the moment it opens, not after a resize.
-        const QPoint centre = FirstScreenPlace(auth->Container()).center();
-        EXPECT_LE((FirstScreenPlace(auth->LayoutSelect()).center() - centre).manhattanLength(), 2);
+        const QPoint centre = LayoutPlaceInWindow(auth->Container()).center();
+        EXPECT_LE((LayoutPlaceInWindow(auth->LayoutSelect()).center() - centre).manhattanLength(), 2);
         ExpectLaidOut({"ButtonSelect0", "ButtonCancel"});
         Close();
     }

@@ -6,6 +6,7 @@
 #include "models/users/Model.RoleRight.h"
 #include "models/users/Model.User.h"
 #include "support/FormMainHelpers.h"
+#include "support/LayoutChecks.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -378,6 +379,30 @@ QRect MenuTestThumb(const QScrollBar *ABar)
     return ABar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, ABar);
 }
 
+// Every caption shown in the menu panel that is cut: by its own width, or by
+// the panel's edge (what a user sees of it ends there).
+QStringList MenuTestCutCaptions(const QWidget *APanel)
+{
+    QStringList cut;
+    for (const QWidget *widget : APanel->findChildren<QWidget *>()) {
+        if (!widget->isVisible())
+            continue;
+        const QString why = LayoutCutCaption(widget);
+        if (!why.isEmpty()) {
+            cut.append(widget->objectName() + QStringLiteral(": ") + why);
+            continue;
+        }
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        if ((label && !label->text().isEmpty()) || (button && !button->text().isEmpty())) {
+            const QRect place(widget->mapTo(APanel, QPoint(0, 0)), widget->size());
+            if (place.left() < 0 || place.right() >= APanel->width())
+                cut.append(widget->objectName() + QStringLiteral(" runs past the panel's edge"));
+        }
+    }
+    return cut;
+}
+
 TEST_F(FormMainMenuTest, TheMenuReadsWholeOpenOrCollapsedAndItsBarScrollsWithTheEntries)
 {
     FForm->resize(1024, 700);
@@ -390,13 +415,15 @@ TEST_F(FormMainMenuTest, TheMenuReadsWholeOpenOrCollapsedAndItsBarScrollsWithThe
         menu.ToggleMenuGroup(group);
     QCoreApplication::processEvents();
 
-    // Each group's caption stands clear of its arrow.
+    // Open, every caption reads whole and each group's stands clear of its arrow.
+    const QWidget *panel = FForm->findChild<QWidget *>(QStringLiteral("RectangleMenu"));
+    EXPECT_EQ(MenuTestCutCaptions(panel).join(u'\n').toStdString(), "");
     for (const TMainMenuGroup group : {TMainMenuGroup::Clients, TMainMenuGroup::Dictionaries, TMainMenuGroup::Admin}) {
-        const auto *header = qobject_cast<QPushButton *>(menu.Group(group)->Header);
-        ASSERT_NE(header, nullptr);
-        const QWidget *arrow = menu.Group(group)->Arrow;
-        EXPECT_LE(10 + header->fontMetrics().horizontalAdvance(header->text()), arrow->x())
-            << header->text().toStdString();
+        const QLabel *caption = menu.Group(group)->Caption;
+        ASSERT_NE(caption, nullptr);
+        EXPECT_LE(caption->x() + caption->fontMetrics().horizontalAdvance(caption->text()),
+                  menu.Group(group)->Arrow->x())
+            << caption->text().toStdString();
     }
 
     // Scrolled to the top the thumb is at the top; dragged down, the entries move up.
@@ -412,16 +439,36 @@ TEST_F(FormMainMenuTest, TheMenuReadsWholeOpenOrCollapsedAndItsBarScrollsWithThe
     EXPECT_LT(menu.widget()->y(), 0);
     EXPECT_GT(MenuTestThumb(bar).center().y(), thumb.center().y());
 
-    // Collapsed, the logo keeps the word that fits.
+    // Collapsed, the logo keeps the word that fits, no caption shows cut,
+    // and every entry and group shows its icon whole in the narrow panel.
     FForm->ButtonMenuCollapseClick();
+    EXPECT_EQ(MenuTestCutCaptions(panel).join(u'\n').toStdString(), "") << "as soon as the panel starts to narrow";
     FForm->AnimationMenuOuter()->setCurrentTime(FForm->AnimationMenuOuter()->duration());
     QCoreApplication::processEvents();
     const auto *logo = FForm->findChild<QLabel *>(QStringLiteral("LabelLogo1"));
-    const QWidget *panel = FForm->findChild<QWidget *>(QStringLiteral("RectangleMenu"));
     EXPECT_TRUE(logo->isVisible());
-    EXPECT_LE(logo->fontMetrics().horizontalAdvance(logo->text()), logo->width());
-    EXPECT_LE(logo->geometry().right(), panel->width());
     EXPECT_FALSE(FForm->findChild<QLabel *>(QStringLiteral("LabelLogo2"))->isVisible());
+    EXPECT_EQ(MenuTestCutCaptions(panel).join(u'\n').toStdString(), "");
+    int icons = 0;
+    for (const QWidget *widget : panel->findChildren<QWidget *>()) {
+        const auto *icon = dynamic_cast<const TMainMenuIcon *>(widget);
+        if (!icon || !icon->isVisible())
+            continue;
+        ++icons;
+        const QRect place(icon->mapTo(panel, QPoint(0, 0)), icon->size());
+        EXPECT_GE(place.left(), 0) << icon->objectName().toStdString();
+        EXPECT_LE(place.right(), menu.viewport()->width() - 1) << icon->objectName().toStdString();
+    }
+    EXPECT_GT(icons, 10);
+    EXPECT_FALSE(menu.verticalScrollBar()->isVisible()) << "no room for a bar beside the icons";
+
+    // Restored, the captions come back once the panel is wide again.
+    FForm->ButtonMenuRestoreClick();
+    EXPECT_FALSE(menu.Item(QStringLiteral("RectangleMenuItemProjects"))->Label()->isVisible());
+    FForm->AnimationMenuOuter()->setCurrentTime(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(menu.Item(QStringLiteral("RectangleMenuItemProjects"))->Label()->isVisible());
+    EXPECT_EQ(MenuTestCutCaptions(panel).join(u'\n').toStdString(), "");
 }
 
 TEST_F(FormMainMenuTest, CollapsedPanelIsSaved)

@@ -5,7 +5,9 @@
 //
 // The screens are one table, walked in order through one session (the first
 // start leads to the sign-in, the sign-in to the accounts, ...). A new screen
-// is one more row: its name and how a user gets there from the row before.
+// is one more row: its name and how a user gets there from the row before,
+// and, when it changes more than its screen (a collapsed menu, a message),
+// how to put that back so that the next row starts from the window at rest.
 // Dialogs are painted over the window at the place they open.
 #include "controllers/auth/Controller.Auth.h"
 #include "core/Core.LocaleManager.h"
@@ -18,6 +20,7 @@
 #include "forms/Form.LogView.h"
 #include "forms/Form.MonthCalendar.h"
 #include "forms/main/Form.Main.h"
+#include "forms/main/Form.Main.Menu.h"
 #include "models/users/Model.RoleRight.h"
 #include "forms/Form.Base.FindV2.Of.h"
 #include "core/Core.DateTime.h"
@@ -33,6 +36,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -89,13 +93,17 @@ public:
         }
         return false;
     }
-    // Animations done and the event queue empty.
+    // Transitions done and the event queue empty. Only transitions (up to a
+    // second) are run to their end: a longer animation is a state the user
+    // sees for a while, such as a message's four seconds on screen before it
+    // fades, and ending it would take the message out of its picture.
     void Settle()
     {
         for (int i = 0; i < 5; ++i) {
             for (QWidget *top : QApplication::topLevelWidgets())
                 for (QAbstractAnimation *animation : top->findChildren<QAbstractAnimation *>())
-                    if (animation->state() == QAbstractAnimation::Running)
+                    if (animation->state() == QAbstractAnimation::Running &&
+                        animation->totalDuration() >= 0 && animation->totalDuration() <= 1000)
                         animation->setCurrentTime(animation->totalDuration());
             QCoreApplication::processEvents();
             QThread::msleep(10);
@@ -153,6 +161,9 @@ struct TShot
     std::function<bool(TShotRun &)> Open;
     // Dialogs shoot themselves; every other screen is the window as it stands.
     bool IsDialog = false;
+    // Undoes what this row changed beyond its screen, so that the rows after
+    // it start from the window at rest (the menu open, nothing dimmed).
+    std::function<void(TShotRun &)> Leave = nullptr;
 };
 
 TViewAuth *ShotAuth(TShotRun &ARun) { return dynamic_cast<TViewAuth *>(ARun.Form().CurrentView()); }
@@ -168,7 +179,7 @@ const std::vector<TShot> &Shots()
          }},
         {"sign-in-error",
          [](TShotRun &r) {
-             QTest::keyClicks(ShotAuth(r)->EditLogin(), QStringLiteral("admin"));
+             QTest::keyClicks(ShotAuth(r)->EditLogin(), QString::fromLatin1(FakeDemoLogin));
              QTest::keyClicks(ShotAuth(r)->EditPassword(), QStringLiteral("wrong"));
              QTest::mouseClick(ShotAuth(r)->ButtonAuth(), Qt::LeftButton);
              // The picture is of the message the user gets.
@@ -176,7 +187,10 @@ const std::vector<TShot> &Shots()
                  auto *message = r.Child<QWidget>("RectangleMessageError");
                  return message && message->isVisible();
              });
-         }},
+         },
+         false,
+         // Clicked away, as it otherwise stays its four seconds into the next pictures.
+         [](TShotRun &r) { r.Form().HidePopupMessages(); }},
         {"chooser",
          [](TShotRun &r) {
              TViewAuth *auth = ShotAuth(r);
@@ -190,24 +204,34 @@ const std::vector<TShot> &Shots()
              QTest::mouseClick(ShotAuth(r)->SelectButtons().first(), Qt::LeftButton);
              if (!r.Until([&r] { return r.Current() == u"TViewMainV2"; }))
                  return false;
-             // One group opened, so that its arrow and entries show.
-             if (auto *dictionaries = r.Child<QWidget>("RectangleMenuItemDictionaries"))
-                 QTest::mouseClick(dictionaries, Qt::LeftButton, {}, QPoint(20, 20));
+             // One group opened, so that its arrow and entries show: the first
+             // the demo user's rights show.
+             for (const TMainMenuGroupInfo &info : MainMenuGroups()) {
+                 const TMainMenu::TGroupPanel *group = r.Form().Menu()->Group(info.Group);
+                 if (info.Group != TMainMenuGroup::Add && group && group->Header->isVisible()) {
+                     QTest::mouseClick(group->Header, Qt::LeftButton, {}, QPoint(20, 20));
+                     break;
+                 }
+             }
              return true;
          }},
         {"main-menu-collapsed",
          [](TShotRun &r) {
              r.Form().ButtonMenuCollapseClick();
              return true;
-         }},
+         },
+         false,
+         [](TShotRun &r) { r.Form().ButtonMenuRestoreClick(); }},
         {"log-view",
          [](TShotRun &r) {
              TLogger::SetIsLogToList(true);
-             TLogger::Send(QStringLiteral("[TShots] a line of the log"), TLogLevel::Error);
              auto *log = new TFormLogView;
              log->setAttribute(Qt::WA_DeleteOnClose);
              log->show();
-             log->ButtonStartClick();
+             // The viewer shows what is logged once it runs.
+             TLogger::Send(QStringLiteral("[TShots] a line of the log"), TLogLevel::Error);
+             auto *grid = log->findChild<QTableWidget *>(QStringLiteral("GridLogView"));
+             r.Until([grid] { return grid && grid->rowCount() > 0; });
              r.Settle();
              r.Over(QStringLiteral("log-view"), log);
              log->close();
@@ -269,7 +293,10 @@ const std::vector<TShot> &Shots()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless the caller picked a platform (xcb under Xvfb shows the
+    // same pictures as a real window would).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: corvanta_shots <folder>\n");
@@ -296,6 +323,10 @@ int main(int argc, char **argv)
             run.Settle();
             if (!shot.IsDialog)
                 run.Shoot(QString::fromLatin1(shot.Name));
+            if (shot.Leave) {
+                shot.Leave(run);
+                run.Settle();
+            }
         }
     }
     return failed == 0 ? 0 : 1;

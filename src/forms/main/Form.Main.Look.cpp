@@ -115,7 +115,9 @@ void TFormMain::BuildLayout()
     FormMainSetStyleName(FLabelLogo2, "labelsubtitlestyle");
     logo->addWidget(FLabelLogo1);
     logo->addWidget(FLabelLogo2);
-    logo->addStretch();
+    // The second word takes the rest of the row; collapsed, it goes and the
+    // first word is centred in the whole row.
+    FLabelLogo2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     menuLayout->addLayout(logo);
     BuildMenu(menuLayout);
     appLayout->addWidget(FRectangleMenu);

@@ -252,18 +252,76 @@ void TMainMenuArrow::paintEvent(QPaintEvent *)
 
 // --- TMainMenuItem -------------------------------------------------------------------
 
+// --- TMainMenuIcon -------------------------------------------------------------------
+
+TMainMenuIcon::TMainMenuIcon(const QString &ACaption, QWidget *AParent)
+    : QWidget(AParent), FLetter(ACaption.left(1).toUpper())
+{
+    setFixedSize(Size, Size);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TMainMenuIcon::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x0A, 0x26, 0x6E));
+    painter.drawRoundedRect(rect(), 5, 5);
+    QFont font = this->font();
+    font.setBold(true);
+    font.setPixelSize(Size * 6 / 11);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(rect(), Qt::AlignCenter, FLetter);
+}
+
+namespace {
+
+// The icon sits at the entry's indent, its caption beside it.
+QHBoxLayout *MainMenuIconRow(QWidget *AOwner, int AIndent)
+{
+    auto *layout = new QHBoxLayout(AOwner);
+    layout->setContentsMargins(AIndent, 0, 0, 0);
+    layout->setSpacing(8);
+    return layout;
+}
+
+// "RectangleMenuItemClients" -> APrefix + "MenuItemClients".
+QString MainMenuPartName(const QString &APrefix, const char *AEntryName)
+{
+    return APrefix + QLatin1String(AEntryName).mid(int(sizeof("Rectangle")) - 1);
+}
+
+// A button shown in the collapsed panel only: as wide as the panel, not as
+// its text with the usual room around it (a style of its own keeps the
+// window from sizing it to its text).
+void MainMenuFitToNarrowPanel(QPushButton *AButton)
+{
+    SetStyleName(AButton, QStringLiteral("menunarrowbuttonstyle"));
+    AButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    AButton->setMinimumWidth(1);
+}
+
+} // namespace
+
+// --- TMainMenuItem -------------------------------------------------------------------
+
 TMainMenuItem::TMainMenuItem(const TMainMenuEntry &AEntry, QWidget *AParent) : QFrame(AParent), FEntry(AEntry)
 {
     setObjectName(QLatin1String(AEntry.Name));
     setCursor(Qt::PointingHandCursor);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(AEntry.Group == TMainMenuGroup::Top ? 10 : 30, 0, 0, 0);
-    FLabel = new QLabel(QString::fromUtf8(AEntry.Caption), this);
-    FLabel->setObjectName(QStringLiteral("Label") + QLatin1String(AEntry.Name).mid(int(sizeof("Rectangle")) - 1));
+    QHBoxLayout *layout = MainMenuIconRow(this, AEntry.Group == TMainMenuGroup::Top ? 10 : 30);
+    const QString caption = QString::fromUtf8(AEntry.Caption);
+    FIcon = new TMainMenuIcon(caption, this);
+    FIcon->setObjectName(MainMenuPartName(QStringLiteral("Layout"), AEntry.Name));
+    FLabel = new QLabel(caption, this);
+    FLabel->setObjectName(MainMenuPartName(QStringLiteral("Label"), AEntry.Name));
     FLabel->setWordWrap(true);
     FLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     SetStyleName(FLabel, QLatin1String(ItemStyle));
-    layout->addWidget(FLabel);
+    layout->addWidget(FIcon, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addWidget(FLabel, 1);
     setFixedHeight(AEntry.Height);
 }
 
@@ -316,6 +374,10 @@ TMainMenu::TMainMenu(QWidget *AParent) : QScrollArea(AParent)
     }
     layout->addStretch();
     setWidget(FInner);
+    // The panel's own colour shows through (setWidget fills the widget with
+    // the window colour, which the dark theme's white captions do not read on).
+    FInner->setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
     InitializeMenu();
     // Until a role arrives only the entries open to everyone show.
     ApplyRights(TRoleRights(), false);
@@ -347,6 +409,7 @@ void TMainMenu::BuildGroup(const TMainMenuGroupInfo &AInfo, QWidget *AInner)
         add1->setObjectName(QStringLiteral("ButtonMenuItemAdd1"));
         auto *add2 = new QPushButton(QStringLiteral(". . ."), header);
         add2->setObjectName(QStringLiteral("ButtonMenuItemAdd2"));
+        MainMenuFitToNarrowPanel(add2);
         add2->hide();
         for (QPushButton *button : {add1, add2}) {
             layout->addWidget(button);
@@ -354,20 +417,27 @@ void TMainMenu::BuildGroup(const TMainMenuGroupInfo &AInfo, QWidget *AInner)
         }
         group.Header = header;
     } else {
-        auto *header = new QPushButton(QString::fromUtf8(AInfo.Caption), container);
+        // The button takes the clicks; its icon, caption and arrow are laid
+        // out in it like an entry's. A style of its own keeps the window from
+        // sizing the header to a text.
+        auto *header = new QPushButton(container);
         header->setFlat(true);
-        // The caption from the left, clear of the arrow at the right; a style
-        // of its own keeps the window from sizing the header to its caption.
         SetStyleName(header, QStringLiteral("menuheaderstyle"));
-        header->setStyleSheet(QStringLiteral(
-            "QPushButton { text-align: left; padding-left: 10px; padding-right: 30px; border: none; }"));
+        header->setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
         header->setCursor(Qt::PointingHandCursor);
         const TMainMenuGroup which = AInfo.Group;
         connect(header, &QPushButton::clicked, this, [this, which] { ToggleMenuGroup(which); });
         group.Header = header;
-        auto *headerLayout = new QHBoxLayout(header);
-        headerLayout->setContentsMargins(0, 0, 10, 0);
-        headerLayout->addStretch();
+        QHBoxLayout *headerLayout = MainMenuIconRow(header, 10);
+        headerLayout->setContentsMargins(10, 0, 10, 0);
+        const QString caption = QString::fromUtf8(AInfo.Caption);
+        auto *icon = new TMainMenuIcon(caption, header);
+        icon->setObjectName(MainMenuPartName(QStringLiteral("Layout"), AInfo.Header));
+        headerLayout->addWidget(icon, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        group.Caption = new QLabel(caption, header);
+        group.Caption->setObjectName(MainMenuPartName(QStringLiteral("Label"), AInfo.Header));
+        group.Caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+        headerLayout->addWidget(group.Caption, 1);
         group.Arrow = new TMainMenuArrow(header);
         group.Arrow->setObjectName(QStringLiteral("ImageMenuItem") + QLatin1String(AInfo.Name) + QStringLiteral("UpDown"));
         headerLayout->addWidget(group.Arrow);
@@ -629,6 +699,29 @@ void TMainMenu::UpdateMenuItemsIndent(bool AIsExpanded)
     for (TMainMenuItem *item : FItems)
         if (item->Entry().Group != TMainMenuGroup::Top)
             item->layout()->setContentsMargins(AIsExpanded ? 30 : 10, 0, 0, 0);
+    if (TGroupPanel *admin = Group(TMainMenuGroup::Admin))
+        admin->MoreRow->layout()->setContentsMargins(AIsExpanded ? 30 : 10, 0, 0, 0);
+}
+
+void TMainMenu::SetCaptionsShown(bool AValue)
+{
+    for (TMainMenuItem *item : FItems)
+        item->Label()->setVisible(AValue);
+    for (TGroupPanel &group : FGroups) {
+        if (group.Caption)
+            group.Caption->setVisible(AValue);
+        if (group.Arrow)
+            group.Arrow->setVisible(AValue);
+        if (group.MoreButton)
+            group.MoreButton->setVisible(AValue);
+        // Collapsed, the icon alone at its indent; the Add button fills the row.
+        if (group.Info->Group == TMainMenuGroup::Add)
+            group.Header->layout()->setContentsMargins(AValue ? 10 : 4, 5, AValue ? 10 : 4, 5);
+        else
+            group.Header->layout()->setContentsMargins(10, 0, AValue ? 10 : 0, 0);
+    }
+    // A bar would take most of the narrow panel; the wheel still scrolls it.
+    setVerticalScrollBarPolicy(AValue ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 // --- The main window's side ------------------------------------------------------------
@@ -654,6 +747,7 @@ void TFormMain::BuildMenu(QVBoxLayout *AMenuLayout)
     auto *restore = new QPushButton(QStringLiteral(">>"), FRectangleMenu);
     restore->setObjectName(QStringLiteral("RectangleMenuButtonRestore"));
     restore->setFlat(true);
+    MainMenuFitToNarrowPanel(restore);
     restore->hide();
     connect(restore, &QPushButton::clicked, this, [this] { ButtonMenuRestoreClick(); });
     AMenuLayout->addWidget(collapse);
@@ -728,13 +822,22 @@ void TFormMain::ApplyMenuCollapsed(bool AValue, bool AIsAnimated)
         if (auto *add2 = FMenu->findChild<QWidget *>(QStringLiteral("ButtonMenuItemAdd2")))
             add2->setVisible(AValue);
     }
-    // The narrow panel has room for the first logo word only, and close to its edges.
+    // The narrow panel has room for the first logo word only, centred, and
+    // for no caption: those go as the panel starts to narrow and come back
+    // once it is wide again (AnimationMenuOuterFinish).
     if (FLabelLogo2)
         FLabelLogo2->setVisible(!AValue);
+    if (FLabelLogo1) {
+        FLabelLogo1->setAlignment(AValue ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        FLabelLogo1->setSizePolicy(AValue ? QSizePolicy::Expanding : QSizePolicy::Preferred,
+                                   QSizePolicy::Preferred);
+    }
+    if (FMenu && AValue)
+        FMenu->SetCaptionsShown(false);
     if (QLayout *panel = FRectangleMenu ? FRectangleMenu->layout() : nullptr) {
         QMargins margins = panel->contentsMargins();
-        margins.setLeft(AValue ? 2 : 9);
-        margins.setRight(AValue ? 2 : 9);
+        margins.setLeft(AValue ? 0 : 9);
+        margins.setRight(AValue ? 0 : 9);
         panel->setContentsMargins(margins);
     }
     if (!FRectangleMenu || !FAnimationMenuOuter)
@@ -755,8 +858,11 @@ void TFormMain::ApplyMenuCollapsed(bool AValue, bool AIsAnimated)
 void TFormMain::AnimationMenuOuterFinish()
 {
     // The animation ran inverse: the panel is expanded.
-    if (FMenu && FAnimationMenuOuter)
-        FMenu->UpdateMenuItemsIndent(FAnimationMenuOuter->direction() == QAbstractAnimation::Backward);
+    if (FMenu && FAnimationMenuOuter) {
+        const bool isExpanded = FAnimationMenuOuter->direction() == QAbstractAnimation::Backward;
+        FMenu->UpdateMenuItemsIndent(isExpanded);
+        FMenu->SetCaptionsShown(isExpanded);
+    }
 }
 
 void TFormMain::ButtonMenuCollapseClick() { ApplyMenuCollapsed(true); }

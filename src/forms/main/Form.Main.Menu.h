@@ -78,13 +78,30 @@ private:
     double FAngle = 0;
 };
 
-// One entry: a rectangle with its caption; a click reports the entry.
+// The icon of an entry or a group: the first letter of its caption on a
+// rounded tile, all the narrow (collapsed) panel has room for.
+class TMainMenuIcon : public QWidget
+{
+public:
+    static constexpr int Size = 22;
+    TMainMenuIcon(const QString &ACaption, QWidget *AParent);
+    QString Letter() const { return FLetter; }
+
+protected:
+    void paintEvent(QPaintEvent *AEvent) override;
+
+private:
+    QString FLetter;
+};
+
+// One entry: a rectangle with its icon and caption; a click reports the entry.
 class TMainMenuItem : public QFrame
 {
 public:
     TMainMenuItem(const TMainMenuEntry &AEntry, QWidget *AParent);
     const TMainMenuEntry &Entry() const { return FEntry; }
     QLabel *Label() const { return FLabel; }
+    TMainMenuIcon *Icon() const { return FIcon; }
     // The class it opens (the "TagString").
     QString ViewClassName() const { return QString::fromLatin1(FEntry.View); }
     std::function<void(TMainMenuItem *)> OnClick;
@@ -96,6 +113,7 @@ protected:
 
 private:
     const TMainMenuEntry &FEntry;
+    TMainMenuIcon *FIcon = nullptr;
     QLabel *FLabel = nullptr;
 };
 
@@ -115,6 +133,8 @@ public:
         const TMainMenuGroupInfo *Info = nullptr;
         QFrame *Container = nullptr;
         QWidget *Header = nullptr;
+        // Every group but Add: the header's caption.
+        QLabel *Caption = nullptr;
         QVariantAnimation *Animation = nullptr;
         // Every group but Add: the header's arrow and its turn.
         TMainMenuArrow *Arrow = nullptr;
@@ -151,6 +171,9 @@ public:
     void ButtonAdminMoreClick();
     // The icon indent of the entries inside the groups.
     void UpdateMenuItemsIndent(bool AIsExpanded);
+    // Collapsed, the panel is too narrow for any caption: entries and group
+    // headers show their icons only, and the panel scrolls without a bar.
+    void SetCaptionsShown(bool AValue);
 
     TGroupPanel *Group(TMainMenuGroup AGroup);
     TMainMenuItem *Item(const QString &AName) const;
