@@ -18,6 +18,8 @@
 //       { return QStringLiteral("&filter_title=") + PercentEncode(AFilter.Title()); }
 //       static constexpr TBrokerSuccessTest SuccessTest = TBrokerSuccessTest::Boolean;   // default Text
 //       static constexpr TBrokerListTakeOver ListTakeOver = TBrokerListTakeOver::MergeById; // default Copy
+//       static constexpr TBrokerListData ListData = TBrokerListData::Lenient;              // default Strict
+//       static constexpr bool IsSkippingRecordsWithoutId = true;                           // default false
 //   };
 //
 //   auto status = std::make_shared<TBrokerTaskStatus<TThings>>();
@@ -50,6 +52,11 @@
 // id the list holds and appends the others.
 enum class TBrokerListTakeOver : std::uint8_t { Copy, MergeById };
 
+// How a list reply's "data" is read. Strict: an array of records, anything
+// else fails the retrieval. Lenient: a missing "data", or one that is no
+// array, is an empty page, and elements that are no object are skipped.
+enum class TBrokerListData : std::uint8_t { Strict, Lenient };
+
 // The result of a check: whether the service reports the entity as still used elsewhere.
 class TEntityCheck : public TRemoteData
 {
@@ -77,6 +84,9 @@ struct TBrokerEntity
 
     static constexpr TBrokerSuccessTest SuccessTest = TBrokerSuccessTest::Text;
     static constexpr TBrokerListTakeOver ListTakeOver = TBrokerListTakeOver::Copy;
+    static constexpr TBrokerListData ListData = TBrokerListData::Strict;
+    // Records read without an id (below 0) are left out of the page.
+    static constexpr bool IsSkippingRecordsWithoutId = false;
 
     static QString ListTemplate() { return QStringLiteral("?#locale#&#page#&#count#"); }
     static QString ItemTemplate() { return QStringLiteral("/#id#?#locale#"); }
@@ -111,7 +121,8 @@ TJsonValue Write(const typename TDecl::TEntity &AEntity, const QString &AMask)
 }
 
 // Appends the elements of a "data" array to AList, each read into a new
-// record; false when AData is no array or an element cannot be read or added.
+// record (leaving out what the declaration skips); false when AData is no
+// array or an element cannot be read or added.
 template <class TDecl>
 bool ReadList(const TJsonValue &AData, typename TDecl::TList &AList)
 {
@@ -119,8 +130,15 @@ bool ReadList(const TJsonValue &AData, typename TDecl::TList &AList)
         return false;
     AList.SetCapacity(AList.Count() + static_cast<int>(AData.Count()));
     for (const TJsonValue &element : AData.Items()) {
+        if (TDecl::ListData == TBrokerListData::Lenient && !element.IsObject())
+            continue;
         typename TDecl::TEntity item;
-        if (!Read<TDecl>(item, element) || AList.Add(&item) != 0)
+        if (!Read<TDecl>(item, element))
+            return false;
+        if constexpr (TDecl::IsSkippingRecordsWithoutId)
+            if (item.Id() < 0)
+                continue;
+        if (AList.Add(&item) != 0)
             return false;
     }
     return true;
@@ -234,18 +252,24 @@ protected:
     void TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &AReply) override
     {
         const TJsonValue &data = AEnvelope[u"data"];
-        if (!data.IsArray())
-            this->FailTakeOver(QStringLiteral("Parse answer failed."));
         TList list;
-        if (!BrokerEntityDetail::ReadList<TDecl>(data, list))
-            this->FailTakeOver(QStringLiteral("Add new item to list failed."));
+        if (data.IsArray()) {
+            if (!BrokerEntityDetail::ReadList<TDecl>(data, list))
+                this->FailTakeOver(QStringLiteral("Add new item to list failed."));
+        } else if (TDecl::ListData == TBrokerListData::Strict) {
+            this->FailTakeOver(QStringLiteral("Parse answer failed."));
+        }
         list.SetTotalItems(AReply.TotalItems);
         list.SetTotalPages(AReply.TotalPages);
         list.SetCurrentPage(AReply.CurrentPage);
-        if constexpr (TDecl::ListTakeOver == TBrokerListTakeOver::MergeById)
+        if constexpr (TDecl::ListTakeOver == TBrokerListTakeOver::MergeById) {
             Merge(list);
-        else
+        } else {
+            // An empty list has no pages, whatever the headers say.
+            if (list.Count() == 0)
+                ClearPaging(list);
             this->TakeOverResult(list);
+        }
     }
 
 private:
@@ -258,10 +282,19 @@ private:
         TList &target = status->Entity();
         if (!lock || !BrokerEntityDetail::MergeById(target, APage))
             this->FailTakeOver(QStringLiteral("Add new item to list failed."));
-        const bool isEmpty = target.Count() == 0;
-        target.SetTotalItems(isEmpty ? 0 : APage.TotalItems());
-        target.SetTotalPages(isEmpty ? 0 : APage.TotalPages());
-        target.SetCurrentPage(isEmpty ? 0 : APage.CurrentPage());
+        if (target.Count() == 0) {
+            ClearPaging(target);
+            return;
+        }
+        target.SetTotalItems(APage.TotalItems());
+        target.SetTotalPages(APage.TotalPages());
+        target.SetCurrentPage(APage.CurrentPage());
+    }
+    static void ClearPaging(TList &AList)
+    {
+        AList.SetTotalItems(0);
+        AList.SetTotalPages(0);
+        AList.SetCurrentPage(0);
     }
 
     TFilter FFilter;
