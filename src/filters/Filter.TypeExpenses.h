@@ -22,6 +22,8 @@ public:
     CORVANTA_FILTER_FIELD(bool, IsProject, false)
     CORVANTA_FILTER_FIELD(bool, IsOfficeMonth, false)
     CORVANTA_FILTER_FIELD(bool, Visible, true)
+    // The older list only: the id wins over the name.
+    CORVANTA_FILTER_FIELD(bool, IsSortById, false)
     CORVANTA_FILTER_FIELD(bool, IsSortByTitle, false)
     CORVANTA_FILTER_FIELD(bool, IsSortAsc, false)
 };

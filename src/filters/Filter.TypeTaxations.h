@@ -20,6 +20,8 @@ public:
     // Sent as typed: a comma stays a comma.
     CORVANTA_FILTER_FIELD(QString, VAT, QString())
     CORVANTA_FILTER_FIELD(bool, Visible, false)
+    // The older list only: the id wins over the name and the VAT.
+    CORVANTA_FILTER_FIELD(bool, IsSortById, false)
     // The name wins when both are set.
     CORVANTA_FILTER_FIELD(bool, IsSortByTitle, true)
     CORVANTA_FILTER_FIELD(bool, IsSortByVAT, false)

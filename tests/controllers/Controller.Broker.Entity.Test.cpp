@@ -284,8 +284,8 @@ TEST_F(BrokerEntityTasks, PagesMergeByIdOrReplaceTheList)
 // an empty page, and records without an id or that are no object are left out.
 struct TLenientThingEntity : TThingTextEntity
 {
-    static constexpr TBrokerListData ListData = TBrokerListData::Lenient;
-    static constexpr bool IsSkippingRecordsWithoutId = true;
+    static constexpr TBrokerListRead ListRead = TBrokerListRead::Lenient;
+    static constexpr bool IsListWithIdsOnly = true;
 };
 
 TEST_F(BrokerEntityTasks, ListsReadStrictlyOrTakeWhatTheReplyHolds)

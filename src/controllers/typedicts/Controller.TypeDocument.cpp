@@ -12,3 +12,11 @@ QString TTypeDocumentEntity::Query(const TFilterTypeDocuments &AFilter)
         query += QStringLiteral("&filter_visible=true");
     return query + TypeDictQuery::Sort(AFilter.IsSortByTitle() ? QStringLiteral("name") : QString(), AFilter.IsSortAsc());
 }
+
+QString TTypeDocumentEntity::HeldListQuery(const TFilterTypeDocuments &AFilter)
+{
+    return QStringLiteral("?") + TypeDictQuery::ClientSystem(AFilter.ClientSystemId(), true).mid(1)
+           + TypeDictQuery::Paging(AFilter, true)
+           + TFilterListBase::TextToHttpsParam(AFilter.Title(), QStringLiteral("filter_name"))
+           + TypeDictQuery::Sort(AFilter.IsSortByTitle() ? QStringLiteral("name") : QString(), AFilter.IsSortAsc());
+}

@@ -1,6 +1,7 @@
 #include "controllers/typedicts/Controller.TypeExpense.h"
 
 #include "controllers/typedicts/Controller.TypeDicts.Query.h"
+#include "core/Core.Common.h"
 
 QString TTypeExpenseEntity::Query(const TFilterTypeExpenses &AFilter)
 {
@@ -13,4 +14,18 @@ QString TTypeExpenseEntity::Query(const TFilterTypeExpenses &AFilter)
     if (AFilter.Visible())
         query += QStringLiteral("&filter_visible=true");
     return query + TypeDictQuery::Sort(AFilter.IsSortByTitle() ? QStringLiteral("name") : QString(), AFilter.IsSortAsc());
+}
+
+QString TTypeExpenseEntity::HeldListQuery(const TFilterTypeExpenses &AFilter)
+{
+    QString query = QStringLiteral("?") + TypeDictQuery::ClientSystem(AFilter.ClientSystemId(), true).mid(1)
+                    + TypeDictQuery::Paging(AFilter, true);
+    if (!AFilter.Title().isEmpty())
+        query += QStringLiteral("&filter_name=") + PercentEncode(AFilter.Title());
+    if (AFilter.Visible())
+        query += QStringLiteral("&filter_visible=true");
+    const QString order = AFilter.IsSortById()      ? QStringLiteral("id")
+                          : AFilter.IsSortByTitle() ? QStringLiteral("name")
+                                                    : QString();
+    return query + TypeDictQuery::Sort(order, AFilter.IsSortAsc());
 }
