@@ -280,4 +280,47 @@ TEST_F(BrokerEntityTasks, PagesMergeByIdOrReplaceTheList)
     EXPECT_EQ(empty->Entity().TotalPages(), 0);
 }
 
+// A declaration that takes what a list reply holds: no "data" or no array is
+// an empty page, and records without an id or that are no object are left out.
+struct TLenientThingEntity : TThingTextEntity
+{
+    static constexpr TBrokerListRead ListRead = TBrokerListRead::Lenient;
+    static constexpr bool IsListWithIdsOnly = true;
+};
+
+TEST_F(BrokerEntityTasks, ListsReadStrictlyOrTakeWhatTheReplyHolds)
+{
+    const FakeHeaders paging = {{"Total-Count", "4"}, {"Total-Pages", "2"}, {"Current-Page", "2"}};
+    struct TCase
+    {
+        const char *Reply;
+        TDataState StrictState, LenientState;
+        QStringList LenientIds;
+    } cases[] = {
+        {R"({"success":true})", TDataState::Failed, TDataState::Success, {}},
+        {R"({"success":true,"data":{"id":1}})", TDataState::Failed, TDataState::Success, {}},
+        {R"({"success":true,"data":[]})", TDataState::Success, TDataState::Success, {}},
+        {R"({"success":true,"data":[{"id":1},{"title":"no id"},3,{"id":2}]})", TDataState::Failed, TDataState::Success,
+         {"1", "2"}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Reply);
+        Service.AddFault("GET", "/things", Answer(200, c.Reply, paging), 2);
+        const auto strict = std::make_shared<TThingsStatus>();
+        Run(ListTask<TThingTextEntity>(strict));
+        EXPECT_EQ(strict->State(), c.StrictState);
+        const auto lenient = std::make_shared<TThingsStatus>();
+        Run(ListTask<TLenientThingEntity>(lenient));
+        EXPECT_EQ(lenient->State(), c.LenientState);
+        QStringList ids;
+        for (const TThing *thing : lenient->Entity().ToArray())
+            ids << QString::number(thing->Id());
+        EXPECT_EQ(ids, c.LenientIds);
+        // A copied list that is empty has no pages either.
+        EXPECT_EQ(lenient->Entity().TotalPages(), ids.isEmpty() ? 0 : 2);
+        EXPECT_EQ(lenient->Entity().CurrentPage(), ids.isEmpty() ? 0 : 2);
+    }
+    EXPECT_EQ(QueuedSignIns(), 0) << "a reply that was not taken over asks for no new sign-in";
+}
+
 } // namespace
