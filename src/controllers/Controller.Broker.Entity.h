@@ -20,6 +20,20 @@
 //       static constexpr TBrokerListTakeOver ListTakeOver = TBrokerListTakeOver::MergeById; // default Copy
 //   };
 //
+// The other knobs a declaration may set (defaults in TBrokerEntity):
+//   ListRead          Strict: "data" must be an array of readable objects;
+//                     Lenient: a missing or non-array "data" is an empty
+//                     list and elements that are no objects are skipped
+//   IsListWithIdsOnly elements without an id (below 0) are left out
+//   ListError         the message when a page cannot be read or joined
+//   IsWithAuth        false: sent without the session headers
+//   IsReAuth          false: a failure never asks for a new sign-in (a
+//                     sign-up path never does, whatever this says)
+//   ListPath(filter)  the list's resource when the filter chooses it
+//   ListTemplate(), ItemTemplate(), AddTemplate(), CheckTemplate()
+// The broker-held and older generations have their own knobs
+// (Controller.Broker.Entity.Held.h).
+//
 //   auto status = std::make_shared<TBrokerTaskStatus<TThings>>();
 //   StartEntitiesRetrieve<TThingEntity>(broker, status, &filter);
 //
@@ -50,6 +64,14 @@
 // id the list holds and appends the others.
 enum class TBrokerListTakeOver : std::uint8_t { Copy, MergeById };
 
+// How strictly a list reply's "data" is read (see TBrokerEntity::ListRead).
+enum class TBrokerListRead : std::uint8_t { Strict, Lenient };
+
+// How the broker-held tasks send an entity (Controller.Broker.Entity.Held.h):
+// as the JSON body of the generic tasks, or, in the oldest generation ("_OLD"),
+// as "<wrapper>[<key>]=<value>" pairs in the query with an empty form body.
+enum class TBrokerHeldForm : std::uint8_t { Json, Query };
+
 // The result of a check: whether the service reports the entity as still used elsewhere.
 class TEntityCheck : public TRemoteData
 {
@@ -77,12 +99,30 @@ struct TBrokerEntity
 
     static constexpr TBrokerSuccessTest SuccessTest = TBrokerSuccessTest::Text;
     static constexpr TBrokerListTakeOver ListTakeOver = TBrokerListTakeOver::Copy;
+    static constexpr TBrokerListRead ListRead = TBrokerListRead::Strict;
+    static constexpr bool IsListWithIdsOnly = false;
+    static constexpr char ListError[] = "Add new item to list failed.";
+    static constexpr bool IsWithAuth = true;
+    static constexpr bool IsReAuth = true;
 
     static QString ListTemplate() { return QStringLiteral("?#locale#&#page#&#count#"); }
     static QString ItemTemplate() { return QStringLiteral("/#id#?#locale#"); }
     static QString AddTemplate() { return QStringLiteral("?#locale#"); }
     static QString CheckTemplate() { return QStringLiteral("/entity_link_check?id=#id#&#locale#"); }
     static QString Query(const TFilter &) { return {}; }
+
+    // The broker-held tasks (Controller.Broker.Entity.Held.h); templates
+    // after the resource path, without a locale.
+    static constexpr TBrokerHeldForm HeldForm = TBrokerHeldForm::Json;
+    static constexpr bool IsHeldUnique = false;
+    static constexpr bool IsHeldClearedAtRun = true;
+    static constexpr char HeldListError[] = "Add a new item to list failed.";
+    using THeldFilter = TFilterClass;
+    static QString HeldItemTemplate() { return QStringLiteral("/#id"); }
+    static QString HeldDeleteTemplate() { return QStringLiteral("/#id?id=#id"); }
+    static QString HeldCheckTemplate() { return QStringLiteral("/entity_link_check?id=#id"); }
+    static QString HeldAddMask() { return {}; }
+    static QString HeldUpdateMask() { return {}; }
 };
 
 template <class TDecl>
@@ -111,26 +151,65 @@ TJsonValue Write(const typename TDecl::TEntity &AEntity, const QString &AMask)
 }
 
 // Appends the elements of a "data" array to AList, each read into a new
-// record; false when AData is no array or an element cannot be read or added.
+// record, as the declaration's ListRead and IsListWithIdsOnly say; false when
+// the data or an element cannot be read, or a record cannot be added.
 template <class TDecl>
-bool ReadList(const TJsonValue &AData, typename TDecl::TList &AList)
+bool ReadList(const TJsonValue &AData, typename TDecl::TList &AList, TBrokerListRead ARead = TDecl::ListRead,
+              bool AIsWithIdsOnly = TDecl::IsListWithIdsOnly)
 {
+    const bool isLenient = ARead == TBrokerListRead::Lenient;
     if (!AData.IsArray())
-        return false;
+        return isLenient;
     AList.SetCapacity(AList.Count() + static_cast<int>(AData.Count()));
     for (const TJsonValue &element : AData.Items()) {
+        if (isLenient && !element.IsObject())
+            continue;
         typename TDecl::TEntity item;
-        if (!Read<TDecl>(item, element) || AList.Add(&item) != 0)
+        if (!Read<TDecl>(item, element))
+            return false;
+        if (AIsWithIdsOnly && item.Id() < 0)
+            continue;
+        if (AList.Add(&item) != 0)
             return false;
     }
     return true;
 }
 
+// The request flags every operation of the declaration shares.
+template <class TDecl>
+TBrokerHttpRequest Prepare(TBrokerHttpRequest ARequest)
+{
+    ARequest.IsWithAuth = TDecl::IsWithAuth;
+    ARequest.IsReAuth = TDecl::IsReAuth;
+    return ARequest;
+}
+
+// The list's resource: ListPath(filter) where the declaration has one, else Path.
+template <class TDecl, class TFilter>
+QString ListPath(const TFilter &AFilter)
+{
+    if constexpr (requires { TDecl::ListPath(AFilter); })
+        return TDecl::ListPath(AFilter);
+    else
+        return QString::fromLatin1(TDecl::Path);
+}
+
+// A page's counters in the list it joined; none when that list is empty.
+template <class TList>
+void SetPaging(TList &ATarget, const TList &APage)
+{
+    const bool isEmpty = ATarget.Count() == 0;
+    ATarget.SetTotalItems(isEmpty ? 0 : APage.TotalItems());
+    ATarget.SetTotalPages(isEmpty ? 0 : APage.TotalPages());
+    ATarget.SetCurrentPage(isEmpty ? 0 : APage.CurrentPage());
+}
+
 // The URL base, the resource path and the operation's template.
 template <class TDecl>
-TBrokerUrl Url(const QString &AUrlBase, const QString &ATemplate, const QString &ALocale)
+TBrokerUrl Url(const QString &AUrlBase, const QString &ATemplate, const QString &ALocale,
+               const QString &APath = QString::fromLatin1(TDecl::Path))
 {
-    TBrokerUrl url(AUrlBase, QLatin1StringView(TDecl::Path) + ATemplate);
+    TBrokerUrl url(AUrlBase, APath + ATemplate);
     url.SetLocale(ALocale);
     return url;
 }
@@ -142,13 +221,17 @@ QString IdUrl(const QString &AUrlBase, const QString &ATemplate, const QString &
     return Url<TDecl>(AUrlBase, ATemplate, ALocale).SetId(QStringLiteral("id"), AId).Text();
 }
 
-// {"<wrapper>": <entity>} as UTF-8.
+// {"<wrapper>": <entity>} as UTF-8, or the declaration's own Body.
 template <class TDecl>
 QByteArray Body(const typename TDecl::TEntity &AEntity, const QString &AMask)
 {
-    TJsonValue body = TJsonValue::Object();
-    body.Add(QString::fromLatin1(TDecl::Wrapper), Write<TDecl>(AEntity, AMask));
-    return body.ToJson();
+    if constexpr (requires { TDecl::Body(AEntity, AMask); }) {
+        return TDecl::Body(AEntity, AMask);
+    } else {
+        TJsonValue body = TJsonValue::Object();
+        body.Add(QString::fromLatin1(TDecl::Wrapper), Write<TDecl>(AEntity, AMask));
+        return body.ToJson();
+    }
 }
 
 template <class TDecl>
@@ -184,7 +267,35 @@ bool MergeById(TList &ATarget, const TList &ASource)
 
 } // namespace BrokerEntityDetail
 
-// The class name and the clone of an engine task.
+// The readers other payloads use for embedded records of the declaration:
+// ParseRecord clears AEntity and reads it from an object (anything else
+// leaves it cleared); ParseRecords clears AList and appends the objects of an
+// array (other values give an empty list). False without a target, or when an
+// element could not be added (the list is then empty).
+template <class TDecl>
+bool ParseRecord(const TJsonValue &AJson, typename TDecl::TEntity *AEntity)
+{
+    if (!AEntity)
+        return false;
+    AEntity->Clear();
+    if (AJson.IsObject())
+        BrokerEntityDetail::Read<TDecl>(*AEntity, AJson);
+    return true;
+}
+
+template <class TDecl>
+bool ParseRecords(const TJsonValue &AJson, typename TDecl::TList *AList)
+{
+    if (!AList)
+        return false;
+    AList->Clear();
+    if (BrokerEntityDetail::ReadList<TDecl>(AJson, *AList, TBrokerListRead::Lenient))
+        return true;
+    AList->Clear();
+    return false;
+}
+
+// The class name and the clone of an engine task (the broker-held tasks use it too).
 #define CORVANTA_ENTITY_TASK(Class, Operation, IsPlural)                                                  \
 public:                                                                                                   \
     static QString StaticClassName() { return BrokerEntityDetail::ClassName<TDecl>(Operation, IsPlural); } \
@@ -220,13 +331,12 @@ public:
 protected:
     TBrokerHttpRequest Request() const override
     {
-        TBrokerHttpRequest request;
-        request.Url = BrokerEntityDetail::Url<TDecl>(this->UrlBase(), TDecl::ListTemplate(), this->Locale())
-                          .SetPaging(FFilter)
-                          .Append(TDecl::Query(FFilter))
-                          .Text();
-        request.IsPaged = true;
-        return request;
+        return BrokerEntityDetail::Prepare<TDecl>(TBrokerHttpRequest::PagedGet(
+            BrokerEntityDetail::Url<TDecl>(this->UrlBase(), TDecl::ListTemplate(), this->Locale(),
+                                           BrokerEntityDetail::ListPath<TDecl>(FFilter))
+                .SetPaging(FFilter)
+                .Append(TDecl::Query(FFilter))
+                .Text()));
     }
     QString FailureMessage() const override { return QStringLiteral("Retrieve the list failed."); }
     TBrokerSuccessTest SuccessTest() const override { return TDecl::SuccessTest; }
@@ -234,34 +344,36 @@ protected:
     void TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &AReply) override
     {
         const TJsonValue &data = AEnvelope[u"data"];
-        if (!data.IsArray())
+        if (TDecl::ListRead == TBrokerListRead::Strict && !data.IsArray())
             this->FailTakeOver(QStringLiteral("Parse answer failed."));
         TList list;
         if (!BrokerEntityDetail::ReadList<TDecl>(data, list))
-            this->FailTakeOver(QStringLiteral("Add new item to list failed."));
+            this->FailTakeOver(QString::fromLatin1(TDecl::ListError));
         list.SetTotalItems(AReply.TotalItems);
         list.SetTotalPages(AReply.TotalPages);
         list.SetCurrentPage(AReply.CurrentPage);
-        if constexpr (TDecl::ListTakeOver == TBrokerListTakeOver::MergeById)
-            Merge(list);
-        else
-            this->TakeOverResult(list);
+        Join(list);
     }
 
 private:
-    void Merge(const TList &APage)
+    // Copies or merges the page into the status object's list under its lock.
+    void Join(const TList &APage)
     {
         const auto &status = this->Status();
         if (!status)
             return;
         TObjectLock lock(*status);
         TList &target = status->Entity();
-        if (!lock || !BrokerEntityDetail::MergeById(target, APage))
-            this->FailTakeOver(QStringLiteral("Add new item to list failed."));
-        const bool isEmpty = target.Count() == 0;
-        target.SetTotalItems(isEmpty ? 0 : APage.TotalItems());
-        target.SetTotalPages(isEmpty ? 0 : APage.TotalPages());
-        target.SetCurrentPage(isEmpty ? 0 : APage.CurrentPage());
+        bool isJoined = static_cast<bool>(lock);
+        if (isJoined) {
+            if constexpr (TDecl::ListTakeOver == TBrokerListTakeOver::MergeById)
+                isJoined = BrokerEntityDetail::MergeById(target, APage);
+            else
+                isJoined = target.Assign(&APage) == 0;
+        }
+        if (!isJoined)
+            this->FailTakeOver(QString::fromLatin1(TDecl::ListError));
+        BrokerEntityDetail::SetPaging(target, APage);
     }
 
     TFilter FFilter;
@@ -305,7 +417,7 @@ protected:
         TBrokerHttpRequest request;
         request.Url =
             BrokerEntityDetail::IdUrl<TDecl>(this->UrlBase(), TDecl::ItemTemplate(), this->Locale(), this->Id());
-        return request;
+        return BrokerEntityDetail::Prepare<TDecl>(std::move(request));
     }
     QString FailureMessage() const override { return QStringLiteral("Retrieve a entity failed."); }
 };
@@ -330,10 +442,10 @@ public:
 protected:
     TBrokerHttpRequest Request() const override
     {
-        return TBrokerHttpRequest::Json(
+        return BrokerEntityDetail::Prepare<TDecl>(TBrokerHttpRequest::Json(
             TBrokerHttpVerb::Post,
             BrokerEntityDetail::Url<TDecl>(this->UrlBase(), TDecl::AddTemplate(), this->Locale()).Text(),
-            BrokerEntityDetail::Body<TDecl>(this->Entity(), FMask));
+            BrokerEntityDetail::Body<TDecl>(this->Entity(), FMask)));
     }
     QString FailureMessage() const override { return QStringLiteral("Add a entity failed."); }
 
@@ -362,11 +474,11 @@ public:
 protected:
     TBrokerHttpRequest Request() const override
     {
-        return TBrokerHttpRequest::Json(
+        return BrokerEntityDetail::Prepare<TDecl>(TBrokerHttpRequest::Json(
             TBrokerHttpVerb::Put,
             BrokerEntityDetail::IdUrl<TDecl>(this->UrlBase(), TDecl::ItemTemplate(), this->Locale(),
                                              this->Entity().Id()),
-            BrokerEntityDetail::Body<TDecl>(this->Entity(), FMask));
+            BrokerEntityDetail::Body<TDecl>(this->Entity(), FMask)));
     }
     QString FailureMessage() const override { return QStringLiteral("Update a entity failed."); }
 
@@ -390,7 +502,7 @@ protected:
         TBrokerHttpRequest request;
         request.Verb = TBrokerHttpVerb::Delete;
         request.Url = BrokerEntityDetail::IdUrl<TDecl>(UrlBase(), TDecl::ItemTemplate(), Locale(), Id());
-        return request;
+        return BrokerEntityDetail::Prepare<TDecl>(std::move(request));
     }
     QString FailureMessage() const override { return QStringLiteral("Delete a entity failed."); }
     TBrokerSuccessTest SuccessTest() const override { return TDecl::SuccessTest; }
@@ -413,7 +525,7 @@ protected:
     {
         TBrokerHttpRequest request;
         request.Url = BrokerEntityDetail::IdUrl<TDecl>(UrlBase(), TDecl::CheckTemplate(), Locale(), Id());
-        return request;
+        return BrokerEntityDetail::Prepare<TDecl>(std::move(request));
     }
     QString FailureMessage() const override { return QStringLiteral("Check a entity failed."); }
     TBrokerSuccessTest SuccessTest() const override { return TDecl::SuccessTest; }
@@ -435,7 +547,6 @@ private:
     }
 };
 
-#undef CORVANTA_ENTITY_TASK
 
 // --- Start routines (the screens call them on the UI thread) ---------------------------
 

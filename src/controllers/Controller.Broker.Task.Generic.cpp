@@ -94,6 +94,7 @@ void TBrokerHttpRunTask::TaskExecute()
         FErrorText.clear();
         FRemoteState = TRemoteDataState::Waiting;
         SetTaskState(TBrokerTaskState::Executing);
+        BeginRun();
         UpdateStates(TDataState::Waiting, TRemoteDataState::Waiting, QString());
         try {
             TBrokerHttpThread *worker = FindOwner();
@@ -146,7 +147,7 @@ void TBrokerHttpRunTask::TakeOver(const TJsonValue &, const TBrokerHttpReply &) 
 
 void TBrokerHttpRunTask::AfterFailure()
 {
-    if (FRemoteState != TRemoteDataState::Success || !FErrorText.isEmpty())
+    if (FIsReAuth && (FRemoteState != TRemoteDataState::Success || !FErrorText.isEmpty()))
         StartReAuth();
 }
 
@@ -163,6 +164,7 @@ void TBrokerHttpRunTask::Attempt(TBrokerHttpThread &AWorker)
 TBrokerHttpReply TBrokerHttpRunTask::Send(TBrokerHttpThread &AWorker, const TBrokerHttpRequest &ARequest)
 {
     FVerb = ARequest.Verb;
+    FIsReAuth = ARequest.IsReAuth && !IsSignUpUrl(ARequest.Url);
     TBrokerHttpReply reply;
     const QString &url = ARequest.Url;
     const bool auth = ARequest.IsWithAuth;
@@ -231,6 +233,12 @@ void TBrokerHttpRunTask::FailTakeOver(const QString &AMessage)
 void TBrokerHttpRunTask::UpdateStates(TDataState AState, TRemoteDataState ARemoteState, const QString &AError) const
 {
     WriteStates(StatusObject(), ClassName(), AState, ARemoteState, AError);
+}
+
+bool IsSignUpUrl(const QString &AUrl)
+{
+    const qsizetype query = AUrl.indexOf(u'?');
+    return QStringView(AUrl).left(query < 0 ? AUrl.size() : query).contains(u"/sign_up/");
 }
 
 // --- TBrokerHttpBrokerTask --------------------------------------------------------------

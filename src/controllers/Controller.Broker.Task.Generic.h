@@ -67,6 +67,9 @@ struct TBrokerHttpRequest
     QByteArray Body;
     QString ContentType;
     bool IsWithAuth = true;
+    // A failure asks for a new sign-in (never for a sign-up path: nobody is
+    // signed in there yet).
+    bool IsReAuth = true;
 
     // A JSON text sent as "application/json".
     static TBrokerHttpRequest Json(TBrokerHttpVerb AVerb, QString AUrl, QByteArray ABody);
@@ -150,8 +153,12 @@ protected:
     // Reads "data" of an accepted envelope and copies the result into the
     // status object; a reader that fails calls FailTakeOver. Nothing by default.
     virtual void TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &AReply);
+    // Before the first state is reported: a task whose status object keeps
+    // the result of an earlier run (the broker's) clears it here.
+    virtual void BeginRun() {}
     // After a failure was reported: a new sign-in, except when the service
-    // said success but its data was not taken over.
+    // said success but its data was not taken over, or the request said not
+    // to (TBrokerHttpRequest::IsReAuth, sign-up paths).
     virtual void AfterFailure();
     // One attempt: Send(Request()), Accept, TakeOver, then TaskState Success.
     virtual void Attempt(TBrokerHttpThread &AWorker);
@@ -176,7 +183,12 @@ private:
     TRemoteDataState FRemoteState = TRemoteDataState::Waiting;
     QString FErrorText;
     TBrokerHttpVerb FVerb = TBrokerHttpVerb::Get;
+    bool FIsReAuth = true;
 };
+
+// Whether the path of AUrl (the query left out) runs through the service's
+// sign-up part ("/sign_up/"), which is reached before any sign-in.
+bool IsSignUpUrl(const QString &AUrl);
 
 // The broker of an HTTP task's worker, null once the broker has let the worker go.
 TBroker *OwnerBroker(const TBrokerHttpTask &ATask);

@@ -127,6 +127,25 @@ public:
     {
         SortByKey(AIsAsc, &TItem::Title);
     }
+    // The ids of the records that have one (0 or more), in list order,
+    // joined by "," ("3,12"); empty for none.
+    QString IDs() const
+        requires requires(const TItem &AItem) { AItem.Id(); }
+    {
+        QString result;
+        TObjectLock lock(*this);
+        if (!lock)
+            return result;
+        for (const auto &item : FItems) {
+            const std::int64_t id = item->Id();
+            if (id < 0)
+                continue;
+            if (!result.isEmpty())
+                result += u',';
+            result += QString::number(id);
+        }
+        return result;
+    }
 
 protected:
     // Appends a new record set up by AInit(TItem &): the "Add by key" of each list.

@@ -115,6 +115,16 @@ void WriteNumber(TJsonValue &AObject, const QString &AKey, double AValue, TJsonR
 
 } // namespace JsonFieldDetail
 
+QString JsonFirstText(const TJsonValue *AValue, const QStringList &AKeys)
+{
+    if (!AValue || !AValue->IsObject())
+        return {};
+    for (const QString &key : AKeys)
+        if (QString text = Trim(SafeJsonString(AValue->Find(key))); !text.isEmpty())
+            return text;
+    return {};
+}
+
 QString JsonNestedTitle(const TJsonValue *AValue)
 {
     return RetrieveEntityTitle(AValue, QStringLiteral("name"));

@@ -34,6 +34,7 @@
 #include "core/Model.RemoteData.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <cstdint>
 #include <functional>
@@ -71,6 +72,10 @@ enum class TJsonWrite : std::uint8_t {
     NullWhenEmpty
 };
 
+// The trimmed text of the first of AKeys in the object AValue whose trimmed
+// text is not empty; empty when none has one or the value is no object.
+QString JsonFirstText(const TJsonValue *AValue, const QStringList &AKeys);
+
 template <class TModel>
 struct TJsonField
 {
@@ -80,6 +85,8 @@ struct TJsonField
     QString Tag;
     // Reads the member (null when missing) into the model; empty: not read.
     std::function<void(TModel &, const TJsonValue *)> Read;
+    // Reads the field from the whole object instead (a value of several keys).
+    std::function<void(TModel &, const TJsonValue &)> ReadObject;
     // Appends the member to the body object; empty: not written.
     std::function<void(const TModel &, TJsonValue &)> Write;
     // Assign: copies the field from the source (both locked); 0 or a failure code.
@@ -169,7 +176,9 @@ public:
         if (!lock)
             return false;
         for (const TRow &row : FRows)
-            if (row.Read)
+            if (row.ReadObject)
+                row.ReadObject(AModel, AObject);
+            else if (row.Read)
                 row.Read(AModel, AObject.Find(row.Key));
         return true;
     }
@@ -244,6 +253,22 @@ public:
             row.Write = [AMember, AWrite, key = row.Key](const TModel &AModel, TJsonValue &AObject) {
                 AWrite(AObject, key, AModel.*AMember);
             };
+        return row;
+    }
+
+    // A text read as the first of AKeys whose trimmed text is not empty
+    // ({"name_ru": " ", "name_en": "Chile"} gives "Chile"), trimmed; never
+    // written. One key gives the trimmed text of that key.
+    static TRow FirstText(std::initializer_list<QStringView> AKeys, QString TModel::*AMember)
+    {
+        TRow row = Stored(AMember);
+        QStringList keys;
+        for (QStringView key : AKeys)
+            keys << key.toString();
+        row.Key = keys.value(0);
+        row.ReadObject = [AMember, keys](TModel &AModel, const TJsonValue &AObject) {
+            AModel.*AMember = JsonFirstText(&AObject, keys);
+        };
         return row;
     }
 

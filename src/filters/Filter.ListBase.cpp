@@ -91,3 +91,19 @@ QString TFilterListBase::TextToHttpsParam(const QString &AText, const QString &A
     const QString value = Trim(AText);
     return value.isEmpty() ? QString() : FilterParamPrefix(AParamName) + PercentEncode(value);
 }
+
+QString TFilterListBase::SortToHttpsParams(std::initializer_list<std::pair<bool, const char *>> AFlags, bool AIsAsc)
+{
+    for (const auto &[isSet, field] : AFlags)
+        if (isSet)
+            return QStringLiteral("&order_by=") + PercentEncode(QString::fromLatin1(field)) +
+                   QStringLiteral("&sort_direction=") + (AIsAsc ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+    return {};
+}
+
+QString TFilterListBase::PagingToHttpsParams() const
+{
+    if (!FIsPages)
+        return QStringLiteral("&skip_pagination=true");
+    return QStringLiteral("&page=%1&count=%2").arg(FPage).arg(FCount);
+}

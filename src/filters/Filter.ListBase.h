@@ -10,6 +10,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 class TFilterListBase
 {
@@ -45,6 +47,13 @@ public:
     static QString IDsToHttpsParams(const QString &AIDs, const QString &AParamName);
     // "&name=text" with the text trimmed; empty when nothing is left of it.
     static QString TextToHttpsParam(const QString &AText, const QString &AParamName);
+    // "&page=<Page>&count=<Count>", or "&skip_pagination=true" for a filter
+    // that asks for the whole list.
+    QString PagingToHttpsParams() const;
+    // "&order_by=<field>&sort_direction=ASC|DESC" for the first set flag of
+    // AFlags (the one that wins when a filter has several set); empty when
+    // none is set.
+    static QString SortToHttpsParams(std::initializer_list<std::pair<bool, const char *>> AFlags, bool AIsAsc);
 
 protected:
     bool FIsPages = true;

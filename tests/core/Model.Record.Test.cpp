@@ -113,6 +113,41 @@ void Fill(TSample &ASample)
     ASample.Part().SetText("part");
 }
 
+// A name the service sends in two languages: the first one that is not blank.
+class TNamed : public TRecordOf<TNamed>
+{
+    CORVANTA_DATA_CLASS(TNamed)
+    CORVANTA_FIELD(QString, Title, QString())
+
+public:
+    static const TJsonFields<TNamed> &Fields()
+    {
+        using F = TJsonFields<TNamed>;
+        static const F fields{F::FirstText({u"name_ru", u"name_en"}, &TNamed::FTitle)};
+        return fields;
+    }
+};
+
+TEST(DeclaredRecord, FirstTextTakesTheFirstKeyThatIsNotBlank)
+{
+    const std::pair<const char *, QString> cases[] = {
+        {R"({"name_ru":" Россия ","name_en":"Russia"})", "Россия"},
+        {R"({"name_ru":"   ","name_en":"  Chile "})", "Chile"},
+        {R"({"name_ru":null,"name_en":"Chile"})", "Chile"},
+        {R"({"name_en":7})", "7"},
+        {R"({"name_ru":"","name_en":" "})", ""},
+        {R"({})", ""},
+    };
+    for (const auto &[json, expected] : cases) {
+        TNamed named;
+        named.SetTitle("old");
+        ASSERT_TRUE(TNamed::Fields().Read(named, Json(json)));
+        EXPECT_EQ(named.Title(), expected) << json;
+    }
+    TNamed named;
+    named.SetTitle("Omsk");
+    EXPECT_EQ(TNamed::Fields().Write(named, {}).ToJson(), "{}") << "never written";
+}
 
 TEST(DeclaredRecord, ReadRules)
 {

@@ -1,5 +1,6 @@
 #include "fake_service/FakeService.Demo.h"
 #include "fake_service/FakeService.ClientSystems.h"
+#include "fake_service/FakeService.Geography.h"
 #include "fake_service/FakeService.h"
 #include "fake_service/FakeService.Roles.h"
 #include "fake_service/FakeService.Users.h"
@@ -8,6 +9,8 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
 {
     AddFakeClientSystems(service);
     SeedFakeClientSystems(service);
+    AddFakeGeography(service);
+    SeedFakeGeography(service);
     AddFakeRoles(service);
     SeedFakeRoles(service, 1);
     AddUserEndpoints(service);

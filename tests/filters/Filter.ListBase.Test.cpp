@@ -134,6 +134,11 @@ TEST(FilterListBase, AssignFailureClearsAndLogs)
 
 TEST(FilterListBase, QueryRuns)
 {
+    TFilterListBase paged;
+    paged.SetPage(3);
+    paged.SetCount(25);
+    TFilterListBase whole;
+    whole.SetIsPages(false);
     struct Case
     {
         QString actual;
@@ -160,6 +165,13 @@ TEST(FilterListBase, QueryRuns)
         {TFilterListBase::DatesToHttpsParams(S("0,0,-5"), S("d[]")), ""},
         {TFilterListBase::DatesToHttpsParams(S("45366.75, x,,45367"), S("d[]")),
          "&d%5b%5d=2024-03-15&d%5b%5d=2024-03-16"},
+        // The first set flag chooses the order.
+        {TFilterListBase::SortToHttpsParams({{false, "name"}, {true, "vat"}, {true, "id"}}, false),
+         "&order_by=vat&sort_direction=DESC"},
+        {TFilterListBase::SortToHttpsParams({{true, "name"}}, true), "&order_by=name&sort_direction=ASC"},
+        {TFilterListBase::SortToHttpsParams({{false, "name"}}, true), ""},
+        {paged.PagingToHttpsParams(), "&page=3&count=25"},
+        {whole.PagingToHttpsParams(), "&skip_pagination=true"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.actual, S(c.expected));

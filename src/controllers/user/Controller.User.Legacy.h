@@ -1,16 +1,19 @@
 #pragma once
 // The older generation of user tasks, still used by the user card, the
-// employee card and the new-tenant wizard: they report into status objects
-// the broker owns (StatusUserAdd, StatusUserUpdate, Users) and read the base
-// URL from the broker each time they run. Their requests carry no locale.
-// Each makes one attempt; a failure asks for a new sign-in, except when a new
-// tenant's administrator failed to register (nobody is signed in then) or
-// when only reading the data of a successful answer failed.
+// employee card and the new-tenant wizard, declared on the broker-held
+// generation of the entity engine (Controller.Broker.Entity.Held.h): they
+// report into status objects the broker owns (StatusUserAdd,
+// StatusUserUpdate, Users) and read the base URL from the broker each time
+// they run. Their requests carry no locale. Each makes one attempt; a failure
+// asks for a new sign-in, except when a new tenant's administrator failed to
+// register (a sign-up path: nobody is signed in then) or when only reading
+// the data of a successful answer failed.
 //
 // TBroker::StartUserAdd, StartUserUpdate and StartUsersRetrieve start them.
-#include "controllers/Controller.Broker.Task.Generic.h"
+#include "controllers/Controller.Broker.Entity.Held.h"
 #include "models/users/Model.User.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -34,84 +37,51 @@ struct TUsersRetrieveFilter_OLD
     bool IsSortAsc = true;
 };
 
-// Creates a user ("/users"), or with AIsRegistration the first administrator
-// of a new tenant ("/sign_up/register_user_admin"); the new id goes into the
-// broker's StatusUserAdd.
-class TBrokerTaskUserAdd_OLD : public TBrokerHttpBrokerTask
+// Users in the broker: a page merges by id into the broker's Users, which is
+// not emptied first (pages accumulate); an add leaves the new id in
+// StatusUserAdd, an update the small photo address in StatusUserUpdate; the
+// photos of what came back are fetched into the download cache.
+struct TUserHeldEntity : TBrokerEntity<TUser, TUsers>
 {
-public:
-    // Named in log lines and errors without the generation suffix.
-    static QString StaticClassName() { return QStringLiteral("TBrokerTaskUserAdd"); }
-    QString ClassName() const override { return StaticClassName(); }
-    std::unique_ptr<TBrokerTask> TaskClone() const override { return std::make_unique<TBrokerTaskUserAdd_OLD>(*this); }
+    static constexpr char Name[] = "User";
+    static constexpr char Names[] = "Users";
+    static constexpr char Path[] = "/users";
+    static constexpr char Wrapper[] = "user";
+    static constexpr bool IsHeldUnique = true;
+    // The user screens keep what an earlier add or update left until the next
+    // one succeeds; they read it only after Success, which an add reaches
+    // only with the new id.
+    static constexpr bool IsHeldClearedAtRun = false;
+    static constexpr char HeldListError[] = "Add new user to list failed.";
+    using THeldFilter = TUsersRetrieveFilter_OLD;
 
-    TBrokerTaskUserAdd_OLD(TBrokerThread *AOwner, const QString &ALocale, const TUser &AUser, bool AIsRegistration);
-    TBrokerTaskUserAdd_OLD(const TBrokerTaskUserAdd_OLD &ASource);
+    static bool Read(TUser &AUser, const TJsonValue &AJson);
+    // The create body ("#new#": the tenant and the temporary password) or the update body.
+    static QByteArray Body(const TUser &AUser, const QString &AMask);
+    static QString HeldAddMask() { return QStringLiteral("#new#"); }
+    // "?page=..&count=.." and the filters that are set, free text percent-encoded.
+    static QString HeldListQuery(const TUsersRetrieveFilter_OLD &AFilter);
 
-protected:
-    TRemoteData *StatusObject() const override;
-    TBrokerHttpRequest Request() const override;
-    QString FailureMessage() const override { return QStringLiteral("Add a entity failed."); }
-    void TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &AReply) override;
-    void AfterFailure() override;
-
-private:
-    TUser FUser;
-    bool FIsRegistration;
+    static TUsers &HeldList(TBroker &ABroker);
+    static TStatusUserAdd_OLD &HeldAdd(TBroker &ABroker);
+    static TStatusUserUpdate_OLD &HeldUpdate(TBroker &ABroker);
+    static void AfterHeld(TBroker &ABroker, const TUser &AUser);
+    static void AfterHeld(TBroker &ABroker, const TUsers &APage);
 };
 
-// Saves a user (PUT "/users/<id>"); the small photo address of the answer
-// goes into the broker's StatusUserUpdate.
-class TBrokerTaskUserUpdate_OLD : public TBrokerHttpBrokerTask
+// The first administrator of a new tenant, created before anyone signs in.
+struct TUserRegistrationHeldEntity : TUserHeldEntity
 {
-public:
-    static QString StaticClassName() { return QStringLiteral("TBrokerTaskUserUpdate"); }
-    QString ClassName() const override { return StaticClassName(); }
-    std::unique_ptr<TBrokerTask> TaskClone() const override
-    {
-        return std::make_unique<TBrokerTaskUserUpdate_OLD>(*this);
-    }
-
-    TBrokerTaskUserUpdate_OLD(TBrokerThread *AOwner, const QString &ALocale, const TUser &AUser);
-    TBrokerTaskUserUpdate_OLD(const TBrokerTaskUserUpdate_OLD &ASource);
-
-protected:
-    TRemoteData *StatusObject() const override;
-    TBrokerHttpRequest Request() const override;
-    QString FailureMessage() const override { return QStringLiteral("Update a entity failed."); }
-    void TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &AReply) override;
-
-private:
-    TUser FUser;
+    static constexpr char Path[] = "/sign_up/register_user_admin";
 };
 
-// A page of users merged by id into the broker's Users, which is not emptied
-// first: pages accumulate.
-class TBrokerTaskRetrieveUsers_OLD : public TBrokerHttpBrokerTask
+using TBrokerTaskUserUpdate_OLD = TBrokerTaskHeldEntityUpdate<TUserHeldEntity>;
+
+class TBrokerTaskRetrieveUsers_OLD : public TBrokerTaskHeldEntitiesRetrieve<TUserHeldEntity>
 {
 public:
-    static QString StaticClassName() { return QStringLiteral("TBrokerTaskRetrieveUsers"); }
-    QString ClassName() const override { return StaticClassName(); }
-    std::unique_ptr<TBrokerTask> TaskClone() const override
-    {
-        return std::make_unique<TBrokerTaskRetrieveUsers_OLD>(*this);
-    }
+    using TBrokerTaskHeldEntitiesRetrieve::TBrokerTaskHeldEntitiesRetrieve;
 
-    TBrokerTaskRetrieveUsers_OLD(TBrokerThread *AOwner, const QString &ALocale,
-                                 const TUsersRetrieveFilter_OLD &AFilter);
-    TBrokerTaskRetrieveUsers_OLD(const TBrokerTaskRetrieveUsers_OLD &ASource) = default;
-
-    // The list URL: AUrlBase + "/users?page=..&count=.." and the filters that
-    // are set, free text percent-encoded.
+    // The list URL: AUrlBase + "/users" + the query.
     static QString ListUrl(const QString &AUrlBase, const TUsersRetrieveFilter_OLD &AFilter);
-
-protected:
-    TRemoteData *StatusObject() const override;
-    TBrokerHttpRequest Request() const override;
-    QString FailureMessage() const override { return QStringLiteral("Retrieve the list failed."); }
-    void TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &AReply) override;
-
-private:
-    TUsersRetrieveFilter_OLD FFilter;
 };
-

@@ -5,6 +5,7 @@
 #include "core/Core.LocaleManager.h"
 #include "forms/main/Form.Main.h"
 #include "core/Core.Logging.h"
+#include "models/geography/Model.Currency.h"
 #include "models/users/Model.RoleRight.h"
 #include "platform/Platform.Application.h"
 #include "views/base/Core.ViewFactory.h"
@@ -37,6 +38,7 @@ int RunApplication(int &argc, char **argv, const TMainWindowFactory &AMakeMainWi
     RegisterCoreLocales();
     RegisterControllerAuth();
     RegisterRoleRights();
+    RegisterCurrencies();
     RegisterFormMain();
     TViewFactoryShared::Initialize();
     try {

@@ -1,16 +1,12 @@
 #include "models/geography/Model.Country.h"
 
-#include "core/Core.Logging.h"
-#include "core/Model.Data.h"
-
-void TCountry::Clear()
+const TJsonFields<TCountry> &TCountry::Fields()
 {
-    FId = -1;
-    FCode.clear();
-    FTitle.clear();
-}
-
-int TCountry::Assign(const TCountry *ASource)
-{
-    return AssignRecord(*this, ASource, "[TCountry.Assign] exception: ");
+    using F = TJsonFields<TCountry>;
+    static const F fields{
+        F::Field(u"id", &TCountry::FId, TJsonRead::Int32Id, TJsonWrite::Never),
+        F::FirstText({u"code"}, &TCountry::FCode),
+        F::FirstText({u"name_ru", u"name_en"}, &TCountry::FTitle),
+    };
+    return fields;
 }

@@ -1,29 +1,37 @@
 #pragma once
-// A country as the service names it: id, code ("RU") and title. A plain
-// value without a lock: its owner's lock guards it.
+// A country of the service's dictionary (id, code "RU", title) and a page of
+// them. The service names it twice ("name_ru", "name_en"); the title is the
+// Russian name and the English one only when that is empty, whatever the
+// user's locale. Countries guard no role-right section: anyone may read them.
+#include "core/Model.BaseList.h"
+#include "core/Model.ListOf.h"
+#include "core/Model.Record.h"
+
 #include <QString>
 #include <cstdint>
 
-class TCountry
+class TCountry : public TRecordOf<TCountry, TData>
 {
+    CORVANTA_DATA_CLASS(TCountry)
+    CORVANTA_FIELD(std::int64_t, Id, -1)
+    CORVANTA_FIELD(QString, Code, QString())
+    CORVANTA_FIELD(QString, Title, QString())
+
 public:
-    static QString StaticClassName() { return QStringLiteral("TCountry"); }
+    static const TJsonFields<TCountry> &Fields();
+};
 
-    std::int64_t Id() const { return FId; }
-    void SetId(std::int64_t AValue) { FId = AValue; }
-    QString Code() const { return FCode; }
-    void SetCode(const QString &AValue) { FCode = AValue; }
-    QString Title() const { return FTitle; }
-    void SetTitle(const QString &AValue) { FTitle = AValue; }
+CORVANTA_DECLARE_EXCEPTION(ECountryError, Exception)
+CORVANTA_DECLARE_EXCEPTION(ECountriesError, Exception)
 
-    // Id -1, empty code and title.
-    void Clear();
-    // Clears, then copies ASource (null: only clears). 0, or -1 / -2 (out of
-    // memory) after a logged failure, this object then cleared.
-    int Assign(const TCountry *ASource);
+class TCountries : public TBaseListOf<TCountry, ECountriesError, ECountryError>
+{
+    CORVANTA_DATA_CLASS(TCountries)
 
-private:
-    std::int64_t FId = -1;
-    QString FCode;
-    QString FTitle;
+public:
+    // Codes compare with ASCII letters folded ("ru" finds "RU").
+    int IndexOfByCode(const QString &ACode, bool AIsSorted) const
+    {
+        return IndexOfByKey(ACode, AIsSorted, &TCountry::Code);
+    }
 };

@@ -129,19 +129,3 @@ void TUsers::SortByJob(bool AIsByAsc) { SortByKey(AIsByAsc, &TUser::Job); }
 void TUsers::SortByStructure(bool AIsByAsc) { SortByKey(AIsByAsc, &TUser::Structure); }
 void TUsers::SortByCompany(bool AIsByAsc) { SortByKey(AIsByAsc, &TUser::Company); }
 
-QString TUsers::IDs() const
-{
-    QString result;
-    TObjectLock lock(*this);
-    if (!lock)
-        return result;
-    for (const TUser *user : ToArray()) {
-        const std::int64_t id = user->Id();
-        if (id < 0)
-            continue;
-        if (!result.isEmpty())
-            result += u',';
-        result += QString::number(id);
-    }
-    return result;
-}

@@ -133,7 +133,4 @@ public:
     void SortByJob(bool AIsByAsc);
     void SortByStructure(bool AIsByAsc);
     void SortByCompany(bool AIsByAsc);
-
-    // The ids 0 and above, in list order, joined by ","; empty when there are none.
-    QString IDs() const;
 };
