@@ -417,6 +417,7 @@ void GeoExpectChoiceThenEscape(GeographyFindTest &ATest, TForm &AForm, const std
         // A few ticks of the form's own timer once the list is in.
         QTest::qWait(250);
         AWasOpenAfterLoad = AOpen.isVisible();
+        EXPECT_GT(AOpen.View()->ButtonOk->x(), AOpen.View()->ButtonCancel->x()) << "OK at the right edge";
         AChooseSecond();
         second = AOpen.View()->GetItemId(1);
         QTest::mouseClick(AOpen.View()->ButtonOk, Qt::LeftButton);
