@@ -12,6 +12,8 @@
 // Its log lines name it after the view: TViewUsersFind's form is TFormUsersFind.
 #include "forms/Form.Base.FindV2.h"
 
+#include <cstddef>
+
 template <class TView>
 class TFormFindV2Of : public TFormBaseFindV2
 {
@@ -44,6 +46,15 @@ public:
         }
         return TFormBaseFindV2::StartModal();
     }
+    // The caller's one current item; none, or one without an id (below 0), chooses nothing.
+    bool StartModal(const TOptions *AOptions, const TItem *ASelected)
+    {
+        TList selected;
+        if (ASelected && ASelected->Id() >= 0 && selected.Add(ASelected) != 0)
+            return false;
+        return StartModal(AOptions, &selected);
+    }
+    bool StartModal(const TOptions *AOptions, std::nullptr_t) { return StartModal(AOptions, static_cast<const TList *>(nullptr)); }
 
     // Null without a view.
     const TList *SelectedList() const { return View() ? &View()->SelectedList() : nullptr; }

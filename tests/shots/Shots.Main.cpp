@@ -21,8 +21,12 @@
 #include "forms/Form.MonthCalendar.h"
 #include "forms/main/Form.Main.h"
 #include "forms/main/Form.Main.Menu.h"
+#include "models/geography/Model.Currency.h"
 #include "models/users/Model.RoleRight.h"
 #include "forms/Form.Base.FindV2.Of.h"
+#include "forms/geography/Form.Cities.Find.h"
+#include "forms/geography/Form.Countries.Find.h"
+#include "forms/geography/Form.Currencies.Find.h"
 #include "core/Core.DateTime.h"
 #include "platform/Platform.Application.h"
 #include "support/FindV2Things.h"
@@ -285,6 +289,42 @@ const std::vector<TShot> &Shots()
              return true;
          },
          true},
+        {"country-picker",
+         [](TShotRun &r) {
+             TFormCountriesFind form(&r.Form(), r.Form().Broker());
+             TCountriesFindOptions options;
+             options.FTitle = QStringLiteral("Выбор");
+             options.FSearchTitle = QStringLiteral("Выберите страну:");
+             TCountry russia;
+             russia.SetId(1);
+             r.ShootModal(QStringLiteral("country-picker"), [&] { form.StartModal(&options, &russia); });
+             return true;
+         },
+         true},
+        {"city-picker",
+         [](TShotRun &r) {
+             TFormCitiesFind form(&r.Form(), r.Form().Broker());
+             TCitiesFindOptions options;
+             options.FTitle = QStringLiteral("Выбор");
+             options.FSearchTitle = QStringLiteral("Выберите город:");
+             options.FIsMultiSelect = true;
+             TCities current;
+             current.Add(1);
+             current.GetItem(0).SetTitle(QStringLiteral("Омск"));
+             r.ShootModal(QStringLiteral("city-picker"), [&] { form.StartModal(&options, &current); });
+             return true;
+         },
+         true},
+        {"currency-picker",
+         [](TShotRun &r) {
+             TFormCurrenciesFind form(&r.Form(), r.Form().Broker());
+             TCurrencyRecord rouble;
+             rouble.SetId(1);
+             r.ShootModal(QStringLiteral("currency-picker"),
+                          [&] { form.StartModal(QStringLiteral("Валюта"), nullptr, &rouble); });
+             return true;
+         },
+         true},
     };
     return shots;
 }
@@ -308,6 +348,7 @@ int main(int argc, char **argv)
     RegisterCoreLocales();
     RegisterControllerAuth();
     RegisterRoleRights();
+    RegisterCurrencies();
     RegisterFormMain();
     // Nothing of the desktop's credential store is read or written.
     TCredentialStore::SetCurrent(std::make_shared<TestMemoryCredentialStore>(false));

@@ -78,12 +78,13 @@ protected:
         return view;
     }
 
-    // A picker brought up the same way; its host form's poll (OK and Cancel,
-    // then its retrieve cycle) replaces the screen tasks step on every tick.
+    // A picker brought up the same way (ABefore hands over the caller's
+    // options and choice); its host form's poll (OK and Cancel, then its
+    // retrieve cycle) replaces the screen tasks step on every tick.
     template <class TPicker>
-    TPicker *OpenPicker()
+    TPicker *OpenPicker(const std::function<void(TPicker *)> &ABefore = {})
     {
-        TPicker *picker = Open<TPicker>();
+        TPicker *picker = Open<TPicker>(nullptr, ABefore);
         FPoll = [picker] {
             bool isOk = false;
             bool isCancel = false;

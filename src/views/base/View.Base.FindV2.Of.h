@@ -11,6 +11,12 @@
 //                                     const TFilterUsers *AFilter) { StartUsersRetrieve(ABroker, AStatus, AFilter); }
 //       // optional: static QString ItemCode(const TUser &) for items identified by code (id below 0);
 //       // optional: static void SetFilterTitle(TFilterUsers &, const QString &) when the search is no SetTitle.
+//       // optional: using TOptions = ...;   options of its own, derived from TFindV2Options<TFilter>;
+//       // optional: static void PrepareFilter(TFilterUsers &, const TOptions &) for the fixed request
+//       //           fields (order, mode) the caller's filter must not decide;
+//       // optional: static QString ItemTitle(const TUser &, const TOptions &) when the row text
+//       //           depends on the options, and static QString SelectedItemTitle(const TUser &) when
+//       //           the chosen items read otherwise than the rows (cards rebuilt from the choice).
 //   };
 //   class TViewUsersFind : public TViewFindV2Of<TUsersFindDecl>
 //   {
@@ -32,6 +38,19 @@
 #include <cstdint>
 #include <memory>
 
+// The options of a picker declaration: its own TOptions, else the common ones.
+template <class TDecl>
+struct TFindV2DeclOptions
+{
+    using Type = TFindV2Options<typename TDecl::TFilter>;
+};
+template <class TDecl>
+    requires requires { typename TDecl::TOptions; }
+struct TFindV2DeclOptions<TDecl>
+{
+    using Type = typename TDecl::TOptions;
+};
+
 template <class TDecl>
 class TViewFindV2Of : public TViewBaseFindV2
 {
@@ -39,7 +58,7 @@ public:
     using TList = typename TDecl::TList;
     using TItem = typename TList::TItemType;
     using TFilter = typename TDecl::TFilter;
-    using TOptions = TFindV2Options<TFilter>;
+    using TOptions = typename TFindV2DeclOptions<TDecl>::Type;
     using TStatus = TBrokerTaskStatus<TList>;
 
     explicit TViewFindV2Of(TBroker *ABroker) : TViewBaseFindV2(ABroker) {}
@@ -74,7 +93,7 @@ public:
     }
     QString GetItemTitle(int AIndex) const override
     {
-        return IsIndex(FList, AIndex) ? TDecl::ItemTitle(FList.GetItem(AIndex)) : QString();
+        return IsIndex(FList, AIndex) ? ItemTitle(FList.GetItem(AIndex)) : QString();
     }
     const TData *GetSelectedItems() const override { return &FSelected; }
     int GetSelectedCount() const override { return FSelected.Count(); }
@@ -88,7 +107,12 @@ public:
     }
     QString GetSelectedItemTitle(int AIndex) const override
     {
-        return IsIndex(FSelected, AIndex) ? TDecl::ItemTitle(FSelected.GetItem(AIndex)) : QString();
+        if (!IsIndex(FSelected, AIndex))
+            return QString();
+        if constexpr (requires(const TItem &AItem) { TDecl::SelectedItemTitle(AItem); })
+            return TDecl::SelectedItemTitle(FSelected.GetItem(AIndex));
+        else
+            return ItemTitle(FSelected.GetItem(AIndex));
     }
     int AddItemToSelected(std::int64_t AId) override { return AddSelected(IndexById(FList, AId), AId >= 0); }
     int AddItemToSelected(const QString &ACode) override
@@ -119,6 +143,8 @@ public:
     {
         TViewBaseFindV2::StartListRetrieve(APage, APerPage);
         TFilter filter = FOptions.FFilter;
+        if constexpr (requires(TFilter &AFilter, const TOptions &AOptions) { TDecl::PrepareFilter(AFilter, AOptions); })
+            TDecl::PrepareFilter(filter, FOptions);
         filter.SetPage(APage < 1 ? SelectedPage() : APage);
         filter.SetCount(APerPage < 1 ? ItemsPerPage() : APerPage);
         if constexpr (requires(TFilter &AFilter, const QString &AText) { TDecl::SetFilterTitle(AFilter, AText); })
@@ -129,7 +155,18 @@ public:
         TDecl::StartListRetrieve(Broker(), FStatus, &filter);
     }
 
+protected:
+    // What a declaration's options the caller cannot reach change (the city picker's country).
+    TOptions &MutableOptions() { return FOptions; }
+
 private:
+    QString ItemTitle(const TItem &AItem) const
+    {
+        if constexpr (requires(const TItem &AValue, const TOptions &AOptions) { TDecl::ItemTitle(AValue, AOptions); })
+            return TDecl::ItemTitle(AItem, FOptions);
+        else
+            return TDecl::ItemTitle(AItem);
+    }
     static bool IsIndex(const TList &AList, int AIndex) { return AIndex >= 0 && AIndex < AList.Count(); }
     static std::int64_t Id(const TItem &AItem) { return std::int64_t(AItem.Id()); }
     static QString Code(const TItem &AItem)

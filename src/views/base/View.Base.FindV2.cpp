@@ -497,6 +497,10 @@ void TViewBaseFindV2::ResizeView()
         ResizeSelectedItemCards();
     for (QPushButton *button : {ButtonUnselect, ButtonOk, ButtonCancel})
         UpdateButtonWidth(button, 6, QStringLiteral("WW"));
+    // Right-docked buttons keep the order of their positions, which a narrow
+    // band before the first sizing can swap: OK goes back to the right edge.
+    ButtonOk->move(LayoutButtons->width(), ButtonOk->y());
+    ButtonCancel->move(LayoutButtons->width() - 1, ButtonCancel->y());
     RealignChildren(LayoutButtons);
 }
 

@@ -1,0 +1,3 @@
+#include "views/geography/View.Countries.Find.h"
+
+CORVANTA_VIEW_CLASS_IMPL(TViewCountriesFind, TViewBaseFindV2)
