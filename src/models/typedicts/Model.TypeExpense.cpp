@@ -24,15 +24,3 @@ const TJsonFields<TTypeExpense> &TTypeExpense::Fields()
     };
     return fields;
 }
-
-QString TTypeExpenses::IDs() const
-{
-    TObjectLock lock(*this);
-    if (!lock)
-        return {};
-    QStringList ids;
-    for (const TTypeExpense *item : ToArray())
-        if (const std::int64_t id = item->Id(); id >= 0)
-            ids << QString::number(id);
-    return ids.join(u',');
-}

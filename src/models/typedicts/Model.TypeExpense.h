@@ -42,9 +42,4 @@ private:
 class TTypeExpenses : public TBaseListOf<TTypeExpense, ETypeExpensesError>
 {
     CORVANTA_DATA_CLASS(TTypeExpenses)
-
-public:
-    // The ids of the types that have one, in list order, joined by ","
-    // ("5,7"): the expense-type filter of the payments register.
-    QString IDs() const;
 };
