@@ -150,7 +150,8 @@ TEST(Startup, RegistersTheBuiltInLocalesTextsAndThemeBeforeTheMainWindowExists)
                   return nullptr;
               }),
               0);
-    EXPECT_EQ(groupsSeenByTheWindow, (QStringList{QStringLiteral("common"), QStringLiteral("main_menu")}));
+    EXPECT_EQ(groupsSeenByTheWindow, (QStringList{QStringLiteral("common"), QStringLiteral("main_menu"),
+                                                  QStringLiteral("currencies")}));
     EXPECT_EQ(themesSeenByTheWindow, QStringList{QStringLiteral("light")});
     TTranslatesManager::Free();
     TThemesManager::Free();

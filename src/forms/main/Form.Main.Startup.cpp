@@ -38,8 +38,8 @@ int RunApplication(int &argc, char **argv, const TMainWindowFactory &AMakeMainWi
     RegisterCoreLocales();
     RegisterControllerAuth();
     RegisterRoleRights();
-    RegisterCurrencies();
     RegisterFormMain();
+    RegisterCurrencies();
     TViewFactoryShared::Initialize();
     try {
         std::unique_ptr<TApplication> application;
