@@ -136,7 +136,9 @@ public:
     char *CopyText(const char *AData, std::size_t ASize, bool ATerminate = false)
     {
         char *text = static_cast<char *>(AllocateBytes(ASize + ATerminate, 1));
-        std::memcpy(text, AData, ASize);
+        // An empty view may have no data at all (an unread file): memcpy from null is undefined.
+        if (ASize != 0)
+            std::memcpy(text, AData, ASize);
         if (ATerminate)
             text[ASize] = '\0';
         return text;

@@ -62,6 +62,9 @@ TEST(JsonDom, ParseErrorsGiveNullAndAText)
         EXPECT_FALSE(error.isEmpty()) << json;
     }
     QString error;
+    // A null view, as a file that could not be read gives (the sanitizers' case).
+    EXPECT_TRUE(TJsonValue::Parse(QByteArrayView(), &error).IsNull());
+    EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(TJsonValue::Parse("{\"a\":1", &error).IsNull());
     EXPECT_TRUE(error.contains(QStringLiteral("offset 6"))) << error.toStdString();
 
