@@ -1,4 +1,5 @@
 #include "forms/Form.Base.Modal.h"
+#include "views/base/View.Base.h"
 
 #include "core/Core.Common.Release.h"
 #include "core/Core.Exceptions.h"
@@ -10,16 +11,6 @@
 
 #include <memory>
 
-namespace {
-QWidget *MainWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (dynamic_cast<TViewHost *>(widget))
-            return widget;
-    return nullptr;
-}
-} // namespace
-
 TFormBaseModal::TFormBaseModal(const QString &AObjectName, int AWidth, int AHeight) : QDialog(nullptr)
 {
     setObjectName(AObjectName);
@@ -27,7 +18,7 @@ TFormBaseModal::TFormBaseModal(const QString &AObjectName, int AWidth, int AHeig
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Выбор"));
     resize(AWidth, AHeight);
-    if (QWidget *main = MainWindow()) {
+    if (QWidget *main = TopLevelViewHost()) {
         const QRect around = main->frameGeometry();
         move(around.left() + (around.width() - width()) / 2, around.top() + (around.height() - height()) / 2);
     }

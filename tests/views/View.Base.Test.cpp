@@ -610,6 +610,15 @@ TEST_F(ViewBaseTest, DialogPlacementNextToItsControl)
     EXPECT_EQ(form.property("Tag").toInt(), 2);
     const QRect main = host.frameGeometry();
     EXPECT_EQ(form.pos(), QPoint(main.left() + (main.width() - 200) / 2, main.top() + (main.height() - 100) / 2));
+
+    // a dialog's own view has no host among its ancestors: it centres on the
+    // main window all the same, not on the screen
+    QWidget dialog;
+    auto dialogView = MakeView(&dialog);
+    form.move(0, 0);
+    dialogView->DialogMoveToCenter(&form);
+    EXPECT_EQ(form.pos(), QPoint(main.left() + (main.width() - 200) / 2, main.top() + (main.height() - 100) / 2));
+    dialogView.reset();
     view.release();
 }
 

@@ -669,7 +669,10 @@ void TViewBase::DialogMoveToButton(QWidget *AForm, QWidget *AControl, double AOf
 void TViewBase::DialogMoveToCenter(QWidget *AForm)
 {
     try {
-        auto *main = dynamic_cast<QWidget *>(GetMainForm());
+        // A dialog's own view has no host among its ancestors: the main window is a top-level one.
+        QWidget *main = dynamic_cast<QWidget *>(GetMainForm());
+        if (!main)
+            main = TopLevelViewHost();
         QRect around;
         if (main)
             around = main->frameGeometry();
@@ -989,6 +992,14 @@ void TViewBase::RunDeferredButton()
 
 // ---- forwarders to the main window ----
 
+QWidget *TopLevelViewHost()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (dynamic_cast<TViewHost *>(w))
+            return w;
+    return nullptr;
+}
+
 TViewHost *TViewBase::GetMainForm() const
 {
     try {
@@ -1080,11 +1091,8 @@ void TViewBase::BookmarkChanged()
 void TViewBase::StartPopupMessage(const QString &AText, const QString &AId, TPopupMessageType AType)
 {
     try {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *host = dynamic_cast<TViewHost *>(w)) {
-                host->StartPopupMessage(AText, AId, AType);
-                return;
-            }
+        if (auto *host = dynamic_cast<TViewHost *>(TopLevelViewHost()))
+            host->StartPopupMessage(AText, AId, AType);
     } catch (const std::exception &e) {
         LogFailure(ClassName() + QStringLiteral(".StartPopupMessage"), e);
     }

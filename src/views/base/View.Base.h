@@ -118,6 +118,10 @@ public:
     virtual RViewBase FindViewClass(const QString &AClassName) const { Q_UNUSED(AClassName) return nullptr; }
 };
 
+// The main window among the top-level windows, for what is not inside it
+// (a modal dialog's view, a message); null when there is none.
+QWidget *TopLevelViewHost();
+
 // The class-level side of a view class: its name, how to create one, and the
 // class operations (translation group, title keys, help flag). One instance
 // per class, made by TViewClassOf<T>().
