@@ -47,25 +47,13 @@ constexpr int CardsVertGap = 6;
 constexpr int FindScrollBarAllowance = 20;
 constexpr double TypingDelay = 1.0 / (24 * 60 * 60);
 
-struct TFindTextDefault
-{
-    const char *Key;
-    const char *Text;
-};
-
-constexpr TFindTextDefault BaseFindTexts[] = {
+constexpr TViewTextDefault BaseFindTexts[] = {
     {"base_find_title", "ПОИСК"},
     {"base_find_error_list_retrieve", "Не удается загрузить список"},
     {"base_find_items_per_page", "На стр. #count"},
 };
 
-QString FindV2Text(const char *AKey)
-{
-    for (const TFindTextDefault &text : BaseFindTexts)
-        if (qstrcmp(text.Key, AKey) == 0)
-            return TranslateText(QString::fromLatin1(AKey), QString::fromUtf8(text.Text));
-    return TranslateText(QString::fromLatin1(AKey));
-}
+QString FindV2Text(const char *AKey) { return TranslateViewText(BaseFindTexts, QString::fromLatin1(AKey)); }
 
 // Texts shared with other screens, by locale number.
 QString UnselectText() { return TranslateText(QStringLiteral("17"), QStringLiteral("СНЯТЬ ВЫБОР")); }
@@ -295,10 +283,7 @@ void TViewBaseFindV2::LazyRegisterView(RViewBase ASelf)
     // Descendants register their own groups; the shared one only once.
     if (ASelf != StaticViewClass())
         return;
-    const QString group = RetrieveTranslateGroup();
-    TTranslatesManager::Register(group);
-    for (const TFindTextDefault &text : BaseFindTexts)
-        TTranslatesManager::Register(group, QString::fromUtf8(text.Key), QString::fromUtf8(text.Text));
+    RegisterViewTexts(RetrieveTranslateGroup(), BaseFindTexts);
 }
 
 void RegisterViewBaseFindV2()

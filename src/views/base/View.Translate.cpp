@@ -33,3 +33,24 @@ QString TranslateText(const QString &AKey, const QString &ADefault)
     const auto it = Defaults().constFind(AKey);
     return it != Defaults().constEnd() ? *it : ADefault;
 }
+
+void RegisterViewTexts(const QString &AGroup, std::span<const TViewTextDefault> ATexts)
+{
+    TTranslatesManager::Register(AGroup);
+    for (const TViewTextDefault &text : ATexts)
+        TTranslatesManager::Register(AGroup, QString::fromUtf8(text.Key), QString::fromUtf8(text.Text));
+}
+
+const char *ViewTextDefault(std::span<const TViewTextDefault> ATexts, const QString &AKey)
+{
+    for (const TViewTextDefault &text : ATexts)
+        if (AKey == QLatin1StringView(text.Key))
+            return text.Text;
+    return nullptr;
+}
+
+QString TranslateViewText(std::span<const TViewTextDefault> ATexts, const QString &AKey)
+{
+    const char *text = ViewTextDefault(ATexts, AKey);
+    return TranslateText(AKey, text ? QString::fromUtf8(text) : QString());
+}

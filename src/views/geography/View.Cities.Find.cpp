@@ -13,25 +13,13 @@
 CORVANTA_VIEW_CLASS_IMPL(TViewCitiesFind, TViewBaseFindV2)
 
 namespace {
-struct TCitiesFindText
-{
-    const char *Key;
-    const char *Text;
-};
-
-constexpr TCitiesFindText CitiesFindTexts[] = {
+constexpr TViewTextDefault CitiesFindTexts[] = {
     {"cities_find_title", "ПОИСК ГОРОДА"},
     {"cities_find_filter_country", "Страна"},
     {"cities_find_select_country", "Выберите страну:"},
 };
 
-QString CitiesFindText(const char *AKey)
-{
-    for (const TCitiesFindText &text : CitiesFindTexts)
-        if (qstrcmp(text.Key, AKey) == 0)
-            return TranslateText(QString::fromLatin1(AKey), QString::fromUtf8(text.Text));
-    return TranslateText(QString::fromLatin1(AKey));
-}
+QString CitiesFindText(const char *AKey) { return TranslateViewText(CitiesFindTexts, QString::fromLatin1(AKey)); }
 } // namespace
 
 using namespace ViewBuild;
@@ -103,10 +91,7 @@ void TViewCitiesFind::LazyRegisterView(RViewBase ASelf)
 {
     if (ASelf != StaticViewClass())
         return;
-    const QString group = RetrieveTranslateGroup();
-    TTranslatesManager::Register(group);
-    for (const TCitiesFindText &text : CitiesFindTexts)
-        TTranslatesManager::Register(group, QString::fromLatin1(text.Key), QString::fromUtf8(text.Text));
+    RegisterViewTexts(RetrieveTranslateGroup(), CitiesFindTexts);
 }
 
 void TViewCitiesFind::InitializeView()

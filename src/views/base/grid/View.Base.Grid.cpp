@@ -34,13 +34,7 @@ constexpr int HeaderRowGrowExtra = 10;
 constexpr double MinColumnWidth = 10;
 constexpr int ItemsPerPageChoices[] = {10, 25, 50, 100};
 
-struct TTranslateDefault
-{
-    const char *Key;
-    const char *Text;
-};
-
-constexpr TTranslateDefault BaseGridTexts[] = {
+constexpr TViewTextDefault BaseGridTexts[] = {
     {"base_grid_title", "ТАБЛИЦА ДАННЫХ"},
     {"base_grid_error_export_to_excel", "Не удается выгрузить в Excel"},
     {"base_grid_error_list", "Не удается загрузить список"},
@@ -86,17 +80,13 @@ void TViewBaseGrid::LazyRegisterView(RViewBase ASelf)
     // Descendants register their own groups; the shared one only once.
     if (ASelf != StaticViewClass())
         return;
-    const QString group = RetrieveTranslateGroup();
-    TTranslatesManager::Register(group);
-    for (const TTranslateDefault &text : BaseGridTexts)
-        TTranslatesManager::Register(group, QString::fromUtf8(text.Key), QString::fromUtf8(text.Text));
+    RegisterViewTexts(RetrieveTranslateGroup(), BaseGridTexts);
 }
 
 QString TViewBaseGrid::TranslateDefault(const QString &AKey) const
 {
-    for (const TTranslateDefault &text : BaseGridTexts)
-        if (AKey == QLatin1String(text.Key))
-            return TranslateText(AKey, QString::fromUtf8(text.Text));
+    if (const char *text = ViewTextDefault(BaseGridTexts, AKey))
+        return TranslateText(AKey, QString::fromUtf8(text));
     return Translate(AKey);
 }
 
