@@ -4,10 +4,9 @@
 
 QString TTypeContractEntity::HeldListQuery(const TFilterTypeContracts &AFilter)
 {
-    QString query = QStringLiteral("?") + TypeDictQuery::ClientSystem(AFilter.ClientSystemId(), true).mid(1)
-                    + TypeDictQuery::Paging(AFilter, true);
+    QString query = TypeDictQuery::HeldOpening(AFilter.ClientSystemId(), AFilter);
     if (AFilter.Visible())
         query += QStringLiteral("&filter_visible=true");
     return query + TFilterListBase::TextToHttpsParam(AFilter.Title(), QStringLiteral("filter_name"))
-           + TypeDictQuery::Sort(AFilter.IsSortByTitle() ? QStringLiteral("name") : QString(), AFilter.IsSortAsc());
+           + TFilterListBase::SortToHttpsParams({{AFilter.IsSortByTitle(), "name"}}, AFilter.IsSortAsc());
 }

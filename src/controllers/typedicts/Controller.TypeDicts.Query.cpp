@@ -11,18 +11,14 @@ QString ClientSystem(std::int64_t AId, bool AIsAlwaysSent)
     return AIsAlwaysSent ? QStringLiteral("&filter_client_system=") : QString();
 }
 
-QString Paging(const TFilterListBase &AFilter, bool AIsAlwaysPaged)
+QString TenantPage(std::int64_t AClientSystemId, const TFilterListBase &AFilter)
 {
-    return AFilter.IsPages() || AIsAlwaysPaged ? QStringLiteral("&page=%1&count=%2").arg(AFilter.Page()).arg(AFilter.Count())
-                             : QStringLiteral("&skip_pagination=true");
+    return ClientSystem(AClientSystemId, true) + QStringLiteral("&page=%1&count=%2").arg(AFilter.Page()).arg(AFilter.Count());
 }
 
-QString Sort(const QString &AKey, bool AIsAsc)
+QString HeldOpening(std::int64_t AClientSystemId, const TFilterListBase &AFilter)
 {
-    if (AKey.isEmpty())
-        return {};
-    return QStringLiteral("&order_by=") + AKey + QStringLiteral("&sort_direction=")
-           + (AIsAsc ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+    return u'?' + TenantPage(AClientSystemId, AFilter).mid(1);
 }
 
 } // namespace TypeDictQuery

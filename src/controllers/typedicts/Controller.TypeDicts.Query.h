@@ -1,6 +1,7 @@
 #pragma once
 // The query pieces the type dictionaries' lists share: the tenant, the
-// paging and the sort order, each a run of "&name=value" pieces.
+// paging, each a run of "&name=value" pieces (the sort and a paging that
+// may be skipped come from the filter base).
 #include <QString>
 #include <cstdint>
 
@@ -11,10 +12,10 @@ namespace TypeDictQuery {
 // "&filter_client_system=<id>"; without a tenant nothing, or with
 // AIsAlwaysSent the parameter with an empty value.
 QString ClientSystem(std::int64_t AId, bool AIsAlwaysSent = false);
-// "&page=<page>&count=<count>", or "&skip_pagination=true" for a filter
-// that does not page (unless the list always pages).
-QString Paging(const TFilterListBase &AFilter, bool AIsAlwaysPaged = false);
-// "&order_by=<key>&sort_direction=ASC" (or DESC); nothing without a key.
-QString Sort(const QString &AKey, bool AIsAsc);
+// The tenant (always sent) and the page of a list that always pages:
+// "&filter_client_system=<id>&page=<page>&count=<count>".
+QString TenantPage(std::int64_t AClientSystemId, const TFilterListBase &AFilter);
+// The same opening a query: "?filter_client_system=<id>&page=...".
+QString HeldOpening(std::int64_t AClientSystemId, const TFilterListBase &AFilter);
 
 } // namespace TypeDictQuery

@@ -5,7 +5,7 @@
 
 QString TTypeExpenseEntity::Query(const TFilterTypeExpenses &AFilter)
 {
-    QString query = TypeDictQuery::ClientSystem(AFilter.ClientSystemId()) + TypeDictQuery::Paging(AFilter)
+    QString query = TypeDictQuery::ClientSystem(AFilter.ClientSystemId()) + AFilter.PagingToHttpsParams()
                     + TFilterListBase::TextToHttpsParam(AFilter.Title(), QStringLiteral("filter_name"));
     if (AFilter.IsProject())
         query += QStringLiteral("&filter_project=true");
@@ -13,19 +13,17 @@ QString TTypeExpenseEntity::Query(const TFilterTypeExpenses &AFilter)
         query += QStringLiteral("&filter_office=true");
     if (AFilter.Visible())
         query += QStringLiteral("&filter_visible=true");
-    return query + TypeDictQuery::Sort(AFilter.IsSortByTitle() ? QStringLiteral("name") : QString(), AFilter.IsSortAsc());
+    return query + TFilterListBase::SortToHttpsParams({{AFilter.IsSortByTitle(), "name"}}, AFilter.IsSortAsc());
 }
 
 QString TTypeExpenseEntity::HeldListQuery(const TFilterTypeExpenses &AFilter)
 {
-    QString query = QStringLiteral("?") + TypeDictQuery::ClientSystem(AFilter.ClientSystemId(), true).mid(1)
-                    + TypeDictQuery::Paging(AFilter, true);
+    QString query = TypeDictQuery::HeldOpening(AFilter.ClientSystemId(), AFilter);
     if (!AFilter.Title().isEmpty())
         query += QStringLiteral("&filter_name=") + PercentEncode(AFilter.Title());
     if (AFilter.Visible())
         query += QStringLiteral("&filter_visible=true");
-    const QString order = AFilter.IsSortById()      ? QStringLiteral("id")
-                          : AFilter.IsSortByTitle() ? QStringLiteral("name")
-                                                    : QString();
-    return query + TypeDictQuery::Sort(order, AFilter.IsSortAsc());
+    return query
+           + TFilterListBase::SortToHttpsParams({{AFilter.IsSortById(), "id"}, {AFilter.IsSortByTitle(), "name"}},
+                                                AFilter.IsSortAsc());
 }
