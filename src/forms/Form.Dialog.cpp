@@ -1,4 +1,5 @@
 #include "forms/Form.Dialog.h"
+#include "views/base/View.Base.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -28,6 +29,10 @@ void SetDialogBackground(QFrame *ARectangle, const QString &AColor)
 
 void MoveDialogToActiveWindow(QDialog *AForm)
 {
-    if (QWidget *main = QApplication::activeWindow(); main && main != AForm)
+    // With no other window active (the program in the background) the main window is the one.
+    QWidget *main = QApplication::activeWindow();
+    if (!main || main == AForm)
+        main = TopLevelViewHost();
+    if (main && main != AForm)
         AForm->move(main->frameGeometry().center() - AForm->rect().center());
 }

@@ -1,6 +1,7 @@
 #include "forms/Form.List.h"
 
 #include "support/LogCapture.h"
+#include "views/base/View.Base.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -193,4 +194,21 @@ TEST(FormList, AFailingDoneEventIsLoggedAndTheFormStillGoes)
     ASSERT_FALSE(log.Lines().isEmpty());
     EXPECT_TRUE(log.Lines().last().startsWith(QStringLiteral("[TFormList.FormDestroy] exception: ")))
         << log.Lines().last().toStdString();
+}
+
+TEST(FormList, OpensOverTheMainWindowEvenWhenNoWindowIsActive)
+{
+    struct THostWindow : QWidget, TViewHost
+    {
+    } host;
+    host.setGeometry(100, 50, 600, 400);
+    host.show();
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QPoint centre;
+    RunFormList(Items, 0, [&](TFormList *AForm) {
+        centre = AForm->frameGeometry().center();
+        AForm->reject();
+    });
+    // centred, give or take the rounding of the two centres
+    EXPECT_LE((centre - host.frameGeometry().center()).manhattanLength(), 8);
 }
