@@ -42,7 +42,7 @@
 //   retrieve  GET    "/#id#?#locale#"
 //   add       POST   "?#locale#"          body {"<wrapper>": Write(entity, mask)}
 //   update    PUT    "/#id#?#locale#"     the same body, the entity's id
-//   delete    DELETE "/#id#?#locale#"
+//   delete    DELETE "/#id#?#locale#" [+ DeleteQuery(entity) when started with the entity]
 //   check     GET    "/entity_link_check?id=#id#&#locale#"
 // Results: the list (page counters from the paging headers), the entity as
 // the service returned it (retrieve, add, update), the outcome only (delete),
@@ -110,6 +110,9 @@ struct TBrokerEntity
     static QString AddTemplate() { return QStringLiteral("?#locale#"); }
     static QString CheckTemplate() { return QStringLiteral("/entity_link_check?id=#id#&#locale#"); }
     static QString Query(const TFilter &) { return {}; }
+    // Appended to a delete's URL when the delete is started with the entity
+    // ("&id=7&client_system_id=12"): what the resource wants beside the id.
+    static QString DeleteQuery(const TEntity &) { return {}; }
 
     // The broker-held tasks (Controller.Broker.Entity.Held.h); templates
     // after the resource path, without a locale.
@@ -486,14 +489,19 @@ private:
     QString FMask;
 };
 
-// Deletes the entity with the id; only the outcome is reported.
+// Deletes the entity with the id; only the outcome is reported. AQuery is
+// appended to the URL as it is (the declaration's DeleteQuery).
 template <class TDecl>
 class TBrokerTaskEntityDelete : public TBrokerHttpTaskId<TRemoteData>
 {
     CORVANTA_ENTITY_TASK(TBrokerTaskEntityDelete, "Delete", false)
 
 public:
-    using TBrokerHttpTaskId<TRemoteData>::TBrokerHttpTaskId;
+    TBrokerTaskEntityDelete(TBrokerThread *AOwner, const QString &ALocale, const QString &AUrlBase, TStatusPtr AStatus,
+                            std::int64_t AId, QString AQuery = {})
+        : TBrokerHttpTaskId(AOwner, ALocale, AUrlBase, std::move(AStatus), AId), FQuery(std::move(AQuery))
+    {
+    }
     TBrokerTaskEntityDelete(const TBrokerTaskEntityDelete &ASource) = default;
 
 protected:
@@ -501,11 +509,14 @@ protected:
     {
         TBrokerHttpRequest request;
         request.Verb = TBrokerHttpVerb::Delete;
-        request.Url = BrokerEntityDetail::IdUrl<TDecl>(UrlBase(), TDecl::ItemTemplate(), Locale(), Id());
+        request.Url = BrokerEntityDetail::IdUrl<TDecl>(UrlBase(), TDecl::ItemTemplate(), Locale(), Id()) + FQuery;
         return BrokerEntityDetail::Prepare<TDecl>(std::move(request));
     }
     QString FailureMessage() const override { return QStringLiteral("Delete a entity failed."); }
     TBrokerSuccessTest SuccessTest() const override { return TDecl::SuccessTest; }
+
+private:
+    QString FQuery;
 };
 
 // Whether the entity with the id is still used elsewhere: "success" false in
@@ -584,6 +595,18 @@ void StartEntityDelete(TBroker *ABroker, const std::shared_ptr<TBrokerTaskStatus
                        std::int64_t AId)
 {
     StartHttpTaskOf<TBrokerTaskEntityDelete<TDecl>>(ABroker, AStatus, AId);
+}
+
+// The delete of a resource that wants more than the id: AEntity's id, then
+// the declaration's DeleteQuery of it.
+template <class TDecl>
+void StartEntityDelete(TBroker *ABroker, const std::shared_ptr<TBrokerTaskStatus<TRemoteData>> &AStatus,
+                       const typename TDecl::TEntity *AEntity)
+{
+    AssertBrokerStart(ABroker, AStatus.get());
+    if (!AEntity)
+        throw EAssertionFailed(QStringLiteral("Empty data"));
+    StartHttpTaskOf<TBrokerTaskEntityDelete<TDecl>>(ABroker, AStatus, AEntity->Id(), TDecl::DeleteQuery(*AEntity));
 }
 
 template <class TDecl>

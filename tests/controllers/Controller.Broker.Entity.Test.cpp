@@ -324,3 +324,36 @@ TEST_F(BrokerEntityTasks, ListsReadStrictlyOrTakeWhatTheReplyHolds)
 }
 
 } // namespace
+
+namespace {
+// A resource that wants more than the id on a delete.
+struct TThingWithDeleteQueryEntity : TThingEntity
+{
+    static QString DeleteQuery(const TThing &AThing) { return QStringLiteral("&parent_id=") + QString::number(AThing.ParentId()); }
+};
+} // namespace
+
+TEST_F(BrokerEntityTasks, ADeleteStartedWithTheEntityAppendsTheDeclarationsQuery)
+{
+    Service.AddRecord("/things", R"({"id":4,"title":"four"})");
+    TThing thing;
+    thing.SetId(4);
+    thing.SetParentId(9);
+    const auto outcome = std::make_shared<TBrokerTaskStatus<TRemoteData>>();
+    StartEntityDelete<TThingWithDeleteQueryEntity>(&Broker, outcome, &thing);
+    EXPECT_EQ(outcome->State(), TDataState::Waiting);
+    std::unique_ptr<TBrokerTask> task;
+    {
+        TLockScope lock(*Broker.HttpThread());
+        task = Broker.HttpThread()->Tasks().TakeFirstClone();
+    }
+    ASSERT_NE(task, nullptr);
+    task->TaskExecute();
+    EXPECT_EQ(outcome->State(), TDataState::Success);
+    const auto journal = Service.Requests("DELETE", "/things/*");
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0].Path + '?' + journal[0].QueryString, "/things/4?locale=ru&parent_id=9");
+    EXPECT_TRUE(Service.Records("/things").empty());
+    ExpectAssertion([&] { StartEntityDelete<TThingWithDeleteQueryEntity>(&Broker, outcome, nullptr); },
+                    QStringLiteral("Empty data"));
+}
