@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
@@ -98,8 +99,32 @@ public:
 
     Qt::ItemFlags flags(const QModelIndex &AIndex) const override
     {
-        return AIndex.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+        if (!AIndex.isValid())
+            return Qt::NoItemFlags;
+        const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        const TGridCellData *cell = Cell(AIndex.column(), AIndex.row());
+        const bool isText = cell && (!cell->Control || cell->Control->Kind == TGridCellKind::Text);
+        return isText && FIsEditable && FIsEditable(AIndex.column(), AIndex.row()) ? flags | Qt::ItemIsEditable
+                                                                                  : flags;
     }
+
+    // An edit of the user: the text replaces the cell's text and value.
+    bool setData(const QModelIndex &AIndex, const QVariant &AValue, int ARole) override
+    {
+        TGridCellData *cell = Cell(AIndex.column(), AIndex.row());
+        if (!cell || ARole != Qt::EditRole || !(flags(AIndex) & Qt::ItemIsEditable))
+            return false;
+        cell->Text = AValue.toString();
+        cell->Value = QVariant();
+        Q_EMIT dataChanged(AIndex, AIndex);
+        if (FOnEdited)
+            FOnEdited(AIndex.column(), AIndex.row(), cell->Text);
+        return true;
+    }
+
+    // Model coordinates, like Cell.
+    std::function<bool(int ACol, int ARow)> FIsEditable;
+    std::function<void(int ACol, int ARow, const QString &AText)> FOnEdited;
 
     // Model coordinates: ARow is the data row (grid row - 1).
     TGridCellData *Cell(int ACol, int ARow)
@@ -426,7 +451,12 @@ TGrid::TGrid(QWidget *AParent) : QTableView(AParent), FModel(std::make_unique<TG
     FHeader->SetHeight(FHeaderHeight);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only cells the read-only hook opens are editable (see SetOnGetCellReadOnly).
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                    | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    FModel->FOnEdited = [this](int ACol, int ARow, const QString &AText) {
+        Q_EMIT CellEditDone(ACol, ARow + FixedRows, AText);
+    };
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
@@ -743,6 +773,38 @@ void TGrid::ClickCellControl(int ACol, int ARow)
         Q_EMIT CellCheckedChanged(ACol, ARow, true);
     }
     Q_EMIT CellControlClicked(ACol, ARow);
+}
+
+void TGrid::SetOnGetCellReadOnly(TCellReadOnlyEvent AEvent)
+{
+    if (!AEvent) {
+        FModel->FIsEditable = nullptr;
+        return;
+    }
+    FModel->FIsEditable = [event = std::move(AEvent)](int ACol, int ARow) { return !event(ACol, ARow + FixedRows); };
+}
+
+bool TGrid::EditCell(int ACol, int ARow)
+{
+    const QModelIndex index = FModel->index(ARow - FixedRows, ACol);
+    if (!index.isValid() || !(FModel->flags(index) & Qt::ItemIsEditable))
+        return false;
+    setFocus();
+    setCurrentIndex(index);
+    edit(index);
+    return state() == QAbstractItemView::EditingState;
+}
+
+QWidget *TGrid::CellEditor() const
+{
+    if (state() != QAbstractItemView::EditingState)
+        return nullptr;
+    // The delegate's editors are line edits on the viewport; a closed one may linger until deleted.
+    const auto editors = viewport()->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly);
+    for (auto it = editors.rbegin(); it != editors.rend(); ++it)
+        if ((*it)->isVisible())
+            return *it;
+    return nullptr;
 }
 
 void TGrid::mouseReleaseEvent(QMouseEvent *AEvent)

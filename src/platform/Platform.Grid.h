@@ -80,6 +80,7 @@ class TGrid : public QTableView
 public:
     using TCellLayoutEvent = std::function<void(int ACol, int ARow, TGridCellLayout &ALayout, TGridCellState AState)>;
     using TCellPropertiesEvent = std::function<void(int ACol, int ARow, TGridCellControl &ACell)>;
+    using TCellReadOnlyEvent = std::function<bool(int ACol, int ARow)>;
 
     explicit TGrid(QWidget *AParent = nullptr);
     ~TGrid() override;
@@ -180,6 +181,17 @@ public:
     int MouseWheelScrollSize() const { return FMouseWheelScrollSize; }
     void SetMouseWheelScrollSize(int AValue) { FMouseWheelScrollSize = std::max(1, AValue); }
 
+    // ---- editing ----
+    // Text cells of data rows for which the hook answers false are edited in
+    // place (a double click, a key, or EditCell); every cell stays read only
+    // without a hook. A closed editor that kept its text (Enter, leaving the
+    // cell) sends CellEditDone, an unchanged text too; Escape sends nothing.
+    void SetOnGetCellReadOnly(TCellReadOnlyEvent AEvent);
+    // Opens the editor of an editable cell with the focus; false otherwise.
+    bool EditCell(int ACol, int ARow);
+    // The open cell editor; null while none is open.
+    QWidget *CellEditor() const;
+
     // ---- hooks ----
     void SetOnGetCellLayout(TCellLayoutEvent AEvent) { FOnGetCellLayout = std::move(AEvent); }
     void SetOnGetCellProperties(TCellPropertiesEvent AEvent) { FOnGetCellProperties = std::move(AEvent); }
@@ -192,6 +204,7 @@ public:
 Q_SIGNALS:
     void CellControlClicked(int ACol, int ARow);
     void CellCheckedChanged(int ACol, int ARow, bool AChecked);
+    void CellEditDone(int ACol, int ARow, const QString &AText);
     void ColumnResized(int ACol, double AWidth);
     void SelectedRowChanged(int ARow);
 

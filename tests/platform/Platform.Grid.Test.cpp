@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -308,4 +309,41 @@ TEST(Grid, ARebuildKeepsTheSelectedRowWhileItExists)
     grid.SetRowCount(TGrid::FixedRows + 3);
     grid.EndUpdate();
     EXPECT_EQ(grid.SelectedRow(), -1);
+}
+
+TEST(Grid, CellsTheHookOpensAreEditedInPlace)
+{
+    TShownGrid shown(3, 3);
+    TGrid &grid = *shown.Grid;
+    grid.AddCheckBox(1, 2, false);
+    QSignalSpy done(&grid, &TGrid::CellEditDone);
+    // Without a hook every cell is read only.
+    EXPECT_FALSE(grid.EditCell(0, 1));
+
+    // Column 0 and 1 of data rows; a cell with a control never.
+    grid.SetOnGetCellReadOnly([](int ACol, int ARow) { return ACol > 1 || ARow < TGrid::FixedRows; });
+    EXPECT_FALSE(grid.EditCell(2, 1));
+    EXPECT_FALSE(grid.EditCell(1, 2));
+    ASSERT_TRUE(grid.EditCell(0, 1));
+    auto *editor = qobject_cast<QLineEdit *>(grid.CellEditor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("0,1"));
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Склад"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid.CellEditor(), nullptr);
+    EXPECT_EQ(grid.Cells(0, 1), QStringLiteral("Склад"));
+    ASSERT_EQ(done.count(), 1);
+    EXPECT_EQ(done.at(0), (QList<QVariant>{0, 1, QStringLiteral("Склад")}));
+
+    // Escape keeps the text and tells nobody; an unchanged text closed with Enter is told.
+    ASSERT_TRUE(grid.EditCell(0, 2));
+    QTest::keyClicks(grid.CellEditor(), QStringLiteral("x"));
+    QTest::keyClick(grid.CellEditor(), Qt::Key_Escape);
+    EXPECT_EQ(grid.Cells(0, 2), QStringLiteral("0,2"));
+    EXPECT_EQ(done.count(), 1);
+    ASSERT_TRUE(grid.EditCell(0, 2));
+    QTest::keyClick(grid.CellEditor(), Qt::Key_Return);
+    ASSERT_EQ(done.count(), 2);
+    EXPECT_EQ(done.at(1), (QList<QVariant>{0, 2, QStringLiteral("0,2")}));
 }
