@@ -107,7 +107,7 @@ void TViewBaseGridBound::FillGrid(bool AIsBeginUpdate)
                 const QVariant value = def.Value(i);
                 if (def.Kind == TGridValueKind::Check) {
                     GridEntities->AddCheckBox(col, row, value.toBool());
-                    GridEntities->SetCellControlEnabled(col, row, false);
+                    GridEntities->SetCellControlEnabled(col, row, IsGridCellEnabled(col, row));
                     continue;
                 }
                 GridEntities->SetCells(col, row, CellText(def.Kind, value));
@@ -120,6 +120,15 @@ void TViewBaseGridBound::FillGrid(bool AIsBeginUpdate)
     }
     if (AIsBeginUpdate)
         GridEntities->EndUpdate();
+}
+
+bool TViewBaseGridBound::IsGridCellEnabled(int ACol, int ARow) const
+{
+    Q_UNUSED(ARow)
+    for (const TGridColumnDef &def : ColumnDefs())
+        if (def.Kind == TGridValueKind::Check && GetColumnOrder(def.Code) == ACol)
+            return false;
+    return true;
 }
 
 QMap<QString, QString> TViewBaseGridBound::HeaderFilters() const

@@ -59,6 +59,8 @@ public:
     void InitializeView() override;
     void RegisterGridColumns() override;
     void FillGrid(bool AIsBeginUpdate) override;
+    // Check cells show a value: off, unless a screen lets the user click them.
+    bool IsGridCellEnabled(int ACol, int ARow) const override;
     // Stamps the retrieve and starts the list task for the selected page.
     void StartDataRetrieve() override;
     void ScreenTasks(RViewBase &ANewView) override;

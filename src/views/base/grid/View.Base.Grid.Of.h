@@ -95,6 +95,8 @@ public:
     int GetTotalPages() const override { return FList.TotalPages(); }
 
 protected:
+    // The page on screen for screens that change it in place (an added row, an edited cell).
+    TList &MutableList() { return FList; }
     // The sort of the retrieve; without an override the list is not sorted by the service.
     virtual void ApplySort(TFilter &AFilter, const QString &AKey, bool AIsAsc) const
     {
