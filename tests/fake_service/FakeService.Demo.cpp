@@ -1,5 +1,6 @@
 #include "fake_service/FakeService.Demo.h"
 #include "fake_service/FakeService.ClientSystems.h"
+#include "fake_service/FakeService.Departments.h"
 #include "fake_service/FakeService.Geography.h"
 #include "fake_service/FakeService.h"
 #include "fake_service/FakeService.Roles.h"
@@ -13,6 +14,8 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     SeedFakeGeography(service);
     AddFakeRoles(service);
     SeedFakeRoles(service, 1);
+    AddFakeDepartments(service);
+    SeedFakeDepartments(service, 1);
     AddUserEndpoints(service);
     service.AddRecord("/users", R"({"id":1,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
                                 R"("super_admin":true,"locale":"ru","email":)" + JsonQuote(login) +
