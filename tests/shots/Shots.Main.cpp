@@ -27,11 +27,13 @@
 #include "forms/geography/Form.Cities.Find.h"
 #include "forms/geography/Form.Countries.Find.h"
 #include "forms/geography/Form.Currencies.Find.h"
+#include "forms/structure/Form.Departments.Find.h"
 #include "core/Core.DateTime.h"
 #include "platform/Platform.Application.h"
 #include "support/FindV2Things.h"
 #include "support/MemoryCredentialStore.h"
 #include "views/auth/View.Auth.h"
+#include "views/structure/View.Departments.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -322,6 +324,27 @@ const std::vector<TShot> &Shots()
              rouble.SetId(1);
              r.ShootModal(QStringLiteral("currency-picker"),
                           [&] { form.StartModal(QStringLiteral("Валюта"), nullptr, &rouble); });
+             return true;
+         },
+         true},
+        {"departments",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewDepartments")));
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewDepartments *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->List().Count() > 0;
+             });
+         }},
+        {"department-picker",
+         [](TShotRun &r) {
+             TFormDepartmentsFind form(&r.Form(), r.Form().Broker());
+             TDepartmentsFindOptions options;
+             options.FTitle = QStringLiteral("Выбор");
+             options.FSearchTitle = QStringLiteral("Выберите отдел:");
+             options.FFilter.SetClientSystemId(1);
+             TDepartment current;
+             current.SetId(2);
+             r.ShootModal(QStringLiteral("department-picker"), [&] { form.StartModal(&options, &current); });
              return true;
          },
          true},
