@@ -13,6 +13,7 @@
 #include "forms/Form.Base.FindV2.h"
 
 #include <cstddef>
+#include <cstdint>
 
 template <class TView>
 class TFormFindV2Of : public TFormBaseFindV2
@@ -55,6 +56,28 @@ public:
         return StartModal(AOptions, &selected);
     }
     bool StartModal(const TOptions *AOptions, std::nullptr_t) { return StartModal(AOptions, static_cast<const TList *>(nullptr)); }
+
+    // The short form of the pickers of a tenant's records: one choice among
+    // the visible records of AClientSystemId, captioned "Выбор" under the
+    // heading ATitle, ASelected chosen when it has an id; AIsUnselect lets OK
+    // confirm no choice.
+    bool StartModal(const QString &ATitle, bool AIsUnselect, std::int64_t AClientSystemId, const TItem *ASelected)
+        requires requires(TOptions &AOptions) { AOptions.FFilter.SetClientSystemId(std::int64_t{}); }
+    {
+        TOptions options;
+        options.FTitle = QStringLiteral("Выбор");
+        options.FSearchTitle = ATitle;
+        options.FIsMultiSelect = false;
+        options.FIsUnselect = AIsUnselect;
+        options.FFilter.SetClientSystemId(AClientSystemId);
+        return StartModal(&options, ASelected);
+    }
+    // The same without an empty choice.
+    bool StartModal(const QString &ATitle, std::int64_t AClientSystemId, const TItem *ASelected)
+        requires requires(TOptions &AOptions) { AOptions.FFilter.SetClientSystemId(std::int64_t{}); }
+    {
+        return StartModal(ATitle, false, AClientSystemId, ASelected);
+    }
 
     // Null without a view.
     const TList *SelectedList() const { return View() ? &View()->SelectedList() : nullptr; }

@@ -4,6 +4,7 @@
 #include "fake_service/FakeService.Geography.h"
 #include "fake_service/FakeService.h"
 #include "fake_service/FakeService.Roles.h"
+#include "fake_service/FakeService.Structures.h"
 #include "fake_service/FakeService.Users.h"
 
 void AddFakeDemoData(FakeService &service, const std::string &login, const std::string &password)
@@ -14,6 +15,8 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     SeedFakeGeography(service);
     AddFakeRoles(service);
     SeedFakeRoles(service, 1);
+    AddFakeStructures(service);
+    SeedFakeStructures(service);
     AddFakeDepartments(service);
     SeedFakeDepartments(service, 1);
     AddUserEndpoints(service);

@@ -10,3 +10,5 @@
 // "filter_mandatory=true", expense types "filter_project=true" and
 // "filter_office=true". The rest is the generic collection.
 void AddFakeTypeDicts(FakeService &service);
+// Those list filters on their own, for other dictionaries of the same kind.
+bool PassesFakeTypeFilters(const FakeObject &record, const FakeRequest &request);

@@ -18,6 +18,11 @@
 #include <functional>
 #include <thread>
 
+inline QString Text(const std::string &AValue)
+{
+    return QString::fromStdString(AValue);
+}
+
 class BrokerServiceFixture : public ::testing::Test
 {
 protected:
@@ -90,6 +95,42 @@ protected:
 
     static bool WaitDone(const TData &AData) { return WaitStatusDone(AData); }
 
+    // Runs the task made by AMake on this thread and gives "METHOD /path?query body" of what the stand-in received.
+    QString Sent(const std::function<std::unique_ptr<TBrokerTask>()> &AMake)
+    {
+        Service.ClearJournal();
+        AMake()->TaskClone()->TaskExecute();
+        const auto journal = Service.Journal();
+        if (journal.size() != 1)
+            return QStringLiteral("%1 requests").arg(journal.size());
+        const FakeJournalEntry &entry = journal[0];
+        QString sent = Text(entry.Method + ' ' + entry.Path);
+        if (!entry.QueryString.empty())
+            sent += u'?' + Text(entry.QueryString);
+        if (!entry.Body.empty())
+            sent += u' ' + Text(entry.Body);
+        return sent;
+    }
+
+    // A task of the broker-held generations.
+    template <class TTask, class TPayload>
+    std::function<std::unique_ptr<TBrokerTask>()> Held(const TPayload &APayload)
+    {
+        // The payload outlives the maker (records cannot be copied).
+        return [this, payload = &APayload]() -> std::unique_ptr<TBrokerTask> {
+            return std::make_unique<TTask>(Broker.HttpThread(), QStringLiteral("ru"), *payload);
+        };
+    }
+
+    template <class TTask, class TStatus, class... TArgs>
+    std::function<std::unique_ptr<TBrokerTask>()> Task(const std::shared_ptr<TStatus> &AStatus, const TArgs &...AArgs)
+    {
+        return [=, this]() -> std::unique_ptr<TBrokerTask> {
+            return std::make_unique<TTask>(Broker.HttpThread(), QStringLiteral("ru"), Broker.BaseUrl(), AStatus,
+                                           AArgs...);
+        };
+    }
+
     // Declared first: it outlives the broker's transfers.
     FakeService Service;
     TBroker Broker;
@@ -103,11 +144,6 @@ inline FakeFault Answer(int AStatus, const std::string &ABody, FakeHeaders AHead
     fault.Reply.Body = ABody;
     fault.Reply.Headers = std::move(AHeaders);
     return fault;
-}
-
-inline QString Text(const std::string &AValue)
-{
-    return QString::fromStdString(AValue);
 }
 
 // AStart raises EAssertionFailed with AMessage (a start routine's argument check).

@@ -15,3 +15,11 @@ struct TFindV2Options
     QString FTitle;
     TFilter FFilter;
 };
+
+// The options of the pickers whose OK may confirm an empty choice unless the
+// caller says otherwise (the org structure and company pickers).
+template <class TFilter>
+struct TFindV2UnselectOptions : TFindV2Options<TFilter>
+{
+    TFindV2UnselectOptions() { this->FIsUnselect = true; }
+};
