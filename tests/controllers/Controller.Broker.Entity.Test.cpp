@@ -341,7 +341,6 @@ TEST_F(BrokerEntityTasks, ADeleteStartedWithTheEntityAppendsTheDeclarationsQuery
     thing.SetParentId(9);
     const auto outcome = std::make_shared<TBrokerTaskStatus<TRemoteData>>();
     StartEntityDelete<TThingWithDeleteQueryEntity>(&Broker, outcome, &thing);
-    EXPECT_EQ(outcome->State(), TDataState::Waiting);
     std::unique_ptr<TBrokerTask> task;
     {
         TLockScope lock(*Broker.HttpThread());

@@ -1,26 +1,14 @@
 #include "fake_service/FakeService.Departments.h"
 
+#include "fake_service/FakeService.TypeDicts.h"
+
 #include <string>
-
-namespace {
-
-bool PassesFakeDepartmentFilters(const FakeObject &record, const FakeRequest &request)
-{
-    const std::string tenant = request.Param("filter_client_system");
-    if (!tenant.empty() && record.Text("client_system_id") != tenant)
-        return false;
-    const std::string name = request.Param("filter_name");
-    if (!name.empty() && record.Text("name").find(name) == std::string::npos)
-        return false;
-    return request.Param("filter_visible") != "true" || record.Text("visible") == "true";
-}
-
-} // namespace
 
 void AddFakeDepartments(FakeService &service)
 {
     service.AddCollection("/departments", "department");
-    service.SetListFilter("/departments", &PassesFakeDepartmentFilters);
+    // The tenant, the name and the visible-only switch, as the dictionaries filter.
+    service.SetListFilter("/departments", &PassesFakeTypeFilters);
 }
 
 void SeedFakeDepartments(FakeService &service, std::int64_t clientSystemId)

@@ -328,9 +328,10 @@ TEST(Grid, CellsTheHookOpensAreEditedInPlace)
     auto *editor = qobject_cast<QLineEdit *>(grid.CellEditor());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), QStringLiteral("0,1"));
-    editor->selectAll();
-    QTest::keyClicks(editor, QStringLiteral("Склад"));
+    editor->setText(QStringLiteral("Склад"));
     QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate commits and closes on its next turn of the event loop.
+    QApplication::processEvents();
     EXPECT_EQ(grid.CellEditor(), nullptr);
     EXPECT_EQ(grid.Cells(0, 1), QStringLiteral("Склад"));
     ASSERT_EQ(done.count(), 1);
@@ -340,10 +341,12 @@ TEST(Grid, CellsTheHookOpensAreEditedInPlace)
     ASSERT_TRUE(grid.EditCell(0, 2));
     QTest::keyClicks(grid.CellEditor(), QStringLiteral("x"));
     QTest::keyClick(grid.CellEditor(), Qt::Key_Escape);
+    QApplication::processEvents();
     EXPECT_EQ(grid.Cells(0, 2), QStringLiteral("0,2"));
     EXPECT_EQ(done.count(), 1);
     ASSERT_TRUE(grid.EditCell(0, 2));
     QTest::keyClick(grid.CellEditor(), Qt::Key_Return);
+    QApplication::processEvents();
     ASSERT_EQ(done.count(), 2);
     EXPECT_EQ(done.at(1), (QList<QVariant>{0, 2, QStringLiteral("0,2")}));
 }

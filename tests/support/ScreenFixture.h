@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -143,6 +144,17 @@ protected:
             ran = true;
         }
         return ran;
+    }
+    // Runs the tasks a modal picker queues until ADone holds (false after 4 s):
+    // the dialog's own loop ticks it meanwhile.
+    bool ServeUntil(const std::function<bool()> &ADone)
+    {
+        return QTest::qWaitFor(
+            [this, &ADone] {
+                RunQueued();
+                return ADone();
+            },
+            4000);
     }
     int QueuedCount() const
     {

@@ -23,7 +23,16 @@ struct TDepartmentEntity : TBrokerEntity<TDepartment, TDepartments, TFilterDepar
     static constexpr char Wrapper[] = "department";
     // A reply without a list is an empty page; elements that are no objects are skipped.
     static constexpr TBrokerListRead ListRead = TBrokerListRead::Lenient;
-    static const TJsonFields<TDepartment> &Fields() { return TDepartment::Fields(); }
+    static bool Read(TDepartment &ADepartment, const TJsonValue &AData)
+    {
+        return TDepartment::Fields().Read(ADepartment, AData);
+    }
+    // An empty mask sends every member.
+    static TJsonValue Write(const TDepartment &ADepartment, const QString &AMask)
+    {
+        const auto &fields = TDepartment::Fields();
+        return AMask.isEmpty() ? fields.WriteEvery(ADepartment) : fields.Write(ADepartment, AMask);
+    }
     // The tenant comes before the paging.
     static QString ListTemplate() { return QStringLiteral("?#locale#"); }
     static QString Query(const TFilterDepartments &AFilter);

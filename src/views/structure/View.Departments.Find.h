@@ -8,10 +8,7 @@
 #include "views/base/View.Base.FindV2.Of.h"
 
 // Hand-built options may confirm an empty choice.
-struct TDepartmentsFindOptions : TFindV2Options<TFilterDepartments>
-{
-    TDepartmentsFindOptions() { FIsUnselect = true; }
-};
+using TDepartmentsFindOptions = TFindV2UnselectOptions<TFilterDepartments>;
 
 struct TDepartmentsFindDecl : TFindV2EntityDecl<TDepartmentEntity>
 {

@@ -45,15 +45,15 @@ QString DepartmentsText(const char *AKey)
 }
 
 // Texts of the shared groups, with their defaults where no table is loaded.
-QString SharedText(const char *AKey, const char *ADefault)
+QString DepartmentsSharedText(const char *AKey, const char *ADefault)
 {
     return TranslateText(QString::fromLatin1(AKey), QString::fromUtf8(ADefault));
 }
 
-const QString SelectColumn = QStringLiteral("select");
-const QString TitleColumn = QStringLiteral("title");
-const QString VisibleColumn = QStringLiteral("visible");
-const QString DeleteColumn = QStringLiteral("delete");
+const QString DepartmentsSelectColumn = QStringLiteral("select");
+const QString DepartmentsTitleColumn = QStringLiteral("title");
+const QString DepartmentsVisibleColumn = QStringLiteral("visible");
+const QString DepartmentsDeleteColumn = QStringLiteral("delete");
 const QString DepartmentsSection = QStringLiteral("departments");
 
 // Operation tags of the screen's errors and their messages, in the order they are looked for.
@@ -63,6 +63,20 @@ constexpr std::pair<const char *, const char *> DepartmentErrorTags[] = {
     {"#department_delete", "departments_error_delete"},
     {"#department_update", "departments_error_update"},
 };
+
+// An Arial label of the header row, docked left, as wide as its text.
+QLabel *MakeDepartmentsLabel(QWidget *AParent, const char *AName, int APointSize, const QString &AText,
+                             const QMargins &AMargins)
+{
+    auto *label = MakeChild<QLabel>(AParent, AName);
+    SetStyleName(label, QStringLiteral("labelstyle"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(APointSize);
+    label->setFont(font);
+    label->setText(AText);
+    Place(label, TAlignLayout::Left, AMargins, label->sizeHint().width(), 0);
+    return label;
+}
 
 } // namespace
 
@@ -81,13 +95,8 @@ TViewDepartments::TViewDepartments(TBroker *ABroker)
     LayoutHeaderTitle = MakeChild<QWidget>(LayoutHeader, "LayoutHeaderTitle");
     Place(LayoutHeaderTitle, TAlignLayout::Top, QMargins(), 0, 44);
     SetPadding(LayoutHeaderTitle, QMargins(0, 5, 0, 0));
-    LabelHeaderTitle = MakeChild<QLabel>(LayoutHeaderTitle, "LabelHeaderTitle");
-    SetStyleName(LabelHeaderTitle, QStringLiteral("labelstyle"));
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPointSize(22);
-    LabelHeaderTitle->setFont(titleFont);
-    LabelHeaderTitle->setText(QStringLiteral("ОТДЕЛЫ"));
-    Place(LabelHeaderTitle, TAlignLayout::Left, QMargins(), LabelHeaderTitle->sizeHint().width(), 0);
+    LabelHeaderTitle = MakeDepartmentsLabel(LayoutHeaderTitle, "LabelHeaderTitle", 22, QStringLiteral("ОТДЕЛЫ"),
+                                            QMargins());
     ButtonAdd = MakeChild<QPushButton>(LayoutHeaderTitle, "ButtonAdd");
     SetStyleName(ButtonAdd, QStringLiteral("addbuttonstyle"));
     ButtonAdd->setText(QStringLiteral("+"));
@@ -95,14 +104,8 @@ TViewDepartments::TViewDepartments(TBroker *ABroker)
 
     LayoutClientSystem = MakeChild<QWidget>(LayoutHeaderTitle, "LayoutClientSystem");
     Place(LayoutClientSystem, TAlignLayout::Right, QMargins(0, 4, 0, 5), 250, 0);
-    LabelClientSystemTitle = MakeChild<QLabel>(LayoutClientSystem, "LabelClientSystemTitle");
-    SetStyleName(LabelClientSystemTitle, QStringLiteral("labelstyle"));
-    QFont labelFont(QStringLiteral("Arial"));
-    labelFont.setPointSize(14);
-    LabelClientSystemTitle->setFont(labelFont);
-    LabelClientSystemTitle->setText(QStringLiteral("Клиент ERP"));
-    Place(LabelClientSystemTitle, TAlignLayout::Left, QMargins(0, 0, 10, 0), LabelClientSystemTitle->sizeHint().width(),
-          0);
+    LabelClientSystemTitle = MakeDepartmentsLabel(LayoutClientSystem, "LabelClientSystemTitle", 14,
+                                                  QStringLiteral("Клиент ERP"), QMargins(0, 0, 10, 0));
     EditClientSystem = MakeChild<QLineEdit>(LayoutClientSystem, "EditClientSystem");
     EditClientSystem->setReadOnly(true);
     EditClientSystem->setFocusPolicy(Qt::NoFocus);
@@ -152,7 +155,13 @@ bool TViewDepartments::IsGranted() const
 
 bool TViewDepartments::IsAdminGranted() const
 {
-    return (Broker() && Broker()->Auth().User().IsAdmin()) || AuthRole()->Rights().GetIsAdmin(DepartmentsSection);
+    if (Broker() && Broker()->Auth().User().IsAdmin())
+        return true;
+    // Only an admin level the role editor offers counts: one it does not offer
+    // follows the view level when the role is read, and a view-level role
+    // must not delete or export.
+    const TRoleRight *right = AuthRole()->Rights().GetItemById(DepartmentsSection);
+    return right && right->IsAdminVisible() && right->IsAdmin();
 }
 
 std::int64_t TViewDepartments::WorkingClientSystemId() const
@@ -198,18 +207,18 @@ void TViewDepartments::ApplyScreenOptions()
     try {
         LabelHeaderTitle->setText(DepartmentsText("departments_title"));
         LabelHeaderTitle->setFixedWidth(LabelHeaderTitle->sizeHint().width());
-        LabelClientSystemTitle->setText(SharedText("client_system", "Клиент ERP"));
-        ButtonClearFilters->setText(SharedText("button_clear_filters", "ОЧИСТИТЬ ФИЛЬТРЫ"));
+        LabelClientSystemTitle->setText(DepartmentsSharedText("client_system", "Клиент ERP"));
+        ButtonClearFilters->setText(DepartmentsSharedText("button_clear_filters", "ОЧИСТИТЬ ФИЛЬТРЫ"));
         ButtonClearFilters->setFixedWidth(
             std::max(ButtonClearFilters->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWW")),
                      ButtonClearFilters->fontMetrics().horizontalAdvance(ButtonClearFilters->text()))
             + ButtonClearFilters->fontMetrics().horizontalAdvance(QStringLiteral("WW")));
-        SetColumnHeaderTitle(SelectColumn, DepartmentsText("departments_grid_column_select"));
-        SetColumnHeaderTitle(TitleColumn, DepartmentsText("departments_grid_column_title"));
-        SetColumnHeaderTitle(VisibleColumn, DepartmentsText("departments_grid_column_visible"));
-        SetColumnHeaderTitle(DeleteColumn, DepartmentsText("departments_grid_column_delete"));
-        SetColumnHeaderButton1Text(SelectColumn, SharedText("button_select_all", "Выбрать все"));
-        SetColumnHeaderButton2Text(SelectColumn, SharedText("button_unselect_all", "Снять все"));
+        SetColumnHeaderTitle(DepartmentsSelectColumn, DepartmentsText("departments_grid_column_select"));
+        SetColumnHeaderTitle(DepartmentsTitleColumn, DepartmentsText("departments_grid_column_title"));
+        SetColumnHeaderTitle(DepartmentsVisibleColumn, DepartmentsText("departments_grid_column_visible"));
+        SetColumnHeaderTitle(DepartmentsDeleteColumn, DepartmentsText("departments_grid_column_delete"));
+        SetColumnHeaderButton1Text(DepartmentsSelectColumn, DepartmentsSharedText("button_select_all", "Выбрать все"));
+        SetColumnHeaderButton2Text(DepartmentsSelectColumn, DepartmentsSharedText("button_unselect_all", "Снять все"));
         RealignChildren(LayoutHeaderTitle);
         RealignChildren(LayoutClearFilters);
         FillGrid(true);
@@ -224,13 +233,13 @@ void TViewDepartments::RegisterGridColumns()
     // The row marks start hidden and head two buttons; the delete column is
     // the admin gate's (UpdateColumnDelete). Neither is exported; the
     // visibility is, as a text.
-    if (TGridColumn *select = RegisterGridColumn(SelectColumn, TGridColumnVisibility::Changeable, false, nullptr, 100)) {
+    if (TGridColumn *select = RegisterGridColumn(DepartmentsSelectColumn, TGridColumnVisibility::Changeable, false, nullptr, 100)) {
         select->AddButton1(QStringLiteral("Выбрать все"), [this](QObject *) { GridColumnHeaderSelectAllClick(true); });
         select->AddButton2(QStringLiteral("Снять все"), [this](QObject *) { GridColumnHeaderSelectAllClick(false); });
     }
-    if (TGridColumn *visible = GetColumn(VisibleColumn))
+    if (TGridColumn *visible = GetColumn(DepartmentsVisibleColumn))
         visible->AddExportToExcel();
-    if (TGridColumn *column = RegisterGridColumn(DeleteColumn, TGridColumnVisibility::AlwaysInvisible, false, nullptr, 80))
+    if (TGridColumn *column = RegisterGridColumn(DepartmentsDeleteColumn, TGridColumnVisibility::AlwaysInvisible, false, nullptr, 80))
         column->SetIsExportToExcel(false);
 }
 
@@ -245,9 +254,9 @@ void TViewDepartments::BeforeSwitchToView()
     ClearGrid(true);
     MutableList().Clear();
     ButtonAdd->hide();
-    if (TGridColumn *column = GetColumn(DeleteColumn)) {
+    if (TGridColumn *column = GetColumn(DepartmentsDeleteColumn)) {
         column->SetVisibility(TGridColumnVisibility::AlwaysInvisible);
-        HideGridColumn(DeleteColumn, true);
+        HideGridColumn(DepartmentsDeleteColumn, true);
     }
     SetSelectedPage(1);
     UpdatePages();
@@ -325,16 +334,16 @@ void TViewDepartments::RoleArrived()
 
 void TViewDepartments::UpdateColumnDelete()
 {
-    TGridColumn *column = GetColumn(DeleteColumn);
+    TGridColumn *column = GetColumn(DepartmentsDeleteColumn);
     if (!column)
         return;
     const bool isOn = IsAdminGranted();
     column->SetVisibility(isOn ? TGridColumnVisibility::Changeable : TGridColumnVisibility::AlwaysInvisible);
     if (isOn) {
         column->SetVisible(true);
-        ShowGridColumn(DeleteColumn, true);
+        ShowGridColumn(DepartmentsDeleteColumn, true);
     } else {
-        HideGridColumn(DeleteColumn, true);
+        HideGridColumn(DepartmentsDeleteColumn, true);
     }
     FillGrid(true);
 }
@@ -434,7 +443,7 @@ void TViewDepartments::FillGrid(bool AIsBeginUpdate)
         GridEntities->BeginUpdate();
     TViewGridOf::FillGrid(false);
     try {
-        if (const int col = GetColumnOrder(DeleteColumn); col >= 0)
+        if (const int col = GetColumnOrder(DepartmentsDeleteColumn); col >= 0)
             for (int row = TGrid::FixedRows; row < GridEntities->RowCount(); ++row) {
                 GridEntities->AddButton(col, row, QStringLiteral("✕"));
                 GridEntities->SetCellControlEnabled(col, row, IsGridCellEnabled(col, row));
@@ -449,7 +458,7 @@ void TViewDepartments::FillGrid(bool AIsBeginUpdate)
 bool TViewDepartments::IsGridCellEnabled(int ACol, int ARow) const
 {
     Q_UNUSED(ARow)
-    if (ACol == GetColumnOrder(VisibleColumn))
+    if (ACol == GetColumnOrder(DepartmentsVisibleColumn))
         return IsGranted();
     return true;
 }
@@ -458,7 +467,7 @@ bool TViewDepartments::IsGridCellEnabled(int ACol, int ARow) const
 
 bool TViewDepartments::GridEntitiesGetCellReadOnly(int ACol, int ARow) const
 {
-    return !(ARow >= TGrid::FixedRows && ACol == GetColumnOrder(TitleColumn) && ButtonAdd->isVisibleTo(this));
+    return !(ARow >= TGrid::FixedRows && ACol == GetColumnOrder(DepartmentsTitleColumn) && ButtonAdd->isVisibleTo(this));
 }
 
 void TViewDepartments::ButtonAddClick()
@@ -501,7 +510,7 @@ void TViewDepartments::WaitDepartmentAdd()
     FSelectedDepartmentId = added.Id();
     GridEntities->SelectRow(row);
     // The name is typed at once into the new row.
-    GridEntities->EditCell(GetColumnOrder(TitleColumn), row);
+    GridEntities->EditCell(GetColumnOrder(DepartmentsTitleColumn), row);
 }
 
 void TViewDepartments::StartDepartmentUpdate(const TDepartment &ADepartment, const char *AMask)
@@ -530,7 +539,7 @@ void TViewDepartments::GridEntitiesCellEditDone(int ACol, int ARow, const QStrin
 {
     try {
         TDepartment *department = DepartmentAt(ARow);
-        if (!department || ACol != GetColumnOrder(TitleColumn) || !Broker())
+        if (!department || ACol != GetColumnOrder(DepartmentsTitleColumn) || !Broker())
             return;
         FSelectedDepartmentId = department->Id();
         department->SetTitle(AText);
@@ -548,7 +557,7 @@ void TViewDepartments::GridEntitiesCellCheckBoxClick(int ACol, int ARow, bool AI
             return;
         GridEntities->SelectRow(ARow);
         FSelectedDepartmentId = department->Id();
-        if (ACol != GetColumnOrder(VisibleColumn) || !IsGranted() || !Broker())
+        if (ACol != GetColumnOrder(DepartmentsVisibleColumn) || !IsGranted() || !Broker())
             return;
         department->SetVisible(AIsChecked);
         StartDepartmentUpdate(*department, DepartmentVisibleMask);
@@ -561,14 +570,14 @@ void TViewDepartments::GridEntitiesCellButtonClick(int ACol, int ARow)
 {
     try {
         const TDepartment *department = DepartmentAt(ARow);
-        if (!department || ACol != GetColumnOrder(DeleteColumn) || GridEntities->CellKind(ACol, ARow) != TGridCellKind::Button)
+        if (!department || ACol != GetColumnOrder(DepartmentsDeleteColumn) || GridEntities->CellKind(ACol, ARow) != TGridCellKind::Button)
             return;
         GridEntities->SelectRow(ARow);
         FSelectedDepartmentId = department->Id();
         if (!Broker() || GetWaitState() != WaitNone)
             return;
         ShowShadow();
-        const bool isYes = ShowMessageDialog(TMsgDlgType::Confirmation, SharedText("warning", "Внимание"),
+        const bool isYes = ShowMessageDialog(TMsgDlgType::Confirmation, DepartmentsSharedText("warning", "Внимание"),
                                              DepartmentsText("departments_delete"), TMsgDlgBtn::Yes | TMsgDlgBtn::No)
                            == TModalResult(TMsgDlgBtn::Yes);
         HideShadow();
@@ -607,7 +616,7 @@ void TViewDepartments::GridColumnHeaderSelectAllClick(bool AIsChecked)
 {
     ResetErrors();
     ResetEditFocuses();
-    const int col = GetColumnOrder(SelectColumn);
+    const int col = GetColumnOrder(DepartmentsSelectColumn);
     if (col < 0)
         return;
     GridEntities->BeginUpdate();
@@ -627,6 +636,15 @@ void TViewDepartments::ButtonClearFiltersClick()
 void TViewDepartments::ButtonClientSystemClick()
 {
     // The tenant picker is wired here once it exists.
+}
+
+void TViewDepartments::ClientSystemChosen(std::int64_t AId, const QString &ATitle)
+{
+    SetClientSystemId(AId);
+    EditClientSystem->setText(ATitle);
+    if (LayoutClientSystem->isVisibleTo(this) && AId >= 0 && Broker())
+        Broker()->Auth().User().SetClientSystemId(AId);
+    ClearFilters();
 }
 
 // ---- errors and export ----
@@ -649,7 +667,7 @@ void TViewDepartments::UpdateButtonExportToExcel() { SetIsButtonExportToExcel(Is
 void TViewDepartments::RetrieveExportToExcelModes(bool &AIsAll, bool &AIsSelectedOnly)
 {
     AIsAll = true;
-    AIsSelectedOnly = IsColumnVisible(SelectColumn);
+    AIsSelectedOnly = IsColumnVisible(DepartmentsSelectColumn);
 }
 
 void TViewDepartments::StartExportAllToExcel()
@@ -692,7 +710,7 @@ void TViewDepartments::ExportDataToExcel(TSpreadsheet &AXls, int AStartRow, bool
     try {
         std::vector<const TDepartment *> departments;
         if (AIsSelectedOnly) {
-            const int select = GetColumnOrder(SelectColumn);
+            const int select = GetColumnOrder(DepartmentsSelectColumn);
             for (int row = TGrid::FixedRows; row < GridEntities->RowCount(); ++row)
                 if (select < 0 || GridEntities->CellKind(select, row) != TGridCellKind::CheckBox
                     || GridEntities->IsCellChecked(select, row))
@@ -702,8 +720,8 @@ void TViewDepartments::ExportDataToExcel(TSpreadsheet &AXls, int AStartRow, bool
             for (const TDepartment *department : FExportDepartments.ToArray())
                 departments.push_back(department);
         }
-        const QString on = SharedText("checkbox_on", "Да");
-        const QString off = SharedText("checkbox_off", "Нет");
+        const QString on = DepartmentsSharedText("checkbox_on", "Да");
+        const QString off = DepartmentsSharedText("checkbox_off", "Нет");
         int sheetRow = AStartRow;
         for (const TDepartment *department : departments) {
             int c = 0;
@@ -711,9 +729,9 @@ void TViewDepartments::ExportDataToExcel(TSpreadsheet &AXls, int AStartRow, bool
                 if (!IsColumnVisible(column) || !column->IsExportToExcel())
                     continue;
                 QString text;
-                if (column->Code() == TitleColumn)
+                if (column->Code() == DepartmentsTitleColumn)
                     text = department->Title();
-                else if (column->Code() == VisibleColumn)
+                else if (column->Code() == DepartmentsVisibleColumn)
                     text = department->Visible() ? on : off;
                 ExportCellToExcel(AXls, TValueType::vaString, text, Qt::AlignLeft, false, false, c++, sheetRow, 1, 1,
                                   true, true, true, true, true);

@@ -63,6 +63,9 @@ public:
     // ---- handlers ----
     void ButtonAddClick();
     void ButtonClientSystemClick();
+    // A tenant confirmed in the tenant picker: the screen lists its
+    // departments from page 1, and the signed-in user works in it from now on.
+    void ClientSystemChosen(std::int64_t AId, const QString &ATitle);
     void ButtonClearFiltersClick();
     void GridColumnHeaderSelectAllClick(bool AIsChecked);
     bool GridEntitiesGetCellReadOnly(int ACol, int ARow) const;

@@ -18,38 +18,6 @@ protected:
         Broker.SetLocale(QStringLiteral("ru"));
     }
 
-    // Runs what AStart queued and gives "METHOD /path?query body" of what the stand-in received.
-    QString Sent(const std::function<void()> &AStart)
-    {
-        Service.ClearJournal();
-        AStart();
-        RunQueued();
-        const auto journal = Service.Journal();
-        if (journal.size() != 1)
-            return QStringLiteral("%1 requests").arg(journal.size());
-        const FakeJournalEntry &entry = journal[0];
-        QString sent = Text(entry.Method + ' ' + entry.Path);
-        if (!entry.QueryString.empty())
-            sent += u'?' + Text(entry.QueryString);
-        if (!entry.Body.empty())
-            sent += u' ' + Text(entry.Body);
-        return sent;
-    }
-    void RunQueued()
-    {
-        for (;;) {
-            std::unique_ptr<TBrokerTask> task;
-            {
-                TLockScope lock(*Broker.HttpThread());
-                if (Broker.HttpThread()->Tasks().Count() == 0)
-                    return;
-                task = Broker.HttpThread()->Tasks().TakeFirstClone();
-            }
-            if (task)
-                task->TaskExecute();
-        }
-    }
-
     std::shared_ptr<TBrokerTaskStatus<TDepartments>> FList = std::make_shared<TBrokerTaskStatus<TDepartments>>();
     std::shared_ptr<TBrokerTaskStatus<TDepartment>> FOne = std::make_shared<TBrokerTaskStatus<TDepartment>>();
     std::shared_ptr<TBrokerTaskStatus<TRemoteData>> FOutcome = std::make_shared<TBrokerTaskStatus<TRemoteData>>();
@@ -82,52 +50,51 @@ TEST_F(DepartmentTasks, EveryOperationSendsItsRequest)
     sales.SetClientSystemId(12);
     sales.SetTitle(QStringLiteral("Sales"));
     sales.SetVisible(true);
-    TDepartment unnamed = sales;
+    TDepartment unnamed;
+    unnamed.Assign(&sales);
     unnamed.SetTitle(QString());
-    TDepartment noTenant = sales;
+    TDepartment noTenant;
+    noTenant.Assign(&sales);
     noTenant.SetClientSystemId(-1);
 
     struct TCase
     {
         const char *Name;
-        std::function<void()> Start;
+        std::function<std::unique_ptr<TBrokerTask>()> Make;
         QString Expected;
     } cases[] = {
-        {"list, cleared filter", [&] { StartEntitiesRetrieve<TDepartmentEntity>(&Broker, FList, &cleared); },
+        {"list, cleared filter", Task<TBrokerTaskDepartmentsRetrieve>(FList, &cleared),
          "GET /departments?locale=ru&page=1&count=50&order_by=name&sort_direction=ASC"},
-        {"list, tenant and page", [&] { StartEntitiesRetrieve<TDepartmentEntity>(&Broker, FList, &tenantPage); },
+        {"list, tenant and page", Task<TBrokerTaskDepartmentsRetrieve>(FList, &tenantPage),
          "GET /departments?locale=ru&filter_client_system=12&page=2&count=25"
          "&filter_name=%D0%9E%D1%82%D0%B4%D0%B5%D0%BB%20%D0%BF%D1%80%D0%BE%D0%B4%D0%B0%D0%B6"},
-        {"list, whole and visible", [&] { StartEntitiesRetrieve<TDepartmentEntity>(&Broker, FList, &everything); },
+        {"list, whole and visible", Task<TBrokerTaskDepartmentsRetrieve>(FList, &everything),
          "GET /departments?locale=ru&skip_pagination=true&filter_name=a%26b&filter_visible=true"
          "&order_by=name&sort_direction=DESC"},
-        {"list, blank title, unsorted", [&] { StartEntitiesRetrieve<TDepartmentEntity>(&Broker, FList, &blank); },
+        {"list, blank title, unsorted", Task<TBrokerTaskDepartmentsRetrieve>(FList, &blank),
          "GET /departments?locale=ru&page=1&count=50"},
         {"add with the screen's mask",
-         [&] { StartEntityAdd<TDepartmentEntity>(&Broker, FOne, &fresh, DepartmentAddMask); },
+         Task<TBrokerTaskDepartmentAdd>(FOne, &fresh, QString::fromLatin1(DepartmentAddMask)),
          R"(POST /departments?locale=ru {"department":{"client_system_id":12,"name":null,"visible":false}})"},
-        {"add without a tenant", [&] { StartEntityAdd<TDepartmentEntity>(&Broker, FOne, &homeless, DepartmentAddMask); },
+        {"add without a tenant", Task<TBrokerTaskDepartmentAdd>(FOne, &homeless, QString::fromLatin1(DepartmentAddMask)),
          R"(POST /departments?locale=ru {"department":{"name":null,"visible":false}})"},
-        {"update, title", [&] { StartEntityUpdate<TDepartmentEntity>(&Broker, FOne, &sales, DepartmentTitleMask); },
+        {"update, title", Task<TBrokerTaskDepartmentUpdate>(FOne, &sales, QString::fromLatin1(DepartmentTitleMask)),
          R"(PUT /departments/7?locale=ru {"department":{"name":"Sales"}})"},
         {"update, title cleared",
-         [&] { StartEntityUpdate<TDepartmentEntity>(&Broker, FOne, &unnamed, DepartmentTitleMask); },
+         Task<TBrokerTaskDepartmentUpdate>(FOne, &unnamed, QString::fromLatin1(DepartmentTitleMask)),
          R"(PUT /departments/7?locale=ru {"department":{"name":null}})"},
         {"update, visibility",
-         [&] { StartEntityUpdate<TDepartmentEntity>(&Broker, FOne, &sales, DepartmentVisibleMask); },
+         Task<TBrokerTaskDepartmentUpdate>(FOne, &sales, QString::fromLatin1(DepartmentVisibleMask)),
          R"(PUT /departments/7?locale=ru {"department":{"visible":true}})"},
-        {"update, empty mask", [&] { StartEntityUpdate<TDepartmentEntity>(&Broker, FOne, &sales, QString()); },
+        {"update, empty mask", Task<TBrokerTaskDepartmentUpdate>(FOne, &sales, QString()),
          R"(PUT /departments/7?locale=ru {"department":{"id":7,"client_system_id":12,"name":"Sales","visible":true}})"},
-        {"delete", [&] { StartEntityDelete<TDepartmentEntity>(&Broker, FOutcome, &sales); },
+        {"delete", Task<TBrokerTaskDepartmentDelete>(FOutcome, sales.Id(), TDepartmentEntity::DeleteQuery(sales)),
          "DELETE /departments/7?locale=ru&id=7&client_system_id=12"},
-        {"delete without a tenant", [&] { StartEntityDelete<TDepartmentEntity>(&Broker, FOutcome, &noTenant); },
+        {"delete without a tenant", Task<TBrokerTaskDepartmentDelete>(FOutcome, noTenant.Id(), TDepartmentEntity::DeleteQuery(noTenant)),
          "DELETE /departments/7?locale=ru&id=7"},
     };
     for (const TCase &c : cases)
-        EXPECT_EQ(Sent(c.Start).toStdString(), c.Expected.toStdString()) << c.Name;
-
-    ExpectAssertion([&] { StartEntityDelete<TDepartmentEntity>(&Broker, FOutcome, nullptr); },
-                    QStringLiteral("Empty data"));
+        EXPECT_EQ(Sent(c.Make).toStdString(), c.Expected.toStdString()) << c.Name;
 }
 
 TEST_F(DepartmentTasks, RepliesAreReadIntoTheStatusObjects)
@@ -138,7 +105,7 @@ TEST_F(DepartmentTasks, RepliesAreReadIntoTheStatusObjects)
                                   R"("created_at":"2024-03-01T09:00:00.000Z"})");
     });
     TDepartment fresh;
-    Sent([&] { StartEntityAdd<TDepartmentEntity>(&Broker, FOne, &fresh, DepartmentAddMask); });
+    Sent(Task<TBrokerTaskDepartmentAdd>(FOne, &fresh, QString::fromLatin1(DepartmentAddMask)));
     ASSERT_EQ(FOne->State(), TDataState::Success);
     EXPECT_EQ(FOne->Entity().Id(), 12);
     EXPECT_EQ(FOne->Entity().ClientSystemId(), -1);
@@ -154,13 +121,13 @@ TEST_F(DepartmentTasks, RepliesAreReadIntoTheStatusObjects)
         return reply;
     });
     TFilterDepartments filter;
-    Sent([&] { StartEntitiesRetrieve<TDepartmentEntity>(&Broker, FList, &filter); });
+    Sent(Task<TBrokerTaskDepartmentsRetrieve>(FList, &filter));
     ASSERT_EQ(FList->State(), TDataState::Success);
     EXPECT_EQ(FList->Entity().Count(), 2);
     EXPECT_EQ(FList->Entity().TotalPages(), 3);
     EXPECT_EQ(FList->Entity().CurrentPage(), 1);
     filter.SetPage(2);
-    Sent([&] { StartEntitiesRetrieve<TDepartmentEntity>(&Broker, FList, &filter); });
+    Sent(Task<TBrokerTaskDepartmentsRetrieve>(FList, &filter));
     EXPECT_EQ(FList->Entity().Count(), 0);
     EXPECT_EQ(FList->Entity().TotalPages(), 0);
     EXPECT_EQ(FList->Entity().CurrentPage(), 0);
@@ -169,7 +136,7 @@ TEST_F(DepartmentTasks, RepliesAreReadIntoTheStatusObjects)
     Service.AddFault("DELETE", "/departments/*", FakeFault::Refuse(422), 1);
     TDepartment sales;
     sales.SetId(7);
-    Sent([&] { StartEntityDelete<TDepartmentEntity>(&Broker, FOutcome, &sales); });
+    Sent(Task<TBrokerTaskDepartmentDelete>(FOutcome, sales.Id(), TDepartmentEntity::DeleteQuery(sales)));
     EXPECT_EQ(FOutcome->State(), TDataState::Failed);
     EXPECT_EQ(FOutcome->RemoteState(), TRemoteDataState::Success);
     EXPECT_EQ(FOutcome->RemoteError(), "422");

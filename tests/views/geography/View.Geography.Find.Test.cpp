@@ -118,16 +118,8 @@ protected:
     }
 
 public:
-    // Runs the tasks a modal picker queues until ADone holds (false after 4 s).
-    bool ServeUntil(const std::function<bool()> &ADone)
-    {
-        return QTest::qWaitFor(
-            [this, &ADone] {
-                RunQueued();
-                return ADone();
-            },
-            4000);
-    }
+    // For the helpers that drive a form's own loop.
+    using ScreenFixture::ServeUntil;
 };
 
 // Types AText key by key (QTest::keyClicks knows ASCII only).

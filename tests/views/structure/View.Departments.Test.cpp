@@ -19,12 +19,14 @@
 
 namespace {
 
-// Role 5: the section at the view level; role 6: also its admin level; role 7: without it.
+// Role 5: the section at the view level; role 6: also an admin level (which the
+// section does not offer); role 7: without it.
 class DepartmentsScreenTest : public ScreenFixture
 {
 protected:
     DepartmentsScreenTest()
     {
+        FBroker.SetLocale(QStringLiteral("ru"));
         TRoleRightsManager::Free();
         RegisterRoleRights();
         AddFakeRoles(FService);
@@ -63,8 +65,7 @@ protected:
     {
         auto *editor = qobject_cast<QLineEdit *>(AGrid->CellEditor());
         ASSERT_NE(editor, nullptr) << "no cell editor open";
-        editor->selectAll();
-        QTest::keyClicks(editor, AText);
+        editor->setText(AText);
         QTest::keyClick(editor, Qt::Key_Return);
     }
 };
@@ -131,12 +132,26 @@ TEST_F(DepartmentsScreenTest, WithoutTheRightNothingCanBeChanged)
     EXPECT_TRUE(FService.Requests("PUT", "/departments/*").empty());
 }
 
+TEST_F(DepartmentsScreenTest, AnAdminLevelTheEditorDoesNotOfferOpensNeitherDeleteNorExport)
+{
+    // The role says "admin", but the section offers data access and view only.
+    auto *view = OpenSettled(6);
+    EXPECT_TRUE(view->ButtonAdd->isVisible());
+    EXPECT_FALSE(view->IsColumnVisible(QStringLiteral("delete")));
+    EXPECT_FALSE(view->IsButtonExportToExcel());
+}
+
 TEST_F(DepartmentsScreenTest, DeleteAsksThenReloadsThePage)
 {
-    auto *view = OpenSettled(6);
+    // A service administrator, working in tenant 12.
+    AddFakeClientSystems(FService);
+    FService.AddRecord("/client_systems", R"({"id":12,"name":"Двенадцатый","visible":true,"template":false})");
+    FBroker.Auth().User().SetIsAdmin(true);
+    auto *view = OpenSettled(7);
     TGrid *grid = view->GridEntities;
     ASSERT_TRUE(view->IsColumnVisible(QStringLiteral("delete")));
     EXPECT_TRUE(view->IsButtonExportToExcel());
+    EXPECT_EQ(view->EditClientSystem->text(), QStringLiteral("Двенадцатый"));
     const int deleteCol = view->GetColumnOrder(QStringLiteral("delete"));
     const std::int64_t id = view->List().GetItem(1).Id();
 
@@ -186,6 +201,14 @@ TEST_F(DepartmentsScreenTest, ServiceAdministratorChoosesFromTheTenantsAndAFaile
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0].Param("filter_client_system"), "2");
 
+    // Another tenant: its departments from page 1, and the user works in it from now on.
+    view->ClientSystemChosen(12, QStringLiteral("Двенадцатый"));
+    Step(1.0);
+    Settle();
+    EXPECT_EQ(FBroker.Auth().User().ClientSystemId(), 12);
+    EXPECT_EQ(FService.Requests("GET", "/departments").back().Param("filter_client_system"), "12");
+    EXPECT_EQ(view->GridEntities->RowCount(), TGrid::FixedRows + 7);
+
     FService.AddFault("GET", "/departments", FakeFault::Refuse(500), 1);
     view->ClearFilters();
     Step(1.0);
@@ -205,18 +228,10 @@ class DepartmentsPickerTest : public ScreenFixture
 protected:
     DepartmentsPickerTest()
     {
+        FBroker.SetLocale(QStringLiteral("ru"));
         AddFakeDepartments(FService);
         SeedFakeDepartments(FService, 12);
         SeedFakeDepartments(FService, 13);
-    }
-    bool ServeUntil(const std::function<bool()> &ADone)
-    {
-        return QTest::qWaitFor(
-            [this, &ADone] {
-                RunQueued();
-                return ADone();
-            },
-            4000);
     }
 };
 
