@@ -98,8 +98,40 @@ public:
 
     Qt::ItemFlags flags(const QModelIndex &AIndex) const override
     {
-        return AIndex.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+        if (!AIndex.isValid())
+            return Qt::NoItemFlags;
+        const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        return IsTextEditable(AIndex.column(), AIndex.row()) ? flags | Qt::ItemIsEditable : flags;
     }
+
+    // A typed text: stored, and reported when it differs from what the cell held.
+    bool setData(const QModelIndex &AIndex, const QVariant &AValue, int ARole) override
+    {
+        if (ARole != Qt::EditRole || !IsTextEditable(AIndex.column(), AIndex.row()))
+            return false;
+        TGridCellData *cell = Cell(AIndex.column(), AIndex.row());
+        const QString text = AValue.toString();
+        if (cell->Text == text && !cell->Value.isValid())
+            return true;
+        cell->Text = text;
+        cell->Value = QVariant();
+        Q_EMIT dataChanged(AIndex, AIndex);
+        if (OnEdited)
+            OnEdited(AIndex.column(), AIndex.row(), text);
+        return true;
+    }
+
+    // A text cell of an editable column.
+    bool IsTextEditable(int ACol, int ARow) const
+    {
+        const TGridCellData *cell = Cell(ACol, ARow);
+        return cell && IsColumnEditable && IsColumnEditable(ACol)
+               && (!cell->Control || cell->Control->Kind == TGridCellKind::Text);
+    }
+
+    std::function<bool(int ACol)> IsColumnEditable;
+    // Model coordinates.
+    std::function<void(int ACol, int ARow, const QString &AText)> OnEdited;
 
     // Model coordinates: ARow is the data row (grid row - 1).
     TGridCellData *Cell(int ACol, int ARow)
@@ -426,7 +458,12 @@ TGrid::TGrid(QWidget *AParent) : QTableView(AParent), FModel(std::make_unique<TG
     FHeader->SetHeight(FHeaderHeight);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the cells of editable columns open an editor.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    FModel->IsColumnEditable = [this](int ACol) { return IsColumnEditable(ACol); };
+    FModel->OnEdited = [this](int ACol, int ARow, const QString &AText) {
+        Q_EMIT CellEdited(ACol, ARow + FixedRows, AText);
+    };
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
@@ -471,6 +508,7 @@ void TGrid::SetColumnCount(int AValue)
     FModel->SetColumns(AValue);
     FColumnWidths.resize(size_t(AValue), FDefaultColumnWidth);
     FSuppressed.resize(size_t(AValue), false);
+    FEditable.resize(size_t(AValue), false);
     FHeader->Truncate(AValue);
     std::erase_if(FModel->FSpans, [AValue](const auto &ASpan) { return ASpan.first.second >= AValue; });
     EndUpdate();
@@ -499,6 +537,7 @@ void TGrid::InsertColumn(int ACol)
     FModel->InsertColumn(ACol);
     FColumnWidths.insert(FColumnWidths.begin() + ACol, FDefaultColumnWidth);
     FSuppressed.insert(FSuppressed.begin() + ACol, false);
+    FEditable.insert(FEditable.begin() + ACol, false);
     FHeader->InsertSlot(ACol);
     std::map<std::pair<int, int>, QSize> spans;
     for (const auto &[at, span] : FModel->FSpans)
@@ -516,6 +555,7 @@ void TGrid::DeleteColumn(int ACol)
     FModel->DeleteColumn(ACol);
     FColumnWidths.erase(FColumnWidths.begin() + ACol);
     FSuppressed.erase(FSuppressed.begin() + ACol);
+    FEditable.erase(FEditable.begin() + ACol);
     std::map<std::pair<int, int>, QSize> spans;
     for (const auto &[at, span] : FModel->FSpans)
         if (at.second != ACol)
@@ -760,6 +800,30 @@ void TGrid::mouseReleaseEvent(QMouseEvent *AEvent)
         return;
     if (TGridDelegate::ControlRect(visualRect(index), *control).contains(AEvent->position().toPoint()))
         ClickCellControl(col, row);
+}
+
+// ---- editing ----
+
+bool TGrid::IsColumnEditable(int ACol) const
+{
+    return ACol >= 0 && size_t(ACol) < FEditable.size() && FEditable[size_t(ACol)];
+}
+
+void TGrid::SetColumnEditable(int ACol, bool AValue)
+{
+    if (ACol < 0 || size_t(ACol) >= FEditable.size())
+        return;
+    FEditable[size_t(ACol)] = AValue;
+}
+
+bool TGrid::EditCell(int ACol, int ARow)
+{
+    if (!IsDataCell(ACol, ARow) || !FModel->IsTextEditable(ACol, ARow - FixedRows))
+        return false;
+    const QModelIndex at = FModel->index(ARow - FixedRows, ACol);
+    setCurrentIndex(at);
+    scrollTo(at);
+    return edit(at, QAbstractItemView::AllEditTriggers, nullptr);
 }
 
 // ---- geometry ----

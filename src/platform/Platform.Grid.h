@@ -129,6 +129,16 @@ public:
     // Clicks a cell's control as the user would (what the mouse handler does).
     void ClickCellControl(int ACol, int ARow);
 
+    // ---- editing ----
+    // The text cells of an editable column take typed text (a double click or
+    // F2 opens the editor); every changed text is reported by CellEdited.
+    // Columns are not editable until a screen says so.
+    bool IsColumnEditable(int ACol) const;
+    void SetColumnEditable(int ACol, bool AValue);
+    // Opens the editor of a data cell as the user would; false for a cell
+    // that takes no text.
+    bool EditCell(int ACol, int ARow);
+
     // ---- geometry ----
     int DefaultColumnWidth() const { return FDefaultColumnWidth; }
     void SetDefaultColumnWidth(int AValue) { FDefaultColumnWidth = AValue; }
@@ -192,6 +202,8 @@ public:
 Q_SIGNALS:
     void CellControlClicked(int ACol, int ARow);
     void CellCheckedChanged(int ACol, int ARow, bool AChecked);
+    // The user finished typing a new text into the cell.
+    void CellEdited(int ACol, int ARow, const QString &AText);
     void ColumnResized(int ACol, double AWidth);
     void SelectedRowChanged(int ARow);
 
@@ -222,6 +234,7 @@ private:
     int FMouseWheelScrollSize = 1;
     std::vector<double> FColumnWidths;
     std::vector<bool> FSuppressed;
+    std::vector<bool> FEditable;
     std::map<int, double> FRowHeights; // data rows whose height is not the default
     QString FTagString;
     TCellLayoutEvent FOnGetCellLayout;

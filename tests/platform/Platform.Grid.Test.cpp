@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -230,6 +231,43 @@ TEST(Grid, CellControlsAnswerClicksOnlyWhenEnabled)
     grid.RemoveCellControl(0, 1);
     EXPECT_EQ(grid.CellKind(0, 1), TGridCellKind::Text);
     EXPECT_EQ(grid.model()->index(0, 0).data(), QVariant(QStringLiteral("0,1")));
+}
+
+TEST(Grid, EditableColumnsTakeTypedTextAndReportChanges)
+{
+    TShownGrid shown(3, 2);
+    TGrid &grid = *shown.Grid;
+    QSignalSpy edited(&grid, &TGrid::CellEdited);
+    grid.AddCheckBox(1, 1, false);
+    EXPECT_FALSE(grid.EditCell(0, 1)) << "no column is editable until a screen says so";
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, shown.CellCenter(0, 2));
+    EXPECT_EQ(grid.viewport()->findChild<QLineEdit *>(), nullptr) << "no editor opened";
+
+    grid.SetColumnEditable(0, true);
+    grid.SetColumnEditable(1, true);
+    EXPECT_FALSE(grid.EditCell(1, 1)) << "a cell with a control takes no text";
+    EXPECT_FALSE(grid.EditCell(0, 0)) << "nor does the header row";
+    ASSERT_TRUE(grid.EditCell(0, 1));
+    auto *editor = qobject_cast<QLineEdit *>(grid.indexWidget(grid.currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("0,1"));
+    editor->setText(QStringLiteral("North"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the editor commits from the queue
+    EXPECT_EQ(grid.Cells(0, 1), QStringLiteral("North"));
+    ASSERT_EQ(edited.count(), 1);
+    EXPECT_EQ(edited.at(0), (QList<QVariant>{0, 1, QStringLiteral("North")}));
+
+    // The same text again is no change; a double click opens the editor too.
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, shown.CellCenter(0, 2));
+    editor = qobject_cast<QLineEdit *>(grid.indexWidget(grid.model()->index(1, 0)));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(edited.count(), 1);
+
+    grid.SetColumnEditable(0, false);
+    EXPECT_FALSE(grid.EditCell(0, 1));
 }
 
 TEST(Grid, WheelModesDecideBetweenGridAndPage)

@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -128,6 +129,20 @@ protected:
         ADD_FAILURE() << "the screen never settled";
         return next;
     }
+public:
+    // Runs the tasks a modal dialog queues, from inside its loop, until ADone
+    // holds (false after 4 s); helpers outside the fixture call it too.
+    bool ServeUntil(const std::function<bool()> &ADone)
+    {
+        return QTest::qWaitFor(
+            [this, &ADone] {
+                RunQueued();
+                return ADone();
+            },
+            4000);
+    }
+
+protected:
     // Runs every task queued on the HTTP worker; false when there was none.
     bool RunQueued()
     {

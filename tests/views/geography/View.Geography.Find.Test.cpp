@@ -116,18 +116,6 @@ protected:
         ACountry.SetId(AId);
         ACountry.SetTitle(QString::fromUtf8(ATitle));
     }
-
-public:
-    // Runs the tasks a modal picker queues until ADone holds (false after 4 s).
-    bool ServeUntil(const std::function<bool()> &ADone)
-    {
-        return QTest::qWaitFor(
-            [this, &ADone] {
-                RunQueued();
-                return ADone();
-            },
-            4000);
-    }
 };
 
 // Types AText key by key (QTest::keyClicks knows ASCII only).
