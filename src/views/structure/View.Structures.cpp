@@ -45,9 +45,9 @@ TViewStructures::TViewStructures(TBroker *ABroker)
                   {
                       {u"title", u"Название", 350, TGridValueKind::Text, Value(&TStructure::Title), u"name",
                        &TFilterStructures::SetTitle, TGridColumnVisibility::AlwaysVisible},
-                      {u"visible", u"Видимость", 80, TGridValueKind::Check, Value(&TStructure::Visible), {}, {},
+                      {u"visible", u"Видимость", 100, TGridValueKind::Check, Value(&TStructure::Visible), {}, {},
                        TGridColumnVisibility::AlwaysVisible},
-                      {u"delete", u"Удаление", 80, TGridValueKind::Text, {}, {}, {},
+                      {u"delete", u"Удаление", 100, TGridValueKind::Text, {}, {}, {},
                        TGridColumnVisibility::Changeable},
                   }),
       FStatusStructureAdd(std::make_shared<TStatusStructureOldV2>()),
@@ -109,6 +109,7 @@ void TViewStructures::InitializeView()
 {
     TViewGridOf::InitializeView();
     InitializeButtonAdd(ButtonAdd, false);
+    ButtonAdd->setText(QStringLiteral("+"));
     // A click on the edit opens the tenant picker as the button does.
     InitializeEdit(EditClientSystem, ButtonClientSystem, false, false);
     // The delete column comes with the right.
