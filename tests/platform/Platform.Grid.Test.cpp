@@ -233,6 +233,22 @@ TEST(Grid, CellControlsAnswerClicksOnlyWhenEnabled)
     EXPECT_EQ(grid.model()->index(0, 0).data(), QVariant(QStringLiteral("0,1")));
 }
 
+TEST(Grid, ADoubleClickOpensTheEditorOfAnEditableCellOnly)
+{
+    TShownGrid shown(3, 2);
+    TGrid &grid = *shown.Grid;
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, shown.CellCenter(0, 2));
+    EXPECT_EQ(grid.CellEditor(), nullptr) << "read only without a hook";
+
+    grid.SetOnGetCellReadOnly([](int ACol, int) { return ACol != 0; });
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, shown.CellCenter(1, 2));
+    EXPECT_EQ(grid.CellEditor(), nullptr);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, shown.CellCenter(0, 2));
+    auto *editor = qobject_cast<QLineEdit *>(grid.CellEditor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("0,2"));
+}
+
 TEST(Grid, WheelModesDecideBetweenGridAndPage)
 {
     TShownGrid shown(2, 30);

@@ -29,12 +29,15 @@
 #include "forms/geography/Form.Currencies.Find.h"
 #include "forms/clientsystems/Form.ClientSystems.Find.h"
 #include "forms/structure/Form.Departments.Find.h"
+#include "forms/structure/Form.Structures.Find.h"
 #include "core/Core.DateTime.h"
 #include "platform/Platform.Application.h"
+#include "platform/Platform.Grid.h"
 #include "support/FindV2Things.h"
 #include "support/MemoryCredentialStore.h"
 #include "views/auth/View.Auth.h"
 #include "views/structure/View.Departments.h"
+#include "views/structure/View.Structures.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -360,6 +363,29 @@ const std::vector<TShot> &Shots()
              return true;
          },
          true},
+        {"structure-picker",
+         [](TShotRun &r) {
+             TFormStructuresFind form(&r.Form(), r.Form().Broker());
+             TStructuresFindOptions options;
+             options.FTitle = QStringLiteral("Выбор");
+             options.FSearchTitle = QStringLiteral("Выберите компании:");
+             options.FIsMultiSelect = true;
+             options.FFilter.SetClientSystemId(1);
+             TStructures current;
+             current.Add(3);
+             current.GetItem(0).SetTitle(QStringLiteral("Вектор Строй"));
+             r.ShootModal(QStringLiteral("structure-picker"), [&] { form.StartModal(&options, &current); });
+             return true;
+         },
+         true},
+        {"structures",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewStructures")));
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewStructures *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->GridEntities->RowCount() > TGrid::FixedRows;
+             });
+         }},
     };
     return shots;
 }

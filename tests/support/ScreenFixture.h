@@ -129,6 +129,20 @@ protected:
         ADD_FAILURE() << "the screen never settled";
         return next;
     }
+public:
+    // Runs the tasks a modal dialog queues, from inside its loop, until ADone
+    // holds (false after 4 s); helpers outside the fixture call it too.
+    bool ServeUntil(const std::function<bool()> &ADone)
+    {
+        return QTest::qWaitFor(
+            [this, &ADone] {
+                RunQueued();
+                return ADone();
+            },
+            4000);
+    }
+
+protected:
     // Runs every task queued on the HTTP worker; false when there was none.
     bool RunQueued()
     {
@@ -144,17 +158,6 @@ protected:
             ran = true;
         }
         return ran;
-    }
-    // Runs the tasks a modal picker queues until ADone holds (false after 4 s):
-    // the dialog's own loop ticks it meanwhile.
-    bool ServeUntil(const std::function<bool()> &ADone)
-    {
-        return QTest::qWaitFor(
-            [this, &ADone] {
-                RunQueued();
-                return ADone();
-            },
-            4000);
     }
     int QueuedCount() const
     {

@@ -118,6 +118,10 @@ protected:
         return filter;
     }
 
+    // The page on screen, for a screen that changes it in place (an edit sent
+    // at once, a record added or deleted); FillGrid shows it again.
+    TList &EditableList() { return FList; }
+
     const std::vector<TGridColumnDef> &ColumnDefs() const override { return FDefs; }
     int ListCount() const override { return FList.Count(); }
     void StartListRetrieve() override
