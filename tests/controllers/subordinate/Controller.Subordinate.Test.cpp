@@ -169,6 +169,9 @@ TEST_F(SubordinateTasks, TheRecordReadsEveryField)
 
 TEST_F(SubordinateTasks, PowersReportTheRecordOrTheRefusal)
 {
+    Service.On("GET", "/subordinates/6/transfer_power", [](const FakeRequest &) {
+        return FakeReply{200, R"({"success":true})"};
+    });
     AddFakeSubordinates(Service);
     Service.AddRecord("/subordinates", R"({"id":5,"surname":"Орлова","is_power":false})");
 
@@ -183,9 +186,6 @@ TEST_F(SubordinateTasks, PowersReportTheRecordOrTheRefusal)
     EXPECT_EQ(FOne->RemoteError(), "403");
 
     // A reply without "data" is a success that leaves the record alone.
-    Service.On("GET", "/subordinates/6/transfer_power", [](const FakeRequest &) {
-        return FakeReply{200, R"({"success":true})"};
-    });
     FOne->Entity().SetId(77);
     Run(Power<TBrokerTaskSubordinateDelegate>(6));
     EXPECT_EQ(FOne->State(), TDataState::Success);

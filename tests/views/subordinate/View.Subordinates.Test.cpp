@@ -70,12 +70,13 @@ TEST_F(SubordinatesScreen, ListsTheUsersTenantByNameWithoutTheTenantBox)
     EXPECT_TRUE(FHost.Popups.isEmpty());
 
     // A typed filter asks again, from page 1, with the text trimmed.
-    QTest::keyClicks(view->GetColumnHeaderEdit(QStringLiteral("grade")), " Вед");
+    QTest::keyClicks(view->GetColumnHeaderEdit(QStringLiteral("number")), " 5");
     Step(1.0);
     Settle();
     const auto filtered = FService.Requests("GET", "/subordinates");
     ASSERT_EQ(filtered.size(), 2u);
-    EXPECT_EQ(filtered[1].Param("filter_grade"), "Вед");
+    EXPECT_EQ(filtered[1].Param("filter_id"), "5");
+    EXPECT_EQ(filtered[1].Param("page"), "1");
     EXPECT_EQ(view->GridEntities->RowCount(), TGrid::FixedRows + 1);
 }
 
@@ -103,13 +104,13 @@ TEST_F(SubordinatesScreen, TickingABoxTransfersThePowers)
     ClickDelegate(view, 4);
     EXPECT_EQ(view->GetWaitState(), 4);
     Settle();
-    EXPECT_EQ(Sent("GET", "/subordinates/**"), QStringList{"GET /subordinates/4/transfer_power"});
+    EXPECT_EQ(Sent("GET", "/subordinates/*/*"), QStringList{"GET /subordinates/4/transfer_power"});
     EXPECT_TRUE(IsDelegateTicked(view, 4));
     EXPECT_TRUE(view->SelectedSubordinate()->IsDelegate());
     EXPECT_TRUE(FHost.Popups.isEmpty());
 
     // A connection lost on the way back: the box goes back and the message says so.
-    FService.AddFault("GET", "/subordinates/*/transfer_power", FakeFault::Drop(), 1);
+    FService.AddFault("GET", "/subordinates/*/transfer_power", FakeFault::Drop());
     ClickDelegate(view, 6);
     Settle();
     EXPECT_FALSE(IsDelegateTicked(view, 6));
