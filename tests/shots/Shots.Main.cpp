@@ -27,6 +27,7 @@
 #include "forms/geography/Form.Cities.Find.h"
 #include "forms/geography/Form.Countries.Find.h"
 #include "forms/geography/Form.Currencies.Find.h"
+#include "forms/clientsystems/Form.ClientSystems.Find.h"
 #include "core/Core.DateTime.h"
 #include "platform/Platform.Application.h"
 #include "support/FindV2Things.h"
@@ -373,6 +374,17 @@ const std::vector<TShot> &Shots()
              rouble.SetId(1);
              r.ShootModal(QStringLiteral("currency-picker"),
                           [&] { form.StartModal(QStringLiteral("Валюта"), nullptr, &rouble); });
+             return true;
+         },
+         true},
+        {"tenant-picker",
+         [](TShotRun &r) {
+             TFormClientSystemsFind form(&r.Form(), r.Form().Broker());
+             TFilterClientSystems filter;
+             TClientSystem current;
+             current.SetId(1);
+             r.ShootModal(QStringLiteral("tenant-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите клиента ERP:"), &filter, &current, false); });
              return true;
          },
          true},

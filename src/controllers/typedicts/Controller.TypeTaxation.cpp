@@ -29,3 +29,10 @@ QString TTypeTaxationEntity::HeldListQuery(const TFilterTypeTaxations &AFilter)
                  {{AFilter.IsSortById(), "id"}, {AFilter.IsSortByTitle(), "name"}, {AFilter.IsSortByVAT(), "vat"}},
                  AFilter.IsSortAsc());
 }
+
+QString TTypeTaxationEntity::HeldQueryFields(const TTypeTaxation &ATaxation, const QString &AMask)
+{
+    Q_UNUSED(AMask)
+    return QStringLiteral("type_taxation[client_system_id]=") + QString::number(ATaxation.ClientSystemId()) +
+           u'&' + BrokerHeldDetail::QueryFields<TTypeTaxationEntity>(ATaxation, QStringLiteral("#title##vat##visible#"));
+}

@@ -53,6 +53,8 @@ struct TTypeTaxationEntity : TBrokerEntity<TTypeTaxation, TTypeTaxations, TFilte
     static constexpr TBrokerHeldForm HeldForm = TBrokerHeldForm::Query;
     // The older list sends the name as typed and the VAT with a point.
     static QString HeldListQuery(const TFilterTypeTaxations &AFilter);
+    // The older add and update always name the tenant, -1 included.
+    static QString HeldQueryFields(const TTypeTaxation &ATaxation, const QString &AMask);
     static TTypeTaxations &HeldList(TBroker &ABroker) { return ABroker.TypeTaxations(); }
     static TStatusTypeTaxationAdd_OLD &HeldAdd(TBroker &ABroker) { return ABroker.StatusTypeTaxationAdd(); }
     static TStatusTypeTaxationUpdate_OLD &HeldUpdate(TBroker &ABroker) { return ABroker.StatusTypeTaxationUpdate(); }

@@ -230,7 +230,8 @@ TEST_F(TypeDictTasks, EveryBrokerHeldOperationSendsItsRequestAndReportsToTheBrok
          "POST /type_taxations?type_taxation[client_system_id]=7&type_taxation[name]=%D0%9D%D0%94%D0%A1%2020%25"
          "&type_taxation[vat]=20&type_taxation[visible]=true"},
         {"taxation update", Held<TBrokerTaskTypeTaxationUpdate_OLD>(rate),
-         "PUT /type_taxations/4?type_taxation[name]=&type_taxation[vat]=12.5&type_taxation[visible]=false"},
+         "PUT /type_taxations/4?type_taxation[client_system_id]=-1&type_taxation[name]=&type_taxation[vat]=12.5"
+         "&type_taxation[visible]=false"},
         {"taxation delete", Held<TBrokerTaskTypeTaxationDelete_OLD>(id), "DELETE /type_taxations/42?id=42"},
         {"taxation check", Held<TBrokerTaskTypeTaxationCheck_OLD>(id),
          "GET /type_taxations/entity_link_check?id=42"},
