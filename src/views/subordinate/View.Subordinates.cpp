@@ -4,6 +4,7 @@
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Common.h"
 #include "core/Core.StatusWatch.h"
+#include "forms/clientsystems/Form.ClientSystems.Find.h"
 #include "models/auth/Model.Auth.h"
 #include "models/clientsystems/Model.ClientSystem.h"
 #include "models/users/Model.Role.h"
@@ -321,7 +322,29 @@ void TViewSubordinates::WaitPower()
 
 void TViewSubordinates::ButtonClientSystemClick()
 {
-    // The tenant picker is not part of the program yet.
+    try {
+        ResetErrors();
+        ResetEditFocuses();
+        if (!Broker())
+            return;
+        TClientSystem current;
+        current.SetId(ClientSystemInForce());
+        current.SetTitle(EditClientSystem->text());
+        TFormClientSystemsFind form(this, Broker());
+        ShowShadow();
+        const bool isOk = form.StartModal(QStringLiteral("Выберите клиента ERP"), nullptr, &current, false);
+        HideShadow();
+        const TClientSystem *chosen = isOk ? form.SelectedClientSystem() : nullptr;
+        if (!chosen)
+            return;
+        ShowClientSystem(chosen->Id(), chosen->Title());
+        // The whole program works in the chosen tenant from now on.
+        if (!LayoutClientSystem->isHidden() && chosen->Id() >= 0)
+            Broker()->Auth().User().SetClientSystemId(chosen->Id());
+        ClearFilters();
+    } catch (const std::exception &e) {
+        LogGridFailure(QStringLiteral("ButtonClientSystemClick"), e);
+    }
 }
 
 // ---- errors and clicks ----

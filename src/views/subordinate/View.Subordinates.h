@@ -55,7 +55,8 @@ public:
     void DisableClicks() override;
     void EnableClicks() override;
 
-    // The tenant box's button: the tenant picker, then the list of page 1.
+    // The tenant box's button: the tenant picker; a choice becomes the
+    // signed-in user's tenant and the list restarts from page 1 unfiltered.
     void ButtonClientSystemClick();
 
 protected:

@@ -8,10 +8,15 @@
 #include "models/users/Model.RoleRight.h"
 #include "models/users/Model.User.h"
 #include "platform/Platform.Grid.h"
+#include "forms/clientsystems/Form.ClientSystems.Find.h"
+#include "support/ModalRun.h"
 #include "support/ScreenFixture.h"
 #include "views/subordinate/View.Subordinates.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QLineEdit>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -134,6 +139,27 @@ TEST_F(SubordinatesScreen, AServiceAdministratorChoosesTheTenantFirst)
     EXPECT_EQ(lists[0].Param("filter_client_system"), "2");
     // The demo subordinates all belong to tenant 1.
     EXPECT_EQ(view->GridEntities->RowCount(), TGrid::FixedRows);
+
+    // Choosing tenant 1 in the picker lists its subordinates and makes it the user's tenant.
+    QTimer::singleShot(0, view, [this] {
+        auto *form = dynamic_cast<TFormClientSystemsFind *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                RunQueued();
+                return form->View()->GetItemsCount() > 1;
+            },
+            4000));
+        QTest::qWait(100);
+        QTest::mouseClick(form->View()->GridRows().at(0).RectangleTitle, Qt::LeftButton);
+        QTest::mouseClick(form->View()->ButtonOk, Qt::LeftButton);
+    });
+    view->ButtonClientSystemClick();
+    Settle();
+    EXPECT_EQ(view->EditClientSystem->text(), "Демо");
+    EXPECT_EQ(FBroker.Auth().User().ClientSystemId(), 1);
+    EXPECT_EQ(FService.Requests("GET", "/subordinates").back().Param("filter_client_system"), "1");
+    EXPECT_EQ(view->GridEntities->RowCount(), TGrid::FixedRows + 6);
 }
 
 TEST_F(SubordinatesScreen, TheProfileButtonOpensTheEmployeeCardOfTheRow)
