@@ -193,11 +193,16 @@ bool ShootSubordinateCards(TShotRun &ARun)
     TBroker *broker = ARun.Form().Broker();
     if (!list || list->List().Count() == 0)
         return false;
-    const TSubordinate &first = list->List().GetItem(0);
+    // The first with a photo.
+    int index = 0;
+    while (index + 1 < list->List().Count() && list->List().GetItem(index).PreviewPhotoUrl().isEmpty())
+        ++index;
+    const TSubordinate &first = list->List().GetItem(index);
     ARun.Until([&] { return !broker->RetrieveDownloadedFileName(first.PreviewPhotoUrl()).isEmpty(); });
     QFrame window;
     window.setWindowFlag(Qt::FramelessWindowHint);
-    window.setStyleSheet(QStringLiteral("QFrame { background: #F1F3F6; }"));
+    window.setObjectName(QStringLiteral("ShotSubordinateCards"));
+    window.setStyleSheet(QStringLiteral("#ShotSubordinateCards { background: #F1F3F6; }"));
     window.setGeometry(ARun.Form().geometry().x() + 420, ARun.Form().geometry().y() + 300, 400, 160);
     int y = 10;
     for (bool isBirthday : {true, false}) {

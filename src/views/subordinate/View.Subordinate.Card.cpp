@@ -41,6 +41,7 @@ TViewSubordinateCard::~TViewSubordinateCard() = default;
 void TViewSubordinateCard::CreateComponents()
 {
     RectangleCard = MakeChild<QFrame>(Container(), "RectangleCard");
+    RectangleCard->setAttribute(Qt::WA_StyledBackground);
     RectangleCard->setStyleSheet(QStringLiteral("#RectangleCard { background: white; border: none; }"));
     RectangleCard->setAttribute(Qt::WA_TransparentForMouseEvents);
     Place(RectangleCard, TAlignLayout::Client, QMargins(), 0, 0);
