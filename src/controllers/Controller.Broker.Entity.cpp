@@ -1,5 +1,8 @@
 #include "controllers/Controller.Broker.Entity.h"
 
+#include "controllers/Controller.Broker.Thread.h"
+#include "controllers/Controller.Broker.h"
+
 bool TEntityCheck::IsUsed() const
 {
     return LockedRead(FIsUsed);
@@ -23,4 +26,15 @@ void TEntityCheck::ClearFields()
 {
     TRemoteData::ClearFields();
     FIsUsed = false;
+}
+
+void StartTaskDownloads(const TBrokerHttpTask &ATask, const QStringList &AUrls)
+{
+    TBrokerHttpThread *worker = ATask.FindOwner();
+    TBroker *broker = worker ? worker->Owner() : nullptr;
+    if (!broker)
+        return;
+    for (const QString &url : AUrls)
+        if (!url.isEmpty())
+            broker->StartDownloadFile(url);
 }

@@ -30,6 +30,8 @@
 //   IsReAuth          false: a failure never asks for a new sign-in (a
 //                     sign-up path never does, whatever this says)
 //   ListPath(filter)  the list's resource when the filter chooses it
+//   DownloadUrls(e)   files of each listed record fetched into the download
+//                     cache once the page is joined (photos a screen shows)
 //   ListTemplate(), ItemTemplate(), AddTemplate(), CheckTemplate()
 // The broker-held and older generations have their own knobs
 // (Controller.Broker.Entity.Held.h).
@@ -56,6 +58,7 @@
 
 #include <QHash>
 #include <QLatin1StringView>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -270,6 +273,11 @@ bool MergeById(TList &ATarget, const TList &ASource)
 
 } // namespace BrokerEntityDetail
 
+// Queues the downloads of AUrls (empty ones skipped) on the broker of the
+// task's worker; nothing once the broker has let the worker go. Called
+// outside every status lock: the broker's lock comes first.
+void StartTaskDownloads(const TBrokerHttpTask &ATask, const QStringList &AUrls);
+
 // The readers other payloads use for embedded records of the declaration:
 // ParseRecord clears AEntity and reads it from an object (anything else
 // leaves it cleared); ParseRecords clears AList and appends the objects of an
@@ -356,6 +364,12 @@ protected:
         list.SetTotalPages(AReply.TotalPages);
         list.SetCurrentPage(AReply.CurrentPage);
         Join(list);
+        if constexpr (requires(const typename TDecl::TEntity &AItem) { TDecl::DownloadUrls(AItem); }) {
+            QStringList urls;
+            for (int i = 0; i < list.Count(); ++i)
+                urls << TDecl::DownloadUrls(list.GetItem(i));
+            StartTaskDownloads(*this, urls);
+        }
     }
 
 private:

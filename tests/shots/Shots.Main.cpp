@@ -38,6 +38,11 @@
 #include "views/auth/View.Auth.h"
 #include "views/structure/View.Departments.h"
 #include "views/structure/View.Structures.h"
+#include "controllers/Controller.Broker.h"
+#include "models/subordinate/Model.Subordinate.h"
+#include "views/base/View.Base.Host.h"
+#include "views/subordinate/View.Subordinate.Card.h"
+#include "views/subordinate/View.Subordinates.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -177,6 +182,47 @@ struct TShot
 };
 
 TViewAuth *ShotAuth(TShotRun &ARun) { return dynamic_cast<TViewAuth *>(ARun.Form().CurrentView()); }
+
+TViewSubordinates *ShotSubordinates(TShotRun &ARun)
+{
+    return dynamic_cast<TViewSubordinates *>(ARun.Form().CurrentView());
+}
+
+// Two subordinate cards as a host screen embeds them, with and without the
+// birthday part, on a window of their own; the photos come from the cache
+// the subordinates list filled.
+bool ShootSubordinateCards(TShotRun &ARun)
+{
+    TViewSubordinates *list = ShotSubordinates(ARun);
+    TBroker *broker = ARun.Form().Broker();
+    if (!list || list->List().Count() == 0)
+        return false;
+    // The first with a photo.
+    int index = 0;
+    while (index + 1 < list->List().Count() && list->List().GetItem(index).PreviewPhotoUrl().isEmpty())
+        ++index;
+    const TSubordinate &first = list->List().GetItem(index);
+    ARun.Until([&] { return !broker->RetrieveDownloadedFileName(first.PreviewPhotoUrl()).isEmpty(); });
+    QFrame window;
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.setObjectName(QStringLiteral("ShotSubordinateCards"));
+    window.setStyleSheet(QStringLiteral("#ShotSubordinateCards { background: #F1F3F6; }"));
+    window.setGeometry(ARun.Form().geometry().x() + 420, ARun.Form().geometry().y() + 300, 400, 160);
+    int y = 10;
+    for (bool isBirthday : {true, false}) {
+        auto *card = static_cast<TViewSubordinateCard *>(CreateHostedView(
+            TViewSubordinateCard::StaticViewClass(), &window, broker, TViewLook(), QString()));
+        card->SetIsBirthdayEnabled(isBirthday);
+        card->SetSubordinate(&first);
+        card->move(20, y);
+        card->show();
+        y += 75;
+    }
+    window.show();
+    ARun.Settle();
+    ARun.Over(QStringLiteral("subordinate-card"), &window);
+    return true;
+}
 
 const std::vector<TShot> &Shots()
 {
@@ -321,6 +367,15 @@ const std::vector<TShot> &Shots()
              return true;
          },
          true},
+        {"subordinates",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewSubordinates")));
+             return r.Until([&r] {
+                 TViewSubordinates *view = ShotSubordinates(r);
+                 return view && view->GetWaitState() == 0 && view->GridEntities->RowCount() > TGrid::FixedRows;
+             });
+         }},
+        {"subordinate-card", ShootSubordinateCards, true},
         {"currency-picker",
          [](TShotRun &r) {
              TFormCurrenciesFind form(&r.Form(), r.Form().Broker());

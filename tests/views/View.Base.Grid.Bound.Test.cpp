@@ -13,6 +13,30 @@
 
 namespace {
 
+// The gadget list with a box the user may tick and a button per row.
+class TViewGadgetsClickable : public TViewGridOf<TGadgetEntity>
+{
+    CORVANTA_VIEW_CLASS(TViewGadgetsClickable)
+
+public:
+    explicit TViewGadgetsClickable(TBroker *ABroker)
+        : TViewGridOf(ABroker,
+                      {
+                          {u"title", u"Название", 320, TGridValueKind::Text, Value(&TGadget::Title)},
+                          {u"is_active", u"Активен", 100, TGridValueKind::Check, Value(&TGadget::IsActive)},
+                          {u"pick", u"Выбрать", 100, TGridValueKind::Check, Value(&TGadget::IsActive), {}, {},
+                           TGridColumnVisibility::Changeable,
+                           [this](int ARow, bool AChecked) { Clicks << QStringLiteral("pick %1 %2").arg(ARow).arg(AChecked); }},
+                          {u"open", u"Открыть", 100, TGridValueKind::Button, Value(&TGadget::Code), {}, {},
+                           TGridColumnVisibility::Changeable,
+                           [this](int ARow, bool) { Clicks << QStringLiteral("open %1").arg(ARow); }},
+                      })
+    {
+    }
+    QStringList Clicks;
+};
+CORVANTA_VIEW_CLASS_IMPL(TViewGadgetsClickable, TViewBaseGridBound)
+
 class GridBoundTest : public ScreenFixture
 {
 protected:
@@ -135,6 +159,30 @@ TEST_F(GridBoundTest, ARefusalShowsTheErrorAndKeepsTheRows)
     FService.ClearFaults();
     EXPECT_EQ(FHost.Popups, QStringList{QStringLiteral("Отсутствует соединение с Интернет.")});
     EXPECT_EQ(Cell(view, QStringLiteral("title"), 0), QStringLiteral("Gadget 001"));
+}
+
+TEST_F(GridBoundTest, CheckAndButtonColumnsWithAClickHandlerTakeClicks)
+{
+    auto *view = Open<TViewGadgetsClickable>();
+    Settle();
+    TGrid *grid = view->GridEntities;
+    const int row = TGrid::FixedRows + 2;
+    const int pick = view->GetColumnOrder(QStringLiteral("pick"));
+    const int open = view->GetColumnOrder(QStringLiteral("open"));
+    const int active = view->GetColumnOrder(QStringLiteral("is_active"));
+    EXPECT_EQ(grid->CellKind(open, row), TGridCellKind::Button);
+
+    grid->ClickCellControl(pick, row);
+    grid->ClickCellControl(open, row);
+    EXPECT_EQ(view->Clicks, (QStringList{"pick 2 1", "open 2"}));
+
+    // A box without a handler stays read-only, also once the screen enables its clicks again.
+    view->DisableClicks();
+    view->EnableClicks();
+    grid->ClickCellControl(active, row);
+    EXPECT_FALSE(grid->IsCellChecked(active, row));
+    grid->ClickCellControl(pick, row);
+    EXPECT_EQ(view->Clicks.size(), 3);
 }
 
 } // namespace

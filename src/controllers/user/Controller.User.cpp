@@ -23,19 +23,6 @@ QString IdUrl(const QString &AUrlBase, const QString &ALocale, std::int64_t AId)
         .Text();
 }
 
-// Fetches the files into the download cache; outside every status lock (the
-// broker's lock comes first).
-void StartDownloads(const TBrokerHttpTask &ATask, const QStringList &AUrls)
-{
-    TBrokerHttpThread *worker = ATask.FindOwner();
-    TBroker *broker = worker ? worker->Owner() : nullptr;
-    if (!broker)
-        return;
-    for (const QString &url : AUrls)
-        if (!url.isEmpty())
-            broker->StartDownloadFile(url);
-}
-
 void AssertGiven(const void *AData, const char *AMessage)
 {
     if (!AData)
@@ -76,7 +63,7 @@ void TBrokerTaskUserRetrieve::TakeOver(const TJsonValue &AEnvelope, const TBroke
     if (!ParseUser(*data, &user))
         FailTakeOver(QStringLiteral("Parse answer failed."));
     TakeOverResult(user);
-    StartDownloads(*this, {user.CVUrl(), user.CharacteristicsUrl(), user.CertificateUrl(), user.PhotoUrl(),
+    StartTaskDownloads(*this, {user.CVUrl(), user.CharacteristicsUrl(), user.CertificateUrl(), user.PhotoUrl(),
                            user.PreviewPhotoUrl()});
 }
 
@@ -171,7 +158,7 @@ void TBrokerTaskUsersRetrieve::TakeOver(const TJsonValue &AEnvelope, const TBrok
     }
     for (const TUser *user : page.ToArray())
         previews << user->PreviewPhotoUrl();
-    StartDownloads(*this, previews);
+    StartTaskDownloads(*this, previews);
 }
 
 // --- Start routines ---------------------------------------------------------------------

@@ -22,6 +22,7 @@ TValueType ValueTypeOf(TGridValueKind AKind)
     case TGridValueKind::Date:
         return TValueType::vaDate;
     case TGridValueKind::Check:
+    case TGridValueKind::Button:
         return TValueType::vaNull;
     case TGridValueKind::Text:
         break;
@@ -30,7 +31,11 @@ TValueType ValueTypeOf(TGridValueKind AKind)
 }
 } // namespace
 
-TViewBaseGridBound::TViewBaseGridBound(TBroker *ABroker) : TViewBaseGrid(ABroker) {}
+TViewBaseGridBound::TViewBaseGridBound(TBroker *ABroker) : TViewBaseGrid(ABroker)
+{
+    connect(GridEntities, &TGrid::CellControlClicked, this,
+            [this](int ACol, int ARow) { CellControlClicked(ACol, ARow); });
+}
 
 const std::vector<TGridColumnDef> &TViewBaseGridBound::ColumnDefs() const
 {
@@ -48,6 +53,29 @@ void TViewBaseGridBound::InitializeView()
     SetIsPeriodicallyDataRetrieveEnabled(true);
     // The footer is a screen's own band: hidden until a screen fills it.
     SetIsFooterVisible(false);
+}
+
+bool TViewBaseGridBound::IsGridCellEnabled(int ACol, int ARow) const
+{
+    for (const TGridColumnDef &def : ColumnDefs())
+        if (def.Kind == TGridValueKind::Check && GetColumnOrder(def.Code) == ACol)
+            return bool(def.OnClick);
+    return TViewBaseGrid::IsGridCellEnabled(ACol, ARow);
+}
+
+int TViewBaseGridBound::GridRowOf(int ARow) { return TGrid::FixedRows + ARow; }
+
+void TViewBaseGridBound::CellControlClicked(int ACol, int ARow)
+{
+    try {
+        for (const TGridColumnDef &def : ColumnDefs())
+            if (def.OnClick && GetColumnOrder(def.Code) == ACol && ARow >= TGrid::FixedRows) {
+                def.OnClick(ARow - TGrid::FixedRows, GridEntities->IsCellChecked(ACol, ARow));
+                return;
+            }
+    } catch (const std::exception &e) {
+        LogGridFailure(QStringLiteral("CellControlClicked"), e);
+    }
 }
 
 void TViewBaseGridBound::RegisterGridColumns()
@@ -68,7 +96,7 @@ void TViewBaseGridBound::RegisterGridColumns()
                 ->AddFilter();
         if (!def.SortKey.isEmpty())
             column->AddSort(TGridColumnSort::None);
-        if (def.Kind != TGridValueKind::Check)
+        if (def.Kind != TGridValueKind::Check && def.Kind != TGridValueKind::Button)
             column->AddExportToExcel();
     }
 }
@@ -84,6 +112,7 @@ QString TViewBaseGridBound::CellText(TGridValueKind AKind, const QVariant &AValu
         return FormatDateOrEmpty(QStringLiteral("dd.mm.yyyy"), AValue.toDouble());
     case TGridValueKind::Check:
         return {};
+    case TGridValueKind::Button:
     case TGridValueKind::Text:
         break;
     }
@@ -110,6 +139,10 @@ void TViewBaseGridBound::FillGrid(bool AIsBeginUpdate)
                     GridEntities->SetCellControlEnabled(col, row, IsGridCellEnabled(col, row));
                     continue;
                 }
+                if (def.Kind == TGridValueKind::Button) {
+                    GridEntities->AddButton(col, row, CellText(def.Kind, value));
+                    continue;
+                }
                 GridEntities->SetCells(col, row, CellText(def.Kind, value));
                 if (def.Kind != TGridValueKind::Text)
                     GridEntities->SetCellValues(col, row, value);
@@ -120,15 +153,6 @@ void TViewBaseGridBound::FillGrid(bool AIsBeginUpdate)
     }
     if (AIsBeginUpdate)
         GridEntities->EndUpdate();
-}
-
-bool TViewBaseGridBound::IsGridCellEnabled(int ACol, int ARow) const
-{
-    Q_UNUSED(ARow)
-    for (const TGridColumnDef &def : ColumnDefs())
-        if (def.Kind == TGridValueKind::Check && GetColumnOrder(def.Code) == ACol)
-            return false;
-    return true;
 }
 
 QMap<QString, QString> TViewBaseGridBound::HeaderFilters() const

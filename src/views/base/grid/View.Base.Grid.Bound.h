@@ -21,8 +21,9 @@ struct TStatusOutcome;
 
 // How a cell shows its value: text as it is; numbers and money right-aligned
 // with the value kept for sorting and export; dates ("dd.mm.yyyy", the empty
-// date blank); a read-only check box.
-enum class TGridValueKind : std::uint8_t { Text, Number, Money, Date, Check };
+// date blank); a check box (read-only unless the column has OnClick); a
+// button whose caption is the value's text.
+enum class TGridValueKind : std::uint8_t { Text, Number, Money, Date, Check, Button };
 
 // One column of a bound list screen.
 struct TGridColumnDef
@@ -38,6 +39,9 @@ struct TGridColumnDef
     // A header filter edit whose text goes into the retrieve's filter.
     bool IsFilter = false;
     TGridColumnVisibility Visibility = TGridColumnVisibility::Changeable;
+    // A click on the cell's check box or button in data row ARow (0-based):
+    // AChecked is the box's state after the click (false for a button).
+    std::function<void(int ARow, bool AChecked)> OnClick;
 };
 
 class TViewBaseGridBound : public TViewBaseGrid
@@ -54,18 +58,21 @@ public:
     bool IsSortAsc() const;
     // The text a cell of AKind shows for AValue.
     static QString CellText(TGridValueKind AKind, const QVariant &AValue);
+    // The grid column of the column ACode and the grid row of data row ARow.
+    int GridColumnOf(const QString &ACode) const { return GetColumnOrder(ACode); }
+    static int GridRowOf(int ARow);
 
     // ---- from the bases ----
     void InitializeView() override;
     void RegisterGridColumns() override;
     void FillGrid(bool AIsBeginUpdate) override;
-    // Check cells show a value: off, unless a screen lets the user click them.
-    bool IsGridCellEnabled(int ACol, int ARow) const override;
     // Stamps the retrieve and starts the list task for the selected page.
     void StartDataRetrieve() override;
     void ScreenTasks(RViewBase &ANewView) override;
     using TViewBaseGrid::MakeError;
     void MakeError(const QString &AErrorCodes) override;
+    // A check box without OnClick stays read-only when the screen enables its clicks.
+    bool IsGridCellEnabled(int ACol, int ARow) const override;
 
 protected:
     // ---- what the binding answers (TViewGridOf); the defaults show nothing ----
@@ -81,4 +88,6 @@ protected:
 private:
     // The visible column whose header sorts the list; null when none does.
     const TGridColumnDef *SortedColumn() const;
+    // A cell control was clicked: the OnClick of its column.
+    void CellControlClicked(int ACol, int ARow);
 };

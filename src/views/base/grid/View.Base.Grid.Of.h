@@ -38,6 +38,7 @@ public:
     using TFilter = typename TDecl::TFilter;
     using TGetter = std::function<QVariant(const TEntity &)>;
     using TFilterSetter = std::function<void(TFilter &, const QString &)>;
+    using TClick = std::function<void(int ARow, bool AChecked)>;
 
     // One row of a screen's column table.
     struct TColumn
@@ -52,6 +53,8 @@ public:
         // Set: the column has a header filter edit and its text goes here.
         TFilterSetter Filter = {};
         TGridColumnVisibility Visibility = TGridColumnVisibility::Changeable;
+        // Check and Button columns: what a click on the cell's control does.
+        TClick OnClick = {};
     };
 
     // Getters of the usual kinds from a record's accessor.
@@ -72,6 +75,7 @@ public:
             def.SortKey = column.SortKey.toString();
             def.IsFilter = bool(column.Filter);
             def.Visibility = column.Visibility;
+            def.OnClick = column.OnClick;
             if (column.Value)
                 def.Value = [this, get = column.Value](int ARow) {
                     return ARow >= 0 && ARow < FList.Count() ? get(FList.GetItem(ARow)) : QVariant();
@@ -83,6 +87,7 @@ public:
 
     // The page on screen.
     const TList &List() const { return FList; }
+    TList &List() { return FList; }
     // The record of data row ARow (0-based); null out of range.
     const TEntity *ItemAt(int ARow) const { return ARow >= 0 && ARow < FList.Count() ? &FList.GetItem(ARow) : nullptr; }
     // Options every retrieve starts from (a tenant, a mode); page, count,
