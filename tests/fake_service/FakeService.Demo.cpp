@@ -2,6 +2,7 @@
 #include "fake_service/FakeService.ClientSystems.h"
 #include "fake_service/FakeService.Geography.h"
 #include "fake_service/FakeService.h"
+#include "fake_service/FakeService.Products.h"
 #include "fake_service/FakeService.Roles.h"
 #include "fake_service/FakeService.Users.h"
 
@@ -11,6 +12,8 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     SeedFakeClientSystems(service);
     AddFakeGeography(service);
     SeedFakeGeography(service);
+    AddFakeProducts(service);
+    SeedFakeProducts(service);
     AddFakeRoles(service);
     SeedFakeRoles(service, 1);
     AddUserEndpoints(service);

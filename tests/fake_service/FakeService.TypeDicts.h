@@ -10,3 +10,5 @@
 // "filter_mandatory=true", expense types "filter_project=true" and
 // "filter_office=true". The rest is the generic collection.
 void AddFakeTypeDicts(FakeService &service);
+// The list filter above, for other dictionaries that take the same parameters.
+bool PassesFakeTypeFilters(const FakeObject &record, const FakeRequest &request);
