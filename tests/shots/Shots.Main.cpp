@@ -32,6 +32,7 @@
 #include "support/FindV2Things.h"
 #include "support/MemoryCredentialStore.h"
 #include "views/auth/View.Auth.h"
+#include "views/product/View.Products.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -325,6 +326,14 @@ const std::vector<TShot> &Shots()
              return true;
          },
          true},
+        {"products",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(TViewProducts::StaticViewClass());
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewProducts *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->RowCount() > 0;
+             });
+         }},
     };
     return shots;
 }
