@@ -35,7 +35,8 @@ QLabel *MakeRegisterHeaderLabel(QWidget *AParent, const QString &ACaption, int A
 {
     auto *label = new QLabel(ACaption, AParent);
     SetStyleName(label, QStringLiteral("labelgridheaderstyle"));
-    label->setFixedWidth(AWidth);
+    // As high as the sort button beside the title's caption, so all captions stand level.
+    label->setFixedSize(AWidth, 22);
     return label;
 }
 
@@ -60,6 +61,7 @@ void TViewBaseRegister::CreateComponents()
     LabelHeaderTitle->setText(FTexts.Title);
     ButtonAdd = MakeChild<QPushButton>(bar, "ButtonAdd");
     InitializeButtonAdd(ButtonAdd, false);
+    ButtonAdd->setText(QStringLiteral("+"));
     ButtonAdd->setFixedSize(30, 30);
     barLayout->addWidget(LabelHeaderTitle);
     barLayout->addSpacing(10);
@@ -104,13 +106,17 @@ QWidget *TViewBaseRegister::CreateColumnHeader(QWidget *AParent)
     EditFilter = MakeChild<QLineEdit>(title, "EditGridHeaderTitleFilter");
     ChangeEditHeaderStyle(EditFilter, false, false, false);
     titleLayout->addWidget(EditFilter);
+    titleLayout->addStretch(1);
     layout->addWidget(title);
     connect(ButtonSort, &QPushButton::clicked, this, [this] { ButtonSortClick(); });
     connect(EditFilter, &QLineEdit::textEdited, this, [this] { FLastFilterChanged = CurrentTime(); });
 
+    // The captions stand level with the title's, over the filter edit.
     for (const TRegisterCheckColumn &check : FChecks)
-        layout->addWidget(MakeRegisterHeaderLabel(header, check.Header, RegisterCheckWidth));
-    layout->addWidget(MakeRegisterHeaderLabel(header, QStringLiteral("Удаление"), RegisterDeleteWidth));
+        layout->addWidget(MakeRegisterHeaderLabel(header, check.Header, RegisterCheckWidth), 0, Qt::AlignTop);
+    QLabel *deleteHeader = MakeRegisterHeaderLabel(header, QStringLiteral("Удаление"), RegisterDeleteWidth);
+    deleteHeader->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    layout->addWidget(deleteHeader, 0, Qt::AlignTop);
     layout->addStretch(1);
     ButtonSort->setText(QStringLiteral("▲"));
     return header;
@@ -445,6 +451,7 @@ void TViewBaseRegister::AddRow()
     row.ButtonDelete = new QPushButton(row.Frame);
     row.ButtonDelete->setObjectName(QStringLiteral("ButtonDelete"));
     InitializeButtonDelete(row.ButtonDelete, false);
+    row.ButtonDelete->setText(QStringLiteral("✕"));
     row.ButtonDelete->setFixedSize(30, 30);
     auto *deleteCell = new QWidget(row.Frame);
     deleteCell->setFixedWidth(RegisterDeleteWidth);
@@ -489,6 +496,10 @@ void TViewBaseRegister::UpdatePages()
     InitializeButtonPrevPage(ButtonPrevPage, current < 2);
     InitializeButtonNextPage(ButtonNextPage, current >= total);
     InitializeButtonLastPage(ButtonLastPage, current >= total);
+    const std::pair<QPushButton *, const char *> captions[] = {
+        {ButtonFirstPage, "«"}, {ButtonPrevPage, "<"}, {ButtonNextPage, ">"}, {ButtonLastPage, "»"}};
+    for (const auto &[button, caption] : captions)
+        button->setText(QString::fromUtf8(caption));
     LayoutPages->show();
     FScrollRows->ensureVisible(0, 0);
 }
