@@ -3,6 +3,7 @@
 #include "fake_service/FakeService.Departments.h"
 #include "fake_service/FakeService.Geography.h"
 #include "fake_service/FakeService.h"
+#include "fake_service/FakeService.Products.h"
 #include "fake_service/FakeService.Roles.h"
 #include "fake_service/FakeService.Structures.h"
 #include "fake_service/FakeService.Subordinates.h"
@@ -14,6 +15,8 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     SeedFakeClientSystems(service);
     AddFakeGeography(service);
     SeedFakeGeography(service);
+    AddFakeProducts(service);
+    SeedFakeProducts(service);
     AddFakeRoles(service);
     SeedFakeRoles(service, 1);
     AddFakeStructures(service);

@@ -43,6 +43,7 @@
 #include "views/base/View.Base.Host.h"
 #include "views/subordinate/View.Subordinate.Card.h"
 #include "views/subordinate/View.Subordinates.h"
+#include "views/product/View.Products.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -439,6 +440,12 @@ const std::vector<TShot> &Shots()
              return r.Until([&r] {
                  auto *view = dynamic_cast<TViewStructures *>(r.Form().CurrentView());
                  return view && view->GetWaitState() == 0 && view->GridEntities->RowCount() > TGrid::FixedRows;
+        {"products",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(TViewProducts::StaticViewClass());
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewProducts *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->RowCount() > 0;
              });
          }},
     };

@@ -17,5 +17,10 @@ QString ClientSystem(std::int64_t AId, bool AIsAlwaysSent = false);
 QString TenantPage(std::int64_t AClientSystemId, const TFilterListBase &AFilter);
 // The same opening a query: "?filter_client_system=<id>&page=...".
 QString HeldOpening(std::int64_t AClientSystemId, const TFilterListBase &AFilter);
+// The older searchable lists after the path: the opening, then
+// "&filter_name=" with the name as typed, "&filter_visible=true" and the sort
+// by id or by name (the id wins).
+QString HeldSearch(std::int64_t AClientSystemId, const TFilterListBase &APaging, const QString &ATitle, bool AVisible,
+                   bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc);
 
 } // namespace TypeDictQuery

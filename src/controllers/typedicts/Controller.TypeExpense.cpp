@@ -1,7 +1,6 @@
 #include "controllers/typedicts/Controller.TypeExpense.h"
 
 #include "controllers/typedicts/Controller.TypeDicts.Query.h"
-#include "core/Core.Common.h"
 
 QString TTypeExpenseEntity::Query(const TFilterTypeExpenses &AFilter)
 {
@@ -18,12 +17,6 @@ QString TTypeExpenseEntity::Query(const TFilterTypeExpenses &AFilter)
 
 QString TTypeExpenseEntity::HeldListQuery(const TFilterTypeExpenses &AFilter)
 {
-    QString query = TypeDictQuery::HeldOpening(AFilter.ClientSystemId(), AFilter);
-    if (!AFilter.Title().isEmpty())
-        query += QStringLiteral("&filter_name=") + PercentEncode(AFilter.Title());
-    if (AFilter.Visible())
-        query += QStringLiteral("&filter_visible=true");
-    return query
-           + TFilterListBase::SortToHttpsParams({{AFilter.IsSortById(), "id"}, {AFilter.IsSortByTitle(), "name"}},
-                                                AFilter.IsSortAsc());
+    return TypeDictQuery::HeldSearch(AFilter.ClientSystemId(), AFilter, AFilter.Title(), AFilter.Visible(),
+                                     AFilter.IsSortById(), AFilter.IsSortByTitle(), AFilter.IsSortAsc());
 }
