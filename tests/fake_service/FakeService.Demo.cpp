@@ -4,6 +4,7 @@
 #include "fake_service/FakeService.h"
 #include "fake_service/FakeService.Roles.h"
 #include "fake_service/FakeService.Users.h"
+#include "fake_service/FakeService.WorkDicts.h"
 
 void AddFakeDemoData(FakeService &service, const std::string &login, const std::string &password)
 {
@@ -11,6 +12,8 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     SeedFakeClientSystems(service);
     AddFakeGeography(service);
     SeedFakeGeography(service);
+    AddFakeWorkDicts(service);
+    SeedFakeWorkDicts(service);
     AddFakeRoles(service);
     SeedFakeRoles(service, 1);
     AddUserEndpoints(service);

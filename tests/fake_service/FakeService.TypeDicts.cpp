@@ -11,6 +11,8 @@ bool PassesFakeTypeSwitch(const FakeObject &record, const FakeRequest &request, 
     return request.Param(param) != "true" || record.Text(member) == "true";
 }
 
+} // namespace
+
 bool PassesFakeTypeFilters(const FakeObject &record, const FakeRequest &request)
 {
     const std::string tenant = request.Param("filter_client_system");
@@ -27,8 +29,6 @@ bool PassesFakeTypeFilters(const FakeObject &record, const FakeRequest &request)
            && PassesFakeTypeSwitch(record, request, "filter_project", "project")
            && PassesFakeTypeSwitch(record, request, "filter_office", "office");
 }
-
-} // namespace
 
 void AddFakeTypeDicts(FakeService &service)
 {

@@ -10,3 +10,7 @@
 // "filter_mandatory=true", expense types "filter_project=true" and
 // "filter_office=true". The rest is the generic collection.
 void AddFakeTypeDicts(FakeService &service);
+
+// Whether a record passes those list filters (the tenant, the name, the
+// switches); other dictionaries' lists build on it.
+bool PassesFakeTypeFilters(const FakeObject &record, const FakeRequest &request);

@@ -27,6 +27,7 @@
 #include "forms/geography/Form.Cities.Find.h"
 #include "forms/geography/Form.Countries.Find.h"
 #include "forms/geography/Form.Currencies.Find.h"
+#include "forms/workdicts/Form.WorkDicts.Find.h"
 #include "core/Core.DateTime.h"
 #include "platform/Platform.Application.h"
 #include "support/FindV2Things.h"
@@ -322,6 +323,48 @@ const std::vector<TShot> &Shots()
              rouble.SetId(1);
              r.ShootModal(QStringLiteral("currency-picker"),
                           [&] { form.StartModal(QStringLiteral("Валюта"), nullptr, &rouble); });
+             return true;
+         },
+         true},
+        {"grade-picker",
+         [](TShotRun &r) {
+             TFormGradesFind form(&r.Form(), r.Form().Broker());
+             TGrade current;
+             current.SetId(2);
+             r.ShootModal(QStringLiteral("grade-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите грейд:"), true, 1, &current); });
+             return true;
+         },
+         true},
+        {"industry-picker",
+         [](TShotRun &r) {
+             TFormIndustriesFind form(&r.Form(), r.Form().Broker());
+             r.ShootModal(QStringLiteral("industry-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите отрасль:"), 1, nullptr, -1); });
+             return true;
+         },
+         true},
+        {"job-picker",
+         [](TShotRun &r) {
+             TFormJobsFind form(&r.Form(), r.Form().Broker());
+             r.ShootModal(QStringLiteral("job-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите должность:"), 1, nullptr); });
+             return true;
+         },
+         true},
+        {"leadsource-picker",
+         [](TShotRun &r) {
+             TFormLeadsourcesFind form(&r.Form(), r.Form().Broker());
+             r.ShootModal(QStringLiteral("leadsource-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите источник:"), 1, nullptr); });
+             return true;
+         },
+         true},
+        {"leadway-picker",
+         [](TShotRun &r) {
+             TFormLeadwaysFind form(&r.Form(), r.Form().Broker());
+             r.ShootModal(QStringLiteral("leadway-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите способ обращения:"), 1, nullptr); });
              return true;
          },
          true},

@@ -54,6 +54,32 @@ protected:
                                                                      Broker.BaseUrl(), AStatus, &AFilter);
     }
 
+    // Runs a clone of the task AMake makes, as the worker does, and gives
+    // "METHOD /path?query body" of the one request the stand-in received.
+    QString Sent(const std::function<std::unique_ptr<TBrokerTask>()> &AMake)
+    {
+        Service.ClearJournal();
+        AMake()->TaskClone()->TaskExecute();
+        const auto journal = Service.Journal();
+        if (journal.size() != 1)
+            return QStringLiteral("%1 requests").arg(journal.size());
+        const FakeJournalEntry &entry = journal[0];
+        QString sent = QString::fromStdString(entry.Method + ' ' + entry.Path);
+        if (!entry.QueryString.empty())
+            sent += u'?' + QString::fromStdString(entry.QueryString);
+        if (!entry.Body.empty())
+            sent += u' ' + QString::fromStdString(entry.Body);
+        return sent;
+    }
+    // A maker of a task of the broker-held generations for APayload (which
+    // outlives the maker: records cannot be copied).
+    template <class TTask, class TPayload>
+    std::function<std::unique_ptr<TBrokerTask>()> Held(const TPayload &APayload)
+    {
+        return [this, payload = &APayload]() -> std::unique_ptr<TBrokerTask> {
+            return std::make_unique<TTask>(Broker.HttpThread(), QStringLiteral("ru"), *payload);
+        };
+    }
     // Sign-in tasks waiting in the HTTP worker's queue.
     int QueuedSignIns()
     {

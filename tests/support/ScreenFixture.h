@@ -20,10 +20,12 @@
 #include "views/base/View.Base.Host.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -169,4 +171,16 @@ protected:
     TDateTime FNow = 46000.5;
     std::vector<TMessageDialogRequest> FDialogs;
     TModalResult FAnswer = TModalResult(TMsgDlgBtn::Yes);
+
+public:
+    // Runs the tasks a modal dialog queues until ADone holds (false after 4 s).
+    bool ServeUntil(const std::function<bool()> &ADone)
+    {
+        return QTest::qWaitFor(
+            [this, &ADone] {
+                RunQueued();
+                return ADone();
+            },
+            4000);
+    }
 };

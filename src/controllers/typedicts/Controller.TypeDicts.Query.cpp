@@ -1,5 +1,6 @@
 #include "controllers/typedicts/Controller.TypeDicts.Query.h"
 
+#include "core/Core.Common.h"
 #include "filters/Filter.ListBase.h"
 
 namespace TypeDictQuery {
@@ -19,6 +20,23 @@ QString TenantPage(std::int64_t AClientSystemId, const TFilterListBase &AFilter)
 QString HeldOpening(std::int64_t AClientSystemId, const TFilterListBase &AFilter)
 {
     return u'?' + TenantPage(AClientSystemId, AFilter).mid(1);
+}
+
+QString HeldSearch(const QString &ATitle, bool AVisible, bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc)
+{
+    QString query;
+    if (!ATitle.isEmpty())
+        query += QStringLiteral("&filter_name=") + PercentEncode(ATitle);
+    if (AVisible)
+        query += QStringLiteral("&filter_visible=true");
+    return query + TFilterListBase::SortToHttpsParams({{AIsSortById, "id"}, {AIsSortByTitle, "name"}}, AIsSortAsc);
+}
+
+QString HeldVisibleSearch(bool AVisible, const QString &ATitle, bool AIsSortByTitle, bool AIsSortAsc)
+{
+    return (AVisible ? QStringLiteral("&filter_visible=true") : QString())
+           + TFilterListBase::TextToHttpsParam(ATitle, QStringLiteral("filter_name"))
+           + TFilterListBase::SortToHttpsParams({{AIsSortByTitle, "name"}}, AIsSortAsc);
 }
 
 } // namespace TypeDictQuery

@@ -18,12 +18,7 @@ QString TTypeExpenseEntity::Query(const TFilterTypeExpenses &AFilter)
 
 QString TTypeExpenseEntity::HeldListQuery(const TFilterTypeExpenses &AFilter)
 {
-    QString query = TypeDictQuery::HeldOpening(AFilter.ClientSystemId(), AFilter);
-    if (!AFilter.Title().isEmpty())
-        query += QStringLiteral("&filter_name=") + PercentEncode(AFilter.Title());
-    if (AFilter.Visible())
-        query += QStringLiteral("&filter_visible=true");
-    return query
-           + TFilterListBase::SortToHttpsParams({{AFilter.IsSortById(), "id"}, {AFilter.IsSortByTitle(), "name"}},
-                                                AFilter.IsSortAsc());
+    return TypeDictQuery::HeldOpening(AFilter.ClientSystemId(), AFilter)
+           + TypeDictQuery::HeldSearch(AFilter.Title(), AFilter.Visible(), AFilter.IsSortById(),
+                                       AFilter.IsSortByTitle(), AFilter.IsSortAsc());
 }

@@ -32,33 +32,6 @@ class TypeDictTasks : public BrokerServiceFixture
 protected:
     TypeDictTasks() { AddFakeTypeDicts(Service); }
 
-    // Runs the task made by AMake and gives "METHOD /path?query body" of what the stand-in received.
-    QString Sent(const std::function<std::unique_ptr<TBrokerTask>()> &AMake)
-    {
-        Service.ClearJournal();
-        AMake()->TaskClone()->TaskExecute();
-        const auto journal = Service.Journal();
-        if (journal.size() != 1)
-            return QStringLiteral("%1 requests").arg(journal.size());
-        const FakeJournalEntry &entry = journal[0];
-        QString sent = Text(entry.Method + ' ' + entry.Path);
-        if (!entry.QueryString.empty())
-            sent += u'?' + Text(entry.QueryString);
-        if (!entry.Body.empty())
-            sent += u' ' + Text(entry.Body);
-        return sent;
-    }
-
-    // A task of the broker-held generations.
-    template <class TTask, class TPayload>
-    std::function<std::unique_ptr<TBrokerTask>()> Held(const TPayload &APayload)
-    {
-        // The payload outlives the maker (records cannot be copied).
-        return [this, payload = &APayload]() -> std::unique_ptr<TBrokerTask> {
-            return std::make_unique<TTask>(Broker.HttpThread(), QStringLiteral("ru"), *payload);
-        };
-    }
-
     template <class TTask, class TStatus, class... TArgs>
     std::function<std::unique_ptr<TBrokerTask>()> Task(const std::shared_ptr<TStatus> &AStatus, const TArgs &...AArgs)
     {
