@@ -29,6 +29,7 @@
 #include <span>
 #include <thread>
 
+class TProduct;
 class TUpdaterFiles;
 struct TUsersRetrieveFilter_OLD;
 #define CORVANTA_BROKER_STATUS_FORWARD(Name, Class, Shape, A1, A2) class Class;
@@ -279,6 +280,18 @@ public:
     void StartUserAdd(const TUser &AUser, bool AIsRegistration);
     void StartUserUpdate(const TUser &AUser);
     void StartUsersRetrieve(const TUsersRetrieveFilter_OLD &AFilter);
+
+    // The older product tasks (Controller.Product): mark StatusProductAdd,
+    // StatusProductCheck, StatusProductDelete, StatusProductUpdate (Products)
+    // Waiting and queue the task that reports into it. A client system below
+    // 0 sends the list's tenant parameter empty.
+    void StartProductAdd(const TProduct &AProduct);
+    void StartProductCheck(std::int64_t AProductId);
+    void StartProductDelete(std::int64_t AProductId);
+    void StartProductUpdate(const TProduct &AProduct);
+    void StartProductsRetrieve(std::int64_t AClientSystemId, std::int32_t APage, std::int32_t ACount,
+                               const QString &ATitleFilter, bool AVisibleFilter, bool AIsSortById,
+                               bool AIsSortByTitle, bool AIsSortAsc);
 
     // The broker half of every start routine: under the broker lock, and only
     // while the HTTP worker is attached, calls AStart(worker, locale) with a

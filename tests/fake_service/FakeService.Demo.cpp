@@ -2,6 +2,7 @@
 #include "fake_service/FakeService.ClientSystems.h"
 #include "fake_service/FakeService.Geography.h"
 #include "fake_service/FakeService.h"
+#include "fake_service/FakeService.Products.h"
 #include "fake_service/FakeService.Roles.h"
 #include "fake_service/FakeService.Users.h"
 #include "fake_service/FakeService.WorkDicts.h"
@@ -14,6 +15,8 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     SeedFakeGeography(service);
     AddFakeWorkDicts(service);
     SeedFakeWorkDicts(service);
+    AddFakeProducts(service);
+    SeedFakeProducts(service);
     AddFakeRoles(service);
     SeedFakeRoles(service, 1);
     AddUserEndpoints(service);

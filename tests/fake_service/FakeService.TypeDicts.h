@@ -10,7 +10,5 @@
 // "filter_mandatory=true", expense types "filter_project=true" and
 // "filter_office=true". The rest is the generic collection.
 void AddFakeTypeDicts(FakeService &service);
-
-// Whether a record passes those list filters (the tenant, the name, the
-// switches); other dictionaries' lists build on it.
+// The list filter above, for other dictionaries that take the same parameters.
 bool PassesFakeTypeFilters(const FakeObject &record, const FakeRequest &request);

@@ -27,6 +27,7 @@
 #include "forms/geography/Form.Cities.Find.h"
 #include "forms/geography/Form.Countries.Find.h"
 #include "forms/geography/Form.Currencies.Find.h"
+#include "forms/workdicts/Form.Products.Find.h"
 #include "forms/workdicts/Form.WorkDicts.Find.h"
 #include "core/Core.DateTime.h"
 #include "platform/Platform.Application.h"
@@ -357,6 +358,18 @@ const std::vector<TShot> &Shots()
              TFormLeadsourcesFind form(&r.Form(), r.Form().Broker());
              r.ShootModal(QStringLiteral("leadsource-picker"),
                           [&] { form.StartModal(QStringLiteral("Выберите источник:"), 1, nullptr); });
+             return true;
+         },
+         true},
+        {"product-picker",
+         [](TShotRun &r) {
+             TFormProductsFind form(&r.Form(), r.Form().Broker());
+             TProductsFindOptions options;
+             options.FTitle = QStringLiteral("Выбор");
+             options.FSearchTitle = QStringLiteral("Выберите продукты:");
+             options.FIsMultiSelect = true;
+             options.FFilter.SetClientSystemId(1);
+             r.ShootModal(QStringLiteral("product-picker"), [&] { form.StartModal(&options, nullptr); });
              return true;
          },
          true},

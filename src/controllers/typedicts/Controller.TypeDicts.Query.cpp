@@ -22,7 +22,13 @@ QString HeldOpening(std::int64_t AClientSystemId, const TFilterListBase &AFilter
     return u'?' + TenantPage(AClientSystemId, AFilter).mid(1);
 }
 
-QString HeldSearch(const QString &ATitle, bool AVisible, bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc)
+QString HeldSearch(std::int64_t AClientSystemId, const TFilterListBase &APaging, const QString &ATitle, bool AVisible,
+                   bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc)
+{
+    return HeldOpening(AClientSystemId, APaging) + HeldSearchParams(ATitle, AVisible, AIsSortById, AIsSortByTitle, AIsSortAsc);
+}
+
+QString HeldSearchParams(const QString &ATitle, bool AVisible, bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc)
 {
     QString query;
     if (!ATitle.isEmpty())

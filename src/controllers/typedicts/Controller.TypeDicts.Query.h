@@ -17,10 +17,13 @@ QString ClientSystem(std::int64_t AId, bool AIsAlwaysSent = false);
 QString TenantPage(std::int64_t AClientSystemId, const TFilterListBase &AFilter);
 // The same opening a query: "?filter_client_system=<id>&page=...".
 QString HeldOpening(std::int64_t AClientSystemId, const TFilterListBase &AFilter);
-// The older lists' search: "&filter_name=<as typed>" (none when empty),
-// "&filter_visible=true" (none when off), then the sort by id or by name
-// (the id wins).
-QString HeldSearch(const QString &ATitle, bool AVisible, bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc);
+// The older searchable lists after the path: the opening, then
+// "&filter_name=" with the name as typed, "&filter_visible=true" and the sort
+// by id or by name (the id wins).
+QString HeldSearch(std::int64_t AClientSystemId, const TFilterListBase &APaging, const QString &ATitle, bool AVisible,
+                   bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc);
+// The same without the opening, for lists that open otherwise.
+QString HeldSearchParams(const QString &ATitle, bool AVisible, bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc);
 // The same for lists that search the trimmed name and sort by name only,
 // with the visible switch first.
 QString HeldVisibleSearch(bool AVisible, const QString &ATitle, bool AIsSortByTitle, bool AIsSortAsc);

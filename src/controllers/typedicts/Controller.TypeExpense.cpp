@@ -1,7 +1,6 @@
 #include "controllers/typedicts/Controller.TypeExpense.h"
 
 #include "controllers/typedicts/Controller.TypeDicts.Query.h"
-#include "core/Core.Common.h"
 
 QString TTypeExpenseEntity::Query(const TFilterTypeExpenses &AFilter)
 {
@@ -18,7 +17,6 @@ QString TTypeExpenseEntity::Query(const TFilterTypeExpenses &AFilter)
 
 QString TTypeExpenseEntity::HeldListQuery(const TFilterTypeExpenses &AFilter)
 {
-    return TypeDictQuery::HeldOpening(AFilter.ClientSystemId(), AFilter)
-           + TypeDictQuery::HeldSearch(AFilter.Title(), AFilter.Visible(), AFilter.IsSortById(),
-                                       AFilter.IsSortByTitle(), AFilter.IsSortAsc());
+    return TypeDictQuery::HeldSearch(AFilter.ClientSystemId(), AFilter, AFilter.Title(), AFilter.Visible(),
+                                     AFilter.IsSortById(), AFilter.IsSortByTitle(), AFilter.IsSortAsc());
 }

@@ -13,8 +13,8 @@ QString HeldList(const TFilterDictionaries &AFilter, bool AHasSignUp)
                   .arg(AFilter.Count())
                   .arg(AFilter.RegistrationCountryId())
             : TypeDictQuery::HeldOpening(AFilter.ClientSystemId(), AFilter);
-    return opening + TypeDictQuery::HeldSearch(AFilter.Title(), AFilter.Visible(), AFilter.IsSortById(),
-                                               AFilter.IsSortByTitle(), AFilter.IsSortAsc());
+    return opening + TypeDictQuery::HeldSearchParams(AFilter.Title(), AFilter.Visible(), AFilter.IsSortById(),
+                                                     AFilter.IsSortByTitle(), AFilter.IsSortAsc());
 }
 
 } // namespace WorkDictQuery

@@ -8,13 +8,14 @@
 #include "views/workdicts/View.Jobs.Find.h"
 #include "views/workdicts/View.Leadsources.Find.h"
 #include "views/workdicts/View.Leadways.Find.h"
+#include "views/workdicts/View.Products.Find.h"
 
 void RegisterViewsWorkDicts(TViewRegistrations &ARegistrations)
 {
     Q_UNUSED(ARegistrations)
     for (RViewBase view : {TViewGradesFind::StaticViewClass(), TViewIndustriesFind::StaticViewClass(),
                            TViewJobsFind::StaticViewClass(), TViewLeadsourcesFind::StaticViewClass(),
-                           TViewLeadwaysFind::StaticViewClass()})
+                           TViewLeadwaysFind::StaticViewClass(), TViewProductsFind::StaticViewClass()})
         if (!TViewFactory::GetClass(view->ClassName()))
             TViewFactory::ViewRegister(view);
 }

@@ -8,6 +8,7 @@
 #include "support/PickerRows.h"
 #include "support/ScreenFixture.h"
 #include "views/base/Core.ViewFactory.h"
+#include "views/base/View.Registrations.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -98,6 +99,8 @@ TEST_F(TypeDictsFindTest, EachPickerAsksForItsListByTitle)
 
 TEST(TypeDictsFindRegistrationTest, PickersAreKnownToTheFactory)
 {
+    const auto table = TViewRegistrations::Production();
+    ASSERT_NE(table, nullptr);
     for (const char *name : {"TViewTypePropertiesFind", "TViewTypeContractsFind", "TViewTypeTaxationsFind",
                              "TViewTypeDocumentsFind", "TViewTypeExpensesFind"})
         EXPECT_NE(TViewFactory::GetClass(QString::fromLatin1(name)), nullptr) << name;

@@ -3,6 +3,8 @@
 // industries), the rows they show, and the choice they hand back, also when
 // it is not on the page shown.
 #include "fake_service/FakeService.WorkDicts.h"
+#include "fake_service/FakeService.Products.h"
+#include "forms/workdicts/Form.Products.Find.h"
 #include "forms/workdicts/Form.WorkDicts.Find.h"
 #include "support/ModalRun.h"
 #include "support/PickerRows.h"
@@ -251,11 +253,69 @@ TEST_F(WorkDictsFindTest, AFailedListDropsTheChoice)
     EXPECT_EQ(Rows(view), QStringList{"Бухгалтер"});
 }
 
+// The product picker lists by title ascending whatever the caller's filter
+// asks, and keeps the products chosen on one page while the user pages and
+// searches; the single-choice overloads caption it "Выбор".
+TEST_F(WorkDictsFindTest, TheProductPickerSortsByTitleAndKeepsTheChoiceAcrossPages)
+{
+    AddFakeProducts(FService);
+    for (int i = 1; i <= 30; ++i)
+        FService.AddRecord("/products", QStringLiteral(R"({"client_system_id":1,"visible":true,"name":"Продукт %1"})")
+                                            .arg(i, 2, 10, QChar(u'0'))
+                                            .toStdString());
+    auto *view = OpenPicker<TViewProductsFind>([](TViewProductsFind *AView) {
+        TProductsFindOptions options;
+        options.FIsMultiSelect = true;
+        options.FFilter.SetClientSystemId(1);
+        options.FFilter.SetIsSortByTitle(false);
+        options.FFilter.SetIsSortAsc(false);
+        AView->SetOptions(&options);
+    });
+    view->SetItemsPerPage(10);
+    view->StartListRetrieve(1, 10);
+    Settle();
+    const QString query = LastQuery("/products");
+    EXPECT_TRUE(query.contains(QStringLiteral("order_by=name&sort_direction=ASC"))) << query.toStdString();
+    ASSERT_EQ(view->GetItemsCount(), 10);
+
+    const std::int64_t first = view->GetItemId(1);
+    ASSERT_EQ(view->AddItemToSelected(first), 0);
+    EXPECT_EQ(view->AddItemToSelected(first), -3);
+    view->StartListRetrieve(2, 10);
+    Settle();
+    ASSERT_EQ(view->GetCurrentPage(), 2);
+    EXPECT_EQ(view->AddItemToSelected(first), -5) << "not on the page shown";
+    ASSERT_EQ(view->AddItemToSelected(view->GetItemId(0)), 0);
+    EXPECT_TRUE(view->IsSelected(first));
+    ASSERT_EQ(view->SelectedList().Count(), 2);
+    EXPECT_EQ(view->SelectedList().GetItem(0).Title(), "Продукт 02");
+    EXPECT_EQ(view->SelectedList().GetItem(1).Title(), "Продукт 11");
+    EXPECT_EQ(view->DeleteItemFromSelected(99), -5);
+
+    TProduct current;
+    current.SetId(first);
+    current.SetTitle("Продукт 02");
+    TFormProductsFind form(nullptr, &FBroker);
+    const bool isOk = RunModal<TFormProductsFind>(
+        form, [&] { return form.StartModal(QStringLiteral("Выберите продукт:"), 1, &current); },
+        [this](TFormProductsFind &AOpen) {
+            ASSERT_TRUE(ServeUntil([&AOpen] { return AOpen.View()->GetItemsCount() > 0; }));
+            EXPECT_EQ(AOpen.windowTitle(), QStringLiteral("Выбор"));
+            QTest::mouseClick(AOpen.View()->ButtonOk, Qt::LeftButton);
+        });
+    ASSERT_TRUE(isOk);
+    ASSERT_NE(form.SelectedItem(), nullptr);
+    EXPECT_EQ(form.SelectedItem()->Id(), first);
+    EXPECT_TRUE(LastQuery("/products").contains(QStringLiteral("order_by=name&sort_direction=ASC")));
+}
+
 TEST(WorkDictsFindRegistrationTest, PickersAreKnownToTheFactory)
 {
     const auto table = TViewRegistrations::Production();
+    ASSERT_NE(table, nullptr);
     for (const char *name :
-         {"TViewGradesFind", "TViewIndustriesFind", "TViewJobsFind", "TViewLeadsourcesFind", "TViewLeadwaysFind"})
+         {"TViewGradesFind", "TViewIndustriesFind", "TViewJobsFind", "TViewLeadsourcesFind", "TViewLeadwaysFind",
+          "TViewProductsFind"})
         EXPECT_NE(TViewFactory::GetClass(QString::fromLatin1(name)), nullptr) << name;
 }
 
