@@ -19,7 +19,7 @@ protected:
         Broker.SetLocale(QStringLiteral(""));
     }
 
-    // Runs what AStart queued on the HTTP worker; "METHOD /path?query body" of what the stand-in received.
+    // Runs the one task AStart queued on the HTTP worker; "METHOD /path?query body" of what the stand-in received.
     QString Sent(const std::function<void()> &AStart)
     {
         Service.ClearJournal();
@@ -32,6 +32,7 @@ protected:
             task = Broker.HttpThread()->Tasks().TakeFirstClone();
         }
         task->TaskExecute();
+        ClearHttpQueue(); // a refusal queues a new sign-in
         const auto journal = Service.Journal();
         if (journal.size() != 1)
             return QStringLiteral("%1 requests").arg(journal.size());
@@ -46,6 +47,7 @@ protected:
 
 TEST_F(ProductTasks, EveryGenerationSendsItsRequest)
 {
+    Service.AddRecord("/products", R"({"id":42,"client_system_id":7,"name":"Ящик","visible":true})");
     TProduct added;
     added.SetClientSystemId(7);
     added.SetTitle("A&B=C");
@@ -85,8 +87,8 @@ TEST_F(ProductTasks, EveryGenerationSendsItsRequest)
          "&product[visible]=false"},
         {"update", [&] { Broker.StartProductUpdate(box); },
          "PUT /products/42?product[client_system_id]=7&product[name]=Box&product[visible]=false"},
-        {"delete", [&] { Broker.StartProductDelete(42); }, "DELETE /products/42?id=42"},
         {"check", [&] { Broker.StartProductCheck(42); }, "GET /products/entity_link_check?id=42"},
+        {"delete", [&] { Broker.StartProductDelete(42); }, "DELETE /products/42?id=42"},
         {"old list, nothing chosen", [&] { Broker.StartProductsRetrieve(-1, 2, 25, {}, false, false, false, false); },
          "GET /products?filter_client_system=&page=2&count=25"},
         {"old list, the register's", [&] { Broker.StartProductsRetrieve(7, 1, 50, " a&b", true, false, true, true); },
@@ -105,7 +107,11 @@ TEST_F(ProductTasks, EveryGenerationSendsItsRequest)
     for (const TCase &c : cases)
         EXPECT_EQ(Sent(c.Start).toStdString(), c.Expected.toStdString()) << c.Name;
 
-    // The stand-in kept what the query carried, and the add reported its id.
+    // The stand-in kept what the query carried, and every operation succeeded.
+    for (const TData *status : std::initializer_list<const TData *>{
+             &Broker.StatusProductAdd(), &Broker.StatusProductUpdate(), &Broker.StatusProductCheck(),
+             &Broker.StatusProductDelete(), &Broker.Products(), products.get()})
+        EXPECT_EQ(status->State(), TDataState::Success) << status->ClassName().toStdString();
     const std::int64_t id = Broker.StatusProductAdd().Id();
     EXPECT_GT(id, 0);
     TProduct stored;
