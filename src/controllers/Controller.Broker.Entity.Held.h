@@ -29,7 +29,8 @@
 //   TBroker::StartTypeDocumentAdd(const TTypeDocument &A) { StartHeldEntityAdd<TTypeDocumentEntity>(*this, A); }
 //
 // Requests:
-//   list      GET    HeldListQuery(filter), paging headers read
+//   list      GET    HeldListQuery(filter) after ListPath(filter) when the
+//                    declaration has one, paging headers read
 //   retrieve  GET    HeldItemTemplate
 //   add       POST   (Json) body {"<wrapper>": ...}  (Query) "?<wrapper>[<key>]=<value>&..." and an empty form
 //   update    PUT    HeldItemTemplate, the body or query of the add
@@ -249,7 +250,7 @@ protected:
     TBrokerHttpRequest Request() const override
     {
         return BrokerEntityDetail::Prepare<TDecl>(TBrokerHttpRequest::PagedGet(
-            this->BaseUrl() + QLatin1StringView(TDecl::Path) + TDecl::HeldListQuery(FFilter)));
+            this->BaseUrl() + BrokerEntityDetail::ListPath<TDecl>(FFilter) + TDecl::HeldListQuery(FFilter)));
     }
     QString FailureMessage() const override { return QStringLiteral("Retrieve the list failed."); }
 

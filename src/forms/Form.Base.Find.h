@@ -10,6 +10,8 @@
 #include "forms/Form.Base.Modal.h"
 #include "views/base/View.Base.Find.h"
 
+#include <cstdint>
+
 class TFormBaseFind : public TFormBaseModal
 {
     Q_OBJECT
@@ -43,4 +45,86 @@ class TFormBaseFindOf : public TFormBaseFind
 public:
     TFormBaseFindOf(QWidget *AOwner, TBroker *ABroker) : TFormBaseFind(AOwner, TView::StaticViewClass(), ABroker) {}
     TView *View() const { return static_cast<TView *>(GetView()); }
+};
+
+// The form of a picker over a broker-held list (TViewBaseFindHeldOf): the
+// caller's tenant and current record (an id below 0, or none: nothing
+// chosen) go to the view before the modal start; on true SelectedItem is the
+// choice, or null when the user cleared it (only with unselect allowed), to
+// be copied before the form goes.
+//   using TFormGradesFind = TFormBaseFindHeldOf<TViewGradesFind>;
+//   if (form.StartModal(heading, true, clientSystemId, &current)) ... form.SelectedItem() ...
+template <class TView>
+class TFormBaseFindHeldOf : public TFormBaseFindOf<TView>
+{
+public:
+    using TItem = typename TView::TItem;
+    using TFormBaseFindOf<TView>::TFormBaseFindOf;
+
+    bool StartModal(const QString &ATitle, bool AIsUnselectEnable, std::int64_t AClientSystemId, const TItem *ASelected)
+    {
+        if (TView *view = this->View()) {
+            view->Filter().SetClientSystemId(AClientSystemId);
+            view->SetSelectedItem(ASelected);
+        }
+        return TFormBaseFind::StartModal(ATitle, AIsUnselectEnable);
+    }
+    bool StartModal(const QString &ATitle, std::int64_t AClientSystemId, const TItem *ASelected)
+    {
+        return StartModal(ATitle, false, AClientSystemId, ASelected);
+    }
+    // Null without a view or a choice.
+    const TItem *SelectedItem() const { return this->View() ? this->View()->SelectedItem() : nullptr; }
+};
+
+// The same for the lists the new-tenant wizard reads too: a registration
+// country of 0 or more lists the sign-up entries of that country.
+template <class TView>
+class TFormBaseFindSignUpOf : public TFormBaseFindHeldOf<TView>
+{
+    using TBase = TFormBaseFindHeldOf<TView>;
+
+public:
+    using TItem = typename TView::TItem;
+    using TBase::TBase;
+
+    bool StartModal(const QString &ATitle, bool AIsUnselectEnable, std::int64_t AClientSystemId, const TItem *ASelected,
+                    std::int64_t ARegistrationCountryId)
+    {
+        if (TView *view = this->View())
+            view->Filter().SetRegistrationCountryId(ARegistrationCountryId);
+        return TBase::StartModal(ATitle, AIsUnselectEnable, AClientSystemId, ASelected);
+    }
+    bool StartModal(const QString &ATitle, std::int64_t AClientSystemId, const TItem *ASelected,
+                    std::int64_t ARegistrationCountryId)
+    {
+        return StartModal(ATitle, false, AClientSystemId, ASelected, ARegistrationCountryId);
+    }
+};
+
+// The form of a picker that takes the caller's whole filter (TViewBaseFindOf):
+// a copy of the filter (null: the defaults) and the current record go to the
+// view before the modal start.
+template <class TView>
+class TFormBaseFindFilteredOf : public TFormBaseFindOf<TView>
+{
+public:
+    using TItem = typename TView::TItem;
+    using TFilter = typename TView::TFilterType;
+    using TFormBaseFindOf<TView>::TFormBaseFindOf;
+
+    bool StartModal(const QString &ATitle, bool AIsUnselectEnable, const TFilter *AFilter, const TItem *ASelected)
+    {
+        if (TView *view = this->View()) {
+            view->Filter() = AFilter ? *AFilter : TFilter();
+            view->SetSelectedItem(ASelected);
+        }
+        return TFormBaseFind::StartModal(ATitle, AIsUnselectEnable);
+    }
+    bool StartModal(const QString &ATitle, const TFilter *AFilter, const TItem *ASelected)
+    {
+        return StartModal(ATitle, false, AFilter, ASelected);
+    }
+    // Null without a view or a choice.
+    const TItem *SelectedItem() const { return this->View() ? this->View()->SelectedItem() : nullptr; }
 };

@@ -8,6 +8,7 @@
 #include "fake_service/FakeService.Structures.h"
 #include "fake_service/FakeService.Subordinates.h"
 #include "fake_service/FakeService.Users.h"
+#include "fake_service/FakeService.WorkDicts.h"
 
 void AddFakeDemoData(FakeService &service, const std::string &login, const std::string &password)
 {
@@ -15,6 +16,8 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     SeedFakeClientSystems(service);
     AddFakeGeography(service);
     SeedFakeGeography(service);
+    AddFakeWorkDicts(service);
+    SeedFakeWorkDicts(service);
     AddFakeProducts(service);
     SeedFakeProducts(service);
     AddFakeRoles(service);

@@ -30,6 +30,8 @@
 #include "forms/clientsystems/Form.ClientSystems.Find.h"
 #include "forms/structure/Form.Departments.Find.h"
 #include "forms/structure/Form.Structures.Find.h"
+#include "forms/workdicts/Form.Products.Find.h"
+#include "forms/workdicts/Form.WorkDicts.Find.h"
 #include "core/Core.DateTime.h"
 #include "platform/Platform.Application.h"
 #include "platform/Platform.Grid.h"
@@ -448,6 +450,60 @@ const std::vector<TShot> &Shots()
                  return view && view->GetWaitState() == 0 && view->RowCount() > 0;
              });
          }},
+        {"grade-picker",
+         [](TShotRun &r) {
+             TFormGradesFind form(&r.Form(), r.Form().Broker());
+             TGrade current;
+             current.SetId(2);
+             r.ShootModal(QStringLiteral("grade-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите грейд:"), true, 1, &current); });
+             return true;
+         },
+         true},
+        {"industry-picker",
+         [](TShotRun &r) {
+             TFormIndustriesFind form(&r.Form(), r.Form().Broker());
+             r.ShootModal(QStringLiteral("industry-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите отрасль:"), 1, nullptr, -1); });
+             return true;
+         },
+         true},
+        {"job-picker",
+         [](TShotRun &r) {
+             TFormJobsFind form(&r.Form(), r.Form().Broker());
+             r.ShootModal(QStringLiteral("job-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите должность:"), 1, nullptr); });
+             return true;
+         },
+         true},
+        {"leadsource-picker",
+         [](TShotRun &r) {
+             TFormLeadsourcesFind form(&r.Form(), r.Form().Broker());
+             r.ShootModal(QStringLiteral("leadsource-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите источник:"), 1, nullptr); });
+             return true;
+         },
+         true},
+        {"product-picker",
+         [](TShotRun &r) {
+             TFormProductsFind form(&r.Form(), r.Form().Broker());
+             TProductsFindOptions options;
+             options.FTitle = QStringLiteral("Выбор");
+             options.FSearchTitle = QStringLiteral("Выберите продукты:");
+             options.FIsMultiSelect = true;
+             options.FFilter.SetClientSystemId(1);
+             r.ShootModal(QStringLiteral("product-picker"), [&] { form.StartModal(&options, nullptr); });
+             return true;
+         },
+         true},
+        {"leadway-picker",
+         [](TShotRun &r) {
+             TFormLeadwaysFind form(&r.Form(), r.Form().Broker());
+             r.ShootModal(QStringLiteral("leadway-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите способ обращения:"), 1, nullptr); });
+             return true;
+         },
+         true},
     };
     return shots;
 }

@@ -20,11 +20,13 @@
 #include "views/base/View.Base.Host.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -184,4 +186,5 @@ protected:
     TDateTime FNow = 46000.5;
     std::vector<TMessageDialogRequest> FDialogs;
     TModalResult FAnswer = TModalResult(TMsgDlgBtn::Yes);
+
 };

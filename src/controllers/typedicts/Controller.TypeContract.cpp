@@ -4,9 +4,7 @@
 
 QString TTypeContractEntity::HeldListQuery(const TFilterTypeContracts &AFilter)
 {
-    QString query = TypeDictQuery::HeldOpening(AFilter.ClientSystemId(), AFilter);
-    if (AFilter.Visible())
-        query += QStringLiteral("&filter_visible=true");
-    return query + TFilterListBase::TextToHttpsParam(AFilter.Title(), QStringLiteral("filter_name"))
-           + TFilterListBase::SortToHttpsParams({{AFilter.IsSortByTitle(), "name"}}, AFilter.IsSortAsc());
+    return TypeDictQuery::HeldOpening(AFilter.ClientSystemId(), AFilter)
+           + TypeDictQuery::HeldVisibleSearch(AFilter.Visible(), AFilter.Title(), AFilter.IsSortByTitle(),
+                                              AFilter.IsSortAsc());
 }

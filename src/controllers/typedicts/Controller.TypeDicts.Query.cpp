@@ -25,12 +25,24 @@ QString HeldOpening(std::int64_t AClientSystemId, const TFilterListBase &AFilter
 QString HeldSearch(std::int64_t AClientSystemId, const TFilterListBase &APaging, const QString &ATitle, bool AVisible,
                    bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc)
 {
-    QString query = HeldOpening(AClientSystemId, APaging);
+    return HeldOpening(AClientSystemId, APaging) + HeldSearchParams(ATitle, AVisible, AIsSortById, AIsSortByTitle, AIsSortAsc);
+}
+
+QString HeldSearchParams(const QString &ATitle, bool AVisible, bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc)
+{
+    QString query;
     if (!ATitle.isEmpty())
         query += QStringLiteral("&filter_name=") + PercentEncode(ATitle);
     if (AVisible)
         query += QStringLiteral("&filter_visible=true");
     return query + TFilterListBase::SortToHttpsParams({{AIsSortById, "id"}, {AIsSortByTitle, "name"}}, AIsSortAsc);
+}
+
+QString HeldVisibleSearch(bool AVisible, const QString &ATitle, bool AIsSortByTitle, bool AIsSortAsc)
+{
+    return (AVisible ? QStringLiteral("&filter_visible=true") : QString())
+           + TFilterListBase::TextToHttpsParam(ATitle, QStringLiteral("filter_name"))
+           + TFilterListBase::SortToHttpsParams({{AIsSortByTitle, "name"}}, AIsSortAsc);
 }
 
 } // namespace TypeDictQuery

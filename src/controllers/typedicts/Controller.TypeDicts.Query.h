@@ -22,5 +22,10 @@ QString HeldOpening(std::int64_t AClientSystemId, const TFilterListBase &AFilter
 // by id or by name (the id wins).
 QString HeldSearch(std::int64_t AClientSystemId, const TFilterListBase &APaging, const QString &ATitle, bool AVisible,
                    bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc);
+// The same without the opening, for lists that open otherwise.
+QString HeldSearchParams(const QString &ATitle, bool AVisible, bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc);
+// The same for lists that search the trimmed name and sort by name only,
+// with the visible switch first.
+QString HeldVisibleSearch(bool AVisible, const QString &ATitle, bool AIsSortByTitle, bool AIsSortAsc);
 
 } // namespace TypeDictQuery

@@ -6,24 +6,11 @@
 #include "forms/Form.Base.Find.h"
 #include "views/geography/View.Currencies.Find.h"
 
-class TFormCurrenciesFind : public TFormBaseFindOf<TViewCurrenciesFind>
+class TFormCurrenciesFind : public TFormBaseFindFilteredOf<TViewCurrenciesFind>
 {
 public:
-    using TFormBaseFindOf::TFormBaseFindOf;
+    using TFormBaseFindFilteredOf::TFormBaseFindFilteredOf;
 
-    bool StartModal(const QString &ATitle, bool AIsUnselectEnable, const TFilterCurrencies *AFilter,
-                    const TCurrencyRecord *ASelected)
-    {
-        if (TViewCurrenciesFind *view = View()) {
-            view->SetFilter(AFilter);
-            view->SetSelectedCurrency(ASelected);
-        }
-        return TFormBaseFindOf::StartModal(ATitle, AIsUnselectEnable);
-    }
-    bool StartModal(const QString &ATitle, const TFilterCurrencies *AFilter, const TCurrencyRecord *ASelected)
-    {
-        return StartModal(ATitle, false, AFilter, ASelected);
-    }
-    // Null without a view or a choice on the page shown.
-    const TCurrencyRecord *SelectedCurrency() const { return View() ? View()->SelectedCurrency() : nullptr; }
+    // Null without a view or a choice.
+    const TCurrencyRecord *SelectedCurrency() const { return SelectedItem(); }
 };

@@ -1,13 +1,16 @@
 #pragma once
-// A lead source and a list of lead sources with page counters.
-#include "core/Model.RemoteData.h"
+// Lead sources: where a client company or a client request came from.
+#include "models/workdicts/Model.WorkDict.h"
 
-class TLeadsource : public TRemoteData
+CORVANTA_DECLARE_EXCEPTION(ELeadsourceError, Exception)
+CORVANTA_DECLARE_EXCEPTION(ELeadsourcesError, Exception)
+
+class TLeadsource : public TWorkDictRecordOf<TLeadsource>
 {
     CORVANTA_DATA_CLASS(TLeadsource)
 };
 
-class TLeadsources : public TRemoteData
+class TLeadsources : public TBaseListOf<TLeadsource, ELeadsourcesError, ELeadsourceError>
 {
     CORVANTA_DATA_CLASS(TLeadsources)
 };

@@ -1,13 +1,16 @@
 #pragma once
-// A lead way and a list of lead ways with page counters.
-#include "core/Model.RemoteData.h"
+// Lead ways: the ways of contact by which a client request reaches the tenant.
+#include "models/workdicts/Model.WorkDict.h"
 
-class TLeadway : public TRemoteData
+CORVANTA_DECLARE_EXCEPTION(ELeadwayError, Exception)
+CORVANTA_DECLARE_EXCEPTION(ELeadwaysError, Exception)
+
+class TLeadway : public TWorkDictRecordOf<TLeadway>
 {
     CORVANTA_DATA_CLASS(TLeadway)
 };
 
-class TLeadways : public TRemoteData
+class TLeadways : public TBaseListOf<TLeadway, ELeadwaysError, ELeadwayError>
 {
     CORVANTA_DATA_CLASS(TLeadways)
 };

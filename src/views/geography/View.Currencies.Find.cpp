@@ -35,8 +35,7 @@ void TViewCurrenciesFind::SetFilter(const TFilterCurrencies *AFilter)
 
 void TViewCurrenciesFind::SetSelectedCurrency(const TCurrencyRecord *ACurrency)
 {
-    SetSelectedItemId(ACurrency ? ACurrency->Id() : -1);
-    UpdateSelection();
+    SetSelectedItem(ACurrency);
 }
 
 QString TViewCurrenciesFind::GetItemTitle(int AIndex) const

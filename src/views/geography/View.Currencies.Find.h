@@ -20,7 +20,8 @@ public:
 
     // A copy of the caller's filter; null: page 1, 50 a page, no ids, no codes.
     void SetFilter(const TFilterCurrencies *AFilter);
-    // The chosen currency while it is on the page shown; null otherwise.
+    // The chosen currency (the one chosen on another page, or preselected,
+    // too); null when none is chosen.
     const TCurrencyRecord *SelectedCurrency() const { return SelectedItem(); }
     // Preselects by id: null, or an id below 0, chooses nothing.
     void SetSelectedCurrency(const TCurrencyRecord *ACurrency);

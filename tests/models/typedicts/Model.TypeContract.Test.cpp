@@ -23,7 +23,7 @@ TEST(TypeContract, ReadsAndWritesTheServiceForm)
               R"({"client_system_id":7,"name":"","is_default":false,"visible":false})");
 }
 
-TEST(TypeProperty, HoldsItsFieldsWithoutAJsonForm)
+TEST(TypeProperty, HoldsItsFieldsAndTravelsAsTheSmallDictionariesDo)
 {
     TTypeProperties source;
     ASSERT_EQ(source.Add(7, 3, " Собственность ", true), 0);
@@ -46,7 +46,9 @@ TEST(TypeProperty, HoldsItsFieldsWithoutAJsonForm)
 
     TTypeProperty read;
     EXPECT_FALSE(TTypeProperty::Fields().Read(read, Json("[]")));
-    ASSERT_TRUE(TTypeProperty::Fields().Read(read, Json(R"({"id": 4, "name": "ООО"})")));
-    EXPECT_EQ(read.Id(), -1); // nothing travels
-    EXPECT_EQ(TTypeProperty::Fields().Write(read, {}).ToJson(), "{}");
+    ASSERT_TRUE(TTypeProperty::Fields().Read(read, Json(R"({"id": 4, "name": "ООО", "visible": "TRUE"})")));
+    EXPECT_EQ(read.Id(), 4);
+    EXPECT_TRUE(read.Visible());
+    // The id stands in the path; the tenant is sent as it is, none too.
+    EXPECT_EQ(TTypeProperty::Fields().Write(read, {}).ToJson(), R"({"client_system_id":-1,"name":"ООО","visible":true})");
 }

@@ -8,6 +8,7 @@
 #include "forms/geography/Form.Currencies.Find.h"
 #include "platform/Platform.Grid.h"
 #include "support/ModalRun.h"
+#include "support/PickerRows.h"
 #include "support/ScreenFixture.h"
 #include "models/common/Model.Translate.h"
 #include "views/base/Core.ViewFactory.h"
@@ -61,19 +62,7 @@ protected:
         return FService.Requests("GET", APath);
     }
 
-    // The row texts of either picker base.
-    static QStringList Rows(const TViewBase *AView)
-    {
-        QStringList rows;
-        if (auto *v2 = dynamic_cast<const TViewBaseFindV2 *>(AView)) {
-            for (int row = TGrid::FixedRows; row < v2->GridItems->RowCount(); ++row)
-                rows << v2->GridItems->Cells(1, row);
-        } else if (auto *v1 = dynamic_cast<const TViewBaseFind *>(AView)) {
-            for (const TViewBaseFind::TGridRow &row : v1->GridRows())
-                rows << row.LabelTitle->text();
-        }
-        return rows;
-    }
+    static QStringList Rows(const TViewBase *AView) { return PickerRows(AView); }
     // The texts of the rows shown as chosen.
     static QStringList MarkedRows(const TViewBase *AView)
     {

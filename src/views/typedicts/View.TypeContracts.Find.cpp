@@ -1,0 +1,3 @@
+#include "views/typedicts/View.TypeContracts.Find.h"
+
+CORVANTA_VIEW_CLASS_IMPL(TViewTypeContractsFind, TViewBaseFind)

@@ -1,0 +1,3 @@
+#include "views/typedicts/View.TypeExpenses.Find.h"
+
+CORVANTA_VIEW_CLASS_IMPL(TViewTypeExpensesFind, TViewBaseFindV2)

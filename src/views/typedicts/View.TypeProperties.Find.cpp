@@ -1,0 +1,3 @@
+#include "views/typedicts/View.TypeProperties.Find.h"
+
+CORVANTA_VIEW_CLASS_IMPL(TViewTypePropertiesFind, TViewBaseFind)

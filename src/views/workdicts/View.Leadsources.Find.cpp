@@ -1,0 +1,3 @@
+#include "views/workdicts/View.Leadsources.Find.h"
+
+CORVANTA_VIEW_CLASS_IMPL(TViewLeadsourcesFind, TViewBaseFind)
