@@ -442,6 +442,8 @@ const std::vector<TShot> &Shots()
              return r.Until([&r] {
                  auto *view = dynamic_cast<TViewStructures *>(r.Form().CurrentView());
                  return view && view->GetWaitState() == 0 && view->GridEntities->RowCount() > TGrid::FixedRows;
+             });
+         }},
         {"products",
          [](TShotRun &r) {
              r.Form().SetCurrentRView(TViewProducts::StaticViewClass());
