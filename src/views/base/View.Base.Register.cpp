@@ -309,16 +309,23 @@ void TViewBaseRegister::ButtonAddClick()
     ShowWait();
 }
 
+// A finished operation ends the wait and a failure is shown; true after a success.
+bool TViewBaseRegister::EndWait(const TStatusOutcome &AOutcome)
+{
+    if (!AOutcome.IsDone())
+        return false;
+    SetWaitState(0);
+    if (AOutcome.IsFailed()) {
+        MakeError(AOutcome.Errors);
+        return false;
+    }
+    return true;
+}
+
 void TViewBaseRegister::WaitAdd()
 {
-    const TStatusOutcome outcome = WaitItemAdd();
-    if (!outcome.IsDone())
+    if (!EndWait(WaitItemAdd()))
         return;
-    SetWaitState(0);
-    if (outcome.IsFailed()) {
-        MakeError(outcome.Errors);
-        return;
-    }
     // The new row goes below the page whatever the sort; the user types its title at once.
     FillRows();
     HideWait();
@@ -348,14 +355,8 @@ void TViewBaseRegister::ButtonDeleteClick(QObject *ASender)
 void TViewBaseRegister::WaitCheck()
 {
     bool isUsed = false;
-    const TStatusOutcome outcome = WaitItemCheck(isUsed);
-    if (!outcome.IsDone())
+    if (!EndWait(WaitItemCheck(isUsed)))
         return;
-    SetWaitState(0);
-    if (outcome.IsFailed()) {
-        MakeError(outcome.Errors);
-        return;
-    }
     if (isUsed) {
         MakeError(QStringLiteral("#in_use"));
         return;
@@ -366,14 +367,8 @@ void TViewBaseRegister::WaitCheck()
 
 void TViewBaseRegister::WaitDelete()
 {
-    const TStatusOutcome outcome = WaitItemDelete();
-    if (!outcome.IsDone())
+    if (!EndWait(WaitItemDelete()))
         return;
-    SetWaitState(0);
-    if (outcome.IsFailed()) {
-        MakeError(outcome.Errors);
-        return;
-    }
     // The rows below close up; the page is not asked for again.
     FillRows();
     HideWait();

@@ -138,6 +138,7 @@ private:
     void CreatePager(QWidget *AParent);
     // Page APage (at least 1) of FItemsPerPage rows, filtered and sorted as shown.
     void StartRetrieve(int APage);
+    bool EndWait(const TStatusOutcome &AOutcome);
     void WaitIdle();
     void WaitAdd();
     void WaitCheck();

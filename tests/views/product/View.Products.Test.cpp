@@ -175,3 +175,28 @@ TEST_F(ProductsTest, TheFilterAsksOnceAfterASecondOfQuiet)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProductsTest, KeepsItsPageSizeInItsConfiguration)
+{
+    TViewProducts *view = OpenSettled();
+    const struct
+    {
+        const char *Config;
+        int Expected;
+    } cases[] = {
+        {R"({"Config":{"ItemsPerPage":"25"}})", 25}, {R"({"Config":{"ItemsPerPage":"many"}})", 25},
+        {R"({"Config":{}})", 25},                     {"not json", 25},
+        {R"({"Config":{"ItemsPerPage":10}})", 10},   {R"({"Config":{"ItemsPerPage":"0"}})", 1},
+    };
+    for (const auto &c : cases) {
+        view->SetConfig(QString::fromUtf8(c.Config));
+        EXPECT_EQ(view->ItemsPerPage(), c.Expected) << c.Config;
+    }
+    view->ApplyItemsPerPage(100);
+    EXPECT_EQ(view->Config(), R"({"Config":{"ItemsPerPage":"100"}})");
+    EXPECT_EQ(view->ButtonItemsPerPage->text(), "На стр. 100");
+}
+
+} // namespace
