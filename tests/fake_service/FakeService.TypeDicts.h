@@ -12,3 +12,5 @@
 void AddFakeTypeDicts(FakeService &service);
 // The list filter above, for other dictionaries that take the same parameters.
 bool PassesFakeTypeFilters(const FakeObject &record, const FakeRequest &request);
+// A few visible rows of each of them for tenant 1.
+void SeedFakeTypeDicts(FakeService &service);
