@@ -7,6 +7,7 @@
 #include "fake_service/FakeService.Roles.h"
 #include "fake_service/FakeService.Structures.h"
 #include "fake_service/FakeService.Subordinates.h"
+#include "fake_service/FakeService.TypeDicts.h"
 #include "fake_service/FakeService.Users.h"
 #include "fake_service/FakeService.WorkDicts.h"
 
@@ -16,6 +17,8 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     SeedFakeClientSystems(service);
     AddFakeGeography(service);
     SeedFakeGeography(service);
+    AddFakeTypeDicts(service);
+    SeedFakeTypeDicts(service);
     AddFakeWorkDicts(service);
     SeedFakeWorkDicts(service);
     AddFakeProducts(service);

@@ -1,5 +1,6 @@
 #include "fake_service/FakeService.TypeDicts.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -39,4 +40,16 @@ void AddFakeTypeDicts(FakeService &service)
         service.AddCollection(path, wrapper);
         service.SetListFilter(path, &PassesFakeTypeFilters);
     }
+}
+
+void SeedFakeTypeDicts(FakeService &service)
+{
+    const auto seed = [&service](const char *path, std::initializer_list<const char *> names, const std::string &more) {
+        for (const char *name : names)
+            service.AddRecord(path, R"({"client_system_id":1,"visible":true,"name":)" + JsonQuote(name) + more + "}");
+    };
+    seed("/type_contracts", {"Трудовой договор", "Договор ГПХ"}, {});
+    seed("/type_taxations", {"ОСН", "УСН", "Патент"}, R"(,"vat":0)");
+    seed("/type_documents", {"Акт", "Счёт", "Договор"}, R"(,"mandatory":false)");
+    seed("/type_expenses", {"Аренда", "Транспорт", "Питание"}, R"(,"project":true,"office":true)");
 }

@@ -12,3 +12,5 @@
 void AddFakeTypeDicts(FakeService &service);
 // Those list filters on their own, for other dictionaries of the same kind.
 bool PassesFakeTypeFilters(const FakeObject &record, const FakeRequest &request);
+// A few visible rows of each of them for tenant 1.
+void SeedFakeTypeDicts(FakeService &service);

@@ -30,6 +30,7 @@
 #include "forms/clientsystems/Form.ClientSystems.Find.h"
 #include "forms/structure/Form.Departments.Find.h"
 #include "forms/structure/Form.Structures.Find.h"
+#include "forms/typedicts/Form.TypeDicts.Find.h"
 #include "forms/workdicts/Form.Products.Find.h"
 #include "forms/workdicts/Form.WorkDicts.Find.h"
 #include "core/Core.DateTime.h"
@@ -495,6 +496,53 @@ const std::vector<TShot> &Shots()
              options.FIsMultiSelect = true;
              options.FFilter.SetClientSystemId(1);
              r.ShootModal(QStringLiteral("product-picker"), [&] { form.StartModal(&options, nullptr); });
+             return true;
+         },
+         true},
+        {"type-property-picker",
+         [](TShotRun &r) {
+             TFormTypePropertiesFind form(&r.Form(), r.Form().Broker());
+             r.ShootModal(QStringLiteral("type-property-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите тип собственности:"), 1, nullptr, -1); });
+             return true;
+         },
+         true},
+        {"contract-type-picker",
+         [](TShotRun &r) {
+             TFormTypeContractsFind form(&r.Form(), r.Form().Broker());
+             r.ShootModal(QStringLiteral("contract-type-picker"), [&] {
+                 form.StartModal(QStringLiteral("Выберите тип договора с сотрудником:"), 1, nullptr);
+             });
+             return true;
+         },
+         true},
+        {"taxation-type-picker",
+         [](TShotRun &r) {
+             TFormTypeTaxationsFind form(&r.Form(), r.Form().Broker());
+             r.ShootModal(QStringLiteral("taxation-type-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите тип налогообложения:"), 1, nullptr); });
+             return true;
+         },
+         true},
+        {"document-type-picker",
+         [](TShotRun &r) {
+             TFormTypeDocumentsFind form(&r.Form(), r.Form().Broker());
+             TFilterTypeDocuments filter;
+             filter.SetClientSystemId(1);
+             r.ShootModal(QStringLiteral("document-type-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите тип документа:"), true, &filter, nullptr); });
+             return true;
+         },
+         true},
+        {"expense-type-picker",
+         [](TShotRun &r) {
+             TFormTypeExpensesFind form(&r.Form(), r.Form().Broker());
+             TTypeExpensesFindOptions options;
+             options.FTitle = QStringLiteral("Выбор");
+             options.FSearchTitle = QStringLiteral("Выберите тип расходов:");
+             options.FIsMultiSelect = true;
+             options.FFilter.SetClientSystemId(1);
+             r.ShootModal(QStringLiteral("expense-type-picker"), [&] { form.StartModal(&options, nullptr); });
              return true;
          },
          true},
