@@ -66,11 +66,14 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
 {
     EXPECT_EQ(FTable->Find(QStringLiteral("TViewAuth"))->Class, TViewAuth::StaticViewClass());
     const QStringList placeholders = FTable->Placeholders();
-    EXPECT_FALSE(placeholders.contains(QStringLiteral("TViewAuth")));
-    EXPECT_FALSE(placeholders.contains(QStringLiteral("TViewWelcome")));
-    EXPECT_FALSE(placeholders.contains(QStringLiteral("TViewProducts")));
+    // The screens built so far; each area adds its own.
+    const QStringList built{QStringLiteral("TViewAuth"),        QStringLiteral("TViewWelcome"),
+                            QStringLiteral("TViewProducts"),    QStringLiteral("TViewStructures"),
+                            QStringLiteral("TViewDepartments"), QStringLiteral("TViewSubordinates")};
+    for (const QString &name : built)
+        EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));
-    EXPECT_EQ(placeholders.size(), 165 - 3);
+    EXPECT_EQ(placeholders.size(), 165 - built.size());
 
     EXPECT_THROW(FTable->Supply(TRegistrationsTestView::StaticViewClass()), Exception);
     FTable->Add(TRegistrationsTestView::StaticViewClass());

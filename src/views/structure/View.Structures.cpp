@@ -268,6 +268,13 @@ void TViewStructures::FillGrid(bool AIsBeginUpdate)
         GridEntities->EndUpdate();
 }
 
+bool TViewStructures::IsGridCellEnabled(int ACol, int ARow) const
+{
+    if (ACol == GetColumnOrder(StructuresVisibleColumn))
+        return FIsEditable;
+    return TViewGridOf::IsGridCellEnabled(ACol, ARow);
+}
+
 void TViewStructures::GridCellEdited(int ACol, int ARow, const QString &AText)
 {
     try {

@@ -69,6 +69,8 @@ public:
     void DisableClicks() override;
     void EnableClicks() override;
     void FillGrid(bool AIsBeginUpdate) override;
+    // The visibility boxes take clicks only with the right.
+    bool IsGridCellEnabled(int ACol, int ARow) const override;
     void InitializeView() override;
     using TViewGridOf::MakeError;
     void MakeError(const QString &AErrorCodes) override;
