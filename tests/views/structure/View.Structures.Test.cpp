@@ -2,6 +2,7 @@
 // structures: search, preselection, the choice handed back, paging; the
 // screen's rights, its renames and visibility changes (each reported), adding
 // and deleting.
+#include "components/Component.Controls.h"
 #include "fake_service/FakeService.ClientSystems.h"
 #include "fake_service/FakeService.Roles.h"
 #include "fake_service/FakeService.Structures.h"
