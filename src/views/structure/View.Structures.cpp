@@ -3,6 +3,7 @@
 #include "components/Component.Controls.h"
 #include "core/Core.StatusWatch.h"
 #include "core/Core.Strings.h"
+#include "forms/clientsystems/Form.ClientSystems.Find.h"
 #include "models/auth/Model.Auth.h"
 #include "models/clientsystems/Model.ClientSystem.h"
 #include "models/users/Model.Role.h"
@@ -414,8 +415,37 @@ void TViewStructures::WaitStructureDelete()
 
 void TViewStructures::ButtonClientSystemClick()
 {
-    // The tenant picker is not part of this screen yet: the chooser shows the
-    // tenant in use and offers no other.
+    try {
+        if (!Broker() || GetWaitState() != 0)
+            return;
+        ResetErrors();
+        ResetEditFocuses();
+        TFormClientSystemsFind form(nullptr, Broker());
+        form.ApplyTheme(window()->styleSheet(), Theme(), ThemeBitmaps(), BaseFontName(), BaseFontSize(), Locale());
+        TClientSystem current;
+        current.SetId(GetClientSystemId());
+        current.SetTitle(EditClientSystem->text());
+        const TFilterClientSystems filter;
+        DialogMoveToButton(&form, ButtonClientSystem, 2, 8);
+        ShowShadow();
+        const bool isOk =
+            form.StartModal(StructuresText("structures_select_client_system"), &filter, &current, false);
+        HideShadow();
+        const TClientSystem *chosen = isOk ? form.SelectedClientSystem() : nullptr;
+        if (!chosen)
+            return;
+        FSelectedClientSystemId = chosen->Id();
+        EditClientSystem->setText(chosen->Title());
+        // The whole client works in the chosen tenant from now on.
+        if (FIsClientSystemChooser && FSelectedClientSystemId >= 0)
+            Broker()->Auth().User().SetClientSystemId(FSelectedClientSystemId);
+        ClearFilters();
+        SetSelectedPage(1);
+        StartDataRetrieve();
+    } catch (const std::exception &e) {
+        HideShadow();
+        LogFailure(QStringLiteral("TViewStructures.ButtonClientSystemClick"), e);
+    }
 }
 
 // ---- the tick ----

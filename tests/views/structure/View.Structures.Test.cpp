@@ -2,8 +2,11 @@
 // structures: search, preselection, the choice handed back, paging; the
 // screen's rights, its renames and visibility changes (each reported), adding
 // and deleting.
+#include "components/Component.Controls.h"
+#include "fake_service/FakeService.ClientSystems.h"
 #include "fake_service/FakeService.Roles.h"
 #include "fake_service/FakeService.Structures.h"
+#include "forms/clientsystems/Form.ClientSystems.Find.h"
 #include "forms/structure/Form.Structures.Find.h"
 #include "models/auth/Model.Auth.h"
 #include "models/users/Model.RoleRight.h"
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -335,6 +339,35 @@ TEST_F(StructuresTest, DeleteAsksOnceAndRemovesTheRow)
     EXPECT_FALSE(Names(view).contains(QStringLiteral("Искра")));
     EXPECT_EQ(Names(view).size(), 11);
     EXPECT_FALSE(FService.Record("/structures", id).has_value());
+}
+
+TEST_F(StructuresTest, AnAdministratorOfTheServiceChoosesTheWorkingTenant)
+{
+    AddFakeClientSystems(FService);
+    SeedFakeClientSystems(FService);
+    FBroker.Auth().User().SetIsAdmin(true);
+    auto *view = Open<TViewStructures>();
+    Settle();
+    EXPECT_EQ(Sent("GET", "/client_systems").size(), 1);
+    ASSERT_TRUE(view->LayoutClientSystem->isVisible());
+    EXPECT_EQ(view->EditClientSystem->text(), QStringLiteral("Демо"));
+    EXPECT_EQ(ListQueries().last().queryItemValue(QStringLiteral("filter_client_system")), QStringLiteral("1"));
+
+    // The user picks the second tenant in the tenant picker.
+    QTimer::singleShot(0, view, [this] {
+        auto *form = dynamic_cast<TFormClientSystemsFind *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(ServeUntil([form] { return form->View()->GetItemsCount() > 1; }));
+        QTest::qWait(100);
+        QTest::mouseClick(form->View()->GridRows().at(1).RectangleTitle, Qt::LeftButton);
+        QTest::mouseClick(form->View()->ButtonOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(view->ButtonClientSystem, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(view->EditClientSystem->text(), QStringLiteral("Демо, филиал"));
+    EXPECT_EQ(FBroker.Auth().User().ClientSystemId(), 2) << "the working tenant of the whole client";
+    EXPECT_EQ(ListQueries().last().queryItemValue(QStringLiteral("filter_client_system")), QStringLiteral("2"));
+    EXPECT_EQ(Names(view), (QStringList{QStringLiteral("Филиал Восток"), QStringLiteral("Филиал Запад")}));
 }
 
 } // namespace
