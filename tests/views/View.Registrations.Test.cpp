@@ -68,8 +68,9 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
     const QStringList placeholders = FTable->Placeholders();
     EXPECT_FALSE(placeholders.contains(QStringLiteral("TViewAuth")));
     EXPECT_FALSE(placeholders.contains(QStringLiteral("TViewWelcome")));
+    EXPECT_FALSE(placeholders.contains(QStringLiteral("TViewDepartments")));
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));
-    EXPECT_EQ(placeholders.size(), 165 - 2);
+    EXPECT_EQ(placeholders.size(), 165 - 3);
 
     EXPECT_THROW(FTable->Supply(TRegistrationsTestView::StaticViewClass()), Exception);
     FTable->Add(TRegistrationsTestView::StaticViewClass());
