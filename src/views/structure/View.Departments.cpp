@@ -3,6 +3,7 @@
 #include "components/Component.Controls.h"
 #include "controllers/Controller.Broker.h"
 #include "core/Core.StatusWatch.h"
+#include "forms/clientsystems/Form.ClientSystems.Find.h"
 #include "models/auth/Model.Auth.h"
 #include "models/clientsystems/Model.ClientSystem.h"
 #include "models/users/Model.Role.h"
@@ -635,7 +636,28 @@ void TViewDepartments::ButtonClearFiltersClick()
 
 void TViewDepartments::ButtonClientSystemClick()
 {
-    // The tenant picker is wired here once it exists.
+    try {
+        if (!Broker())
+            return;
+        ResetErrors();
+        ResetEditFocuses();
+        TFormClientSystemsFind form(nullptr, Broker());
+        TFilterClientSystems filter;
+        filter.SetIsSortByTitle(true);
+        filter.SetIsSortAsc(true);
+        TClientSystem current;
+        current.SetId(ClientSystemId());
+        current.SetTitle(EditClientSystem->text());
+        DialogMoveToButton(&form, ButtonClientSystem, 2, 8);
+        ShowShadow();
+        const bool isOk = form.StartModal(DepartmentsSharedText("select_client_system", "Выберите клиента ERP:"),
+                                          &filter, &current, false);
+        HideShadow();
+        if (const TClientSystem *chosen = isOk ? form.SelectedClientSystem() : nullptr)
+            ClientSystemChosen(chosen->Id(), chosen->Title());
+    } catch (const std::exception &e) {
+        LogFailure(RetrieveClassNameTag() + QStringLiteral(".ButtonClientSystemClick"), e);
+    }
 }
 
 void TViewDepartments::ClientSystemChosen(std::int64_t AId, const QString &ATitle)

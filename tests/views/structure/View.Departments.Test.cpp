@@ -1,5 +1,6 @@
 // The departments screen on the service stand-in, driven like a user: what
 // the role lets the user see and do, and what each action sends.
+#include "components/Component.Controls.h"
 #include "fake_service/FakeService.ClientSystems.h"
 #include "fake_service/FakeService.Departments.h"
 #include "fake_service/FakeService.Roles.h"
@@ -7,15 +8,18 @@
 #include "models/users/Model.RoleRight.h"
 #include "models/users/Model.User.h"
 #include "platform/Platform.Grid.h"
+#include "forms/clientsystems/Form.ClientSystems.Find.h"
 #include "forms/structure/Form.Departments.Find.h"
 #include "support/ModalRun.h"
 #include "support/ScreenFixture.h"
 #include "views/structure/View.Departments.Find.h"
 #include "views/structure/View.Departments.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -201,8 +205,22 @@ TEST_F(DepartmentsScreenTest, ServiceAdministratorChoosesFromTheTenantsAndAFaile
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0].Param("filter_client_system"), "2");
 
-    // Another tenant: its departments from page 1, and the user works in it from now on.
-    view->ClientSystemChosen(12, QStringLiteral("Двенадцатый"));
+    // Another tenant chosen in the tenant picker: its departments from page 1,
+    // and the user works in it from now on.
+    FService.AddRecord("/client_systems", R"({"id":12,"name":"Двенадцатый","visible":true,"template":false})");
+    QTimer::singleShot(0, view, [this] {
+        auto *form = dynamic_cast<TFormClientSystemsFind *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(ServeUntil([form] { return form->View()->GetItemsCount() > 2; }));
+        int row = 0;
+        while (row < form->View()->GetItemsCount() && form->View()->GetItemId(row) != 12)
+            ++row;
+        ASSERT_LT(row, form->View()->GetItemsCount());
+        QTest::mouseClick(form->View()->GridRows().at(row).RectangleTitle, Qt::LeftButton);
+        QTest::mouseClick(form->View()->ButtonOk, Qt::LeftButton);
+    });
+    view->ButtonClientSystem->click();
+    EXPECT_EQ(view->EditClientSystem->text(), QStringLiteral("Двенадцатый"));
     Step(1.0);
     Settle();
     EXPECT_EQ(FBroker.Auth().User().ClientSystemId(), 12);
