@@ -43,7 +43,7 @@
 //   list      GET    "?#locale#&#page#&#count#" + Query(filter), paging headers read
 //   retrieve  GET    "/#id#?#locale#"
 //   add       POST   "?#locale#"          body {"<wrapper>": Write(entity, mask)}
-//   update    PUT    "/#id#?#locale#"     the same body, the entity's id
+//   update    PUT    "/#id#?#locale#" + UpdateQuery(entity)   the same body, the entity's id
 //   delete    DELETE "/#id#?#locale#" [+ DeleteQuery(entity) when started with the entity]
 //   check     GET    "/entity_link_check?id=#id#&#locale#"
 // Results: the list (page counters from the paging headers), the entity as
@@ -116,6 +116,8 @@ struct TBrokerEntity
     // Appended to a delete's URL when the delete is started with the entity
     // ("&id=7&client_system_id=12"): what the resource wants beside the id.
     static QString DeleteQuery(const TEntity &) { return {}; }
+    // Appended to an update's URL ("&filter_client_system=12").
+    static QString UpdateQuery(const TEntity &) { return {}; }
 
     // The broker-held tasks (Controller.Broker.Entity.Held.h); templates
     // after the resource path, without a locale.
@@ -494,7 +496,8 @@ protected:
         return BrokerEntityDetail::Prepare<TDecl>(TBrokerHttpRequest::Json(
             TBrokerHttpVerb::Put,
             BrokerEntityDetail::IdUrl<TDecl>(this->UrlBase(), TDecl::ItemTemplate(), this->Locale(),
-                                             this->Entity().Id()),
+                                             this->Entity().Id()) +
+                TDecl::UpdateQuery(this->Entity()),
             BrokerEntityDetail::Body<TDecl>(this->Entity(), FMask)));
     }
     QString FailureMessage() const override { return QStringLiteral("Update a entity failed."); }

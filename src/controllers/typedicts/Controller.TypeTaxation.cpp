@@ -36,3 +36,18 @@ QString TTypeTaxationEntity::HeldQueryFields(const TTypeTaxation &ATaxation, con
     return QStringLiteral("type_taxation[client_system_id]=") + QString::number(ATaxation.ClientSystemId()) +
            u'&' + BrokerHeldDetail::QueryFields<TTypeTaxationEntity>(ATaxation, QStringLiteral("#title##vat##visible#"));
 }
+
+QString TTypeTaxationEntity::UpdateQuery(const TTypeTaxation &ATaxation)
+{
+    return ATaxation.ClientSystemId() < 0
+               ? QString()
+               : QStringLiteral("&filter_client_system=") + QString::number(ATaxation.ClientSystemId());
+}
+
+QString TTypeTaxationEntity::DeleteQuery(const TTypeTaxation &ATaxation)
+{
+    QString query = QStringLiteral("&id=") + QString::number(ATaxation.Id());
+    if (ATaxation.ClientSystemId() >= 0)
+        query += QStringLiteral("&client_system_id=") + QString::number(ATaxation.ClientSystemId());
+    return query;
+}

@@ -6,8 +6,8 @@
 //                    [&filter_name=..][&filter_vat=..][&filter_visible=true][&order_by=name|vat&sort_direction=..]
 //   one       GET    /type_taxations/<id>?locale=..
 //   add       POST   /type_taxations?locale=..          {"type_taxation": {...}} under the field mask
-//   update    PUT    /type_taxations/<id>?locale=..     the same body
-//   delete    DELETE /type_taxations/<id>?locale=..
+//   update    PUT    /type_taxations/<id>?locale=..[&filter_client_system=..]     the same body
+//   delete    DELETE /type_taxations/<id>?locale=..&id=<id>[&client_system_id=..]  (started with the record)
 //
 // The taxation-type picker lists them through the older generation, which
 // merges each page into the broker's TypeTaxations; its add, update, check
@@ -47,6 +47,9 @@ struct TTypeTaxationEntity : TBrokerEntity<TTypeTaxation, TTypeTaxations, TFilte
     }
     // The tenant comes before the paging, so the query states both.
     static QString ListTemplate() { return QStringLiteral("?#locale#"); }
+    // A change and a delete name the record's tenant, when it has one.
+    static QString UpdateQuery(const TTypeTaxation &ATaxation);
+    static QString DeleteQuery(const TTypeTaxation &ATaxation);
     // The name and VAT searches are trimmed; the VAT goes as typed (a comma stays).
     static QString Query(const TFilterTypeTaxations &AFilter);
 

@@ -61,6 +61,11 @@ TEST_F(TypeDictTasks, EveryOperationSendsItsRequest)
     TTypeTaxation rate;
     rate.SetId(4);
     rate.SetVAT(20);
+    // A tenant's record names its tenant when changed or deleted.
+    TTypeTaxation tenantRate;
+    tenantRate.SetId(4);
+    tenantRate.SetClientSystemId(7);
+    tenantRate.SetVAT(20);
 
     TFilterTypeDocuments documentFilter;
     documentFilter.SetCount(20);
@@ -107,6 +112,14 @@ TEST_F(TypeDictTasks, EveryOperationSendsItsRequest)
          R"(PUT /type_taxations/4?locale=ru {"type_taxation":{"vat":20.0}})"},
         {"taxation delete", Task<TBrokerTaskTypeTaxationDelete>(outcome, std::int64_t{4}),
          "DELETE /type_taxations/4?locale=ru"},
+        {"tenant's taxation update", Task<TBrokerTaskTypeTaxationUpdate>(taxation, &tenantRate, QStringLiteral("#vat#")),
+         R"(PUT /type_taxations/4?locale=ru&filter_client_system=7 {"type_taxation":{"vat":20.0}})"},
+        {"tenant's taxation delete",
+         Task<TBrokerTaskTypeTaxationDelete>(outcome, std::int64_t{4}, TTypeTaxationEntity::DeleteQuery(tenantRate)),
+         "DELETE /type_taxations/4?locale=ru&id=4&client_system_id=7"},
+        {"taxation delete without a tenant",
+         Task<TBrokerTaskTypeTaxationDelete>(outcome, std::int64_t{4}, TTypeTaxationEntity::DeleteQuery(rate)),
+         "DELETE /type_taxations/4?locale=ru&id=4"},
         {"documents", Task<TBrokerTaskTypeDocumentsRetrieve>(documents, &documentFilter),
          "GET /type_documents?locale=ru&filter_client_system=&page=1&count=20"},
         {"documents, searched", Task<TBrokerTaskTypeDocumentsRetrieve>(documents, &documentSearch),
