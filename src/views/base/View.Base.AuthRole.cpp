@@ -3,6 +3,7 @@
 #include "controllers/Controller.Broker.h"
 #include "controllers/clientsystem/Controller.ClientSystem.h"
 #include "controllers/role/Controller.Role.h"
+#include "forms/clientsystems/Form.ClientSystems.Find.h"
 #include "core/Core.Common.Release.h"
 #include "models/auth/Model.Auth.h"
 #include "models/clientsystems/Model.ClientSystem.h"
@@ -123,4 +124,60 @@ void TViewBaseAuthRole::MakeError(const QString &AErrorCodes)
     if (CheckError(AErrorCodes, QStringLiteral("#role"), code))
         message = BuildErrorText(QStringLiteral("Не удалось получить роль пользователя"), code);
     FinishMakeError(AErrorCodes, message);
+}
+
+TStatusOutcome TViewBaseAuthRole::WaitClientSystemsInForce(std::int64_t &AId, QString &ATitle, TClientSystems *AList)
+{
+    TClientSystems tenants;
+    const TStatusOutcome outcome = WatchStatus(FStatusClientSystemsRetrieve.get(), QStringLiteral("#client_systems"),
+                                               [&] { tenants.Assign(&FStatusClientSystemsRetrieve->Entity()); });
+    if (!outcome.IsDone())
+        return outcome;
+    SetWaitState(0);
+    if (outcome.IsFailed()) {
+        // No list until the user asks again: whose it would be is unknown.
+        MakeError(QStringLiteral("#connection"));
+        return outcome;
+    }
+    AId = -1;
+    ATitle.clear();
+    if (tenants.Count() > 0) {
+        const std::int64_t own = Broker() ? Broker()->Auth().User().ClientSystemId() : -1;
+        const TClientSystem &tenant = tenants.GetItem(std::max(tenants.IndexOfById(own, false), 0));
+        AId = tenant.Id();
+        ATitle = tenant.Title();
+    }
+    if (AList)
+        AList->Assign(&tenants);
+    return outcome;
+}
+
+bool TViewBaseAuthRole::ChooseClientSystem(QWidget *AButton, const QString &AHeading, std::int64_t &AId,
+                                           QString &ATitle)
+{
+    if (!Broker())
+        return false;
+    TFormClientSystemsFind form(nullptr, Broker());
+    form.ApplyTheme(window()->styleSheet(), Theme(), ThemeBitmaps(), BaseFontName(), BaseFontSize(), Locale());
+    TClientSystem current;
+    current.SetId(AId);
+    current.SetTitle(ATitle);
+    const TFilterClientSystems filter;
+    if (AButton)
+        DialogMoveToButton(&form, AButton, 2, 8);
+    ShowShadow();
+    bool isOk = false;
+    try {
+        isOk = form.StartModal(AHeading, &filter, &current, false);
+    } catch (...) {
+        HideShadow();
+        throw;
+    }
+    HideShadow();
+    const TClientSystem *chosen = isOk ? form.SelectedClientSystem() : nullptr;
+    if (!chosen)
+        return false;
+    AId = chosen->Id();
+    ATitle = chosen->Title();
+    return true;
 }

@@ -6,6 +6,7 @@
 // screen works on and the status object of the tenant list for the screens
 // that pick one.
 // The view decides nothing about rights itself; the service checks them again.
+#include "core/Core.StatusWatch.h"
 #include "views/base/View.Base.h"
 
 #include <cstdint>
@@ -52,6 +53,14 @@ public:
     // shows why it did not come), tells the main window, then AFinishProc.
     // While the fetch runs it changes nothing.
     virtual void WaitAuthRoleRetrieve(const TFinishProc &AFinishProc);
+    // Once the tenant list ended: leaves the wait state; a failure shows
+    // "#connection". On success AId and ATitle are the tenant in force, the
+    // signed-in user's when listed, else the first (-1 and no title for an
+    // empty list); AList, when given, receives the list.
+    TStatusOutcome WaitClientSystemsInForce(std::int64_t &AId, QString &ATitle, TClientSystems *AList = nullptr);
+    // The tenant picker next to AButton over the shaded window, AId and
+    // ATitle preselected; true with the user's choice in them.
+    bool ChooseClientSystem(QWidget *AButton, const QString &AHeading, std::int64_t &AId, QString &ATitle);
 
     using TViewBase::MakeError;
     // "#role[<code>]" (the service refused the role) shows the refusal.

@@ -351,27 +351,18 @@ void TViewDepartments::UpdateColumnDelete()
 
 void TViewDepartments::WaitClientSystemsRetrieve()
 {
-    const auto &status = GetStatusClientSystemsRetrieve();
+    std::int64_t id = -1;
+    QString title;
     TClientSystems tenants;
-    const TStatusOutcome outcome =
-        WatchStatus(status.get(), QStringLiteral("#client_systems"), [&] { tenants.Assign(&status->Entity()); });
+    const TStatusOutcome outcome = WaitClientSystemsInForce(id, title, &tenants);
     if (!outcome.IsDone())
         return;
-    SetWaitState(WaitNone);
     if (outcome.IsFailed()) {
-        MakeError(QStringLiteral("#connection"));
         UpdateWait();
         return;
     }
-    const std::int64_t current = Broker()->Auth().User().ClientSystemId();
-    int chosen = tenants.Count() > 0 ? 0 : -1;
-    for (int i = 0; i < tenants.Count(); ++i)
-        if (tenants.GetItem(i).Id() == current) {
-            chosen = i;
-            break;
-        }
-    SetClientSystemId(chosen >= 0 ? tenants.GetItem(chosen).Id() : -1);
-    EditClientSystem->setText(chosen >= 0 ? tenants.GetItem(chosen).Title() : QString());
+    SetClientSystemId(id);
+    EditClientSystem->setText(title);
     int widest = 0;
     for (int i = 0; i < tenants.Count(); ++i)
         widest = std::max(widest, EditClientSystem->fontMetrics().horizontalAdvance(tenants.GetItem(i).Title()
@@ -641,20 +632,11 @@ void TViewDepartments::ButtonClientSystemClick()
             return;
         ResetErrors();
         ResetEditFocuses();
-        TFormClientSystemsFind form(nullptr, Broker());
-        TFilterClientSystems filter;
-        filter.SetIsSortByTitle(true);
-        filter.SetIsSortAsc(true);
-        TClientSystem current;
-        current.SetId(ClientSystemId());
-        current.SetTitle(EditClientSystem->text());
-        DialogMoveToButton(&form, ButtonClientSystem, 2, 8);
-        ShowShadow();
-        const bool isOk = form.StartModal(DepartmentsSharedText("select_client_system", "Выберите клиента ERP:"),
-                                          &filter, &current, false);
-        HideShadow();
-        if (const TClientSystem *chosen = isOk ? form.SelectedClientSystem() : nullptr)
-            ClientSystemChosen(chosen->Id(), chosen->Title());
+        std::int64_t id = ClientSystemId();
+        QString title = EditClientSystem->text();
+        if (ChooseClientSystem(ButtonClientSystem, DepartmentsSharedText("select_client_system", "Выберите клиента ERP:"),
+                               id, title))
+            ClientSystemChosen(id, title);
     } catch (const std::exception &e) {
         LogFailure(RetrieveClassNameTag() + QStringLiteral(".ButtonClientSystemClick"), e);
     }

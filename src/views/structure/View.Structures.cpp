@@ -192,26 +192,13 @@ void TViewStructures::AfterAuthRole()
 
 void TViewStructures::WaitClientSystemsRetrieve()
 {
-    const auto &status = GetStatusClientSystemsRetrieve();
-    TClientSystems tenants;
-    const TStatusOutcome outcome =
-        WatchStatus(status.get(), QStringLiteral("#client_systems"), [&] { tenants.Assign(&status->Entity()); });
-    if (!outcome.IsDone())
+    std::int64_t id = -1;
+    QString title;
+    const TStatusOutcome outcome = WaitClientSystemsInForce(id, title);
+    if (!outcome.IsDone() || outcome.IsFailed())
         return;
-    SetWaitState(0);
-    if (outcome.IsFailed()) {
-        MakeError(QStringLiteral("#connection"));
-        return;
-    }
-    FSelectedClientSystemId = -1;
-    EditClientSystem->clear();
-    if (tenants.Count() > 0) {
-        int index = tenants.IndexOfById(Broker()->Auth().User().ClientSystemId(), false);
-        if (index < 0)
-            index = 0;
-        FSelectedClientSystemId = tenants.GetItem(index).Id();
-        EditClientSystem->setText(tenants.GetItem(index).Title());
-    }
+    FSelectedClientSystemId = id;
+    EditClientSystem->setText(title);
     SetClientSystemChooser(true);
     SetSelectedPage(1);
     StartDataRetrieve();
@@ -420,22 +407,12 @@ void TViewStructures::ButtonClientSystemClick()
             return;
         ResetErrors();
         ResetEditFocuses();
-        TFormClientSystemsFind form(nullptr, Broker());
-        form.ApplyTheme(window()->styleSheet(), Theme(), ThemeBitmaps(), BaseFontName(), BaseFontSize(), Locale());
-        TClientSystem current;
-        current.SetId(GetClientSystemId());
-        current.SetTitle(EditClientSystem->text());
-        const TFilterClientSystems filter;
-        DialogMoveToButton(&form, ButtonClientSystem, 2, 8);
-        ShowShadow();
-        const bool isOk =
-            form.StartModal(StructuresText("structures_select_client_system"), &filter, &current, false);
-        HideShadow();
-        const TClientSystem *chosen = isOk ? form.SelectedClientSystem() : nullptr;
-        if (!chosen)
+        std::int64_t id = GetClientSystemId();
+        QString title = EditClientSystem->text();
+        if (!ChooseClientSystem(ButtonClientSystem, StructuresText("structures_select_client_system"), id, title))
             return;
-        FSelectedClientSystemId = chosen->Id();
-        EditClientSystem->setText(chosen->Title());
+        FSelectedClientSystemId = id;
+        EditClientSystem->setText(title);
         // The whole client works in the chosen tenant from now on.
         if (FIsClientSystemChooser && FSelectedClientSystemId >= 0)
             Broker()->Auth().User().SetClientSystemId(FSelectedClientSystemId);
@@ -443,7 +420,6 @@ void TViewStructures::ButtonClientSystemClick()
         SetSelectedPage(1);
         StartDataRetrieve();
     } catch (const std::exception &e) {
-        HideShadow();
         LogFailure(QStringLiteral("TViewStructures.ButtonClientSystemClick"), e);
     }
 }

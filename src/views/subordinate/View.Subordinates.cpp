@@ -274,25 +274,12 @@ void TViewSubordinates::WaitRole()
 
 void TViewSubordinates::WaitClientSystems()
 {
-    const auto &status = GetStatusClientSystemsRetrieve();
-    TClientSystems tenants;
-    const TStatusOutcome outcome =
-        WatchStatus(status.get(), QStringLiteral("#client_systems"), [&] { tenants.Assign(&status->Entity()); });
-    if (!outcome.IsDone())
+    std::int64_t id = -1;
+    QString title;
+    const TStatusOutcome outcome = WaitClientSystemsInForce(id, title);
+    if (!outcome.IsDone() || outcome.IsFailed())
         return;
-    SetWaitState(0);
-    if (outcome.IsFailed()) {
-        // No list until the user asks again: whose it would be is unknown.
-        MakeError(QStringLiteral("#connection"));
-        return;
-    }
-    if (tenants.Count() == 0) {
-        ShowClientSystem(-1, QString());
-    } else {
-        int index = tenants.IndexOfById(Broker()->Auth().User().ClientSystemId(), false);
-        const TClientSystem &tenant = tenants.GetItem(std::max(index, 0));
-        ShowClientSystem(tenant.Id(), tenant.Title());
-    }
+    ShowClientSystem(id, title);
     LayoutClientSystem->show();
     UpdateWait();
     StartDataRetrieve();
@@ -327,20 +314,14 @@ void TViewSubordinates::ButtonClientSystemClick()
         ResetEditFocuses();
         if (!Broker())
             return;
-        TClientSystem current;
-        current.SetId(ClientSystemInForce());
-        current.SetTitle(EditClientSystem->text());
-        TFormClientSystemsFind form(this, Broker());
-        ShowShadow();
-        const bool isOk = form.StartModal(QStringLiteral("Выберите клиента ERP"), nullptr, &current, false);
-        HideShadow();
-        const TClientSystem *chosen = isOk ? form.SelectedClientSystem() : nullptr;
-        if (!chosen)
+        std::int64_t id = ClientSystemInForce();
+        QString title = EditClientSystem->text();
+        if (!ChooseClientSystem(ButtonClientSystem, QStringLiteral("Выберите клиента ERP"), id, title))
             return;
-        ShowClientSystem(chosen->Id(), chosen->Title());
+        ShowClientSystem(id, title);
         // The whole program works in the chosen tenant from now on.
-        if (!LayoutClientSystem->isHidden() && chosen->Id() >= 0)
-            Broker()->Auth().User().SetClientSystemId(chosen->Id());
+        if (!LayoutClientSystem->isHidden() && id >= 0)
+            Broker()->Auth().User().SetClientSystemId(id);
         ClearFilters();
     } catch (const std::exception &e) {
         LogGridFailure(QStringLiteral("ButtonClientSystemClick"), e);
