@@ -13,7 +13,7 @@ QString TProductEntity::Query(const TFilterProducts &AFilter)
            + TFilterListBase::SortToHttpsParams({{AFilter.IsSortByTitle(), "name"}, {true, "id"}}, AFilter.IsSortAsc());
 }
 
-QString TProductEntity::HeldListQuery(const TProductsRetrieveArgs_OLD &AArgs)
+QString TProductEntity::HeldListQuery(const TFilterDictionaries &AArgs)
 {
     return TypeDictQuery::HeldSearch(AArgs.ClientSystemId(), AArgs, AArgs.Title(), AArgs.Visible(),
                                      AArgs.IsSortById(), AArgs.IsSortByTitle(), AArgs.IsSortAsc());
@@ -43,7 +43,7 @@ void TBroker::StartProductsRetrieve(std::int64_t AClientSystemId, std::int32_t A
                                     const QString &ATitleFilter, bool AVisibleFilter, bool AIsSortById,
                                     bool AIsSortByTitle, bool AIsSortAsc)
 {
-    TProductsRetrieveArgs_OLD args;
+    TFilterDictionaries args;
     args.SetClientSystemId(AClientSystemId);
     args.SetPage(APage);
     args.SetCount(ACount);

@@ -20,27 +20,11 @@
 // TBroker::StartProductAdd and its siblings start the older tasks.
 #include "controllers/Controller.Broker.Entity.Held.h"
 #include "controllers/Controller.Broker.Entity.h"
+#include "filters/Filter.Dictionaries.h"
 #include "filters/Filter.Products.h"
 #include "models/workdicts/Model.Product.h"
 
 #include <cstdint>
-
-// The older list's own parameters, as TBroker::StartProductsRetrieve takes them.
-class TProductsRetrieveArgs_OLD : public TFilterOf<TProductsRetrieveArgs_OLD>
-{
-public:
-    static constexpr char ClassName[] = "TProductsRetrieveArgs_OLD";
-
-    // Below 0: the parameter goes with an empty value.
-    CORVANTA_FILTER_FIELD(std::int64_t, ClientSystemId, -1)
-    // Sent as typed.
-    CORVANTA_FILTER_FIELD(QString, Title, QString())
-    CORVANTA_FILTER_FIELD(bool, Visible, false)
-    // The id wins over the name; neither: no order asked.
-    CORVANTA_FILTER_FIELD(bool, IsSortById, false)
-    CORVANTA_FILTER_FIELD(bool, IsSortByTitle, false)
-    CORVANTA_FILTER_FIELD(bool, IsSortAsc, false)
-};
 
 struct TProductEntity : TBrokerEntity<TProduct, TProducts, TFilterProducts>
 {
@@ -56,8 +40,9 @@ struct TProductEntity : TBrokerEntity<TProduct, TProducts, TFilterProducts>
     static QString Query(const TFilterProducts &AFilter);
 
     static constexpr TBrokerHeldForm HeldForm = TBrokerHeldForm::Query;
-    using THeldFilter = TProductsRetrieveArgs_OLD;
-    static QString HeldListQuery(const TProductsRetrieveArgs_OLD &AArgs);
+    // The older list takes the small dictionaries' parameters (no country).
+    using THeldFilter = TFilterDictionaries;
+    static QString HeldListQuery(const TFilterDictionaries &AArgs);
     static TProducts &HeldList(TBroker &ABroker) { return ABroker.Products(); }
     static TStatusProductAdd_OLD &HeldAdd(TBroker &ABroker) { return ABroker.StatusProductAdd(); }
     static TStatusProductUpdate_OLD &HeldUpdate(TBroker &ABroker) { return ABroker.StatusProductUpdate(); }
