@@ -13,6 +13,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class TData;
 
@@ -42,3 +44,23 @@ struct TStatusOutcome
 // on success only; the status is Idle again whatever it does. AErrorKey is
 // the operation's error tag ("#list").
 TStatusOutcome WatchStatus(TData *AStatus, const QString &AErrorKey, const std::function<void()> &ATakeOver = {});
+
+// One look at each of AStatuses, the independent operations of one kind a
+// screen keeps running (every edit of a row, say); each that has ended
+// leaves the list and hands its outcome to AOnDone, so no failure is hidden
+// behind another operation's success.
+template <class TStatus>
+void WatchEach(std::vector<std::shared_ptr<TStatus>> &AStatuses, const QString &AErrorKey,
+               const std::function<void(const TStatusOutcome &)> &AOnDone)
+{
+    for (auto it = AStatuses.begin(); it != AStatuses.end();) {
+        const TStatusOutcome outcome = WatchStatus(it->get(), AErrorKey);
+        if (!outcome.IsDone()) {
+            ++it;
+            continue;
+        }
+        it = AStatuses.erase(it);
+        if (AOnDone)
+            AOnDone(outcome);
+    }
+}

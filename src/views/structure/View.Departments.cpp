@@ -514,17 +514,11 @@ void TViewDepartments::StartDepartmentUpdate(const TDepartment &ADepartment, con
 
 void TViewDepartments::WaitDepartmentUpdate()
 {
-    for (auto it = FStatusDepartmentUpdates.begin(); it != FStatusDepartmentUpdates.end();) {
-        const TStatusOutcome outcome = WatchStatus(it->get(), QStringLiteral("#department_update"));
-        if (!outcome.IsDone()) {
-            ++it;
-            continue;
-        }
-        it = FStatusDepartmentUpdates.erase(it);
-        // The grid keeps what the user typed or ticked.
-        if (outcome.IsFailed())
-            MakeError(outcome.Errors);
-    }
+    // The grid keeps what the user typed or ticked.
+    WatchEach(FStatusDepartmentUpdates, QStringLiteral("#department_update"), [this](const TStatusOutcome &AOutcome) {
+        if (AOutcome.IsFailed())
+            MakeError(AOutcome.Errors);
+    });
 }
 
 void TViewDepartments::GridEntitiesCellEditDone(int ACol, int ARow, const QString &AText)

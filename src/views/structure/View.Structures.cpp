@@ -305,18 +305,10 @@ void TViewStructures::SendStructureUpdate(const TStructure &AStructure)
 
 void TViewStructures::WaitStructureUpdates()
 {
-    // Each change reports on its own: a late failure is never hidden by
-    // another change's success.
-    for (auto it = FStatusStructureUpdates.begin(); it != FStatusStructureUpdates.end();) {
-        const TStatusOutcome outcome = WatchStatus(it->get(), QStringLiteral("#structure_update"));
-        if (!outcome.IsDone()) {
-            ++it;
-            continue;
-        }
-        it = FStatusStructureUpdates.erase(it);
-        if (outcome.IsFailed())
-            MakeError(outcome.Errors);
-    }
+    WatchEach(FStatusStructureUpdates, QStringLiteral("#structure_update"), [this](const TStatusOutcome &AOutcome) {
+        if (AOutcome.IsFailed())
+            MakeError(AOutcome.Errors);
+    });
 }
 
 // ---- add and delete ----
