@@ -43,7 +43,7 @@
 //   list      GET    "?#locale#&#page#&#count#" + Query(filter), paging headers read
 //   retrieve  GET    "/#id#?#locale#"
 //   add       POST   "?#locale#"          body {"<wrapper>": Write(entity, mask)}
-//   update    PUT    "/#id#?#locale#" + UpdateQuery(entity)   the same body, the entity's id
+//   update    PUT    "/#id#?#locale#" + ItemQuery(entity)   the same body, the entity's id
 //   delete    DELETE "/#id#?#locale#" [+ DeleteQuery(entity) when started with the entity]
 //   check     GET    "/entity_link_check?id=#id#&#locale#"
 // Results: the list (page counters from the paging headers), the entity as
@@ -116,8 +116,9 @@ struct TBrokerEntity
     // Appended to a delete's URL when the delete is started with the entity
     // ("&id=7&client_system_id=12"): what the resource wants beside the id.
     static QString DeleteQuery(const TEntity &) { return {}; }
-    // Appended to an update's URL ("&filter_client_system=12").
-    static QString UpdateQuery(const TEntity &) { return {}; }
+    // Appended to an update's URL, and to a retrieve's when its creator
+    // passes it ("&filter_client_system=12").
+    static QString ItemQuery(const TEntity &) { return {}; }
 
     // The broker-held tasks (Controller.Broker.Entity.Held.h); templates
     // after the resource path, without a locale.
@@ -428,6 +429,12 @@ class TBrokerTaskEntityRetrieve
 
 public:
     using TBase::TBase;
+    // AQuery is appended to the URL as it is (the declaration's ItemQuery).
+    TBrokerTaskEntityRetrieve(TBrokerThread *AOwner, const QString &ALocale, const QString &AUrlBase,
+                              TEntityStatusPtr<TDecl> AStatus, std::int64_t AId, QString AQuery)
+        : TBase(AOwner, ALocale, AUrlBase, std::move(AStatus), AId), FQuery(std::move(AQuery))
+    {
+    }
     TBrokerTaskEntityRetrieve(const TBrokerTaskEntityRetrieve &ASource) = default;
 
 protected:
@@ -435,10 +442,14 @@ protected:
     {
         TBrokerHttpRequest request;
         request.Url =
-            BrokerEntityDetail::IdUrl<TDecl>(this->UrlBase(), TDecl::ItemTemplate(), this->Locale(), this->Id());
+            BrokerEntityDetail::IdUrl<TDecl>(this->UrlBase(), TDecl::ItemTemplate(), this->Locale(), this->Id()) +
+            FQuery;
         return BrokerEntityDetail::Prepare<TDecl>(std::move(request));
     }
     QString FailureMessage() const override { return QStringLiteral("Retrieve a entity failed."); }
+
+private:
+    QString FQuery;
 };
 
 // A new entity from the task's copy, written with the task's field mask.
@@ -497,7 +508,7 @@ protected:
             TBrokerHttpVerb::Put,
             BrokerEntityDetail::IdUrl<TDecl>(this->UrlBase(), TDecl::ItemTemplate(), this->Locale(),
                                              this->Entity().Id()) +
-                TDecl::UpdateQuery(this->Entity()),
+                TDecl::ItemQuery(this->Entity()),
             BrokerEntityDetail::Body<TDecl>(this->Entity(), FMask)));
     }
     QString FailureMessage() const override { return QStringLiteral("Update a entity failed."); }

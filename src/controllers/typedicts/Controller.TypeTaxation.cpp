@@ -37,7 +37,7 @@ QString TTypeTaxationEntity::HeldQueryFields(const TTypeTaxation &ATaxation, con
            u'&' + BrokerHeldDetail::QueryFields<TTypeTaxationEntity>(ATaxation, QStringLiteral("#title##vat##visible#"));
 }
 
-QString TTypeTaxationEntity::UpdateQuery(const TTypeTaxation &ATaxation)
+QString TTypeTaxationEntity::ItemQuery(const TTypeTaxation &ATaxation)
 {
     return ATaxation.ClientSystemId() < 0
                ? QString()

@@ -4,7 +4,7 @@
 //
 //   list      GET    /type_taxations?locale=..[&filter_client_system=..]&page=..&count=..
 //                    [&filter_name=..][&filter_vat=..][&filter_visible=true][&order_by=name|vat&sort_direction=..]
-//   one       GET    /type_taxations/<id>?locale=..
+//   one       GET    /type_taxations/<id>?locale=..[&filter_client_system=..]
 //   add       POST   /type_taxations?locale=..          {"type_taxation": {...}} under the field mask
 //   update    PUT    /type_taxations/<id>?locale=..[&filter_client_system=..]     the same body
 //   delete    DELETE /type_taxations/<id>?locale=..&id=<id>[&client_system_id=..]  (started with the record)
@@ -47,8 +47,8 @@ struct TTypeTaxationEntity : TBrokerEntity<TTypeTaxation, TTypeTaxations, TFilte
     }
     // The tenant comes before the paging, so the query states both.
     static QString ListTemplate() { return QStringLiteral("?#locale#"); }
-    // A change and a delete name the record's tenant, when it has one.
-    static QString UpdateQuery(const TTypeTaxation &ATaxation);
+    // A read, a change and a delete name the record's tenant, when it has one.
+    static QString ItemQuery(const TTypeTaxation &ATaxation);
     static QString DeleteQuery(const TTypeTaxation &ATaxation);
     // The name and VAT searches are trimmed; the VAT goes as typed (a comma stays).
     static QString Query(const TFilterTypeTaxations &AFilter);
