@@ -26,11 +26,12 @@ public:
     using TEditButton::TEditButton;
 };
 
+// Shows an arrow of its own, so it reads as a choice whatever the theme draws.
 class TDropDownEditButton : public TEditButton
 {
     Q_OBJECT
 public:
-    using TEditButton::TEditButton;
+    explicit TDropDownEditButton(QWidget *AEdit) : TEditButton(AEdit) { setText(QStringLiteral("▾")); }
 };
 
 class TPasswordEditButton : public TEditButton

@@ -69,6 +69,20 @@ inline QFrame *MakePanelArea(QWidget *AContainer)
     return panel;
 }
 
+// The 22-point heading of a screen ("ОТДЕЛЫ"), in the title style on one
+// line; the screen places it.
+inline QLabel *MakeScreenTitle(QWidget *AParent, const QString &AText)
+{
+    auto *label = MakeChild<QLabel>(AParent, "LabelHeaderTitle");
+    SetStyleName(label, QStringLiteral("labeltitlestyle"));
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPointSize(22);
+    label->setFont(titleFont);
+    label->setWordWrap(false);
+    label->setText(AText);
+    return label;
+}
+
 // The 14-point heading that tops a picker dialog, docked first at the top.
 inline QLabel *MakeDialogTitle(QWidget *AParent)
 {

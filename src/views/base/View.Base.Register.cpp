@@ -56,9 +56,7 @@ void TViewBaseRegister::CreateComponents()
     Place(bar, TAlignLayout::Top, QMargins(10, 10, 10, 0), 0, 40);
     auto *barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(0, 0, 0, 0);
-    LabelHeaderTitle = MakeChild<QLabel>(bar, "LabelHeaderTitle");
-    SetStyleName(LabelHeaderTitle, QStringLiteral("labeltitlestyle"));
-    LabelHeaderTitle->setText(FTexts.Title);
+    LabelHeaderTitle = ViewBuild::MakeScreenTitle(bar, FTexts.Title);
     ButtonAdd = MakeChild<QPushButton>(bar, "ButtonAdd");
     InitializeButtonAdd(ButtonAdd, false);
     ButtonAdd->setText(QStringLiteral("+"));

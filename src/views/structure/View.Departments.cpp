@@ -96,8 +96,8 @@ TViewDepartments::TViewDepartments(TBroker *ABroker)
     LayoutHeaderTitle = MakeChild<QWidget>(LayoutHeader, "LayoutHeaderTitle");
     Place(LayoutHeaderTitle, TAlignLayout::Top, QMargins(), 0, 44);
     SetPadding(LayoutHeaderTitle, QMargins(0, 5, 0, 0));
-    LabelHeaderTitle = MakeDepartmentsLabel(LayoutHeaderTitle, "LabelHeaderTitle", 22, QStringLiteral("ОТДЕЛЫ"),
-                                            QMargins());
+    LabelHeaderTitle = ViewBuild::MakeScreenTitle(LayoutHeaderTitle, QStringLiteral("ОТДЕЛЫ"));
+    Place(LabelHeaderTitle, TAlignLayout::Left, QMargins(), LabelHeaderTitle->sizeHint().width(), 0);
     ButtonAdd = MakeChild<QPushButton>(LayoutHeaderTitle, "ButtonAdd");
     SetStyleName(ButtonAdd, QStringLiteral("addbuttonstyle"));
     ButtonAdd->setText(QStringLiteral("+"));

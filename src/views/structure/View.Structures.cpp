@@ -54,12 +54,7 @@ TViewStructures::TViewStructures(TBroker *ABroker)
       FStatusStructureAdd(std::make_shared<TStatusStructureOldV2>()),
       FStatusStructureDelete(std::make_shared<TBrokerTaskStatus<TRemoteData>>())
 {
-    LabelHeaderTitle = MakeChild<QLabel>(LayoutHeader, "LabelHeaderTitle");
-    SetStyleName(LabelHeaderTitle, QStringLiteral("labeltitlestyle"));
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPixelSize(22);
-    LabelHeaderTitle->setFont(titleFont);
-    LabelHeaderTitle->setWordWrap(false);
+    LabelHeaderTitle = ViewBuild::MakeScreenTitle(LayoutHeader, QString());
     Place(LabelHeaderTitle, TAlignLayout::Left, QMargins(0, 7, 10, 7), 150, 36);
     ButtonAdd = MakeChild<QPushButton>(LayoutHeader, "ButtonAdd");
     Place(ButtonAdd, TAlignLayout::Left, QMargins(0, 7, 0, 7), 36, 36);

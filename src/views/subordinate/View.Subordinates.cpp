@@ -74,12 +74,7 @@ TViewSubordinates::~TViewSubordinates() = default;
 
 void TViewSubordinates::CreateHeader()
 {
-    LabelHeaderTitle = MakeChild<QLabel>(LayoutHeader, "LabelHeaderTitle");
-    SetStyleName(LabelHeaderTitle, QStringLiteral("labeltitlestyle"));
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPointSize(22);
-    LabelHeaderTitle->setFont(titleFont);
-    LabelHeaderTitle->setText(QStringLiteral("ПОДЧИНЕННЫЕ"));
+    LabelHeaderTitle = ViewBuild::MakeScreenTitle(LayoutHeader, QStringLiteral("ПОДЧИНЕННЫЕ"));
     Place(LabelHeaderTitle, TAlignLayout::Left, QMargins(0, 5, 10, 0), LabelHeaderTitle->sizeHint().width(), 0);
 
     LayoutClientSystem = MakeChild<QWidget>(LayoutHeader, "LayoutClientSystem");
