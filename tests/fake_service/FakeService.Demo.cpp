@@ -2,6 +2,7 @@
 #include "fake_service/FakeService.ClientSystems.h"
 #include "fake_service/FakeService.Departments.h"
 #include "fake_service/FakeService.Geography.h"
+#include "fake_service/FakeService.Calendar.h"
 #include "fake_service/FakeService.h"
 #include "fake_service/FakeService.Products.h"
 #include "fake_service/FakeService.Roles.h"
@@ -32,6 +33,10 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     AddUserEndpoints(service);
     AddFakeSubordinates(service);
     SeedFakeSubordinates(service);
+    AddFakeProductionCalendars(service, "[5,6,7,8,9,10,11,12]")
+        .Seed(1, 2025, R"({"id":1,"client_system_id":1,"year":2025,"settings":{"week_start_day":1,"weekend":[6,7]},)"
+                       R"("calendar":{"1":{"holidays":[1,2,3,4,5,6,7,8],"weekend":[]},"5":{"holidays":[1,9],"weekend":[]}}})");
+    AddFakeSystemLocales(service).SetLocaleTable("ru", "id=1049\ncode=ru\ntitle=Русский\n");
     service.AddRecord("/users", R"({"id":1,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
                                 R"("super_admin":true,"locale":"ru","email":)" + JsonQuote(login) +
                                     R"(,"surname":"Администратор","name":"Демо","online":true})");
