@@ -219,20 +219,6 @@ bool TBrokerHttpRunTask::Accept(const TBrokerHttpReply &AReply, TJsonValue &AEnv
     return true;
 }
 
-bool TBrokerHttpRunTask::AcceptPlain(const TBrokerHttpReply &AReply)
-{
-    if (AReply.StatusCode <= 0)
-        return false;
-    FRemoteState = TRemoteDataState::Success;
-    if (AReply.StatusCode == 200) {
-        FErrorText.clear();
-        return true;
-    }
-    FErrorText = QString::number(AReply.StatusCode);
-    SetRetryCount(-1);
-    return false;
-}
-
 void TBrokerHttpRunTask::Raise(const QString &AMessage) const
 {
     throw EBrokerTaskError(ErrorClassName(ClassName()), AMessage);

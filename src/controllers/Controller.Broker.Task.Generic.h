@@ -172,10 +172,6 @@ protected:
     // further attempt. Raises (a logged error) when the reply is not a JSON
     // object with at least one member.
     bool Accept(const TBrokerHttpReply &AReply, TJsonValue &AEnvelope);
-    // The same for a reply that is no envelope (a plain text file): status
-    // 200 accepts it; another status is a refusal with the code as the
-    // error text; no response (status 0) fails as an empty reply does.
-    bool AcceptPlain(const TBrokerHttpReply &AReply);
     [[noreturn]] void Raise(const QString &AMessage) const;
     // The data could not be taken over: no further attempt, and the task's
     // own error with AMessage.

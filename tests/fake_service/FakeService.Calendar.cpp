@@ -1,5 +1,7 @@
 #include "fake_service/FakeService.Calendar.h"
 
+#include <QDate>
+
 #include <map>
 #include <memory>
 #include <mutex>
@@ -97,4 +99,21 @@ void FakeCalendars::SetLocaleTable(const std::string &locale, std::string text) 
 {
     std::lock_guard lock(FStore->Mutex);
     FStore->LocaleTables[locale] = std::move(text);
+}
+
+std::string FakeFiveDayCalendar(std::int64_t clientSystemId, int year)
+{
+    std::string months;
+    for (int month = 1; month <= 12; ++month) {
+        std::string weekend;
+        const QDate first(year, month, 1);
+        for (QDate date = first; date.month() == month; date = date.addDays(1))
+            if (date.dayOfWeek() >= 6)
+                weekend += (weekend.empty() ? "" : ",") + std::to_string(date.day());
+        months += (month > 1 ? "," : "") + JsonQuote(std::to_string(month)) + R"(:{"weekend":[)" + weekend
+                  + R"(],"holidays":[)" + (month == 1 ? "1,2,3,4,5,6,7,8" : "") + "]}";
+    }
+    return R"({"id":)" + std::to_string(year) + R"(,"client_system_id":)" + std::to_string(clientSystemId)
+           + R"(,"year":)" + std::to_string(year) + R"(,"calendar":{)" + months
+           + R"(},"settings":{"week_start_day":1,"weekend":[6,7]}})";
 }

@@ -32,3 +32,5 @@ private:
 FakeCalendars AddFakeProductionCalendars(FakeService &service,
                                          const std::string &editableMonths = "[1,2,3,4,5,6,7,8,9,10,11,12]");
 FakeCalendars AddFakeSystemLocales(FakeService &service);
+// A calendar of the year with Saturdays and Sundays off and the first eight days of January as holidays.
+std::string FakeFiveDayCalendar(std::int64_t clientSystemId, int year);

@@ -12,6 +12,8 @@
 #include "fake_service/FakeService.Users.h"
 #include "fake_service/FakeService.WorkDicts.h"
 
+#include <QDate>
+
 void AddFakeDemoData(FakeService &service, const std::string &login, const std::string &password)
 {
     AddFakeClientSystems(service);
@@ -33,9 +35,9 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     AddUserEndpoints(service);
     AddFakeSubordinates(service);
     SeedFakeSubordinates(service);
-    AddFakeProductionCalendars(service, "[5,6,7,8,9,10,11,12]")
-        .Seed(1, 2025, R"({"id":1,"client_system_id":1,"year":2025,"settings":{"week_start_day":1,"weekend":[6,7]},)"
-                       R"("calendar":{"1":{"holidays":[1,2,3,4,5,6,7,8],"weekend":[]},"5":{"holidays":[1,9],"weekend":[]}}})");
+    const FakeCalendars calendars = AddFakeProductionCalendars(service, "[6,7,8,9,10,11,12]");
+    for (const int year : {QDate::currentDate().year() - 1, QDate::currentDate().year(), QDate::currentDate().year() + 1})
+        calendars.Seed(1, year, FakeFiveDayCalendar(1, year));
     AddFakeSystemLocales(service).SetLocaleTable("ru", "id=1049\ncode=ru\ntitle=Русский\n");
     service.AddRecord("/users", R"({"id":1,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
                                 R"("super_admin":true,"locale":"ru","email":)" + JsonQuote(login) +

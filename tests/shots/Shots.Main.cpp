@@ -41,6 +41,8 @@
 #include "views/auth/View.Auth.h"
 #include "views/structure/View.Departments.h"
 #include "views/structure/View.Structures.h"
+#include "views/calendar/View.ProductionCalendar.h"
+#include "views/translates/View.Translates.h"
 #include "controllers/Controller.Broker.h"
 #include "models/subordinate/Model.Subordinate.h"
 #include "views/base/View.Base.Host.h"
@@ -554,6 +556,22 @@ const std::vector<TShot> &Shots()
              return true;
          },
          true},
+        {"production-calendar",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(TViewProductionCalendar::StaticViewClass());
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewProductionCalendar *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->LayoutOptions->isVisible();
+             });
+         }},
+        {"translates",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(TViewTranslates::StaticViewClass());
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewTranslates *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && !view->SelectedGroup().isEmpty();
+             });
+         }},
     };
     return shots;
 }

@@ -136,7 +136,13 @@ TBrokerHttpRequest TBrokerTaskFileTranslatesRetrieve::Request() const
 void TBrokerTaskFileTranslatesRetrieve::Attempt(TBrokerHttpThread &AWorker)
 {
     const TBrokerHttpReply reply = Send(AWorker, Request());
-    if (!AcceptPlain(reply))
+    // The table is no envelope: its status code alone says how the service
+    // answered (200 the table, any other a refusal with that code).
+    TBrokerHttpReply outcome = reply;
+    if (reply.StatusCode > 0)
+        outcome.Text = reply.StatusCode == 200 ? QStringLiteral(R"({"success":"true"})") : QStringLiteral(R"({"success":false})");
+    TJsonValue envelope;
+    if (!Accept(outcome, envelope))
         return;
     if (!FStatus)
         return;

@@ -83,9 +83,6 @@ public:
     bool IsExtended() const { return FIsSpecial || FIsExtended; }
     void SetIsExtended(bool AValue) { FIsExtended = AValue; }
     bool IsAdmin() const { return FIsSpecial || FIsAdmin; }
-    // The admin level as stored, without the special shortcut: for sections
-    // every role reaches, where only the stored level may allow changes.
-    bool IsAdminStored() const { return FIsAdmin; }
     void SetIsAdmin(bool AValue) { FIsAdmin = AValue; }
 
     // Whether the editor offers a level: false for a special section, else the stored flag.

@@ -295,7 +295,12 @@ bool TViewTranslates::IsEditAllowed() const
     // The admin level as the role stores it: the section is special, and a
     // special right would let every role pass.
     const TRoleRight *right = AuthRole()->Rights().GetItemById(TranslatesSection);
-    return right && right->IsAdminStored();
+    if (!right)
+        return false;
+    TRoleRight stored;
+    stored.Assign(right);
+    stored.SetIsSpecial(false);
+    return stored.IsAdmin();
 }
 
 void TViewTranslates::DisableClicks()
