@@ -43,7 +43,7 @@ FakeCalendars AddFakeProductionCalendars(FakeService &service, const std::string
             calendar.Set("editable_months", store->EditableMonths);
         return FakeReply::Success(calendar.ToJson());
     });
-    service.On("PUT", "/production_calendars/*", [store](const FakeRequest &request) {
+    service.On("PUT", "/production_calendars/**", [store](const FakeRequest &request) {
         const auto body = FakeObject::Parse(request.Body);
         const std::string *inner = body ? body->Find("production_calendar") : nullptr;
         auto calendar = inner ? FakeObject::Parse(*inner) : std::nullopt;

@@ -3,6 +3,7 @@
 #include "controllers/calendar/Controller.ProductionCalendar.h"
 #include "core/Core.Json.h"
 #include "fake_service/FakeService.Calendar.h"
+#include "support/BrokerQueueRun.h"
 #include "support/BrokerServiceFixture.h"
 
 namespace {
@@ -12,23 +13,7 @@ class ProductionCalendarTasksTest : public BrokerServiceFixture
 protected:
     ProductionCalendarTasksTest() : FCalendars(AddFakeProductionCalendars(Service, "[5]")) {}
 
-    // Runs the queued tasks here, one after the other.
-    void RunQueue()
-    {
-        while (true) {
-            std::unique_ptr<TBrokerTask> task;
-            {
-                TLockScope lock(*Broker.HttpThread());
-                task = Broker.HttpThread()->Tasks().TakeFirstClone();
-            }
-            if (!task)
-                return;
-            if (dynamic_cast<TBrokerTaskAuth *>(task.get()))
-                ++FSignIns;
-            else
-                task->TaskExecute();
-        }
-    }
+    void RunQueue() { FSignIns += RunBrokerQueue(Broker); }
 
     FakeCalendars FCalendars;
     std::shared_ptr<TBrokerTaskStatus<TProductionCalendar>> FStatus =
@@ -124,7 +109,7 @@ TEST_F(ProductionCalendarTasksTest, UpdateSendsTheCalendarAndReadsTheReply)
     calendar.Months().GetItem(4).Holidays().Add(9);
     StartProductionCalendarUpdate(&Broker, FStatus, &calendar);
     RunQueue();
-    auto puts = Service.Requests("PUT", "/production_calendars/*");
+    auto puts = Service.Requests("PUT", "/production_calendars/**");
     ASSERT_EQ(puts.size(), 1u);
     EXPECT_EQ(puts[0].Path, "/production_calendars/");
     EXPECT_EQ(puts[0].Body.find("\"id\""), std::string::npos);
@@ -136,7 +121,7 @@ TEST_F(ProductionCalendarTasksTest, UpdateSendsTheCalendarAndReadsTheReply)
     calendar.SetId(1);
     StartProductionCalendarUpdate(&Broker, FStatus, &calendar);
     RunQueue();
-    puts = Service.Requests("PUT", "/production_calendars/*");
+    puts = Service.Requests("PUT", "/production_calendars/**");
     ASSERT_EQ(puts.size(), 2u);
     EXPECT_EQ(puts[1].Path, "/production_calendars/1");
 }

@@ -3,6 +3,7 @@
 #include "controllers/translate/Controller.Translate.h"
 #include "core/Core.Json.h"
 #include "fake_service/FakeService.Calendar.h"
+#include "support/BrokerQueueRun.h"
 #include "support/BrokerServiceFixture.h"
 
 #include <QFile>
@@ -15,20 +16,7 @@ class TranslateTasksTest : public BrokerServiceFixture
 protected:
     TranslateTasksTest() : FTables(AddFakeSystemLocales(Service)) {}
 
-    void RunQueue()
-    {
-        while (true) {
-            std::unique_ptr<TBrokerTask> task;
-            {
-                TLockScope lock(*Broker.HttpThread());
-                task = Broker.HttpThread()->Tasks().TakeFirstClone();
-            }
-            if (!task)
-                return;
-            if (!dynamic_cast<TBrokerTaskAuth *>(task.get()))
-                task->TaskExecute();
-        }
-    }
+    void RunQueue() { RunBrokerQueue(Broker); }
 
     FakeCalendars FTables;
 };

@@ -96,7 +96,7 @@ TEST_F(ProductionCalendarScreenTest, ViewLevelSeesTheYearReadOnly)
 
     ClickDay(view, 1, 1);
     EXPECT_EQ(MonthDays(view, 1, true), QString()) << "no clicks without the admin level";
-    EXPECT_FALSE(view->ButtonUpdate->isEnabled());
+    EXPECT_FALSE(view->ButtonUpdate->isVisible());
 }
 
 TEST_F(ProductionCalendarScreenTest, AdminTicksWeekdaysClicksDaysAndSaves)
@@ -144,7 +144,7 @@ TEST_F(ProductionCalendarScreenTest, AdminTicksWeekdaysClicksDaysAndSaves)
 
     QTest::mouseClick(view->ButtonUpdate, Qt::LeftButton);
     Settle();
-    const auto puts = FService.Requests("PUT", "/production_calendars/*");
+    const auto puts = FService.Requests("PUT", "/production_calendars/**");
     ASSERT_EQ(puts.size(), 1u);
     const std::string &body = puts[0].Body;
     EXPECT_NE(body.find(R"("1":{"weekend":[4,11,18,25],"holidays":[8]})"), std::string::npos) << body;
