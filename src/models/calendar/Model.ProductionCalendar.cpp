@@ -54,7 +54,7 @@ bool CalendarPieceToInt(const QString &APiece, int &AValue)
 }
 
 template <class T>
-int MoveInList(T &AItems, int AFrom, int ATo)
+int CalendarMoveInList(T &AItems, int AFrom, int ATo)
 {
     const int count = static_cast<int>(AItems.size());
     if (AFrom < 0 || AFrom >= count || ATo < 0 || ATo >= count)
@@ -106,7 +106,7 @@ int TProductionCalendarDays::Exchange(int AIndex1, int AIndex2)
 int TProductionCalendarDays::Move(int AFrom, int ATo)
 {
     TObjectLock lock(*this);
-    return lock ? MoveInList(FItems, AFrom, ATo) : -4;
+    return lock ? CalendarMoveInList(FItems, AFrom, ATo) : -4;
 }
 
 int TProductionCalendarDays::IndexOf(int AValue) const
@@ -304,7 +304,7 @@ int TProductionCalendarMonths::Exchange(int AIndex1, int AIndex2)
 int TProductionCalendarMonths::Move(int AFrom, int ATo)
 {
     TObjectLock lock(*this);
-    return lock ? MoveInList(FItems, AFrom, ATo) : -4;
+    return lock ? CalendarMoveInList(FItems, AFrom, ATo) : -4;
 }
 
 int TProductionCalendarMonths::IndexOfByNumber(int ANumber, bool AIsSorted) const

@@ -117,9 +117,7 @@ void TViewProductionCalendar::CreateComponents()
     headerLayout->setContentsMargins(0, 0, 0, 0);
     headerLayout->setSpacing(0);
     SpeedButtonBookmark = MakeChild<QToolButton>(header, "SpeedButtonBookmark");
-    SetStyleName(SpeedButtonBookmark, QStringLiteral("bookmarkbuttonstyle"));
     SpeedButtonBookmark->setCheckable(true);
-    SpeedButtonBookmark->setText(QStringLiteral("☆"));
     SpeedButtonBookmark->setFixedSize(36, 36);
     headerLayout->addWidget(SpeedButtonBookmark);
     LabelHeaderTitle = MakeScreenTitle(header, QStringLiteral("КАЛЕНДАРЬ РАБОЧИХ ДНЕЙ"));
@@ -662,6 +660,7 @@ void TViewProductionCalendar::InitializeView()
 {
     TViewBaseAuthRole::InitializeView();
     FSelectedClientSystemId = -1;
+    InitializeButtonBookmark(SpeedButtonBookmark, false);
     InitializeEdit(EditYear, ButtonYear, false, false);
     InitializeEdit(EditClientSystem, ButtonClientSystem, false, false);
     LayoutGrid();
