@@ -218,11 +218,11 @@ TEST_F(ProductionCalendarScreenTest, ServiceAdministratorPicksTheTenant)
 
     // Without the tenant list no calendar is fetched.
     FService.ClearJournal();
-    FService.AddFault("GET", "/client_systems", FakeFault::Drop(), 1);
+    FService.AddFault("GET", "/client_systems", FakeFault::Refuse(500), 1);
     Open<TViewProductionCalendar>();
     Settle();
     EXPECT_TRUE(FService.Requests("GET", "/production_calendars").empty());
-    EXPECT_EQ(FHost.Popups.back(), QStringLiteral("Отсутствует соединение с Интернет."));
+    EXPECT_EQ(FHost.Popups, QStringList({QStringLiteral("Отсутствует соединение с Интернет.")}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "fake_service/FakeService.Roles.h"
 #include "models/auth/Model.Auth.h"
 #include "models/common/Model.Translate.h"
+#include "models/users/Model.Role.h"
 #include "models/users/Model.RoleRight.h"
 #include "models/users/Model.User.h"
 #include "support/ScreenFixture.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-// Role 5 reaches the section only through its special flag; role 6 has the admin level stored.
+// Role 5 reaches the section only through its special flag (it names no level of it); role 6 has the admin level stored.
 class TranslatesScreenTest : public ScreenFixture
 {
 protected:
@@ -40,7 +41,7 @@ protected:
         RegisterRoleRights();
         AddFakeRoles(FService);
         FService.AddRecord("/roles", R"({"id":5,"client_system_id":7,"name":"Все","screen":{"accesses":[)"
-                                     R"({"name":"system_locales","standart":true,"visible":true,"admin":false}]}})");
+                                     R"({"name":"projects","standart":true,"visible":true,"admin":true}]}})");
         FService.AddRecord("/roles", R"({"id":6,"client_system_id":7,"name":"Админ","screen":{"accesses":[)"
                                      R"({"name":"system_locales","standart":true,"visible":true,"admin":true}]}})");
         FService.AddRecord("/system_locales", R"({"id":40,"code":"common_ok","category":"Common","body":{"ru":"Да","en":"OK"}})");
@@ -81,14 +82,12 @@ protected:
         QTableWidget *grid = AView->GridTranslates;
         grid->setCurrentCell(ARow, ACol);
         grid->editItem(grid->item(ARow, ACol));
-        QLineEdit *editor = nullptr;
-        for (QLineEdit *open : grid->viewport()->findChildren<QLineEdit *>())
-            if (open->isVisible())
-                editor = open;
+        auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->model()->index(ARow, ACol)));
         ASSERT_NE(editor, nullptr) << "no cell editor open";
-        editor->selectAll();
-        QTest::keyClicks(editor, AText);
+        editor->setText(AText);
         QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits the text on the next turn of the event loop.
+        QCoreApplication::processEvents();
     }
     QStringList Bodies(const std::string &AMethod, const std::string &APattern) const
     {
@@ -174,6 +173,9 @@ TEST_F(TranslatesScreenTest, EditsAddOnceThenUpdate)
 TEST_F(TranslatesScreenTest, SpecialRightAloneEditsNothing)
 {
     auto *view = OpenSettled(5);
+    const TRoleRight *right = view->AuthRole()->Rights().GetItemById(QStringLiteral("system_locales"));
+    ASSERT_NE(right, nullptr);
+    ASSERT_TRUE(right->IsAdmin()) << "the special flag alone would let the role pass";
     EXPECT_FALSE(view->IsEditAllowed());
     ASSERT_EQ(view->GridTranslates->rowCount(), 2);
     EXPECT_FALSE(view->GridTranslates->item(1, 2)->flags() & Qt::ItemIsEditable);
