@@ -221,11 +221,6 @@ void TViewProductionCalendar::LayoutGrid()
     GridData->clearSpans();
     GridData->setColumnCount(CalendarColumns);
     GridData->setRowCount(CalendarRows);
-    const int width = LabelWorkDays->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 8;
-    for (int col = 0; col < CalendarColumns; ++col)
-        GridData->setColumnWidth(col, col == 8 || col == 16 ? width * 3 : width);
-    for (int row = 0; row < CalendarRows; ++row)
-        GridData->setRowHeight(row, 20);
     QFont font = GridData->font();
     font.setPixelSize(12);
     for (int row = 0; row < CalendarRows; ++row)
@@ -236,6 +231,7 @@ void TViewProductionCalendar::LayoutGrid()
             item->setFlags(Qt::ItemIsEnabled);
             GridData->setItem(row, col, item);
         }
+    FitGrid();
     for (std::size_t band = 0; band < CalendarBandRows.size(); ++band)
         for (std::size_t block = 0; block < CalendarBlockColumns.size(); ++block) {
             const int row = CalendarBandRows[band];
@@ -246,6 +242,28 @@ void TViewProductionCalendar::LayoutGrid()
                 GridData->item(row + 1, col + day)->setText(QString::fromUtf16(CalendarWeekdayNames[day]));
         }
     GridData->setUpdatesEnabled(true);
+}
+
+void TViewProductionCalendar::FitGrid()
+{
+    // A day column is as wide as "WW" where the grid has room, narrower
+    // down to the width of two digits where it has not, so the three
+    // months of a row stay side by side; the block gaps are three columns.
+    const QFontMetrics metrics(GridData->item(0, 0) ? GridData->item(0, 0)->font() : GridData->font());
+    const int room = GridData->viewport()->width() / (CalendarColumns - 2 + 2 * 3);
+    const int width = std::max(metrics.horizontalAdvance(QStringLiteral("00")) + 6,
+                               std::min(metrics.horizontalAdvance(QStringLiteral("WW")) + 8, room));
+    for (int col = 0; col < CalendarColumns; ++col)
+        GridData->setColumnWidth(col, col == 8 || col == 16 ? width * 3 : width);
+    const int height = std::max(metrics.height() + 2, std::min(20, GridData->viewport()->height() / CalendarRows));
+    for (int row = 0; row < CalendarRows; ++row)
+        GridData->setRowHeight(row, height);
+}
+
+void TViewProductionCalendar::ResizeView()
+{
+    TViewBaseAuthRole::ResizeView();
+    FitGrid();
 }
 
 int TViewProductionCalendar::CellMonth(int ACol, int ARow)
@@ -688,6 +706,7 @@ void TViewProductionCalendar::BeforeSwitchToView()
 void TViewProductionCalendar::AfterSwitchToView()
 {
     TViewBaseAuthRole::AfterSwitchToView();
+    FitGrid();
     if (!(PrevView() && PrevView()->RetrieveIsViewHelp()))
         GridData->clearSelection();
 }

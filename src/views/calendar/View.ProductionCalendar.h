@@ -99,6 +99,7 @@ public:
     void ApplyDefaultValues() override;
     void BeforeSwitchToView() override;
     void AfterSwitchToView() override;
+    void ResizeView() override;
     void DisableClicks() override;
     void EnableClicks() override;
     using TViewBaseAuthRole::MakeError;
@@ -108,6 +109,7 @@ public:
 private:
     void CreateComponents();
     void LayoutGrid();
+    void FitGrid();
     void FillDays();
     void RepaintGrid();
     void SetYearEdit(int AYear);

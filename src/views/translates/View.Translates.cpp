@@ -148,6 +148,7 @@ void TViewTranslates::CreateComponents()
     GridGroups->horizontalHeader()->hide();
     GridGroups->horizontalHeader()->setStretchLastSection(true);
     GridGroups->verticalHeader()->hide();
+    GridGroups->setWordWrap(false);
     GridGroups->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridGroups->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridGroups->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -179,8 +180,8 @@ void TViewTranslates::CreateComponents()
     GridTranslates->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                     QAbstractItemView::AnyKeyPressed);
     rightLayout->addWidget(GridTranslates, 1);
+    SplitterEntity->setStretchFactor(0, 0);
     SplitterEntity->setStretchFactor(1, 1);
-    SplitterEntity->setSizes({202, 1000});
     RealignChildren(panel);
 
     connect(EditGridGroupsHeaderFilter, &QLineEdit::textChanged, this, [this] { GridEditFilterTyping(); });
@@ -287,7 +288,18 @@ void TViewTranslates::BeforeSwitchToView()
 void TViewTranslates::ResizeView()
 {
     TViewBaseAuthRole::ResizeView();
+    ApplyGroupsWidth();
     SyncHeaderWidths();
+}
+
+void TViewTranslates::ApplyGroupsWidth()
+{
+    // The splitter shares out its width only once it has one.
+    const int total = SplitterEntity->width() - SplitterEntity->handleWidth();
+    if (FIsGroupsWidthApplied || total <= FGroupsWidth)
+        return;
+    SplitterEntity->setSizes({FGroupsWidth, total - FGroupsWidth});
+    FIsGroupsWidthApplied = true;
 }
 
 bool TViewTranslates::IsEditAllowed() const
@@ -809,7 +821,8 @@ QString TViewTranslates::Config() const
 {
     try {
         TJsonValue config = TJsonValue::Object();
-        config.Add(QStringLiteral("GroupsWidth"), TJsonValue::String(QString::number(LayoutGridGroups->width())));
+        const int groups = FIsGroupsWidthApplied ? LayoutGridGroups->width() : FGroupsWidth;
+        config.Add(QStringLiteral("GroupsWidth"), TJsonValue::String(QString::number(groups)));
         config.Add(QStringLiteral("CodeWidth"), TJsonValue::String(QString::number(GridTranslates->columnWidth(0))));
         for (std::size_t i = 0; i < FColumns.size(); ++i)
             config.Add(FColumns[i].Locale + QStringLiteral("_LocaleWidth"),
@@ -830,13 +843,9 @@ void TViewTranslates::SetConfig(const QString &AValue)
         const TJsonValue *config = root.IsObject() ? root.Find(u"Config") : nullptr;
         const TJsonValue empty = TJsonValue::Object();
         const TJsonValue &values = config && config->IsObject() ? *config : empty;
-        QList<int> sizes = SplitterEntity->sizes();
-        if (sizes.size() == 2) {
-            const int groups = SafeJsonInteger(values.Find(u"GroupsWidth"), sizes[0]);
-            sizes[1] += sizes[0] - groups;
-            sizes[0] = groups;
-            SplitterEntity->setSizes(sizes);
-        }
+        FGroupsWidth = std::max(20, SafeJsonInteger(values.Find(u"GroupsWidth"), FGroupsWidth));
+        FIsGroupsWidthApplied = false;
+        ApplyGroupsWidth();
         GridTranslates->setColumnWidth(0, SafeJsonInteger(values.Find(u"CodeWidth"), GridTranslates->columnWidth(0)));
         for (std::size_t i = 0; i < FColumns.size(); ++i) {
             const int col = static_cast<int>(i) + 1;

@@ -128,6 +128,7 @@ private:
     void StartTranslateEdit(const TTranslate &ATranslate, const QString &ALocale);
     int RowOfCode(const QString &ACode) const;
     void SyncHeaderWidths();
+    void ApplyGroupsWidth();
 
     std::vector<TSortedGroup> FGroups;
     QString FSelectedGroup;
@@ -139,5 +140,8 @@ private:
     std::shared_ptr<TStatusFileTranslates> FStatusFileRetrieve;
     std::shared_ptr<TBrokerTaskStatus<TRemoteData>> FStatusFileUpload;
     TDateTime FLastFilterChanged = 0;
+    // The width of the groups panel, put into the splitter once it has room.
+    int FGroupsWidth = 202;
+    bool FIsGroupsWidthApplied = false;
     bool FIsFilling = false;
 };
