@@ -192,7 +192,8 @@ TBrokerHttpReply TBrokerHttpRunTask::Send(TBrokerHttpThread &AWorker, const TBro
         reply.Text = AWorker.Delete(url, auth, true, reply.StatusCode);
         break;
     }
-    FRemoteState = TRemoteDataState::Answered;
+    if (IsAnsweredOnReturn())
+        FRemoteState = TRemoteDataState::Answered;
     return reply;
 }
 

@@ -69,7 +69,11 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
     // The screens built so far; each area adds its own.
     const QStringList built{QStringLiteral("TViewAuth"),        QStringLiteral("TViewWelcome"),
                             QStringLiteral("TViewProducts"),    QStringLiteral("TViewStructures"),
-                            QStringLiteral("TViewDepartments"), QStringLiteral("TViewSubordinates")};
+                            QStringLiteral("TViewDepartments"), QStringLiteral("TViewSubordinates"),
+                            QStringLiteral("TViewPasswordRestoreCode"), QStringLiteral("TViewPasswordVerifyCode"),
+                            QStringLiteral("TViewPasswordChange"), QStringLiteral("TViewERPStep1"),
+                            QStringLiteral("TViewERPStep2"), QStringLiteral("TViewERPStep3"),
+                            QStringLiteral("TViewERPStep4"), QStringLiteral("TViewHelp"), QStringLiteral("TViewRtfHelp")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));

@@ -74,6 +74,56 @@ TJsonValue TClientSystemEntity::Write(const TClientSystem &AClientSystem, const 
     return MakeClientSystemJson(&AClientSystem);
 }
 
+// --- Add ------------------------------------------------------------------------------
+
+namespace {
+
+TJsonValue ClientSystemIdOrNull(std::int64_t AId)
+{
+    return AId < 0 ? TJsonValue::Null() : TJsonValue::Integer(AId);
+}
+
+} // namespace
+
+QByteArray MakeClientSystemBody(const TClientSystem &AClientSystem, const TClientSystemRegistration &ARegistration)
+{
+    TJsonValue tenant = MakeClientSystemJson(&AClientSystem);
+    if (ARegistration.IsRegistration) {
+        TJsonValue company = TJsonValue::Object();
+        company.Add(QStringLiteral("type_property_id"), ClientSystemIdOrNull(ARegistration.TypePropertyId));
+        company.Add(QStringLiteral("name"), TJsonValue::String(ARegistration.Company));
+        company.Add(QStringLiteral("visible"), TJsonValue::Boolean(true));
+        TJsonValue companies = TJsonValue::Array();
+        companies.Append(std::move(company));
+        tenant.Add(QStringLiteral("companies_attributes"), std::move(companies));
+        tenant.Add(QStringLiteral("industry_id"), ClientSystemIdOrNull(ARegistration.IndustryId));
+        tenant.Add(QStringLiteral("template_id"), ClientSystemIdOrNull(ARegistration.TemplateId));
+    }
+    TJsonValue body = TJsonValue::Object();
+    body.Add(QString::fromLatin1(TClientSystemEntity::Wrapper), std::move(tenant));
+    return body.ToJson();
+}
+
+TBrokerTaskClientSystemAdd::TBrokerTaskClientSystemAdd(TBrokerThread *AOwner, const QString &ALocale,
+                                                       const QString &AUrlBase, TClientSystemStatusPtr AStatus,
+                                                       const TClientSystem *AClientSystem,
+                                                       TClientSystemRegistration ARegistration)
+    : TBrokerTaskEntityAdd(AOwner, ALocale, AUrlBase, std::move(AStatus), AClientSystem, QString()),
+      FRegistration(std::move(ARegistration))
+{
+}
+
+TBrokerHttpRequest TBrokerTaskClientSystemAdd::Request() const
+{
+    const QString path = FRegistration.IsRegistration ? QStringLiteral("/sign_up/register_client_system")
+                                                      : QString::fromLatin1(TClientSystemEntity::Path);
+    TBrokerHttpRequest request = TBrokerHttpRequest::Json(TBrokerHttpVerb::Post, UrlBase() + path,
+                                                          MakeClientSystemBody(Entity(), FRegistration));
+    // Nobody is signed in during the sign-up.
+    request.IsReAuth = !FRegistration.IsRegistration;
+    return request;
+}
+
 // --- Current list -----------------------------------------------------------------------
 
 QString ClientSystemsRetrieveUrl(const QString &AUrlBase, const TFilterClientSystems &AFilter)
@@ -180,4 +230,27 @@ void StartClientSystemsRetrieve(TBroker *ABroker, const TClientSystemsStatusPtr 
 {
     AssertBrokerStart(ABroker, AStatus.get(), AFilter != nullptr);
     StartHttpTaskWaiting<TBrokerTaskClientSystemsRetrieve>(ABroker, AStatus, AFilter);
+}
+
+void StartClientSystemAdd(TBroker *ABroker, const TClientSystemStatusPtr &AStatus, const TClientSystem *AClientSystem,
+                          const TClientSystemRegistration &ARegistration)
+{
+    AssertBrokerStart(ABroker, AStatus.get());
+    StartHttpTaskWaiting<TBrokerTaskClientSystemAdd>(ABroker, AStatus, AClientSystem, ARegistration);
+}
+
+void StartClientSystemUpdate(TBroker *ABroker, const TClientSystemStatusPtr &AStatus,
+                             const TClientSystem *AClientSystem)
+{
+    AssertBrokerStart(ABroker, AStatus.get());
+    if (!AClientSystem)
+        throw EAssertionFailed(QStringLiteral("Empty data"));
+    StartHttpTaskWaiting<TBrokerTaskClientSystemUpdate>(ABroker, AStatus, AClientSystem, QString());
+}
+
+void StartClientSystemDelete(TBroker *ABroker, const std::shared_ptr<TBrokerTaskStatus<TRemoteData>> &AStatus,
+                             std::int64_t AId)
+{
+    AssertBrokerStart(ABroker, AStatus.get());
+    StartHttpTaskWaiting<TBrokerTaskClientSystemDelete>(ABroker, AStatus, AId);
 }
