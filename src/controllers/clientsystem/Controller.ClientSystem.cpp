@@ -5,6 +5,7 @@
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Common.Json.h"
 #include "core/Core.Common.h"
+#include "core/Core.DateTime.h"
 #include "core/Core.Json.h"
 #include "core/Core.Strings.h"
 
@@ -122,6 +123,45 @@ TBrokerHttpRequest TBrokerTaskClientSystemAdd::Request() const
     // Nobody is signed in during the sign-up.
     request.IsReAuth = !FRegistration.IsRegistration;
     return request;
+}
+
+// --- One setting -----------------------------------------------------------------------
+
+TBrokerTaskClientSystemSettingUpdate::TBrokerTaskClientSystemSettingUpdate(
+    TBrokerThread *AOwner, const QString &ALocale, const QString &AUrlBase, TClientSystemStatusPtr AStatus,
+    const TClientSystem *AClientSystem, TClientSystemSetting ASetting)
+    : TBrokerTaskEntityResult(AOwner, ALocale, AUrlBase, std::move(AStatus), AClientSystem), FSetting(ASetting)
+{
+}
+
+QByteArray TBrokerTaskClientSystemSettingUpdate::Body(const TClientSystem &AClientSystem,
+                                                      TClientSystemSetting ASetting)
+{
+    TJsonValue tenant = TJsonValue::Object();
+    tenant.Add(QStringLiteral("id"), TJsonValue::Integer(AClientSystem.Id()));
+    switch (ASetting) {
+    case TClientSystemSetting::AccreditationDefault:
+        tenant.Add(QStringLiteral("accreditation_duration"), TJsonValue::Integer(AClientSystem.AccreditationDefault()));
+        break;
+    case TClientSystemSetting::FirstDateSalaryCalc:
+        tenant.Add(QStringLiteral("begin_date_salary_calculation"),
+                   TJsonValue::String(FormatDateTime(QStringLiteral("yyyy-mm-dd"), AClientSystem.FirstDateSalaryCalc())));
+        break;
+    case TClientSystemSetting::LastDateSalaryCalc:
+        tenant.Add(QStringLiteral("end_date_salary_calculation"),
+                   TJsonValue::String(FormatDateTime(QStringLiteral("yyyy-mm-dd"), AClientSystem.LastDateSalaryCalc())));
+        break;
+    }
+    TJsonValue body = TJsonValue::Object();
+    body.Add(QString::fromLatin1(TClientSystemEntity::Wrapper), std::move(tenant));
+    return body.ToJson();
+}
+
+TBrokerHttpRequest TBrokerTaskClientSystemSettingUpdate::Request() const
+{
+    return TBrokerHttpRequest::Json(TBrokerHttpVerb::Put,
+                                    UrlBase() + QStringLiteral("/client_systems/") + IdToStr(Entity().Id()),
+                                    Body(Entity(), FSetting));
 }
 
 // --- Current list -----------------------------------------------------------------------
@@ -253,4 +293,13 @@ void StartClientSystemDelete(TBroker *ABroker, const std::shared_ptr<TBrokerTask
 {
     AssertBrokerStart(ABroker, AStatus.get());
     StartHttpTaskWaiting<TBrokerTaskClientSystemDelete>(ABroker, AStatus, AId);
+}
+
+void StartClientSystemSettingUpdate(TBroker *ABroker, const TClientSystemStatusPtr &AStatus,
+                                    const TClientSystem *AClientSystem, TClientSystemSetting ASetting)
+{
+    AssertBrokerStart(ABroker, AStatus.get());
+    if (!AClientSystem)
+        throw EAssertionFailed(QStringLiteral("Empty data"));
+    StartHttpTaskWaiting<TBrokerTaskClientSystemSettingUpdate>(ABroker, AStatus, AClientSystem, ASetting);
 }

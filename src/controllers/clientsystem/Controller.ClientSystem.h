@@ -102,6 +102,34 @@ private:
     TClientSystemRegistration FRegistration;
 };
 
+// The narrow changes other screens make to one setting of a tenant: PUT
+// "/client_systems/<id>" with {"client_system":{"id":..,<the one member>}}.
+// The accreditation default goes as it is (0 too); a date always as
+// "yyyy-mm-dd", a missing one as day 0 of the calendar (1899-12-30).
+enum class TClientSystemSetting : std::uint8_t { AccreditationDefault, FirstDateSalaryCalc, LastDateSalaryCalc };
+
+class TBrokerTaskClientSystemSettingUpdate : public TBrokerTaskEntityResult<TClientSystemEntity,
+                                                                            TBrokerHttpTaskEntity<TClientSystem>>
+{
+    CORVANTA_BROKER_TASK(TBrokerTaskClientSystemSettingUpdate)
+
+public:
+    TBrokerTaskClientSystemSettingUpdate(TBrokerThread *AOwner, const QString &ALocale, const QString &AUrlBase,
+                                         TClientSystemStatusPtr AStatus, const TClientSystem *AClientSystem,
+                                         TClientSystemSetting ASetting);
+    TBrokerTaskClientSystemSettingUpdate(const TBrokerTaskClientSystemSettingUpdate &ASource) = default;
+
+    // The request body of the setting.
+    static QByteArray Body(const TClientSystem &AClientSystem, TClientSystemSetting ASetting);
+
+protected:
+    TBrokerHttpRequest Request() const override;
+    QString FailureMessage() const override { return QStringLiteral("Update a entity failed."); }
+
+private:
+    TClientSystemSetting FSetting;
+};
+
 // The URL of the list for the filter: the base, the path of the list the
 // filter asks for, then TFilterClientSystems::Query.
 QString ClientSystemsRetrieveUrl(const QString &AUrlBase, const TFilterClientSystems &AFilter);
@@ -184,3 +212,6 @@ void StartClientSystemUpdate(TBroker *ABroker, const TClientSystemStatusPtr &ASt
                              const TClientSystem *AClientSystem);
 void StartClientSystemDelete(TBroker *ABroker, const std::shared_ptr<TBrokerTaskStatus<TRemoteData>> &AStatus,
                              std::int64_t AId);
+// "Empty data" without a tenant.
+void StartClientSystemSettingUpdate(TBroker *ABroker, const TClientSystemStatusPtr &AStatus,
+                                    const TClientSystem *AClientSystem, TClientSystemSetting ASetting);

@@ -299,6 +299,12 @@ TEST_F(ClientSystemTasks, AddChangeAndDeleteSendTheTenantWithoutLocale)
     edited.SetVisible(true);
     edited.SetCountryId(1);
     const TClientSystemRegistration plain;
+    TClientSystem zero;
+    zero.SetId(1);
+    zero.SetAccreditationDefault(0);
+    TClientSystem dated;
+    dated.SetId(2);
+    dated.SetFirstDateSalaryCalc(EncodeDate(2024, 3, 1));
     struct TCase
     {
         const char *Name;
@@ -316,6 +322,15 @@ TEST_F(ClientSystemTasks, AddChangeAndDeleteSendTheTenantWithoutLocale)
          R"(PUT /client_systems/ {"client_system":{"visible":false,"template":false,"name":"","country_id":null,)"
          R"("accreditation_duration":24,"begin_date_salary_calculation":null,"end_date_salary_calculation":null}})"},
         {"a delete", Task<TBrokerTaskClientSystemDelete>(deleted, std::int64_t{3}), "DELETE /client_systems/3"},
+        {"the accreditation default, 0 as it is",
+         Task<TBrokerTaskClientSystemSettingUpdate>(status, &zero, TClientSystemSetting::AccreditationDefault),
+         R"(PUT /client_systems/1 {"client_system":{"id":1,"accreditation_duration":0}})"},
+        {"a first salary date",
+         Task<TBrokerTaskClientSystemSettingUpdate>(status, &dated, TClientSystemSetting::FirstDateSalaryCalc),
+         R"(PUT /client_systems/2 {"client_system":{"id":2,"begin_date_salary_calculation":"2024-03-01"}})"},
+        {"no last salary date: day 0 of the calendar",
+         Task<TBrokerTaskClientSystemSettingUpdate>(status, &edited, TClientSystemSetting::LastDateSalaryCalc),
+         R"(PUT /client_systems/2 {"client_system":{"id":2,"end_date_salary_calculation":"1899-12-30"}})"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
