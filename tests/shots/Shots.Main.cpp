@@ -43,6 +43,7 @@
 #include "views/auth/View.Password.h"
 #include "forms/departmentjobs/Form.DepartmentJobs.Find.h"
 #include "views/help/View.Help.h"
+#include "views/clientsystems/View.ClientSystems.h"
 #include "views/structure/View.Departments.h"
 #include "views/structure/View.Structures.h"
 #include "controllers/Controller.Broker.h"
@@ -584,6 +585,22 @@ const std::vector<TShot> &Shots()
              return true;
          },
          true},
+        {"client-systems",
+         [](TShotRun &r) {
+             if (!ShootScreenBefore(r, "TViewClientSystems"))
+                 return false;
+             auto *view = dynamic_cast<TViewClientSystemsAdmin *>(r.Form().CurrentView());
+             return r.Until([view] { return view->GetWaitState() == 0 && view->GridEntities->RowCount() > TGrid::FixedRows; });
+         },
+         false, LeaveToHome},
+        {"client-system-templates",
+         [](TShotRun &r) {
+             if (!ShootScreenBefore(r, "TViewClientSystemTemplates"))
+                 return false;
+             auto *view = dynamic_cast<TViewClientSystemsAdmin *>(r.Form().CurrentView());
+             return r.Until([view] { return view->GetWaitState() == 0 && view->GridEntities->RowCount() > TGrid::FixedRows; });
+         },
+         false, LeaveToHome},
         {"password-restore-code",
          [](TShotRun &r) {
              return ShootScreenBefore(r, "TViewPasswordRestoreCode", [](TViewBase *AView) {

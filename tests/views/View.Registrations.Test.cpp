@@ -73,7 +73,8 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewPasswordRestoreCode"), QStringLiteral("TViewPasswordVerifyCode"),
                             QStringLiteral("TViewPasswordChange"), QStringLiteral("TViewERPStep1"),
                             QStringLiteral("TViewERPStep2"), QStringLiteral("TViewERPStep3"),
-                            QStringLiteral("TViewERPStep4"), QStringLiteral("TViewHelp"), QStringLiteral("TViewRtfHelp")};
+                            QStringLiteral("TViewERPStep4"), QStringLiteral("TViewHelp"), QStringLiteral("TViewRtfHelp"),
+                            QStringLiteral("TViewClientSystems"), QStringLiteral("TViewClientSystemTemplates")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));
