@@ -192,8 +192,7 @@ TBrokerHttpReply TBrokerHttpRunTask::Send(TBrokerHttpThread &AWorker, const TBro
         reply.Text = AWorker.Delete(url, auth, true, reply.StatusCode);
         break;
     }
-    if (IsAnsweredOnReturn())
-        FRemoteState = TRemoteDataState::Answered;
+    FRemoteState = TRemoteDataState::Answered;
     return reply;
 }
 

@@ -162,10 +162,6 @@ protected:
     virtual void AfterFailure();
     // One attempt: Send(Request()), Accept, TakeOver, then TaskState Success.
     virtual void Attempt(TBrokerHttpThread &AWorker);
-    // Whether a returned verb counts as an answer (remote state Answered, so
-    // an unreadable reply ends ParseFailed). False: only a reply read as a
-    // definite answer does, and an unreadable one ends ConnectFailed.
-    virtual bool IsAnsweredOnReturn() const { return true; }
 
     // --- Steps for the overrides -----------------------------------------------
     // Calls the verb; the remote state becomes Answered once it returns.

@@ -1,6 +1,8 @@
 #include "controllers/auth/Controller.Password.h"
 
 #include "controllers/Controller.Broker.Task.Url.h"
+#include "controllers/Controller.Broker.Thread.h"
+#include "core/Core.Json.h"
 
 TBrokerTaskPasswordBase::TBrokerTaskPasswordBase(TBrokerThread *AOwner, const QString &ALocale,
                                                  const QString &AUrlBase, TStatusPtr AStatus, QString AEmail,
@@ -22,6 +24,16 @@ TBrokerHttpRequest TBrokerTaskPasswordBase::Request() const
                       .Text();
     request.IsReAuth = false;
     return request;
+}
+
+void TBrokerTaskPasswordBase::Attempt(TBrokerHttpThread &AWorker)
+{
+    const TBrokerHttpRequest request = Request();
+    TBrokerHttpReply reply;
+    reply.Text = AWorker.Post(request.Url, request.IsWithAuth, true, reply.StatusCode);
+    TJsonValue envelope;
+    if (Accept(reply, envelope))
+        SetTaskState(TBrokerTaskState::Success);
 }
 
 void StartPasswordRestoreCodeRetrieve(TBroker *ABroker, const TStatusPasswordPtr &AStatus, const QString &AEmail)

@@ -38,7 +38,11 @@ protected:
     // "#password#" placeholders.
     virtual QString Template() const = 0;
     TBrokerHttpRequest Request() const override;
-    bool IsAnsweredOnReturn() const override { return false; }
+    // The POST without marking the reply answered before it was read: only
+    // a definite answer is one, so an unreadable reply ends ConnectFailed.
+    void Attempt(TBrokerHttpThread &AWorker) override;
+    // Nobody is signed in on this road.
+    void AfterFailure() override {}
 
 private:
     QString FEmail;
