@@ -281,37 +281,24 @@ void TViewERPStep2::WaitRequest()
         FStructureId = tenant.StructureId();
         FCompanyId = tenant.CompanyId();
     });
-    if (!outcome.IsDone())
-        return;
-    SetWaitState(0);
-    if (outcome.IsFailed()) {
-        MakeError(outcome.IsAnswered ? QStringLiteral("#create[") + outcome.RemoteError + u']'
-                                     : QStringLiteral("#connection"));
-    } else {
-        SetWaitState(FormWaitForward);
-        StartPopupMessage(QStringLiteral("ERP создано успешно."), ClassName(), TPopupMessageType::Info);
-    }
-    UpdateWait();
+    if (outcome.IsDone())
+        FinishRequest(outcome, QStringLiteral("#create"), [this] {
+            StartPopupMessage(QStringLiteral("ERP создано успешно."), ClassName(), TPopupMessageType::Info);
+        });
 }
 
 void TViewERPStep2::MakeError(const QString &AErrorCodes)
 {
     TViewERPStepBase::MakeError(AErrorCodes);
-    QString message;
     QList<QLineEdit *> marked;
-    const std::pair<const char *, std::pair<QLineEdit *, const char *>> fields[] = {
-        {"#structure", {EditStructure, "Пожалуйста укажите название Вашей компании (бренд)"}},
-        {"#company", {EditCompany, "Пожалуйста укажите юридическое название компании"}},
-        {"#type_property", {EditTypeProperty, "Пожалуйста укажите тип юридического лица"}},
-        {"#industry", {EditIndustry, "Пожалуйста укажите отрасль"}},
-    };
-    for (const auto &[tag, field] : fields) {
-        if (!CheckError(AErrorCodes, QLatin1String(tag)))
-            continue;
-        if (message.isEmpty())
-            message = BuildErrorText(QString::fromUtf8(field.second), QString());
-        marked << field.first;
-    }
+    QString message = FieldErrors(AErrorCodes,
+                                  {
+                                      {"#structure", EditStructure, "Пожалуйста укажите название Вашей компании (бренд)"},
+                                      {"#company", EditCompany, "Пожалуйста укажите юридическое название компании"},
+                                      {"#type_property", EditTypeProperty, "Пожалуйста укажите тип юридического лица"},
+                                      {"#industry", EditIndustry, "Пожалуйста укажите отрасль"},
+                                  },
+                                  marked);
     if (CheckError(AErrorCodes, QStringLiteral("#create")))
         message = CodeMessage(AErrorCodes, QStringLiteral("#create"), QStringLiteral("Не удается создать ERP"));
     if (CheckError(AErrorCodes, QStringLiteral("#server")) || CheckError(AErrorCodes, QStringLiteral("#connection")))
@@ -470,41 +457,28 @@ void TViewERPStep3::ButtonNextClick()
 void TViewERPStep3::WaitRequest()
 {
     const TStatusOutcome outcome = WatchStatus(&Broker()->StatusUserAdd(), QStringLiteral("#create"));
-    if (!outcome.IsDone())
-        return;
-    SetWaitState(0);
-    if (outcome.IsFailed()) {
-        MakeError(outcome.IsAnswered ? QStringLiteral("#create[") + outcome.RemoteError + u']'
-                                     : QStringLiteral("#connection"));
-    } else {
-        SetWaitState(FormWaitForward);
-        StartPopupMessage(QStringLiteral("Пользователь создан успешно."), ClassName(), TPopupMessageType::Info);
-    }
-    UpdateWait();
+    if (outcome.IsDone())
+        FinishRequest(outcome, QStringLiteral("#create"), [this] {
+            StartPopupMessage(QStringLiteral("Пользователь создан успешно."), ClassName(), TPopupMessageType::Info);
+        });
 }
 
 void TViewERPStep3::MakeError(const QString &AErrorCodes)
 {
     TViewERPStepBase::MakeError(AErrorCodes);
-    QString message;
     QList<QLineEdit *> marked;
-    const std::pair<const char *, std::pair<QLineEdit *, const char *>> fields[] = {
-        {"#department", {EditDepartment, "Пожалуйста укажите отдел"}},
-        {"#job", {EditJob, "Пожалуйста укажите должность"}},
-        {"#last_name", {EditLastName, "Пожалуйста укажите фамилию"}},
-        {"#first_name", {EditFirstName, "Пожалуйста укажите имя"}},
-        {"#phone_empty", {EditPhone, "Пожалуйста укажите номер телефона"}},
-        {"#phone_wrong", {EditPhone, "Пожалуйста укажите правильный номер телефона"}},
-        {"#email_empty", {EditEmail, "Пожалуйста укажите адрес электронной почты"}},
-        {"#email_wrong", {EditEmail, "Пожалуйста укажите правильный адрес электронной почты"}},
-    };
-    for (const auto &[tag, field] : fields) {
-        if (!CheckError(AErrorCodes, QLatin1String(tag)))
-            continue;
-        if (message.isEmpty())
-            message = BuildErrorText(QString::fromUtf8(field.second), QString());
-        marked << field.first;
-    }
+    QString message = FieldErrors(AErrorCodes,
+                                  {
+                                      {"#department", EditDepartment, "Пожалуйста укажите отдел"},
+                                      {"#job", EditJob, "Пожалуйста укажите должность"},
+                                      {"#last_name", EditLastName, "Пожалуйста укажите фамилию"},
+                                      {"#first_name", EditFirstName, "Пожалуйста укажите имя"},
+                                      {"#phone_empty", EditPhone, "Пожалуйста укажите номер телефона"},
+                                      {"#phone_wrong", EditPhone, "Пожалуйста укажите правильный номер телефона"},
+                                      {"#email_empty", EditEmail, "Пожалуйста укажите адрес электронной почты"},
+                                      {"#email_wrong", EditEmail, "Пожалуйста укажите правильный адрес электронной почты"},
+                                  },
+                                  marked);
     QString code;
     if (CheckError(AErrorCodes, QStringLiteral("#create"), code))
         message = code == u"422"
@@ -564,14 +538,8 @@ void TViewERPStep4::ButtonNextClick()
 void TViewERPStep4::WaitRequest()
 {
     const TStatusOutcome outcome = WatchStatus(FStatusVerifyCode.get(), QStringLiteral("#vc"));
-    if (!outcome.IsDone())
-        return;
-    SetWaitState(0);
-    if (outcome.IsFailed())
-        MakeError(outcome.IsAnswered ? QStringLiteral("#vc") : QStringLiteral("#connection"));
-    else
-        SetWaitState(FormWaitForward);
-    UpdateWait();
+    if (outcome.IsDone())
+        FinishRequest(outcome, QStringLiteral("#vc"));
 }
 
 void TViewERPStep4::MakeError(const QString &AErrorCodes)

@@ -39,18 +39,8 @@ void TViewPasswordBase::StartRequest(const std::function<void()> &AStart)
 void TViewPasswordBase::WaitRequest()
 {
     const TStatusOutcome outcome = WatchStatus(FStatus.get(), RefusalTag());
-    if (!outcome.IsDone())
-        return;
-    SetWaitState(0);
-    if (outcome.IsFailed()) {
-        // A refusal names the service's code; anything else is no connection.
-        MakeError(outcome.IsAnswered ? RefusalTag() + u'[' + outcome.RemoteError + u']'
-                                     : QStringLiteral("#connection"));
-    } else {
-        SetWaitState(FormWaitForward);
-        AfterSuccess();
-    }
-    UpdateWait();
+    if (outcome.IsDone())
+        FinishRequest(outcome, RefusalTag(), [this] { AfterSuccess(); });
 }
 
 // --- Request code -----------------------------------------------------------------------

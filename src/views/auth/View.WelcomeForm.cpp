@@ -1,6 +1,7 @@
 #include "views/auth/View.WelcomeForm.h"
 
 #include "components/Component.Controls.h"
+#include "core/Core.StatusWatch.h"
 #include "helpers/Helper.Align.h"
 #include "views/base/View.Translate.h"
 
@@ -261,6 +262,35 @@ bool TViewWelcomeForm::RunPicker(QWidget *AForm, QWidget *AButton, const std::fu
     }
     HideShadow();
     return isOk;
+}
+
+void TViewWelcomeForm::FinishRequest(const TStatusOutcome &AOutcome, const QString &ARefusalTag,
+                                     const std::function<void()> &AOnSuccess)
+{
+    SetWaitState(0);
+    if (AOutcome.IsFailed()) {
+        MakeError(AOutcome.IsAnswered ? ARefusalTag + u'[' + AOutcome.RemoteError + u']'
+                                      : QStringLiteral("#connection"));
+    } else {
+        SetWaitState(FormWaitForward);
+        if (AOnSuccess)
+            AOnSuccess();
+    }
+    UpdateWait();
+}
+
+QString TViewWelcomeForm::FieldErrors(const QString &AErrors, std::initializer_list<TFieldError> AFields,
+                                      QList<QLineEdit *> &AMarked)
+{
+    QString message;
+    for (const TFieldError &field : AFields) {
+        if (!CheckError(AErrors, QLatin1String(field.Tag)))
+            continue;
+        if (message.isEmpty())
+            message = BuildErrorText(QString::fromUtf8(field.Text), QString());
+        AMarked << field.Edit;
+    }
+    return message;
 }
 
 void TViewWelcomeForm::EditChange()

@@ -12,11 +12,13 @@
 #include <QList>
 
 #include <functional>
+#include <initializer_list>
 
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class TDropDownEditButton;
+struct TStatusOutcome;
 
 class TViewWelcomeForm : public TViewBaseWelcome
 {
@@ -75,6 +77,21 @@ protected:
     // returns every other edit to its normal look; then the wait ends and
     // the inputs are enabled again.
     void ShowFormError(const QString &AMessage, const QList<QLineEdit *> &AMarked);
+    // The end of the request of wait state 1 (AOutcome done): a refusal goes
+    // to MakeError as ARefusalTag + "[<code>]", no answer as "#connection";
+    // a success moves on (wait state 2) after AOnSuccess.
+    void FinishRequest(const TStatusOutcome &AOutcome, const QString &ARefusalTag,
+                       const std::function<void()> &AOnSuccess = {});
+    // The edits of AFields whose tag is in AErrors are marked; the first
+    // found gives the message (with its final period).
+    struct TFieldError
+    {
+        const char *Tag;
+        QLineEdit *Edit;
+        const char *Text;
+    };
+    static QString FieldErrors(const QString &AErrors, std::initializer_list<TFieldError> AFields,
+                               QList<QLineEdit *> &AMarked);
     // The locale's no-connection text.
     QString ConnectionText() const;
     // Runs a modal picker placed next to AButton over the dimmed window;

@@ -13,7 +13,7 @@
 #include "forms/workdicts/Form.WorkDicts.Find.h"
 #include "platform/Platform.Grid.h"
 #include "support/PickerRows.h"
-#include "support/SignInFixture.h"
+#include "support/WelcomeRoadFixture.h"
 #include "views/auth/View.ERP.h"
 #include "views/auth/View.Password.h"
 
@@ -32,7 +32,7 @@
 
 namespace {
 
-class ERPWizardTest : public SignInFixture
+class ERPWizardTest : public WelcomeRoadFixture
 {
 protected:
     ERPWizardTest()
@@ -43,25 +43,7 @@ protected:
         SeedFakeWorkDicts(FService);
         AddFakeClientSystems(FService);
         SeedFakeClientSystems(FService);
-        AddFakeSignUp(FService, "4821");
     }
-
-    template <class TView>
-    TView *Screen() const
-    {
-        return dynamic_cast<TView *>(FForm->CurrentView());
-    }
-    bool Reach(const char *AClassName)
-    {
-        return TickUntil([this, AClassName] { return Current() == QLatin1String(AClassName); });
-    }
-    void ClickNext()
-    {
-        QTest::mouseClick(FForm->CurrentView()->findChild<QPushButton *>(QStringLiteral("ButtonNext")),
-                          Qt::LeftButton);
-        TickIdle();
-    }
-    QString ErrorText() const { return dynamic_cast<TViewWelcomeForm *>(FForm->CurrentView())->ErrorText(); }
 
     // The user opens the picker of AButton and takes the row whose text
     // starts with ARow; the picker's title is kept in FPickerTitle.

@@ -2,7 +2,7 @@
 // a time, and the whole road in the main window against the stand-in.
 #include "fake_service/FakeService.SignUp.h"
 #include "support/ScreenFixture.h"
-#include "support/SignInFixture.h"
+#include "support/WelcomeRoadFixture.h"
 #include "views/auth/View.Password.h"
 
 #include <QLabel>
@@ -129,29 +129,8 @@ TEST_F(PasswordScreensTest, NewPasswordChecksBothFields)
 
 // --- The road in the main window -------------------------------------------------------------
 
-class PasswordRoadTest : public SignInFixture
+class PasswordRoadTest : public WelcomeRoadFixture
 {
-protected:
-    PasswordRoadTest() { AddFakeSignUp(FService, "4821"); }
-
-    template <class TView>
-    TView *Screen() const
-    {
-        return dynamic_cast<TView *>(FForm->CurrentView());
-    }
-    bool Reach(const char *AClassName)
-    {
-        return TickUntil([this, AClassName] { return Current() == QLatin1String(AClassName); });
-    }
-    void ClickNext()
-    {
-        QTest::mouseClick(FForm->CurrentView()->findChild<QPushButton *>(QStringLiteral("ButtonNext")), Qt::LeftButton);
-    }
-    void ClickLink(const char *AName)
-    {
-        auto *view = FForm->CurrentView();
-        QTest::mouseClick(view->findChild<QLabel *>(QLatin1String(AName)), Qt::LeftButton);
-    }
 };
 
 TEST_F(PasswordRoadTest, RestoreVerifyChangeAndBackToSignIn)
