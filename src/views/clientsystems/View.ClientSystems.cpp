@@ -96,8 +96,6 @@ TFilterClientSystems TViewClientSystemsAdmin::BuildFilter() const
     // Hidden ones too: this is where they are shown again.
     filter.SetVisible(false);
     filter.SetIsTemplate(FIsTemplate);
-    if (SortKey().isEmpty())
-        filter.SetIsSortByTitle(false);
     return filter;
 }
 

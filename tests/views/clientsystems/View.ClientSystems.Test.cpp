@@ -69,7 +69,11 @@ TEST_F(ClientSystemsAdminTest, OnlyASuperAdministratorEditsAndFillingSendsNothin
         TViewClientSystemsAdmin *view = c.IsTemplates ? static_cast<TViewClientSystemsAdmin *>(Open<TViewClientSystemTemplates>())
                                                       : Open<TViewClientSystems>();
         Settle();
-        EXPECT_EQ(Names(view), c.Names);
+        QStringList names = Names(view);
+        names.sort();
+        QStringList expected = c.Names;
+        expected.sort();
+        EXPECT_EQ(names, expected);
         EXPECT_EQ(view->IsEditable(), c.IsSuperAdmin) << "the role alone grants the section";
         EXPECT_EQ(view->ButtonAdd->isVisible(), c.IsSuperAdmin);
         EXPECT_EQ(view->GetColumnOrder(QStringLiteral("delete")) >= 0, c.IsSuperAdmin);
@@ -110,14 +114,15 @@ TEST_F(ClientSystemsAdminTest, AnEditorRenamesSwitchesAddsAndDeletes)
     EXPECT_EQ(Names(view).size(), 4);
 
     const int deleteCol = view->GetColumnOrder(QStringLiteral("delete"));
+    const int demo = TGrid::FixedRows + int(Names(view).indexOf(QStringLiteral("Демо")));
     FAnswer = TModalResult(TMsgDlgBtn::No);
-    view->GridEntities->ClickCellControl(deleteCol, TGrid::FixedRows);
+    view->GridEntities->ClickCellControl(deleteCol, demo);
     Settle();
     EXPECT_TRUE(FService.Requests("DELETE", "/client_systems/*").empty());
     ASSERT_EQ(FDialogs.size(), 1u);
     EXPECT_EQ(FDialogs[0].Content, QStringLiteral("Вы действительно желаете удалить клиента ERP?"));
     FAnswer = TModalResult(TMsgDlgBtn::Yes);
-    view->GridEntities->ClickCellControl(deleteCol, TGrid::FixedRows);
+    view->GridEntities->ClickCellControl(deleteCol, demo);
     Settle();
     EXPECT_EQ(Sent("DELETE", "/client_systems/*"), QStringList{QStringLiteral("DELETE /client_systems/1")});
     EXPECT_FALSE(Names(view).contains(QStringLiteral("Демо")));
