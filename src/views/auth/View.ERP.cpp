@@ -157,54 +157,43 @@ void TViewERPStep2::ApplyDefaultValues()
     }
 }
 
-void TViewERPStep2::ButtonTypePropertyClick()
+// The sign-up dictionaries of the country (types of legal entity,
+// industries): the entry chosen goes into AEdit, its id into its tag string.
+template <class TForm>
+void TViewERPStep2::PickSignUpEntry(QLineEdit *AEdit, QWidget *AButton, const QString &ATitle, const char *ALogTag)
 {
     ResetErrors();
     ResetEditFocuses();
     if (!Broker())
         return;
     try {
-        TFormTypePropertiesFind form(nullptr, Broker());
+        TForm form(nullptr, Broker());
         form.ApplyTheme(window()->styleSheet(), Theme(), ThemeBitmaps(), BaseFontName(), BaseFontSize(), Locale());
-        TTypeProperty preset;
-        preset.SetId(TypePropertyId());
+        typename TForm::TItem preset;
+        preset.SetId(EditId(AEdit));
         preset.SetClientSystemId(-1);
-        if (!RunPicker(&form, ButtonTypeProperty, [&] {
-                return form.StartModal(QStringLiteral("Выберите тип собственности:"), -1, &preset, FCountryId);
-            }))
+        if (!RunPicker(&form, AButton, [&] { return form.StartModal(ATitle, -1, &preset, FCountryId); }))
             return;
-        if (const TTypeProperty *chosen = form.SelectedItem()) {
-            SetEditId(EditTypeProperty, chosen->Id());
-            EditTypeProperty->setText(chosen->Title());
+        if (const auto *chosen = form.SelectedItem()) {
+            SetEditId(AEdit, chosen->Id());
+            AEdit->setText(chosen->Title());
         }
     } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("TViewERPStep2.ButtonTypePropertyClick"), e);
+        LogFailure(QLatin1String(ALogTag), e);
     }
+}
+
+void TViewERPStep2::ButtonTypePropertyClick()
+{
+    PickSignUpEntry<TFormTypePropertiesFind>(EditTypeProperty, ButtonTypeProperty,
+                                             QStringLiteral("Выберите тип собственности:"),
+                                             "TViewERPStep2.ButtonTypePropertyClick");
 }
 
 void TViewERPStep2::ButtonIndustryClick()
 {
-    ResetErrors();
-    ResetEditFocuses();
-    if (!Broker())
-        return;
-    try {
-        TFormIndustriesFind form(nullptr, Broker());
-        form.ApplyTheme(window()->styleSheet(), Theme(), ThemeBitmaps(), BaseFontName(), BaseFontSize(), Locale());
-        TIndustry preset;
-        preset.SetId(IndustryId());
-        preset.SetClientSystemId(-1);
-        if (!RunPicker(&form, ButtonIndustry, [&] {
-                return form.StartModal(QStringLiteral("Выберите отрасль:"), -1, &preset, FCountryId);
-            }))
-            return;
-        if (const TIndustry *chosen = form.SelectedItem()) {
-            SetEditId(EditIndustry, chosen->Id());
-            EditIndustry->setText(chosen->Title());
-        }
-    } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("TViewERPStep2.ButtonIndustryClick"), e);
-    }
+    PickSignUpEntry<TFormIndustriesFind>(EditIndustry, ButtonIndustry, QStringLiteral("Выберите отрасль:"),
+                                         "TViewERPStep2.ButtonIndustryClick");
 }
 
 void TViewERPStep2::ButtonERPTemplateClick()

@@ -109,6 +109,9 @@ protected:
     void WaitRequest() override;
 
 private:
+    template <class TForm>
+    void PickSignUpEntry(QLineEdit *AEdit, QWidget *AButton, const QString &ATitle, const char *ALogTag);
+
     TClientSystemStatusPtr FStatusClientSystemAdd = std::make_shared<TBrokerTaskStatus<TClientSystem>>();
     std::int64_t FCountryId = -1;
     std::int64_t FClientSystemId = -1;

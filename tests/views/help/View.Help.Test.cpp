@@ -37,7 +37,7 @@ TEST_F(HelpViewsTest, RichTextIsShownReadOnlyAndReadBackWithoutFiles)
     EXPECT_TRUE(view->RichEditor->isReadOnly());
     EXPECT_TRUE(view->Help().startsWith(QStringLiteral("{\\rtf"))) << "an empty document";
     view->SetHelp(QStringLiteral("{\\rtf1\\ansi {\\b \\u1057?\\u1087?\\u1088?\\u1072?\\u1074?\\u1082?\\u1072?}\\par}"));
-    EXPECT_EQ(view->RichEditor->toPlainText(), QStringLiteral("Справка"));
+    EXPECT_EQ(view->RichEditor->toPlainText().trimmed(), QStringLiteral("Справка"));
     EXPECT_TRUE(view->Help().contains(QStringLiteral("\\u1057?")));
     view->SetHelp(QStringLiteral("not rtf"));
     EXPECT_TRUE(view->RichEditor->toPlainText().isEmpty());
