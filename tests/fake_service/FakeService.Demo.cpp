@@ -6,6 +6,7 @@
 #include "fake_service/FakeService.h"
 #include "fake_service/FakeService.Products.h"
 #include "fake_service/FakeService.Roles.h"
+#include "fake_service/FakeService.SignUp.h"
 #include "fake_service/FakeService.Structures.h"
 #include "fake_service/FakeService.Subordinates.h"
 #include "fake_service/FakeService.TypeDicts.h"
@@ -39,6 +40,7 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     for (const int year : {QDate::currentDate().year() - 1, QDate::currentDate().year(), QDate::currentDate().year() + 1})
         calendars.Seed(1, year, FakeFiveDayCalendar(1, year));
     AddFakeSystemLocales(service).SetLocaleTable("ru", "id=1049\ncode=ru\ntitle=Русский\n");
+    AddFakeSignUp(service);
     service.AddRecord("/users", R"({"id":1,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
                                 R"("super_admin":true,"locale":"ru","email":)" + JsonQuote(login) +
                                     R"(,"surname":"Администратор","name":"Демо","online":true})");

@@ -39,6 +39,11 @@
 #include "support/FindV2Things.h"
 #include "support/MemoryCredentialStore.h"
 #include "views/auth/View.Auth.h"
+#include "views/auth/View.ERP.h"
+#include "views/auth/View.Password.h"
+#include "forms/departmentjobs/Form.DepartmentJobs.Find.h"
+#include "views/help/View.Help.h"
+#include "views/clientsystems/View.ClientSystems.h"
 #include "views/structure/View.Departments.h"
 #include "views/structure/View.Structures.h"
 #include "views/calendar/View.ProductionCalendar.h"
@@ -52,6 +57,7 @@
 
 #include <QAbstractAnimation>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -228,6 +234,31 @@ bool ShootSubordinateCards(TShotRun &ARun)
     ARun.Settle();
     ARun.Over(QStringLiteral("subordinate-card"), &window);
     return true;
+}
+
+// Switches the window to the screen AClassName as the user would reach it;
+// AFill then types or clicks what the picture is to show.
+bool ShootScreenBefore(TShotRun &ARun, const char *AClassName, const std::function<void(TViewBase *)> &AFill = {})
+{
+    ARun.Form().SetCurrentRView(ARun.Form().ViewClassByName(QLatin1String(AClassName)));
+    if (!ARun.Until([&ARun, AClassName] { return ARun.Current() == QLatin1String(AClassName); }))
+        return false;
+    if (AFill) {
+        AFill(ARun.Form().CurrentView());
+        ARun.Until([&ARun] { return ARun.Form().CurrentView()->GetWaitState() == 0; });
+    }
+    return true;
+}
+
+// Back to the home screen for the rows after.
+void LeaveToHome(TShotRun &ARun)
+{
+    ARun.Form().SetCurrentRView(ARun.Form().ViewClassByName(QStringLiteral("TViewMainV2")));
+}
+
+void ClickNextOf(TViewBase *AView)
+{
+    QTest::mouseClick(AView->findChild<QPushButton *>(QStringLiteral("ButtonNext")), Qt::LeftButton);
 }
 
 const std::vector<TShot> &Shots()
@@ -572,6 +603,78 @@ const std::vector<TShot> &Shots()
                  return view && view->GetWaitState() == 0 && !view->SelectedGroup().isEmpty();
              });
          }},
+        {"client-systems",
+         [](TShotRun &r) {
+             if (!ShootScreenBefore(r, "TViewClientSystems"))
+                 return false;
+             auto *view = dynamic_cast<TViewClientSystemsAdmin *>(r.Form().CurrentView());
+             return r.Until([view] { return view->GetWaitState() == 0 && view->GridEntities->RowCount() > TGrid::FixedRows; });
+         },
+         false, LeaveToHome},
+        {"client-system-templates",
+         [](TShotRun &r) {
+             if (!ShootScreenBefore(r, "TViewClientSystemTemplates"))
+                 return false;
+             auto *view = dynamic_cast<TViewClientSystemsAdmin *>(r.Form().CurrentView());
+             return r.Until([view] { return view->GetWaitState() == 0 && view->GridEntities->RowCount() > TGrid::FixedRows; });
+         },
+         false, LeaveToHome},
+        {"password-restore-code",
+         [](TShotRun &r) {
+             return ShootScreenBefore(r, "TViewPasswordRestoreCode", [](TViewBase *AView) {
+                 dynamic_cast<TViewPasswordRestoreCode *>(AView)->EditEmail->setText(QStringLiteral("demo@corvanta"));
+                 ClickNextOf(AView);
+             });
+         },
+         false, LeaveToHome},
+        {"password-verify-code", [](TShotRun &r) { return ShootScreenBefore(r, "TViewPasswordVerifyCode"); }, false,
+         LeaveToHome},
+        {"password-change",
+         [](TShotRun &r) {
+             return ShootScreenBefore(r, "TViewPasswordChange", [](TViewBase *AView) {
+                 dynamic_cast<TViewPasswordChange *>(AView)->EditPassword->setText(QStringLiteral("12345"));
+                 ClickNextOf(AView);
+             });
+         },
+         false, LeaveToHome},
+        {"erp-step1", [](TShotRun &r) { return ShootScreenBefore(r, "TViewERPStep1", ClickNextOf); }, false,
+         LeaveToHome},
+        {"erp-step2", [](TShotRun &r) { return ShootScreenBefore(r, "TViewERPStep2", ClickNextOf); }, false,
+         LeaveToHome},
+        {"erp-step3",
+         [](TShotRun &r) {
+             return ShootScreenBefore(r, "TViewERPStep3", [](TViewBase *AView) {
+                 dynamic_cast<TViewERPStep3 *>(AView)->CheckBoxPersonal->setChecked(true);
+                 ClickNextOf(AView);
+             });
+         },
+         false, LeaveToHome},
+        {"erp-step4", [](TShotRun &r) { return ShootScreenBefore(r, "TViewERPStep4"); }, false, LeaveToHome},
+        {"department-job-picker",
+         [](TShotRun &r) {
+             TFormDepartmentJobsFind form(&r.Form(), r.Form().Broker());
+             r.ShootModal(QStringLiteral("department-job-picker"), [&] {
+                 form.StartModal(QStringLiteral("Выберите отдел:"), -1, QString(), nullptr, true);
+             });
+             return true;
+         },
+         true},
+        {"help",
+         [](TShotRun &r) {
+             return ShootScreenBefore(r, "TViewHelp", [](TViewBase *AView) {
+                 dynamic_cast<TViewHelp *>(AView)->ShowHelp(
+                     QStringList{QStringLiteral("Справка по экрану."), QStringLiteral("Вторая строка справки.")});
+             });
+         },
+         false, LeaveToHome},
+        {"rtf-help",
+         [](TShotRun &r) {
+             return ShootScreenBefore(r, "TViewRtfHelp", [](TViewBase *AView) {
+                 dynamic_cast<TViewRtfHelp *>(AView)->SetHelp(QStringLiteral(
+                     "{\\rtf1\\ansi {\\b \\u1056?\\u1091?\\u1082?\\u1086?\\u1074?\\u1086?\\u1076?\\u1089?\\u1090?\\u1074?\\u1086?}\\par}"));
+             });
+         },
+         false, LeaveToHome},
     };
     return shots;
 }

@@ -70,7 +70,12 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
     const QStringList built{QStringLiteral("TViewAuth"),        QStringLiteral("TViewWelcome"),
                             QStringLiteral("TViewProducts"),    QStringLiteral("TViewStructures"),
                             QStringLiteral("TViewDepartments"), QStringLiteral("TViewSubordinates"),
-                            QStringLiteral("TViewProductionCalendar"), QStringLiteral("TViewTranslates")};
+                            QStringLiteral("TViewProductionCalendar"), QStringLiteral("TViewTranslates"),
+                            QStringLiteral("TViewPasswordRestoreCode"), QStringLiteral("TViewPasswordVerifyCode"),
+                            QStringLiteral("TViewPasswordChange"), QStringLiteral("TViewERPStep1"),
+                            QStringLiteral("TViewERPStep2"), QStringLiteral("TViewERPStep3"),
+                            QStringLiteral("TViewERPStep4"), QStringLiteral("TViewHelp"), QStringLiteral("TViewRtfHelp"),
+                            QStringLiteral("TViewClientSystems"), QStringLiteral("TViewClientSystemTemplates")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));

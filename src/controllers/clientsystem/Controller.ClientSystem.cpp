@@ -5,6 +5,7 @@
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Common.Json.h"
 #include "core/Core.Common.h"
+#include "core/Core.DateTime.h"
 #include "core/Core.Json.h"
 #include "core/Core.Strings.h"
 
@@ -72,6 +73,95 @@ bool TClientSystemEntity::Read(TClientSystem &AClientSystem, const TJsonValue &A
 TJsonValue TClientSystemEntity::Write(const TClientSystem &AClientSystem, const QString &)
 {
     return MakeClientSystemJson(&AClientSystem);
+}
+
+// --- Add ------------------------------------------------------------------------------
+
+namespace {
+
+TJsonValue ClientSystemIdOrNull(std::int64_t AId)
+{
+    return AId < 0 ? TJsonValue::Null() : TJsonValue::Integer(AId);
+}
+
+} // namespace
+
+QByteArray MakeClientSystemBody(const TClientSystem &AClientSystem, const TClientSystemRegistration &ARegistration)
+{
+    TJsonValue tenant = MakeClientSystemJson(&AClientSystem);
+    if (ARegistration.IsRegistration) {
+        TJsonValue company = TJsonValue::Object();
+        company.Add(QStringLiteral("type_property_id"), ClientSystemIdOrNull(ARegistration.TypePropertyId));
+        company.Add(QStringLiteral("name"), TJsonValue::String(ARegistration.Company));
+        company.Add(QStringLiteral("visible"), TJsonValue::Boolean(true));
+        TJsonValue companies = TJsonValue::Array();
+        companies.Append(std::move(company));
+        tenant.Add(QStringLiteral("companies_attributes"), std::move(companies));
+        tenant.Add(QStringLiteral("industry_id"), ClientSystemIdOrNull(ARegistration.IndustryId));
+        tenant.Add(QStringLiteral("template_id"), ClientSystemIdOrNull(ARegistration.TemplateId));
+    }
+    TJsonValue body = TJsonValue::Object();
+    body.Add(QString::fromLatin1(TClientSystemEntity::Wrapper), std::move(tenant));
+    return body.ToJson();
+}
+
+TBrokerTaskClientSystemAdd::TBrokerTaskClientSystemAdd(TBrokerThread *AOwner, const QString &ALocale,
+                                                       const QString &AUrlBase, TClientSystemStatusPtr AStatus,
+                                                       const TClientSystem *AClientSystem,
+                                                       TClientSystemRegistration ARegistration)
+    : TBrokerTaskEntityAdd(AOwner, ALocale, AUrlBase, std::move(AStatus), AClientSystem, QString()),
+      FRegistration(std::move(ARegistration))
+{
+}
+
+TBrokerHttpRequest TBrokerTaskClientSystemAdd::Request() const
+{
+    const QString path = FRegistration.IsRegistration ? QStringLiteral("/sign_up/register_client_system")
+                                                      : QString::fromLatin1(TClientSystemEntity::Path);
+    TBrokerHttpRequest request = TBrokerHttpRequest::Json(TBrokerHttpVerb::Post, UrlBase() + path,
+                                                          MakeClientSystemBody(Entity(), FRegistration));
+    // Nobody is signed in during the sign-up.
+    request.IsReAuth = !FRegistration.IsRegistration;
+    return request;
+}
+
+// --- One setting -----------------------------------------------------------------------
+
+TBrokerTaskClientSystemSettingUpdate::TBrokerTaskClientSystemSettingUpdate(
+    TBrokerThread *AOwner, const QString &ALocale, const QString &AUrlBase, TClientSystemStatusPtr AStatus,
+    const TClientSystem *AClientSystem, TClientSystemSetting ASetting)
+    : TBrokerTaskEntityResult(AOwner, ALocale, AUrlBase, std::move(AStatus), AClientSystem), FSetting(ASetting)
+{
+}
+
+QByteArray TBrokerTaskClientSystemSettingUpdate::Body(const TClientSystem &AClientSystem,
+                                                      TClientSystemSetting ASetting)
+{
+    TJsonValue tenant = TJsonValue::Object();
+    tenant.Add(QStringLiteral("id"), TJsonValue::Integer(AClientSystem.Id()));
+    switch (ASetting) {
+    case TClientSystemSetting::AccreditationDefault:
+        tenant.Add(QStringLiteral("accreditation_duration"), TJsonValue::Integer(AClientSystem.AccreditationDefault()));
+        break;
+    case TClientSystemSetting::FirstDateSalaryCalc:
+        tenant.Add(QStringLiteral("begin_date_salary_calculation"),
+                   TJsonValue::String(FormatDateTime(QStringLiteral("yyyy-mm-dd"), AClientSystem.FirstDateSalaryCalc())));
+        break;
+    case TClientSystemSetting::LastDateSalaryCalc:
+        tenant.Add(QStringLiteral("end_date_salary_calculation"),
+                   TJsonValue::String(FormatDateTime(QStringLiteral("yyyy-mm-dd"), AClientSystem.LastDateSalaryCalc())));
+        break;
+    }
+    TJsonValue body = TJsonValue::Object();
+    body.Add(QString::fromLatin1(TClientSystemEntity::Wrapper), std::move(tenant));
+    return body.ToJson();
+}
+
+TBrokerHttpRequest TBrokerTaskClientSystemSettingUpdate::Request() const
+{
+    return TBrokerHttpRequest::Json(TBrokerHttpVerb::Put,
+                                    UrlBase() + QStringLiteral("/client_systems/") + IdToStr(Entity().Id()),
+                                    Body(Entity(), FSetting));
 }
 
 // --- Current list -----------------------------------------------------------------------
@@ -180,4 +270,36 @@ void StartClientSystemsRetrieve(TBroker *ABroker, const TClientSystemsStatusPtr 
 {
     AssertBrokerStart(ABroker, AStatus.get(), AFilter != nullptr);
     StartHttpTaskWaiting<TBrokerTaskClientSystemsRetrieve>(ABroker, AStatus, AFilter);
+}
+
+void StartClientSystemAdd(TBroker *ABroker, const TClientSystemStatusPtr &AStatus, const TClientSystem *AClientSystem,
+                          const TClientSystemRegistration &ARegistration)
+{
+    AssertBrokerStart(ABroker, AStatus.get());
+    StartHttpTaskWaiting<TBrokerTaskClientSystemAdd>(ABroker, AStatus, AClientSystem, ARegistration);
+}
+
+void StartClientSystemUpdate(TBroker *ABroker, const TClientSystemStatusPtr &AStatus,
+                             const TClientSystem *AClientSystem)
+{
+    AssertBrokerStart(ABroker, AStatus.get());
+    if (!AClientSystem)
+        throw EAssertionFailed(QStringLiteral("Empty data"));
+    StartHttpTaskWaiting<TBrokerTaskClientSystemUpdate>(ABroker, AStatus, AClientSystem, QString());
+}
+
+void StartClientSystemDelete(TBroker *ABroker, const std::shared_ptr<TBrokerTaskStatus<TRemoteData>> &AStatus,
+                             std::int64_t AId)
+{
+    AssertBrokerStart(ABroker, AStatus.get());
+    StartHttpTaskWaiting<TBrokerTaskClientSystemDelete>(ABroker, AStatus, AId);
+}
+
+void StartClientSystemSettingUpdate(TBroker *ABroker, const TClientSystemStatusPtr &AStatus,
+                                    const TClientSystem *AClientSystem, TClientSystemSetting ASetting)
+{
+    AssertBrokerStart(ABroker, AStatus.get());
+    if (!AClientSystem)
+        throw EAssertionFailed(QStringLiteral("Empty data"));
+    StartHttpTaskWaiting<TBrokerTaskClientSystemSettingUpdate>(ABroker, AStatus, AClientSystem, ASetting);
 }

@@ -1,13 +1,16 @@
-// The tenant picker is no screen of the main window: screens open it from
-// their tenant buttons. The factory knows it so that its texts are
-// registered with the others.
+// The super-administrator's lists of tenants and templates join the main
+// window's table. The tenant picker is no screen of the main window: screens
+// open it from their tenant buttons; the factory knows it so that its texts
+// are registered with the others.
 #include "views/base/Core.ViewFactory.h"
 #include "views/base/View.Registrations.h"
 #include "views/clientsystems/View.ClientSystems.Find.h"
+#include "views/clientsystems/View.ClientSystems.h"
 
 void RegisterViewsClientSystems(TViewRegistrations &ARegistrations)
 {
-    Q_UNUSED(ARegistrations)
+    ARegistrations.Supply(TViewClientSystems::StaticViewClass());
+    ARegistrations.Supply(TViewClientSystemTemplates::StaticViewClass());
     if (!TViewFactory::GetClass(TViewClientSystemsFind::StaticViewClass()->ClassName()))
         TViewFactory::ViewRegister(TViewClientSystemsFind::StaticViewClass());
 }

@@ -3,6 +3,7 @@
 #include "core/Core.Common.Json.h"
 #include "core/Core.Common.h"
 #include "fake_service/FakeService.ClientSystems.h"
+#include "fake_service/FakeService.SignUp.h"
 #include "support/BrokerServiceFixture.h"
 #include "support/JsonHelpers.h"
 
@@ -283,4 +284,92 @@ TEST_F(ClientSystemTasks, OlderRetrievalAccumulatesInTheBrokersList)
     EXPECT_EQ(Titles(Broker.ClientSystems()), "уже в списке|Демо|Демо, филиал|Шаблон: торговля");
     EXPECT_EQ(Service.Requests("GET", "/client_systems")[0].QueryString,
               "page=1&count=1000&filter_visible=true&order_by=name&sort_direction=ASC");
+}
+
+// --- Changes ------------------------------------------------------------------------------------
+
+TEST_F(ClientSystemTasks, AddChangeAndDeleteSendTheTenantWithoutLocale)
+{
+    const auto status = std::make_shared<TBrokerTaskStatus<TClientSystem>>();
+    const auto deleted = std::make_shared<TBrokerTaskStatus<TRemoteData>>();
+    TClientSystem blank;
+    TClientSystem edited;
+    edited.SetId(2);
+    edited.SetTitle("Филиал");
+    edited.SetVisible(true);
+    edited.SetCountryId(1);
+    const TClientSystemRegistration plain;
+    TClientSystem zero;
+    zero.SetId(1);
+    zero.SetAccreditationDefault(0);
+    TClientSystem dated;
+    dated.SetId(2);
+    dated.SetFirstDateSalaryCalc(EncodeDate(2024, 3, 1));
+    struct TCase
+    {
+        const char *Name;
+        std::function<std::unique_ptr<TBrokerTask>()> Make;
+        QString Sent;
+    } cases[] = {
+        {"a blank tenant", Task<TBrokerTaskClientSystemAdd>(status, &blank, plain),
+         R"(POST /client_systems {"client_system":{"visible":false,"template":false,"name":"","country_id":null,)"
+         R"("accreditation_duration":24,"begin_date_salary_calculation":null,"end_date_salary_calculation":null}})"},
+        {"a change", Task<TBrokerTaskClientSystemUpdate>(status, &edited, QString()),
+         R"(PUT /client_systems/2 {"client_system":{"id":2,"visible":true,"template":false,"name":"Филиал",)"
+         R"("country_id":1,"accreditation_duration":24,"begin_date_salary_calculation":null,)"
+         R"("end_date_salary_calculation":null}})"},
+        {"an update without an id", Task<TBrokerTaskClientSystemUpdate>(status, &blank, QString()),
+         R"(PUT /client_systems/ {"client_system":{"visible":false,"template":false,"name":"","country_id":null,)"
+         R"("accreditation_duration":24,"begin_date_salary_calculation":null,"end_date_salary_calculation":null}})"},
+        {"a delete", Task<TBrokerTaskClientSystemDelete>(deleted, std::int64_t{3}), "DELETE /client_systems/3"},
+        {"the accreditation default, 0 as it is",
+         Task<TBrokerTaskClientSystemSettingUpdate>(status, &zero, TClientSystemSetting::AccreditationDefault),
+         R"(PUT /client_systems/1 {"client_system":{"id":1,"accreditation_duration":0}})"},
+        {"a first salary date",
+         Task<TBrokerTaskClientSystemSettingUpdate>(status, &dated, TClientSystemSetting::FirstDateSalaryCalc),
+         R"(PUT /client_systems/2 {"client_system":{"id":2,"begin_date_salary_calculation":"2024-03-01"}})"},
+        {"no last salary date: day 0 of the calendar",
+         Task<TBrokerTaskClientSystemSettingUpdate>(status, &edited, TClientSystemSetting::LastDateSalaryCalc),
+         R"(PUT /client_systems/2 {"client_system":{"id":2,"end_date_salary_calculation":"1899-12-30"}})"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(Sent(c.Make), c.Sent);
+    }
+    EXPECT_EQ(OutcomeOf(*deleted), Succeeded);
+    EXPECT_EQ(Service.Record("/client_systems", 3), std::nullopt);
+    EXPECT_THROW(StartClientSystemUpdate(&Broker, status, nullptr), EAssertionFailed);
+}
+
+TEST_F(ClientSystemTasks, SignUpRegistersTheTenantWithItsCompanyAndAsksForNoSignIn)
+{
+    AddFakeSignUp(Service);
+    const auto status = std::make_shared<TBrokerTaskStatus<TClientSystem>>();
+    TClientSystem tenant;
+    tenant.SetVisible(true);
+    tenant.SetTitle("Ромашка");
+    tenant.SetCountryId(1);
+    TClientSystemRegistration registration;
+    registration.IsRegistration = true;
+    registration.Company = "ООО \"Ромашка\"";
+    registration.TypePropertyId = 3;
+    registration.IndustryId = 5;
+    EXPECT_EQ(Sent(Task<TBrokerTaskClientSystemAdd>(status, &tenant, registration)),
+              R"(POST /sign_up/register_client_system {"client_system":{"visible":true,"template":false,)"
+              R"("name":"Ромашка","country_id":1,"accreditation_duration":24,"begin_date_salary_calculation":null,)"
+              R"("end_date_salary_calculation":null,"companies_attributes":[{"type_property_id":3,)"
+              R"("name":"ООО \"Ромашка\"","visible":true}],"industry_id":5,"template_id":null}})");
+    EXPECT_EQ(OutcomeOf(*status), Succeeded);
+    EXPECT_GE(status->Entity().Id(), 5);
+    EXPECT_EQ(status->Entity().StructureId(), 100 + status->Entity().Id());
+    EXPECT_EQ(status->Entity().CompanyId(), 200 + status->Entity().Id());
+
+    // Refused: no new sign-in, unlike a plain add.
+    Service.AddFault("POST", "/sign_up/register_client_system", FakeFault::Refuse(422), 1);
+    Run(Task<TBrokerTaskClientSystemAdd>(status, &tenant, registration)());
+    EXPECT_EQ(OutcomeOf(*status), (TOutcome{TDataState::Failed, TRemoteDataState::Success, "422"}));
+    EXPECT_EQ(QueuedSignIns(), 0);
+    Service.AddFault("POST", "/client_systems", FakeFault::Refuse(422), 1);
+    Run(Task<TBrokerTaskClientSystemAdd>(status, &tenant, TClientSystemRegistration{})());
+    EXPECT_EQ(QueuedSignIns(), 1);
 }
