@@ -299,6 +299,8 @@ void TViewERPStep2::MakeError(const QString &AErrorCodes)
 
 TViewERPStep3::TViewERPStep3(TBroker *ABroker) : TViewERPStepBase(ABroker, 640, QStringLiteral("ШАГ 3"))
 {
+    // Wide enough for the consent's one line.
+    LayoutData()->resize(600, LayoutData()->height());
     EditDepartment = AddCaptionEdit(QStringLiteral("EditDepartment"), QStringLiteral("Название вашего отдела"), 20,
                                     &ButtonDepartment);
     EditJob = AddCaptionEdit(QStringLiteral("EditJob"), QStringLiteral("Ваша должность в компании"), 10, &ButtonJob);
@@ -311,6 +313,7 @@ TViewERPStep3::TViewERPStep3(TBroker *ABroker) : TViewERPStepBase(ABroker, 640, 
     CheckBoxPersonal = new QCheckBox(QStringLiteral("Я даю согласие на обработку и хранение персональных данных"),
                                      consent);
     CheckBoxPersonal->setObjectName(QStringLiteral("CheckBoxPersonal"));
+    CheckBoxPersonal->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
     SetAlign(CheckBoxPersonal, TAlignLayout::Client);
     connect(CheckBoxPersonal, &QCheckBox::toggled, this, [this] {
         // Only while the screen takes clicks (no registration running).

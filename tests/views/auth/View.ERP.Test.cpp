@@ -18,7 +18,6 @@
 #include "views/auth/View.Password.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,17 +53,24 @@ protected:
         QTimer::singleShot(0, FForm.get(), [this, ARow] {
             auto *form = dynamic_cast<TForm *>(QApplication::activeModalWidget());
             ASSERT_NE(form, nullptr);
-            ASSERT_TRUE(QTest::qWaitFor([form] { return form->View()->GetItemsCount() > 0; }, 5000));
+            const bool isUp = QTest::qWaitFor([form] { return form->View()->GetItemsCount() > 0; }, 5000);
             QTest::qWait(60);
             FPickerRows = PickerRows(form->View());
             if constexpr (std::is_base_of_v<TFormBaseFindV2, TForm>)
                 FPickerTitle = form->View()->GetSearchTitle();
             else
                 FPickerTitle = form->View()->LabelTitle->text();
-            const qsizetype index = FPickerRows.indexOf(QRegularExpression(u'^' + QRegularExpression::escape(ARow)));
-            ASSERT_GE(index, 0) << FPickerRows.join(u'|').toStdString();
+            int index = -1;
+            for (int i = 0; i < FPickerRows.size() && index < 0; ++i)
+                if (FPickerRows[i].startsWith(ARow))
+                    index = i;
+            if (!isUp || index < 0) {
+                ADD_FAILURE() << "no row " << ARow.toStdString() << " in " << FPickerRows.join(u'|').toStdString();
+                form->reject();
+                return;
+            }
             if constexpr (std::is_base_of_v<TFormBaseFindV2, TForm>)
-                form->View()->GridItems->ClickCellControl(0, TGrid::FixedRows + int(index));
+                form->View()->GridItems->ClickCellControl(0, TGrid::FixedRows + index);
             else
                 QTest::mouseClick(form->View()->GridRows().at(index).RectangleTitle, Qt::LeftButton);
             QTest::mouseClick(form->View()->ButtonOk, Qt::LeftButton);
@@ -102,9 +108,9 @@ TEST_F(ERPWizardTest, FromTheFirstStartToTheSignInScreen)
     EXPECT_EQ(ErrorText(), QStringLiteral("Пожалуйста укажите название Вашей компании (бренд)."));
     for (QLineEdit *edit : {step2->EditStructure, step2->EditCompany, step2->EditTypeProperty, step2->EditIndustry})
         EXPECT_TRUE(step2->IsMarked(edit)) << edit->objectName().toStdString();
-    QTest::keyClicks(step2->EditStructure, " Ромашка ");
+    step2->EditStructure->setText(QStringLiteral(" Ромашка "));
     EXPECT_FALSE(step2->LabelError->isVisible()) << "typing takes the message away";
-    QTest::keyClicks(step2->EditCompany, "ООО Ромашка");
+    step2->EditCompany->setText(QStringLiteral("ООО Ромашка"));
     Pick<TFormTypePropertiesFind>(step2->ButtonTypeProperty, QStringLiteral("ООО"));
     EXPECT_EQ(FPickerTitle, QStringLiteral("Выберите тип собственности:"));
     Pick<TFormIndustriesFind>(step2->ButtonIndustry, QStringLiteral("Логистика"));
@@ -145,8 +151,8 @@ TEST_F(ERPWizardTest, FromTheFirstStartToTheSignInScreen)
     EXPECT_EQ(FPickerRows, (QStringList{QStringLiteral("Главный бухгалтер"), QStringLiteral("Бухгалтер")}));
     EXPECT_EQ(step3->EditJob->text(), QStringLiteral("Главный бухгалтер"));
     EXPECT_GE(step3->DepartmentId(), 0);
-    QTest::keyClicks(step3->EditLastName, "Иванова");
-    QTest::keyClicks(step3->EditFirstName, "Анна");
+    step3->EditLastName->setText(QStringLiteral("Иванова"));
+    step3->EditFirstName->setText(QStringLiteral("Анна"));
     QTest::keyClicks(step3->EditPhone, "+7 900");
     QTest::keyClicks(step3->EditEmail, "anna@romashka");
     ClickNext();
@@ -169,8 +175,8 @@ TEST_F(ERPWizardTest, FromTheFirstStartToTheSignInScreen)
     EXPECT_EQ(step3->ClientSystemId(), tenantId);
     Pick<TFormDepartmentJobsFind>(step3->ButtonDepartment, QStringLiteral("Администрация"));
     Pick<TFormDepartmentJobsFind>(step3->ButtonJob, QStringLiteral("Офис-менеджер"));
-    QTest::keyClicks(step3->EditLastName, "Иванова");
-    QTest::keyClicks(step3->EditFirstName, "Анна");
+    step3->EditLastName->setText(QStringLiteral("Иванова"));
+    step3->EditFirstName->setText(QStringLiteral("Анна"));
     QTest::keyClicks(step3->EditPhone, "+79001234567");
     QTest::keyClicks(step3->EditEmail, "anna@romashka.test");
     step3->CheckBoxPersonal->setChecked(true);
@@ -226,8 +232,8 @@ TEST_F(ERPWizardTest, BackLeadsWhereTheWizardCameFrom)
     ClickNext();
     ASSERT_TRUE(Reach("TViewERPStep2"));
     auto *step2 = Screen<TViewERPStep2>();
-    QTest::keyClicks(step2->EditStructure, "Ромашка");
-    QTest::keyClicks(step2->EditCompany, "ООО Ромашка");
+    step2->EditStructure->setText(QStringLiteral("Ромашка"));
+    step2->EditCompany->setText(QStringLiteral("ООО Ромашка"));
     Pick<TFormTypePropertiesFind>(step2->ButtonTypeProperty, QStringLiteral("АО"));
     Pick<TFormIndustriesFind>(step2->ButtonIndustry, QStringLiteral("Строительство"));
     FService.AddFault("POST", "/sign_up/register_client_system", FakeFault::Refuse(422), 1);
