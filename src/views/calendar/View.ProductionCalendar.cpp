@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,6 +28,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 CORVANTA_VIEW_CLASS_IMPL(TViewProductionCalendar, TViewBaseAuthRole)
 
@@ -79,6 +82,22 @@ QWidget *MakeCalendarLegend(QWidget *AParent, const char *AName, QLabel *&ASampl
     layout->addWidget(MakeCalendarLabel(item, "LabelCaption", 12, ACaption));
     return item;
 }
+
+// Runs its action whenever the watched widget changes its size.
+class TCalendarResizeWatch : public QObject
+{
+public:
+    TCalendarResizeWatch(QObject *AParent, std::function<void()> AAction) : QObject(AParent), FAction(std::move(AAction)) {}
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override
+    {
+        if (AEvent->type() == QEvent::Resize)
+            FAction();
+        return QObject::eventFilter(AWatched, AEvent);
+    }
+
+private:
+    std::function<void()> FAction;
+};
 
 int CurrentCalendarYear()
 {
@@ -201,6 +220,8 @@ void TViewProductionCalendar::CreateComponents()
     GridData->horizontalHeader()->hide();
     GridData->verticalHeader()->hide();
     GridData->setMouseTracking(true);
+    // The options column comes and goes with the role: the days follow the room left.
+    GridData->viewport()->installEventFilter(new TCalendarResizeWatch(GridData, [this] { FitGrid(); }));
     dataLayout->addWidget(GridData);
     RealignChildren(panel);
 
