@@ -54,6 +54,10 @@
 #include "views/subordinate/View.Subordinate.Card.h"
 #include "views/subordinate/View.Subordinates.h"
 #include "views/product/View.Products.h"
+#include "views/typedicts/View.TypeContracts.h"
+#include "views/typedicts/View.TypeDocuments.h"
+#include "views/typedicts/View.TypeExpenses.h"
+#include "views/typedicts/View.TypeProperties.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -192,6 +196,17 @@ struct TShot
     // it start from the window at rest (the menu open, nothing dimmed).
     std::function<void(TShotRun &)> Leave = nullptr;
 };
+
+// A register brought up with its first page on screen.
+template <class TView>
+bool ShotRegister(TShotRun &ARun)
+{
+    ARun.Form().SetCurrentRView(TView::StaticViewClass());
+    return ARun.Until([&ARun] {
+        auto *view = dynamic_cast<TView *>(ARun.Form().CurrentView());
+        return view && view->GetWaitState() == 0 && view->RowCount() > 0;
+    });
+}
 
 TViewAuth *ShotAuth(TShotRun &ARun) { return dynamic_cast<TViewAuth *>(ARun.Form().CurrentView()); }
 
@@ -486,6 +501,24 @@ const std::vector<TShot> &Shots()
                  return view && view->GetWaitState() == 0 && view->RowCount() > 0;
              });
          }},
+        {"type-contracts",
+         [](TShotRun &r) { return ShotRegister<TViewTypeContracts>(r); }},
+        {"type-documents",
+         [](TShotRun &r) { return ShotRegister<TViewTypeDocuments>(r); }},
+        {"type-document-options",
+         [](TShotRun &r) {
+             auto *view = dynamic_cast<TViewTypeDocuments *>(r.Form().CurrentView());
+             if (!view)
+                 return false;
+             r.ShootModal(QStringLiteral("type-document-options"),
+                          [view] { view->RowButton(0, view->ColumnIndex(QStringLiteral("Options")))->click(); });
+             return true;
+         },
+         true},
+        {"type-expenses",
+         [](TShotRun &r) { return ShotRegister<TViewTypeExpenses>(r); }},
+        {"type-properties",
+         [](TShotRun &r) { return ShotRegister<TViewTypeProperties>(r); }},
         {"grade-picker",
          [](TShotRun &r) {
              TFormGradesFind form(&r.Form(), r.Form().Broker());

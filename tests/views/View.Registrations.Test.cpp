@@ -75,7 +75,9 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewPasswordChange"), QStringLiteral("TViewERPStep1"),
                             QStringLiteral("TViewERPStep2"), QStringLiteral("TViewERPStep3"),
                             QStringLiteral("TViewERPStep4"), QStringLiteral("TViewHelp"), QStringLiteral("TViewRtfHelp"),
-                            QStringLiteral("TViewClientSystems"), QStringLiteral("TViewClientSystemTemplates")};
+                            QStringLiteral("TViewClientSystems"), QStringLiteral("TViewClientSystemTemplates"),
+                            QStringLiteral("TViewTypeContracts"), QStringLiteral("TViewTypeDocuments"),
+                            QStringLiteral("TViewTypeExpenses"), QStringLiteral("TViewTypeProperties")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));
