@@ -47,6 +47,7 @@
 #include "views/subordinate/View.Subordinate.Card.h"
 #include "views/subordinate/View.Subordinates.h"
 #include "views/product/View.Products.h"
+#include "views/base/View.Base.Register.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -226,6 +227,16 @@ bool ShootSubordinateCards(TShotRun &ARun)
     ARun.Settle();
     ARun.Over(QStringLiteral("subordinate-card"), &window);
     return true;
+}
+
+// A work dictionary register by its class name, once its page is on screen.
+bool ShotOpenWorkDictRegister(TShotRun &ARun, const char *AClassName)
+{
+    ARun.Form().SetCurrentRView(ARun.Form().ViewClassByName(QString::fromLatin1(AClassName)));
+    return ARun.Until([&ARun] {
+        auto *view = dynamic_cast<TViewBaseRegister *>(ARun.Form().CurrentView());
+        return view && view->GetWaitState() == 0 && view->RowCount() > 0;
+    });
 }
 
 const std::vector<TShot> &Shots()
@@ -554,6 +565,9 @@ const std::vector<TShot> &Shots()
              return true;
          },
          true},
+        {"industries", [](TShotRun &r) { return ShotOpenWorkDictRegister(r, "TViewIndustries"); }},
+        {"leadsources", [](TShotRun &r) { return ShotOpenWorkDictRegister(r, "TViewLeadsources"); }},
+        {"leadways", [](TShotRun &r) { return ShotOpenWorkDictRegister(r, "TViewLeadways"); }},
     };
     return shots;
 }

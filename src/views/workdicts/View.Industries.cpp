@@ -1,0 +1,24 @@
+#include "views/workdicts/View.Industries.h"
+
+CORVANTA_VIEW_CLASS_IMPL(TViewIndustries, TViewBaseRegister)
+
+TViewIndustries::TViewIndustries(TBroker *ABroker)
+    : TViewRegisterOf(ABroker,
+                      {QStringLiteral("РЕЕСТР ОТРАСЛЕЙ"), QStringLiteral("Не удается добавить новую отрасль"),
+                       QStringLiteral("Отрасль используется, удаление невозможно"),
+                       QStringLiteral("Не удается удалить отрасль"),
+                       QStringLiteral("Не удается сохранить отрасль")},
+                      {{{QStringLiteral("Отображение"), QStringLiteral("Показывать")}, &TIndustry::Visible,
+                        &TIndustry::SetVisible}})
+{
+}
+
+void TViewIndustries::RegisterHelp()
+{
+    SetHelp({
+                 QStringLiteral("Данный реестр нужен для того, чтобы можно было анализировать клиентов по видам их деятельности."),
+                 QString(),
+                 QStringLiteral("Созданные на этом экране названия отраслей используются на экране «Профиль клиента-компании»."),
+                 QString(),
+                 QStringLiteral("Невозможно удалить название отрасли, которое хотя-бы однажды было использовано, но можно убрать название из выбора сняв галочку в чек-боксе.")});
+}
