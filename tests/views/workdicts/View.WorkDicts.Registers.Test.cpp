@@ -71,7 +71,10 @@ protected:
             titles << AView->RowTitleEdit(row)->text();
         return titles;
     }
-    std::string Stored(std::int64_t AId) const { return FService.Record(FScreen.Path, AId).value_or(""); }
+    FakeObject Stored(std::int64_t AId) const
+    {
+        return FakeObject::Parse(FService.Record(FScreen.Path, AId).value_or("{}")).value_or(FakeObject());
+    }
     std::string Any() const { return FScreen.Path + "/*"; }
 
     const TWorkDictScreen &FScreen;
@@ -98,11 +101,11 @@ TEST_P(WorkDictRegistersTest, ListsTheTenantsPageAndSavesEveryKeystroke)
     QTest::keyClicks(view->RowTitleEdit(1), "ta");
     Settle();
     EXPECT_EQ(FService.Requests("PUT", Any()).size(), 2u) << "one save per keystroke";
-    EXPECT_NE(Stored(FIds[1]).find("\"Betata\""), std::string::npos) << Stored(FIds[1]);
+    EXPECT_EQ(Stored(FIds[1]).Text("name"), "Betata");
 
     QTest::mouseClick(view->RowCheckBox(1, 0), Qt::LeftButton, {}, QPoint(5, 5));
     Settle();
-    EXPECT_NE(Stored(FIds[1]).find("\"visible\":\"true\""), std::string::npos) << Stored(FIds[1]);
+    EXPECT_EQ(Stored(FIds[1]).Text("visible"), "true");
     EXPECT_TRUE(FHost.Popups.isEmpty()) << FHost.Popups.join(u'|').toStdString();
 
     // Sorting flips the order and asks again from page 1.
@@ -123,11 +126,12 @@ TEST_P(WorkDictRegistersTest, AddsAnEmptyVisibleRowWithTheFocus)
     EXPECT_TRUE(view->RowCheckBox(2, 0)->isChecked());
     const auto adds = FService.Requests("POST", FScreen.Path);
     ASSERT_EQ(adds.size(), 1u);
-    QTest::keyClicks(view->RowTitleEdit(2), "Новая");
+    QTest::keyClicks(view->RowTitleEdit(2), "Nova");
     Settle();
-    const std::string added = FService.Records(FScreen.Path).back();
-    EXPECT_NE(added.find("\"Новая\""), std::string::npos) << added;
-    EXPECT_NE(added.find("\"client_system_id\":\"7\""), std::string::npos) << added;
+    const auto added = FakeObject::Parse(FService.Records(FScreen.Path).back());
+    ASSERT_TRUE(added.has_value());
+    EXPECT_EQ(added->Text("name"), "Nova");
+    EXPECT_EQ(added->Text("client_system_id"), "7");
 }
 
 TEST_P(WorkDictRegistersTest, DeleteAsksChecksTheUseAndRefusesOrRemoves)
