@@ -47,7 +47,15 @@
 #include "views/subordinate/View.Subordinate.Card.h"
 #include "views/subordinate/View.Subordinates.h"
 #include "views/product/View.Products.h"
-#include "views/base/View.Base.Register.h"
+#include "views/typedicts/View.TypeContracts.h"
+#include "views/typedicts/View.TypeDocuments.h"
+#include "views/typedicts/View.TypeExpenses.h"
+#include "views/typedicts/View.TypeProperties.h"
+#include "views/workdicts/View.Grades.h"
+#include "views/workdicts/View.Industries.h"
+#include "views/workdicts/View.Jobs.h"
+#include "views/workdicts/View.Leadsources.h"
+#include "views/workdicts/View.Leadways.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -186,6 +194,17 @@ struct TShot
     std::function<void(TShotRun &)> Leave = nullptr;
 };
 
+// A register brought up with its first page on screen.
+template <class TView>
+bool ShotRegister(TShotRun &ARun)
+{
+    ARun.Form().SetCurrentRView(TView::StaticViewClass());
+    return ARun.Until([&ARun] {
+        auto *view = dynamic_cast<TView *>(ARun.Form().CurrentView());
+        return view && view->GetWaitState() == 0 && view->RowCount() > 0;
+    });
+}
+
 TViewAuth *ShotAuth(TShotRun &ARun) { return dynamic_cast<TViewAuth *>(ARun.Form().CurrentView()); }
 
 TViewSubordinates *ShotSubordinates(TShotRun &ARun)
@@ -227,16 +246,6 @@ bool ShootSubordinateCards(TShotRun &ARun)
     ARun.Settle();
     ARun.Over(QStringLiteral("subordinate-card"), &window);
     return true;
-}
-
-// A work dictionary register by its class name, once its page is on screen.
-bool ShotOpenWorkDictRegister(TShotRun &ARun, const char *AClassName)
-{
-    ARun.Form().SetCurrentRView(ARun.Form().ViewClassByName(QString::fromLatin1(AClassName)));
-    return ARun.Until([&ARun] {
-        auto *view = dynamic_cast<TViewBaseRegister *>(ARun.Form().CurrentView());
-        return view && view->GetWaitState() == 0 && view->RowCount() > 0;
-    });
 }
 
 const std::vector<TShot> &Shots()
@@ -464,6 +473,24 @@ const std::vector<TShot> &Shots()
                  return view && view->GetWaitState() == 0 && view->RowCount() > 0;
              });
          }},
+        {"type-contracts",
+         [](TShotRun &r) { return ShotRegister<TViewTypeContracts>(r); }},
+        {"type-documents",
+         [](TShotRun &r) { return ShotRegister<TViewTypeDocuments>(r); }},
+        {"type-document-options",
+         [](TShotRun &r) {
+             auto *view = dynamic_cast<TViewTypeDocuments *>(r.Form().CurrentView());
+             if (!view)
+                 return false;
+             r.ShootModal(QStringLiteral("type-document-options"),
+                          [view] { view->RowButton(0, view->ColumnIndex(QStringLiteral("Options")))->click(); });
+             return true;
+         },
+         true},
+        {"type-expenses",
+         [](TShotRun &r) { return ShotRegister<TViewTypeExpenses>(r); }},
+        {"type-properties",
+         [](TShotRun &r) { return ShotRegister<TViewTypeProperties>(r); }},
         {"grade-picker",
          [](TShotRun &r) {
              TFormGradesFind form(&r.Form(), r.Form().Broker());
@@ -565,9 +592,11 @@ const std::vector<TShot> &Shots()
              return true;
          },
          true},
-        {"industries", [](TShotRun &r) { return ShotOpenWorkDictRegister(r, "TViewIndustries"); }},
-        {"leadsources", [](TShotRun &r) { return ShotOpenWorkDictRegister(r, "TViewLeadsources"); }},
-        {"leadways", [](TShotRun &r) { return ShotOpenWorkDictRegister(r, "TViewLeadways"); }},
+        {"industries", [](TShotRun &r) { return ShotRegister<TViewIndustries>(r); }},
+        {"leadsources", [](TShotRun &r) { return ShotRegister<TViewLeadsources>(r); }},
+        {"leadways", [](TShotRun &r) { return ShotRegister<TViewLeadways>(r); }},
+        {"grades", [](TShotRun &r) { return ShotRegister<TViewGrades>(r); }},
+        {"jobs", [](TShotRun &r) { return ShotRegister<TViewJobs>(r); }},
     };
     return shots;
 }

@@ -71,7 +71,9 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewProducts"),    QStringLiteral("TViewStructures"),
                             QStringLiteral("TViewDepartments"), QStringLiteral("TViewSubordinates"),
                             QStringLiteral("TViewJobBrief"),    QStringLiteral("TViewIndustries"),
-                            QStringLiteral("TViewLeadsources"), QStringLiteral("TViewLeadways")};
+                            QStringLiteral("TViewLeadsources"), QStringLiteral("TViewLeadways"),
+                            QStringLiteral("TViewTypeContracts"), QStringLiteral("TViewTypeDocuments"),
+                            QStringLiteral("TViewTypeExpenses"), QStringLiteral("TViewTypeProperties")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));

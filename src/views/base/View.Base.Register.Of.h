@@ -3,29 +3,53 @@
 // engine declaration's broker-held tasks (Controller.Broker.Entity.Held.h):
 // the list merges into the broker's list, which the screen clears before
 // every page; add, save, check and delete report into the broker's objects.
-// The entries are those of the signed-in user's client system, each with an
-// Id, a ClientSystemId, a Title and flags; a new one is visible. A register
-// states its texts and its flag columns:
+// The entries are those of one tenant, each with an Id and a
+// ClientSystemId. A register declares its texts, its columns in order (the
+// delete column follows them) and its options:
 //
-//   class TViewProducts : public TViewRegisterOf<TProductEntity>
+//   class TViewGrades : public TViewRegisterOf<TGradeEntity>
 //   {
-//       CORVANTA_VIEW_CLASS(TViewProducts)
+//       CORVANTA_VIEW_CLASS(TViewGrades)
 //   public:
-//       explicit TViewProducts(TBroker *ABroker)
-//           : TViewRegisterOf(ABroker, {u"РЕЕСТР ТОВАРОВ И УСЛУГ", ...},
-//                             {{u"Отображение", u"Показывать", &TProduct::Visible, &TProduct::SetVisible}}) {}
+//       explicit TViewGrades(TBroker *ABroker)
+//           : TViewRegisterOf(ABroker, {u"РЕЕСТР ГРЕЙДОВ"_s, ...},
+//                             {IntegerColumn(u"Level"_s, u"Грейд"_s, 100, &TGrade::Level, &TGrade::SetLevel)
+//                                  .Filtered(&TFilterGrades::SetLevel).Sorted(&TFilterGrades::SetIsSortByLevel),
+//                              TitleColumn(u"Название"_s, 150),
+//                              NumberColumn(u"Salary"_s, u"Оклад"_s, 150, &TGrade::Salary, &TGrade::SetSalary)
+//                                  .Filtered(&TFilterGrades::SetSalary).Sorted(&TFilterGrades::SetIsSortBySalary),
+//                              CheckColumn(u"Visible"_s, u"Отображение"_s, 140, u"Показывать"_s,
+//                                          &TGrade::Visible, &TGrade::SetVisible)}) {}
 //   };
-//   CORVANTA_VIEW_CLASS_IMPL(TViewProducts, TViewBaseRegister)     // in its .cpp
+//   CORVANTA_VIEW_CLASS_IMPL(TViewGrades, TViewBaseRegister)     // in its .cpp
 //
-// The declaration's held list filter (THeldFilter) takes the client system,
-// page, count, title, visible, sort-by-id, sort-by-title and direction.
+// Column makers: TitleColumn (the title, filtered and sorted by the held
+// filter's Title and IsSortByTitle), TextColumn, IntegerColumn (empty below
+// 0; what does not read as a whole number keeps the value), NumberColumn (the
+// locale's decimal separator; what does not read keeps the value),
+// CheckColumn, ButtonColumn (an action on the entry, saved when it returns
+// true). Modifiers: Filtered and Sorted (the held filter's setters),
+// Exclusive (a default flag: a tick unticks every other entry of the page on
+// screen, and only the ticked one is saved), LockedWhen (the entry's cell
+// cannot be changed), Viewing (a button that works without the right to edit).
+// Every change sends the whole entry at once; a number that does not read
+// sends it unchanged.
+//
+// Overridable: PrepareNewItem (what a new entry holds; by default visible),
+// IsFixed (an entry that cannot be deleted). A new entry is the one the
+// service returned when the add reports an entry, else the one sent with the
+// id the service gave.
 #include "controllers/Controller.Broker.Entity.Held.h"
 #include "controllers/Controller.Broker.Status.h"
 #include "controllers/Controller.Broker.h"
 #include "core/Core.StatusWatch.h"
+#include "core/Core.Strings.h"
 #include "views/base/View.Base.Register.h"
 
-#include <initializer_list>
+#include <QLocale>
+
+#include <functional>
+#include <vector>
 
 template <class TDecl>
 class TViewRegisterOf : public TViewBaseRegister
@@ -33,17 +57,132 @@ class TViewRegisterOf : public TViewBaseRegister
 public:
     using TEntity = typename TDecl::TEntity;
     using TList = typename TDecl::TList;
+    using TFilter = typename TDecl::THeldFilter;
 
-    // A flag column and the record's accessors behind it.
-    struct TCheck
+    // A column and the entry's accessors behind it.
+    struct TColumn
     {
-        TRegisterCheckColumn Column;
-        bool (TEntity::*Get)() const;
-        void (TEntity::*Set)(const bool &);
+        TRegisterColumn Column;
+        std::function<QString(const TEntity &)> Text;
+        std::function<void(TEntity &, const QString &)> SetText;
+        std::function<bool(const TEntity &)> Check;
+        std::function<void(TEntity &, bool)> SetCheck;
+        std::function<bool(TViewRegisterOf &, TEntity &)> Click;
+        std::function<void(TFilter &, const QString &)> Filter;
+        std::function<void(TFilter &, bool)> Sort;
+        std::function<bool(const TEntity &)> IsLocked;
+        bool IsExclusive = false;
+
+        TColumn Filtered(void (TFilter::*ASet)(const QString &)) const
+        {
+            TColumn column = *this;
+            column.Column.IsFilter = true;
+            column.Filter = [ASet](TFilter &AFilter, const QString &AText) { (AFilter.*ASet)(AText); };
+            return column;
+        }
+        TColumn Sorted(void (TFilter::*ASet)(const bool &)) const
+        {
+            TColumn column = *this;
+            column.Column.IsSortable = true;
+            column.Sort = [ASet](TFilter &AFilter, bool AIsSorted) { (AFilter.*ASet)(AIsSorted); };
+            return column;
+        }
+        TColumn Exclusive() const
+        {
+            TColumn column = *this;
+            column.IsExclusive = true;
+            return column;
+        }
+        template <class TGet>
+        TColumn LockedWhen(TGet AGet) const
+        {
+            TColumn column = *this;
+            column.IsLocked = [AGet](const TEntity &AEntity) { return bool((AEntity.*AGet)()); };
+            return column;
+        }
+        TColumn Viewing() const
+        {
+            TColumn column = *this;
+            column.Column.IsEditing = false;
+            return column;
+        }
     };
 
-    TViewRegisterOf(TBroker *ABroker, TRegisterTexts ATexts, std::initializer_list<TCheck> AChecks)
-        : TViewBaseRegister(ABroker, std::move(ATexts), Columns(AChecks)), FChecks(AChecks)
+    template <class TGet, class TSet>
+    static TColumn TextColumn(const QString &ACode, const QString &AHeader, int AWidth, TGet AGet, TSet ASet)
+    {
+        TColumn column;
+        column.Column = Describe(ACode, AHeader, AWidth, TRegisterCellKind::Text, QString());
+        column.Text = [AGet](const TEntity &AEntity) { return (AEntity.*AGet)(); };
+        column.SetText = [ASet](TEntity &AEntity, const QString &AText) { (AEntity.*ASet)(AText); };
+        return column;
+    }
+    static TColumn TitleColumn(const QString &AHeader, int AWidth)
+    {
+        return TextColumn(QStringLiteral("Title"), AHeader, AWidth, &TEntity::Title, &TEntity::SetTitle)
+            .Filtered(&TFilter::SetTitle)
+            .Sorted(&TFilter::SetIsSortByTitle);
+    }
+    template <class TGet, class TSet>
+    static TColumn IntegerColumn(const QString &ACode, const QString &AHeader, int AWidth, TGet AGet, TSet ASet)
+    {
+        TColumn column;
+        column.Column = Describe(ACode, AHeader, AWidth, TRegisterCellKind::Number, QString());
+        column.Text = [AGet](const TEntity &AEntity) {
+            const auto value = (AEntity.*AGet)();
+            return value < 0 ? QString() : QString::number(value);
+        };
+        column.SetText = [ASet](TEntity &AEntity, const QString &AText) {
+            bool isNumber = false;
+            const std::int32_t value = Trim(AText).toInt(&isNumber);
+            if (isNumber)
+                (AEntity.*ASet)(value);
+        };
+        return column;
+    }
+    template <class TGet, class TSet>
+    static TColumn NumberColumn(const QString &ACode, const QString &AHeader, int AWidth, TGet AGet, TSet ASet)
+    {
+        TColumn column;
+        column.Column = Describe(ACode, AHeader, AWidth, TRegisterCellKind::Number, QString());
+        column.Text = [AGet](const TEntity &AEntity) {
+            QLocale locale;
+            locale.setNumberOptions(QLocale::OmitGroupSeparator);
+            return locale.toString(double((AEntity.*AGet)()), 'g', 15);
+        };
+        column.SetText = [ASet](TEntity &AEntity, const QString &AText) {
+            QLocale locale;
+            locale.setNumberOptions(QLocale::RejectGroupSeparator);
+            bool isNumber = false;
+            const double value = locale.toDouble(Trim(AText), &isNumber);
+            if (isNumber)
+                (AEntity.*ASet)(value);
+        };
+        return column;
+    }
+    template <class TGet, class TSet>
+    static TColumn CheckColumn(const QString &ACode, const QString &AHeader, int AWidth, const QString &ACaption,
+                               TGet AGet, TSet ASet)
+    {
+        TColumn column;
+        column.Column = Describe(ACode, AHeader, AWidth, TRegisterCellKind::Check, ACaption);
+        column.Check = [AGet](const TEntity &AEntity) { return bool((AEntity.*AGet)()); };
+        column.SetCheck = [ASet](TEntity &AEntity, bool AValue) { (AEntity.*ASet)(AValue); };
+        return column;
+    }
+    static TColumn ButtonColumn(const QString &ACode, const QString &AHeader, int AWidth, const QString &ACaption,
+                                std::function<bool(TViewRegisterOf &, TEntity &)> AClick)
+    {
+        TColumn column;
+        column.Column = Describe(ACode, AHeader, AWidth, TRegisterCellKind::Button, ACaption);
+        column.Click = std::move(AClick);
+        return column;
+    }
+
+    TViewRegisterOf(TBroker *ABroker, TRegisterTexts ATexts, std::vector<TColumn> AColumns,
+                    TRegisterOptions AOptions = {})
+        : TViewBaseRegister(ABroker, std::move(ATexts), Columns(AColumns), std::move(AOptions)),
+          FColumns(std::move(AColumns))
     {
     }
 
@@ -51,38 +190,70 @@ public:
     const TList &Items() const { return FItems; }
 
 protected:
+    // What a new entry holds besides its tenant.
+    virtual void PrepareNewItem(TEntity &AEntity) const { AEntity.SetVisible(true); }
+    virtual bool IsFixed(const TEntity &AEntity) const { Q_UNUSED(AEntity) return false; }
+
+    void ClearItems() override { FItems.Clear(); }
     int ItemCount() const override { return FItems.Count(); }
     std::int64_t ItemId(int AIndex) const override { return FItems.GetItem(AIndex).Id(); }
-    QString ItemTitle(int AIndex) const override { return FItems.GetItem(AIndex).Title(); }
+    QString ItemText(int AIndex, int AColumn) const override
+    {
+        return FColumns[AColumn].Text ? FColumns[AColumn].Text(FItems.GetItem(AIndex)) : QString();
+    }
     bool ItemCheck(int AIndex, int AColumn) const override
     {
-        return (FItems.GetItem(AIndex).*FChecks[AColumn].Get)();
+        return FColumns[AColumn].Check && FColumns[AColumn].Check(FItems.GetItem(AIndex));
     }
+    bool IsItemCellLocked(int AIndex, int AColumn) const override
+    {
+        return FColumns[AColumn].IsLocked && FColumns[AColumn].IsLocked(FItems.GetItem(AIndex));
+    }
+    bool IsItemFixed(int AIndex) const override { return IsFixed(FItems.GetItem(AIndex)); }
     int CurrentPage() const override { return FItems.CurrentPage(); }
     int TotalPages() const override { return FItems.TotalPages(); }
 
-    void SaveItemTitle(int AIndex, const QString &ATitle) override
+    void SaveItemText(int AIndex, int AColumn, const QString &AText) override
     {
-        FItems.GetItem(AIndex).SetTitle(ATitle);
+        if (!FColumns[AColumn].SetText)
+            return;
+        FColumns[AColumn].SetText(FItems.GetItem(AIndex), AText);
         StartHeldEntityUpdate<TDecl>(*Broker(), FItems.GetItem(AIndex));
     }
     void SaveItemCheck(int AIndex, int AColumn, bool AValue) override
     {
-        (FItems.GetItem(AIndex).*FChecks[AColumn].Set)(AValue);
+        const TColumn &column = FColumns[AColumn];
+        if (!column.SetCheck)
+            return;
+        column.SetCheck(FItems.GetItem(AIndex), AValue);
+        if (column.IsExclusive && AValue)
+            for (int i = 0; i < FItems.Count(); ++i)
+                if (i != AIndex && FItems.GetItem(i).Id() != FItems.GetItem(AIndex).Id())
+                    column.SetCheck(FItems.GetItem(i), false);
         StartHeldEntityUpdate<TDecl>(*Broker(), FItems.GetItem(AIndex));
     }
-
-    void StartItemsRetrieve(int APage, int ACount, const QString &ATitle, bool AIsSortAsc) override
+    void ItemButtonClick(int AIndex, int AColumn) override
     {
-        typename TDecl::THeldFilter filter;
+        if (FColumns[AColumn].Click && FColumns[AColumn].Click(*this, FItems.GetItem(AIndex)))
+            StartHeldEntityUpdate<TDecl>(*Broker(), FItems.GetItem(AIndex));
+    }
+
+    void StartItemsRetrieve(const TRegisterQuery &AQuery) override
+    {
+        TFilter filter;
         filter.SetClientSystemId(RetrieveClientSystemId());
-        filter.SetPage(APage);
-        filter.SetCount(ACount);
-        filter.SetTitle(ATitle);
+        filter.SetPage(AQuery.Page);
+        filter.SetCount(AQuery.Count);
         filter.SetVisible(false);
-        filter.SetIsSortById(false);
-        filter.SetIsSortByTitle(true);
-        filter.SetIsSortAsc(AIsSortAsc);
+        if constexpr (requires { filter.SetIsSortById(false); })
+            filter.SetIsSortById(false);
+        for (int i = 0; i < int(FColumns.size()); ++i) {
+            if (FColumns[i].Filter)
+                FColumns[i].Filter(filter, i < int(AQuery.Filters.size()) ? AQuery.Filters[i] : QString());
+            if (FColumns[i].Sort)
+                FColumns[i].Sort(filter, i == AQuery.SortColumn);
+        }
+        filter.SetIsSortAsc(AQuery.IsSortAsc);
         // The shared list keeps what other screens merged into it: only this page may show.
         TDecl::HeldList(*Broker()).Clear();
         StartHeldEntitiesRetrieve<TDecl>(*Broker(), filter);
@@ -95,21 +266,24 @@ protected:
 
     void StartItemAdd() override
     {
-        TEntity entity;
-        entity.SetClientSystemId(RetrieveClientSystemId());
-        entity.SetVisible(true);
-        StartHeldEntityAdd<TDecl>(*Broker(), entity);
+        FNewItem.Clear();
+        FNewItem.SetClientSystemId(RetrieveClientSystemId());
+        PrepareNewItem(FNewItem);
+        StartHeldEntityAdd<TDecl>(*Broker(), FNewItem);
     }
     TStatusOutcome WaitItemAdd() override
     {
         auto &held = TDecl::HeldAdd(*Broker());
-        std::int64_t id = -1;
-        const TStatusOutcome outcome = WatchStatus(&held, QStringLiteral("#add"), [&] { id = held.Id(); });
+        TEntity entity;
+        entity.Assign(&FNewItem);
+        const TStatusOutcome outcome = WatchStatus(&held, QStringLiteral("#add"), [&] {
+            if constexpr (requires { held.Id(); })
+                entity.SetId(held.Id());
+            else
+                entity.Assign(&held.Entity());
+        });
         if (outcome.IsSuccess()) {
-            TEntity entity;
-            entity.SetId(id);
             entity.SetClientSystemId(RetrieveClientSystemId());
-            entity.SetVisible(true);
             FItems.Add(&entity);
         }
         return outcome;
@@ -142,15 +316,27 @@ protected:
     }
 
 private:
-    static std::vector<TRegisterCheckColumn> Columns(std::initializer_list<TCheck> AChecks)
+    static TRegisterColumn Describe(const QString &ACode, const QString &AHeader, int AWidth, TRegisterCellKind AKind,
+                                    const QString &ACaption)
     {
-        std::vector<TRegisterCheckColumn> columns;
-        for (const TCheck &check : AChecks)
-            columns.push_back(check.Column);
+        TRegisterColumn column;
+        column.Code = ACode;
+        column.Header = AHeader;
+        column.Width = AWidth;
+        column.Kind = AKind;
+        column.Caption = ACaption;
+        return column;
+    }
+    static std::vector<TRegisterColumn> Columns(const std::vector<TColumn> &AColumns)
+    {
+        std::vector<TRegisterColumn> columns;
+        for (const TColumn &column : AColumns)
+            columns.push_back(column.Column);
         return columns;
     }
 
-    std::vector<TCheck> FChecks;
+    std::vector<TColumn> FColumns;
     TList FItems;
+    TEntity FNewItem;
     std::int64_t FDeletedId = -1;
 };

@@ -5,70 +5,117 @@
 #include "core/Core.Common.Json.h"
 #include "core/Core.StatusWatch.h"
 #include "core/Core.Strings.h"
+#include "forms/Form.List.h"
+#include "models/auth/Model.Auth.h"
+#include "models/clientsystems/Model.ClientSystem.h"
+#include "models/users/Model.Role.h"
+#include "models/users/Model.RoleRight.h"
+#include "models/users/Model.User.h"
 #include "views/base/View.Base.Build.h"
+#include "views/base/View.Translate.h"
 
 #include <QCheckBox>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 using namespace ViewBuild;
 
-CORVANTA_VIEW_CLASS_IMPL(TViewBaseRegister, TViewBase)
+CORVANTA_VIEW_CLASS_IMPL(TViewBaseRegister, TViewBaseAuthRole)
 
 namespace {
 
-constexpr int RegisterTitleWidth = 350;
-constexpr int RegisterCheckWidth = 140;
-constexpr int RegisterDeleteWidth = 88;
+constexpr int RegisterHandleWidth = 3;
 constexpr int RegisterRowHeight = 36;
+constexpr int RegisterHeaderHeight = 64;
 constexpr char RegisterIdProperty[] = "RowId";
 constexpr TDateTime RegisterFilterQuiet = 1.0 / 86400.0;
 
-QLabel *MakeRegisterHeaderLabel(QWidget *AParent, const QString &ACaption, int AWidth)
+// The handle right of a header: dragging it sideways resizes the column.
+class TRegisterColumnHandle : public QWidget
+{
+public:
+    TRegisterColumnHandle(QWidget *AParent, std::function<int()> AWidth, std::function<void(int)> AResize)
+        : QWidget(AParent), FWidth(std::move(AWidth)), FResize(std::move(AResize))
+    {
+        setFixedWidth(RegisterHandleWidth);
+        setCursor(Qt::SplitHCursor);
+        setAttribute(Qt::WA_StyledBackground, true);
+        setStyleSheet(QStringLiteral("background-color: #D5DCE3;"));
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *AEvent) override
+    {
+        FIsDragging = AEvent->button() == Qt::LeftButton;
+        FStartX = AEvent->globalPosition().x();
+        FStartWidth = FWidth();
+    }
+    void mouseMoveEvent(QMouseEvent *AEvent) override
+    {
+        if (FIsDragging)
+            FResize(FStartWidth + int(AEvent->globalPosition().x() - FStartX));
+    }
+    void mouseReleaseEvent(QMouseEvent *AEvent) override
+    {
+        mouseMoveEvent(AEvent);
+        FIsDragging = false;
+    }
+
+private:
+    std::function<int()> FWidth;
+    std::function<void(int)> FResize;
+    bool FIsDragging = false;
+    double FStartX = 0;
+    int FStartWidth = 0;
+};
+
+QLabel *MakeRegisterHeaderLabel(QWidget *AParent, const QString &ACaption)
 {
     auto *label = new QLabel(ACaption, AParent);
     SetStyleName(label, QStringLiteral("labelgridheaderstyle"));
-    // As high as the sort button beside the title's caption, so all captions stand level.
-    label->setFixedSize(AWidth, 22);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setMinimumWidth(0);
     return label;
 }
 
 } // namespace
 
-TViewBaseRegister::TViewBaseRegister(TBroker *ABroker, TRegisterTexts ATexts, std::vector<TRegisterCheckColumn> AChecks)
-    : TViewBase(ABroker), FTexts(std::move(ATexts)), FChecks(std::move(AChecks))
+TViewBaseRegister::TViewBaseRegister(TBroker *ABroker, TRegisterTexts ATexts, std::vector<TRegisterColumn> AColumns,
+                                     TRegisterOptions AOptions)
+    : TViewBaseAuthRole(ABroker), FTexts(std::move(ATexts)), FColumns(std::move(AColumns)),
+      FOptions(std::move(AOptions))
 {
+    for (const TRegisterColumn &column : FColumns)
+        FWidths.push_back(std::max(MinColumnWidth, column.Width));
+    FWidths.push_back(std::max(MinColumnWidth, FOptions.DeleteWidth));
+    // The title sorts from the start, else the first sortable column.
+    FSortColumn = ColumnIndex(QStringLiteral("Title"));
+    if (FSortColumn < 0 || !FColumns[FSortColumn].IsSortable) {
+        FSortColumn = -1;
+        for (int i = 0; i < ColumnCount() && FSortColumn < 0; ++i)
+            if (FColumns[i].IsSortable)
+                FSortColumn = i;
+    }
     CreateComponents();
 }
 
 void TViewBaseRegister::CreateComponents()
 {
     QFrame *panel = MakePanelArea(Container());
-
-    auto *bar = MakeChild<QWidget>(panel, "LayoutHeader");
-    Place(bar, TAlignLayout::Top, QMargins(10, 10, 10, 0), 0, 40);
-    auto *barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(0, 0, 0, 0);
-    LabelHeaderTitle = ViewBuild::MakeScreenTitle(bar, FTexts.Title);
-    ButtonAdd = MakeChild<QPushButton>(bar, "ButtonAdd");
-    InitializeButtonAdd(ButtonAdd, false);
-    ButtonAdd->setText(QStringLiteral("+"));
-    ButtonAdd->setFixedSize(30, 30);
-    barLayout->addWidget(LabelHeaderTitle);
-    barLayout->addSpacing(10);
-    barLayout->addWidget(ButtonAdd);
-    barLayout->addStretch(1);
-    connect(ButtonAdd, &QPushButton::clicked, this, [this] { ButtonAddClick(); });
-
+    CreateHeaderBar(panel);
     QWidget *header = CreateColumnHeader(panel);
-    Place(header, TAlignLayout::Top, QMargins(30, 10, 30, 0), 0, 64);
+    Place(header, TAlignLayout::Top, QMargins(30, 10, 30, 0), 0, RegisterHeaderHeight);
     CreatePager(panel);
 
     FScrollRows = MakeChild<QScrollArea>(panel, "ScrollBoxGridContainer");
@@ -81,43 +128,125 @@ void TViewBaseRegister::CreateComponents()
     FRowsLayout->setSpacing(1);
     FRowsLayout->addStretch(1);
     FScrollRows->setWidget(FRowsHost);
+    // The header follows the rows sideways.
+    connect(FScrollRows->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int AValue) { FScrollHeader->horizontalScrollBar()->setValue(AValue); });
+    UpdateSortButtons();
+}
+
+void TViewBaseRegister::CreateHeaderBar(QWidget *AParent)
+{
+    auto *bar = MakeChild<QWidget>(AParent, "LayoutHeader");
+    Place(bar, TAlignLayout::Top, QMargins(10, 10, 10, 0), 0, 40);
+    auto *barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    LabelHeaderTitle = ViewBuild::MakeScreenTitle(bar, FTexts.Title);
+    ButtonAdd = MakeChild<QPushButton>(bar, "ButtonAdd");
+    InitializeButtonAdd(ButtonAdd, false);
+    ButtonAdd->setText(QStringLiteral("+"));
+    ButtonAdd->setFixedSize(30, 30);
+    barLayout->addWidget(LabelHeaderTitle);
+    barLayout->addSpacing(10);
+    barLayout->addWidget(ButtonAdd);
+    barLayout->addSpacing(20);
+    connect(ButtonAdd, &QPushButton::clicked, this, [this] { ButtonAddClick(); });
+
+    LabelError = MakeChild<QLabel>(bar, "LabelError");
+    LabelError->setStyleSheet(QStringLiteral("color: #D32F2F;"));
+    LabelError->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelError->setWordWrap(true);
+    LabelError->hide();
+    barLayout->addWidget(LabelError, 1);
+
+    LayoutClientSystem = MakeChild<QWidget>(bar, "LayoutClientSystem");
+    auto *tenantLayout = new QHBoxLayout(LayoutClientSystem);
+    tenantLayout->setContentsMargins(0, 0, 0, 0);
+    auto *caption = MakeChild<QLabel>(LayoutClientSystem, "LabelClientSystemTitle");
+    caption->setText(QStringLiteral("Выбор компании"));
+    SetStyleName(caption, QStringLiteral("labelstyle"));
+    EditClientSystem = MakeChild<QLineEdit>(LayoutClientSystem, "EditClientSystem");
+    EditClientSystem->setReadOnly(true);
+    EditClientSystem->setFocusPolicy(Qt::NoFocus);
+    EditClientSystem->setFixedWidth(170);
+    ChangeEditStyle(EditClientSystem, true, false, false);
+    ButtonClientSystem = MakeChild<QPushButton>(LayoutClientSystem, "ButtonClientSystem");
+    InitializeButtonNavy(ButtonClientSystem, QStringLiteral("..."), 2);
+    ButtonClientSystem->setFixedSize(30, 30);
+    tenantLayout->addWidget(caption);
+    tenantLayout->addWidget(EditClientSystem);
+    tenantLayout->addWidget(ButtonClientSystem);
+    LayoutClientSystem->hide();
+    barLayout->addWidget(LayoutClientSystem);
+    connect(ButtonClientSystem, &QPushButton::clicked, this, [this] { ButtonClientSystemClick(); });
 }
 
 QWidget *TViewBaseRegister::CreateColumnHeader(QWidget *AParent)
 {
-    auto *header = MakeChild<QWidget>(AParent, "RectangleGridHeader");
-    auto *layout = new QHBoxLayout(header);
+    FScrollHeader = MakeChild<QScrollArea>(AParent, "RectangleGridHeaderBorder");
+    FScrollHeader->setFrameShape(QFrame::NoFrame);
+    FScrollHeader->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FScrollHeader->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FScrollHeader->setWidgetResizable(true);
+    FHeaderStrip = MakeChild<QWidget>(FScrollHeader, "RectangleGridHeader");
+    auto *layout = new QHBoxLayout(FHeaderStrip);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(3);
+    layout->setSpacing(0);
 
-    auto *title = MakeChild<QWidget>(header, "RectangleGridHeaderTitle");
-    title->setFixedWidth(RegisterTitleWidth);
-    auto *titleLayout = new QVBoxLayout(title);
-    titleLayout->setContentsMargins(0, 0, 0, 0);
-    auto *captionRow = new QHBoxLayout;
-    captionRow->addWidget(MakeRegisterHeaderLabel(title, QStringLiteral("Название"), RegisterTitleWidth - 40));
-    ButtonSort = MakeChild<QPushButton>(title, "ButtonGridHeaderTitleSort");
-    InitializeButton(ButtonSort, QString(), false);
-    ButtonSort->setFixedSize(30, 22);
-    captionRow->addWidget(ButtonSort);
-    titleLayout->addLayout(captionRow);
-    EditFilter = MakeChild<QLineEdit>(title, "EditGridHeaderTitleFilter");
-    ChangeEditHeaderStyle(EditFilter, false, false, false);
-    titleLayout->addWidget(EditFilter);
-    titleLayout->addStretch(1);
-    layout->addWidget(title);
-    connect(ButtonSort, &QPushButton::clicked, this, [this] { ButtonSortClick(); });
-    connect(EditFilter, &QLineEdit::textEdited, this, [this] { FLastFilterChanged = CurrentTime(); });
-
-    // The captions stand level with the title's, over the filter edit.
-    for (const TRegisterCheckColumn &check : FChecks)
-        layout->addWidget(MakeRegisterHeaderLabel(header, check.Header, RegisterCheckWidth), 0, Qt::AlignTop);
-    QLabel *deleteHeader = MakeRegisterHeaderLabel(header, QStringLiteral("Удаление"), RegisterDeleteWidth);
-    deleteHeader->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    layout->addWidget(deleteHeader, 0, Qt::AlignTop);
+    const int count = ColumnCount() + 1;
+    FFilterEdits.assign(count, nullptr);
+    FSortButtons.assign(count, nullptr);
+    for (int column = 0; column < count; ++column) {
+        const bool isDelete = column == ColumnCount();
+        const QString code = isDelete ? QStringLiteral("Delete") : FColumns[column].Code;
+        auto *cell = new QWidget(FHeaderStrip);
+        cell->setObjectName(QStringLiteral("RectangleGridHeader") + code);
+        cell->setAttribute(Qt::WA_StyledBackground, true);
+        cell->setStyleSheet(QStringLiteral("#RectangleGridHeader%1 { background-color: #EDF6F9; }").arg(code));
+        auto *cellLayout = new QVBoxLayout(cell);
+        cellLayout->setContentsMargins(4, 2, 4, 2);
+        cellLayout->setSpacing(2);
+        auto *captionRow = new QHBoxLayout;
+        captionRow->setContentsMargins(0, 0, 0, 0);
+        QLabel *label = MakeRegisterHeaderLabel(cell, isDelete ? QStringLiteral("Удаление") : FColumns[column].Header);
+        if (isDelete)
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        captionRow->addWidget(label, 1);
+        if (!isDelete && FColumns[column].IsSortable) {
+            auto *sort = new QPushButton(cell);
+            sort->setObjectName(QStringLiteral("ButtonGridHeader%1Sort").arg(code));
+            InitializeButton(sort, QString(), false);
+            sort->setFixedSize(24, 20);
+            captionRow->addWidget(sort, 0, Qt::AlignTop);
+            connect(sort, &QPushButton::clicked, this, [this, column] { ButtonSortClick(column); });
+            FSortButtons[column] = sort;
+            if (!ButtonSort)
+                ButtonSort = sort;
+        }
+        cellLayout->addLayout(captionRow);
+        if (!isDelete && FColumns[column].IsFilter) {
+            auto *edit = new QLineEdit(cell);
+            edit->setObjectName(QStringLiteral("EditGridHeader%1Filter").arg(code));
+            ChangeEditHeaderStyle(edit, false, false, false);
+            cellLayout->addWidget(edit);
+            connect(edit, &QLineEdit::textEdited, this, [this] { FLastFilterChanged = CurrentTime(); });
+            FFilterEdits[column] = edit;
+            if (!EditFilter)
+                EditFilter = edit;
+        }
+        cellLayout->addStretch(1);
+        cell->setFixedWidth(FWidths[column]);
+        layout->addWidget(cell);
+        FHeaderCells.push_back(cell);
+        auto *handle = new TRegisterColumnHandle(
+            FHeaderStrip, [this, column] { return FWidths[column]; },
+            [this, column](int AWidth) { SetColumnWidth(column, AWidth); });
+        handle->setObjectName(QStringLiteral("SplitterGridHeader") + code);
+        layout->addWidget(handle);
+        FSplitters.push_back(handle);
+    }
     layout->addStretch(1);
-    ButtonSort->setText(QStringLiteral("▲"));
-    return header;
+    FScrollHeader->setWidget(FHeaderStrip);
+    return FScrollHeader;
 }
 
 void TViewBaseRegister::CreatePager(QWidget *AParent)
@@ -182,16 +311,79 @@ TStatusOutcome TViewBaseRegister::WaitItemCheck(bool &AIsUsed)
 TStatusOutcome TViewBaseRegister::WaitItemDelete() { return {}; }
 TStatusOutcome TViewBaseRegister::WaitItemSave() { return {}; }
 
-QLineEdit *TViewBaseRegister::RowTitleEdit(int ARow) const
+// ---- columns and cells ----
+
+int TViewBaseRegister::ColumnIndex(const QString &ACode) const
 {
-    return ARow >= 0 && ARow < RowCount() ? FRows[ARow].EditTitle : nullptr;
+    for (int i = 0; i < ColumnCount(); ++i)
+        if (FColumns[i].Code == ACode)
+            return i;
+    return -1;
 }
 
-QCheckBox *TViewBaseRegister::RowCheckBox(int ARow, int AColumn) const
+QLineEdit *TViewBaseRegister::HeaderFilterEdit(int AColumn) const
 {
-    if (ARow < 0 || ARow >= RowCount() || AColumn < 0 || AColumn >= int(FRows[ARow].Checks.size()))
+    return AColumn >= 0 && AColumn < ColumnCount() ? FFilterEdits[AColumn] : nullptr;
+}
+
+QPushButton *TViewBaseRegister::HeaderSortButton(int AColumn) const
+{
+    return AColumn >= 0 && AColumn < ColumnCount() ? FSortButtons[AColumn] : nullptr;
+}
+
+QWidget *TViewBaseRegister::HeaderSplitter(int AColumn) const
+{
+    return AColumn >= 0 && AColumn < int(FSplitters.size()) ? FSplitters[AColumn] : nullptr;
+}
+
+int TViewBaseRegister::ColumnWidth(int AColumn) const
+{
+    return AColumn >= 0 && AColumn < int(FWidths.size()) ? FWidths[AColumn] : 0;
+}
+
+void TViewBaseRegister::SetColumnWidth(int AColumn, int AWidth)
+{
+    if (AColumn < 0 || AColumn >= int(FWidths.size()))
+        return;
+    FWidths[AColumn] = std::max(MinColumnWidth, AWidth);
+    FHeaderCells[AColumn]->setFixedWidth(FWidths[AColumn]);
+    for (const TRow &row : FRows)
+        ApplyRowWidths(row);
+}
+
+QWidget *TViewBaseRegister::RowCell(int ARow, int AColumn) const
+{
+    if (ARow < 0 || ARow >= RowCount() || AColumn < 0 || AColumn >= ColumnCount())
         return nullptr;
-    return FRows[ARow].Checks[AColumn];
+    return FRows[ARow].Cells[AColumn];
+}
+
+QLineEdit *TViewBaseRegister::RowEdit(int ARow, int AColumn) const
+{
+    return qobject_cast<QLineEdit *>(RowCell(ARow, AColumn));
+}
+
+QCheckBox *TViewBaseRegister::RowBox(int ARow, int AColumn) const
+{
+    return qobject_cast<QCheckBox *>(RowCell(ARow, AColumn));
+}
+
+QPushButton *TViewBaseRegister::RowButton(int ARow, int AColumn) const
+{
+    return qobject_cast<QPushButton *>(RowCell(ARow, AColumn));
+}
+
+QLineEdit *TViewBaseRegister::RowTitleEdit(int ARow) const
+{
+    return RowEdit(ARow, ColumnIndex(QStringLiteral("Title")));
+}
+
+QCheckBox *TViewBaseRegister::RowCheckBox(int ARow, int AIndex) const
+{
+    for (int column = 0, seen = 0; column < ColumnCount(); ++column)
+        if (FColumns[column].Kind == TRegisterCellKind::Check && seen++ == AIndex)
+            return RowBox(ARow, column);
+    return nullptr;
 }
 
 QPushButton *TViewBaseRegister::RowDeleteButton(int ARow) const
@@ -210,11 +402,16 @@ QString TViewBaseRegister::BookmarkTitle() const
     return FTexts.Title;
 }
 
-// {"Config":{"ItemsPerPage":"50"}}: numbers as strings, read back as either.
+// {"Config":{"ItemsPerPage":"50","TitleWidth":"350",...,"DeleteWidth":"88"}}:
+// numbers as strings, read back as either.
 TJsonValue TViewBaseRegister::JsonConfig() const
 {
     TJsonValue values = TJsonValue::Object();
     values.Add(QStringLiteral("ItemsPerPage"), TJsonValue::String(QString::number(FItemsPerPage)));
+    for (int column = 0; column <= ColumnCount(); ++column) {
+        const QString code = column < ColumnCount() ? FColumns[column].Code : QStringLiteral("Delete");
+        values.Add(code + QStringLiteral("Width"), TJsonValue::String(QString::number(FWidths[column])));
+    }
     TJsonValue config = TJsonValue::Object();
     config.Add(QStringLiteral("Config"), std::move(values));
     return config;
@@ -226,49 +423,206 @@ void TViewBaseRegister::SetJsonConfig(const TJsonValue *AValue)
     if (!values || !values->IsObject())
         return;
     ApplyItemsPerPage(SafeJsonInteger(values->Find(u"ItemsPerPage"), std::int32_t(FItemsPerPage)));
+    for (int column = 0; column <= ColumnCount(); ++column) {
+        const QString key =
+            (column < ColumnCount() ? FColumns[column].Code : QStringLiteral("Delete")) + QStringLiteral("Width");
+        SetColumnWidth(column, SafeJsonInteger(values->Find(key), std::int32_t(FWidths[column])));
+    }
 }
 
 void TViewBaseRegister::ApplyDefaultValues()
 {
-    const QSignalBlocker blocker(EditFilter);
-    EditFilter->clear();
+    TViewBaseAuthRole::ApplyDefaultValues();
+    for (QLineEdit *edit : FFilterEdits)
+        if (edit) {
+            const QSignalBlocker blocker(edit);
+            edit->clear();
+        }
     FLastFilterChanged = 0;
 }
 
-void TViewBaseRegister::BeforeSwitchToView()
+// ---- opening: the role, the tenants, then the list ----
+
+bool TViewBaseRegister::IsEditable() const
 {
-    TViewBase::BeforeSwitchToView();
-    // Back from help the screen stays as the user left it.
-    if (IsViewHelp(PrevView()))
-        return;
-    ResetErrors();
-    StartRetrieve(1);
-    FillRows();
+    return FOptions.RightKey.isEmpty() || FIsRightEditable;
 }
 
 std::int64_t TViewBaseRegister::RetrieveClientSystemId() const
 {
+    if (FIsClientSystemChooser)
+        return ClientSystemId();
     return Broker() ? Broker()->Auth().User().ClientSystemId() : -1;
 }
+
+void TViewBaseRegister::BeforeSwitchToView()
+{
+    TViewBaseAuthRole::BeforeSwitchToView();
+    // Back from help the screen stays as the user left it.
+    if (IsViewHelp(PrevView()))
+        return;
+    ResetErrors();
+    FIsClientSystemChooser = false;
+    LayoutClientSystem->hide();
+    ClearItems();
+    FillRows();
+    LayoutPages->hide();
+    if (!Broker())
+        return;
+    if (FOptions.RightKey.isEmpty()) {
+        StartTenantsOrList();
+        return;
+    }
+    FIsRightEditable = false;
+    ApplyEditable();
+    StartAuthRoleRetrieve(WaitStateRole);
+}
+
+void TViewBaseRegister::WaitRole()
+{
+    WaitAuthRoleRetrieve([this](TViewBaseAuthRole *, bool) {
+        const TRoleRight *right = AuthRole()->Rights().GetItemById(FOptions.RightKey);
+        FIsRightEditable = right && right->IsEditable();
+        ApplyEditable();
+        FillRows();
+        StartTenantsOrList();
+    });
+}
+
+void TViewBaseRegister::StartTenantsOrList()
+{
+    TBroker *broker = Broker();
+    const bool isAdmin = broker->Auth().User().IsAdmin();
+    if (FOptions.RightKey.isEmpty()) {
+        // Only an administrator chooses; everyone else works on the own tenant.
+        if (!isAdmin) {
+            StartRetrieve(1);
+            return;
+        }
+        broker->ClientSystems().Clear();
+        broker->StartClientSystemsRetrieve(1, 1000, QString(), true, false, true, true);
+        SetWaitState(WaitStateClientSystems);
+        ShowWait();
+        return;
+    }
+    const TRoleRight *right = AuthRole()->Rights().GetItemById(FOptions.RightKey);
+    if (right && (right->IsFullView() || right->IsAdmin())) {
+        StartClientSystemsRetrieve(WaitStateClientSystems);
+        ShowWait();
+        return;
+    }
+    StartRetrieve(1);
+}
+
+void TViewBaseRegister::WaitClientSystems()
+{
+    std::int64_t id = -1;
+    QString title;
+    if (FOptions.RightKey.isEmpty()) {
+        // The first tenant of the broker's list, by title.
+        TClientSystems &held = Broker()->ClientSystems();
+        const TStatusOutcome outcome = WatchStatus(&held, QStringLiteral("#connection"), [&] {
+            if (held.Count() > 0) {
+                id = held.GetItem(0).Id();
+                title = held.GetItem(0).Title();
+            }
+        });
+        if (!EndWait(outcome))
+            return;
+    } else {
+        const TStatusOutcome outcome = WaitClientSystemsInForce(id, title);
+        if (!outcome.IsDone())
+            return;
+        if (outcome.IsFailed()) {
+            HideWait();
+            return;
+        }
+    }
+    SetClientSystemId(id);
+    EditClientSystem->setText(title);
+    FIsClientSystemChooser = Broker()->Auth().User().IsAdmin();
+    LayoutClientSystem->setVisible(FIsClientSystemChooser);
+    HideWait();
+    if (RetrieveClientSystemId() >= 0)
+        StartRetrieve(1);
+}
+
+void TViewBaseRegister::ButtonClientSystemClick()
+{
+    if (!Broker() || GetWaitState() != 0)
+        return;
+    ResetErrors();
+    if (FOptions.RightKey.isEmpty()) {
+        ChooseFromTenantList();
+        return;
+    }
+    std::int64_t id = RetrieveClientSystemId();
+    QString title = EditClientSystem->text();
+    if (!ChooseClientSystem(ButtonClientSystem, QStringLiteral("Выберите компанию"), id, title))
+        return;
+    SetClientSystemId(id);
+    EditClientSystem->setText(title);
+    StartRetrieve(1);
+}
+
+void TViewBaseRegister::ChooseFromTenantList()
+{
+    TClientSystems tenants;
+    tenants.Assign(&Broker()->ClientSystems());
+    QStringList titles;
+    int current = -1;
+    for (int i = 0; i < tenants.Count(); ++i) {
+        titles << tenants.GetItem(i).Title();
+        if (tenants.GetItem(i).Id() == RetrieveClientSystemId())
+            current = i;
+    }
+    auto *form = new TFormList; // deletes itself when it closes
+    form->StartModal(
+        [this, &tenants](QObject *, int AIndex) {
+            if (AIndex < 0)
+                return;
+            const bool isListed = AIndex < tenants.Count();
+            SetClientSystemId(isListed ? tenants.GetItem(AIndex).Id() : -1);
+            EditClientSystem->setText(isListed ? tenants.GetItem(AIndex).Title() : QString());
+            StartRetrieve(1);
+        },
+        QStringLiteral("Выберите компанию"), titles, current);
+}
+
+// ---- the list ----
 
 void TViewBaseRegister::StartRetrieve(int APage)
 {
     FLastFilterChanged = 0;
-    if (Broker())
-        StartItemsRetrieve(std::max(1, APage), FItemsPerPage, Trim(EditFilter->text()), FIsSortAsc);
+    if (!Broker())
+        return;
+    TRegisterQuery query;
+    query.Page = std::max(1, APage);
+    query.Count = FItemsPerPage;
+    for (QLineEdit *edit : FFilterEdits)
+        query.Filters.push_back(edit ? Trim(edit->text()) : QString());
+    query.Filters.pop_back(); // the delete column's
+    query.SortColumn = FSortColumn;
+    query.IsSortAsc = FIsSortAsc;
+    StartItemsRetrieve(query);
 }
 
 void TViewBaseRegister::ScreenTasks(RViewBase &ANewView)
 {
-    Q_UNUSED(ANewView)
+    if (FRequestedView) {
+        ANewView = FRequestedView;
+        FRequestedView = nullptr;
+    }
     if (!Broker())
         return;
     try {
         switch (GetWaitState()) {
         case 0: WaitIdle(); break;
         case WaitStateAdd: WaitAdd(); break;
+        case WaitStateClientSystems: WaitClientSystems(); break;
         case WaitStateCheck: WaitCheck(); break;
         case WaitStateDelete: WaitDelete(); break;
+        case WaitStateRole: WaitRole(); break;
         default: break;
         }
     } catch (const std::exception &e) {
@@ -299,7 +653,7 @@ void TViewBaseRegister::WaitIdle()
 
 void TViewBaseRegister::ButtonAddClick()
 {
-    if (!Broker() || GetWaitState() != 0)
+    if (!Broker() || !IsEditable() || GetWaitState() != 0)
         return;
     ResetErrors();
     StartItemAdd();
@@ -324,10 +678,13 @@ void TViewBaseRegister::WaitAdd()
 {
     if (!EndWait(WaitItemAdd()))
         return;
-    // The new row goes below the page whatever the sort; the user types its title at once.
+    // The new row goes below the page whatever the sort; the user types into it at once.
     FillRows();
     HideWait();
-    if (QLineEdit *edit = RowTitleEdit(RowCount() - 1)) {
+    QLineEdit *edit = RowTitleEdit(RowCount() - 1);
+    for (int column = 0; !edit && column < ColumnCount(); ++column)
+        edit = RowEdit(RowCount() - 1, column);
+    if (edit) {
         FScrollRows->ensureWidgetVisible(edit);
         edit->setFocus(Qt::OtherFocusReason);
     }
@@ -335,10 +692,10 @@ void TViewBaseRegister::WaitAdd()
 
 void TViewBaseRegister::ButtonDeleteClick(QObject *ASender)
 {
-    if (!Broker() || GetWaitState() != 0)
+    if (!Broker() || !IsEditable() || GetWaitState() != 0)
         return;
     const int index = IndexOfSender(ASender);
-    if (index < 0)
+    if (index < 0 || IsItemFixed(index))
         return;
     FSelectedId = ItemId(index);
     ResetErrors();
@@ -372,18 +729,34 @@ void TViewBaseRegister::WaitDelete()
     HideWait();
 }
 
-void TViewBaseRegister::ButtonSortClick()
+// The sort column's second click reverses it; another column sorts ascending.
+void TViewBaseRegister::ButtonSortClick(int AColumn)
 {
     if (GetWaitState() != 0)
         return;
-    FIsSortAsc = !FIsSortAsc;
-    ButtonSort->setText(FIsSortAsc ? QStringLiteral("▲") : QStringLiteral("▼"));
+    ResetErrors();
+    if (AColumn == FSortColumn) {
+        FIsSortAsc = !FIsSortAsc;
+    } else {
+        FSortColumn = AColumn;
+        FIsSortAsc = true;
+    }
+    UpdateSortButtons();
     StartRetrieve(1);
 }
 
+void TViewBaseRegister::UpdateSortButtons()
+{
+    for (int column = 0; column < int(FSortButtons.size()); ++column)
+        if (QPushButton *button = FSortButtons[column])
+            button->setText(column != FSortColumn ? QString()
+                            : FIsSortAsc          ? QStringLiteral("▲")
+                                                  : QStringLiteral("▼"));
+}
+
 // "#add", "#check" (a refused check counts as in use, like "#in_use"),
-// "#delete", "#update" and "#list" with the service's code; no answer at
-// all is the connection message.
+// "#delete", "#update" and "#list" with the service's code, "#role" for a
+// refused role; no answer at all is the connection message.
 void TViewBaseRegister::MakeError(const QString &AErrorCodes)
 {
     QString message;
@@ -397,7 +770,35 @@ void TViewBaseRegister::MakeError(const QString &AErrorCodes)
     for (const auto &[tag, text] : texts)
         if (CheckError(AErrorCodes, QString::fromLatin1(tag), code))
             message = code.isEmpty() ? *text : BuildErrorText(*text, code);
-    FinishMakeError(AErrorCodes, message);
+    if (message.isEmpty() && CheckError(AErrorCodes, QStringLiteral("#role"), code))
+        message = BuildErrorText(QStringLiteral("Не удалось получить роль пользователя"), code);
+    if (!FOptions.IsErrorLabel) {
+        FinishMakeError(AErrorCodes, message);
+        return;
+    }
+    if (CheckError(AErrorCodes, QStringLiteral("#server")) || CheckError(AErrorCodes, QStringLiteral("#connection")))
+        message = TranslateText(QStringLiteral("1"), QStringLiteral("Отсутствует соединение с Интернет."));
+    ShowErrorText(message);
+    HideWait();
+    EnableClicks();
+}
+
+void TViewBaseRegister::ShowErrorText(const QString &AText)
+{
+    LabelError->setText(AText);
+    LabelError->setVisible(!AText.isEmpty());
+}
+
+// ---- rows ----
+
+void TViewBaseRegister::RefreshRows()
+{
+    FillRows();
+}
+
+void TViewBaseRegister::ApplyEditable()
+{
+    ButtonAdd->setVisible(IsEditable());
 }
 
 void TViewBaseRegister::FillRows()
@@ -415,31 +816,72 @@ void TViewBaseRegister::AddRow()
 {
     TRow row;
     row.Frame = new QWidget(FRowsHost);
+    row.Frame->setObjectName(QStringLiteral("RegisterRow"));
+    row.Frame->setAttribute(Qt::WA_StyledBackground, true);
     row.Frame->setFixedHeight(RegisterRowHeight);
     auto *layout = new QHBoxLayout(row.Frame);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(3);
-    row.EditTitle = new QLineEdit(row.Frame);
-    row.EditTitle->setObjectName(QStringLiteral("EditTitle"));
-    row.EditTitle->setFixedWidth(RegisterTitleWidth);
-    ChangeGridCellEditStyle(row.EditTitle, false);
-    layout->addWidget(row.EditTitle);
-    // Only what the user types saves: filling a row sets the text without textEdited.
-    connect(row.EditTitle, &QLineEdit::textEdited, this, [this, edit = row.EditTitle](const QString &AText) {
-        ResetErrors();
-        if (const int index = IndexOfSender(edit); index >= 0)
-            SaveItemTitle(index, AText);
-    });
-    for (int column = 0; column < int(FChecks.size()); ++column) {
-        auto *check = new QCheckBox(FChecks[column].Caption, row.Frame);
-        InitializeCheckBox(check, false);
-        check->setFixedWidth(RegisterCheckWidth);
-        layout->addWidget(check);
-        connect(check, &QCheckBox::clicked, this, [this, check, column](bool AChecked) {
-            if (const int index = IndexOfSender(check); index >= 0)
+    layout->setSpacing(0);
+    for (int column = 0; column < ColumnCount(); ++column) {
+        const TRegisterColumn &declared = FColumns[column];
+        auto *cell = new QWidget(row.Frame);
+        auto *cellLayout = new QHBoxLayout(cell);
+        cellLayout->setContentsMargins(2, 2, 2, 2);
+        QWidget *control = nullptr;
+        switch (declared.Kind) {
+        case TRegisterCellKind::Text:
+        case TRegisterCellKind::Number: {
+            auto *edit = new QLineEdit(cell);
+            edit->setObjectName(QStringLiteral("Edit") + declared.Code);
+            ChangeGridCellEditStyle(edit, false);
+            cellLayout->addWidget(edit);
+            // Only what the user types saves: filling a row sets the text without textEdited.
+            connect(edit, &QLineEdit::textEdited, this, [this, edit, column](const QString &AText) {
+                ResetErrors();
+                if (const int index = IndexOfSender(edit); index >= 0 && IsEditable())
+                    SaveItemText(index, column, AText);
+            });
+            control = edit;
+            break;
+        }
+        case TRegisterCellKind::Check: {
+            auto *check = new QCheckBox(declared.Caption, cell);
+            check->setObjectName(QStringLiteral("CheckBox") + declared.Code);
+            InitializeCheckBox(check, false);
+            cellLayout->addWidget(check, 0, declared.Caption.isEmpty() ? Qt::AlignCenter : Qt::AlignLeft);
+            connect(check, &QCheckBox::clicked, this, [this, check, column](bool AChecked) {
+                const int index = IndexOfSender(check);
+                if (index < 0 || !IsEditable())
+                    return;
                 SaveItemCheck(index, column, AChecked);
-        });
-        row.Checks.push_back(check);
+                // A flag that holds for one entry only unticks the others here.
+                FillRows();
+            });
+            control = check;
+            break;
+        }
+        case TRegisterCellKind::Button: {
+            auto *button = new QPushButton(declared.Caption, cell);
+            button->setObjectName(QStringLiteral("Button") + declared.Code);
+            InitializeButtonNavy(button, declared.Caption, 3);
+            button->setFixedSize(30, 30);
+            cellLayout->addWidget(button, 0, Qt::AlignCenter);
+            connect(button, &QPushButton::clicked, this, [this, button, column] {
+                if (!Broker() || GetWaitState() != 0)
+                    return;
+                const int index = IndexOfSender(button);
+                if (index < 0 || (FColumns[column].IsEditing && !IsEditable()))
+                    return;
+                ResetErrors();
+                ItemButtonClick(index, column);
+                FillRows();
+            });
+            control = button;
+            break;
+        }
+        }
+        layout->addWidget(cell);
+        row.Cells.push_back(control);
     }
     row.ButtonDelete = new QPushButton(row.Frame);
     row.ButtonDelete->setObjectName(QStringLiteral("ButtonDelete"));
@@ -447,7 +889,6 @@ void TViewBaseRegister::AddRow()
     row.ButtonDelete->setText(QStringLiteral("✕"));
     row.ButtonDelete->setFixedSize(30, 30);
     auto *deleteCell = new QWidget(row.Frame);
-    deleteCell->setFixedWidth(RegisterDeleteWidth);
     auto *deleteLayout = new QHBoxLayout(deleteCell);
     deleteLayout->setContentsMargins(0, 0, 0, 0);
     deleteLayout->addWidget(row.ButtonDelete, 0, Qt::AlignCenter);
@@ -458,20 +899,49 @@ void TViewBaseRegister::AddRow()
     // Before the closing stretch.
     FRowsLayout->insertWidget(FRowsLayout->count() - 1, row.Frame);
     FRows.push_back(row);
+    ApplyRowWidths(FRows.back());
+}
+
+// A cell is as wide as its header and the handle beside it.
+void TViewBaseRegister::ApplyRowWidths(const TRow &ARow) const
+{
+    QLayout *layout = ARow.Frame->layout();
+    for (int column = 0; column <= ColumnCount(); ++column)
+        if (QWidget *cell = layout->itemAt(column)->widget())
+            cell->setFixedWidth(FWidths[column] + RegisterHandleWidth);
 }
 
 void TViewBaseRegister::UpdateRow(int ARow)
 {
     const TRow &row = FRows[ARow];
     const QVariant id = QVariant::fromValue(ItemId(ARow));
-    row.EditTitle->setProperty(RegisterIdProperty, id);
-    if (row.EditTitle->text() != ItemTitle(ARow))
-        row.EditTitle->setText(ItemTitle(ARow));
-    for (int column = 0; column < int(row.Checks.size()); ++column) {
-        row.Checks[column]->setProperty(RegisterIdProperty, id);
-        row.Checks[column]->setChecked(ItemCheck(ARow, column));
+    const bool isEditable = IsEditable();
+    for (int column = 0; column < ColumnCount(); ++column) {
+        QWidget *control = row.Cells[column];
+        control->setProperty(RegisterIdProperty, id);
+        const bool isLocked = !isEditable || IsItemCellLocked(ARow, column);
+        if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+            const QString text = ItemText(ARow, column);
+            // Leaves the cursor of the row being typed in where it is.
+            if (edit->text() != text)
+                edit->setText(text);
+            edit->setReadOnly(isLocked);
+            edit->setFocusPolicy(isLocked ? Qt::NoFocus : Qt::StrongFocus);
+            if (isLocked && edit->hasFocus())
+                edit->clearFocus();
+        } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
+            check->setChecked(ItemCheck(ARow, column));
+            // A disabled box takes no click, however it arrives.
+            check->setEnabled(!isLocked);
+        } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+            button->setEnabled(!FColumns[column].IsEditing || isEditable);
+        }
     }
     row.ButtonDelete->setProperty(RegisterIdProperty, id);
+    row.ButtonDelete->setVisible(isEditable && !IsItemFixed(ARow));
+    if (FOptions.IsStriped)
+        row.Frame->setStyleSheet(ARow % 2 == 1 ? QStringLiteral("#RegisterRow { background-color: #F4F7FA; }")
+                                               : QString());
 }
 
 void TViewBaseRegister::DeleteRow(int ARow)

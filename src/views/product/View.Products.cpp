@@ -8,7 +8,8 @@ TViewProducts::TViewProducts(TBroker *ABroker)
                        QStringLiteral("Товар/услуга используется, удаление невозможно"),
                        QStringLiteral("Не удается удалить товар/услугу"),
                        QStringLiteral("Не удается сохранить товар/услугу")},
-                      {{{QStringLiteral("Отображение"), QStringLiteral("Показывать")}, &TProduct::Visible,
-                        &TProduct::SetVisible}})
+                      {TitleColumn(QStringLiteral("Название"), 350),
+                       CheckColumn(QStringLiteral("Visible"), QStringLiteral("Отображение"), 140,
+                                   QStringLiteral("Показывать"), &TProduct::Visible, &TProduct::SetVisible)})
 {
 }

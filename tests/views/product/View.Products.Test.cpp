@@ -2,11 +2,19 @@
 // the user's client system, saving every keystroke, adding, deleting with
 // the in-use check, and failures shown rather than swallowed.
 #include "controllers/Controller.Broker.Status.h"
+#include "fake_service/FakeService.ClientSystems.h"
 #include "fake_service/FakeService.Products.h"
+#include "forms/Form.List.h"
+#include "models/auth/Model.Auth.h"
+#include "models/users/Model.User.h"
 #include "support/ScreenFixture.h"
 #include "views/product/View.Products.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -61,6 +69,8 @@ TEST_F(ProductsTest, ShowsThePageOfTheUsersClientSystemAndSavesEveryKeystroke)
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0].QueryString, "filter_client_system=7&page=1&count=50&order_by=name&sort_direction=ASC");
     EXPECT_TRUE(FService.Requests("PUT", "/products/*").empty()) << "filling the rows saves nothing";
+    EXPECT_FALSE(view->LayoutClientSystem->isVisible()) << "only an administrator chooses the tenant";
+    EXPECT_TRUE(FService.Requests("GET", "/client_systems").empty());
 
     QLineEdit *edit = view->RowTitleEdit(1);
     edit->clear();
@@ -195,8 +205,83 @@ TEST_F(ProductsTest, KeepsItsPageSizeInItsConfiguration)
         EXPECT_EQ(view->ItemsPerPage(), c.Expected) << c.Config;
     }
     view->ApplyItemsPerPage(100);
-    EXPECT_EQ(view->Config(), R"({"Config":{"ItemsPerPage":"100"}})");
+    EXPECT_EQ(view->Config(),
+              R"({"Config":{"ItemsPerPage":"100","TitleWidth":"350","VisibleWidth":"140","DeleteWidth":"88"}})");
     EXPECT_EQ(view->ButtonItemsPerPage->text(), "На стр. 100");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProductsTest, AnAdministratorStartsOnTheFirstTenantAndSwitchesInTheList)
+{
+    AddFakeClientSystems(FService);
+    // The service answers by title; the user's own tenant (7) is the second.
+    FService.AddRecord("/client_systems", R"({"id":8,"name":"Альфа","visible":true,"template":false})");
+    FService.AddRecord("/client_systems", R"({"id":7,"name":"Бета","visible":true,"template":false})");
+    FBroker.Auth().User().SetIsAdmin(true);
+    TViewProducts *view = OpenSettled();
+    const auto tenants = FService.Requests("GET", "/client_systems");
+    ASSERT_EQ(tenants.size(), 1u);
+    EXPECT_EQ(tenants[0].QueryString, "page=1&count=1000&filter_visible=true&order_by=name&sort_direction=ASC");
+    ASSERT_TRUE(view->LayoutClientSystem->isVisible());
+    EXPECT_EQ(view->EditClientSystem->text(), "Альфа");
+    EXPECT_EQ(FService.Requests("GET", "/products").back().Param("filter_client_system"), "8");
+    EXPECT_EQ(Titles(view), QStringList{"Чужой"});
+
+    QTimer::singleShot(0, view, [] {
+        auto *form = qobject_cast<TFormList *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->windowTitle(), "Выберите компанию");
+        EXPECT_EQ(form->SelectedIndex(), 0) << "the tenant shown";
+        QTableWidget *grid = form->GridItems;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(1, 0)).center());
+        QTest::mouseClick(form->RectangleButtonOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(view->ButtonClientSystem, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(view->EditClientSystem->text(), "Бета");
+    EXPECT_EQ(FService.Requests("GET", "/products").back().Param("filter_client_system"), "7");
+    EXPECT_EQ(Titles(view), QStringList({"Доставка", "Montage"}));
+
+    // An add goes to the tenant chosen.
+    QTest::mouseClick(view->ButtonAdd, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(FService.Requests("POST", "/products").back().Param("product[client_system_id]"), "7");
+}
+
+// Drags the handle right of a header by ADelta pixels, as the mouse would.
+void DragProductsHandle(QWidget *AHandle, int ADelta)
+{
+    const QPoint from(1, 5);
+    QTest::mousePress(AHandle, Qt::LeftButton, {}, from);
+    const QPoint to = from + QPoint(ADelta, 0);
+    QMouseEvent move(QEvent::MouseMove, to, AHandle->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(AHandle, &move);
+    QTest::mouseRelease(AHandle, Qt::LeftButton, {}, to);
+}
+
+TEST_F(ProductsTest, DraggedColumnWidthsSurviveAReopen)
+{
+    TViewProducts *view = OpenSettled();
+    DragProductsHandle(view->HeaderSplitter(0), 50);
+    DragProductsHandle(view->HeaderSplitter(1), -500);
+    EXPECT_EQ(view->ColumnWidth(0), 400);
+    EXPECT_EQ(view->ColumnWidth(1), TViewBaseRegister::MinColumnWidth);
+    QApplication::processEvents();
+    EXPECT_EQ(view->RowTitleEdit(0)->parentWidget()->width(), 403) << "the rows follow the header";
+    const QString saved = view->Config();
+    EXPECT_TRUE(saved.contains(R"("TitleWidth":"400")")) << saved.toStdString();
+
+    auto *again = Open<TViewProducts>(nullptr, [&saved](TViewProducts *AView) { AView->SetConfig(saved); });
+    Settle();
+    EXPECT_EQ(again->ColumnWidth(0), 400);
+    EXPECT_EQ(again->ColumnWidth(1), TViewBaseRegister::MinColumnWidth);
+    EXPECT_EQ(again->ColumnWidth(2), 88);
+    QApplication::processEvents();
+    EXPECT_EQ(again->RowTitleEdit(0)->parentWidget()->width(), 403);
 }
 
 } // namespace
