@@ -53,6 +53,7 @@
 #include "views/typedicts/View.TypeProperties.h"
 #include "views/workdicts/View.Grades.h"
 #include "views/workdicts/View.Industries.h"
+#include "views/workdicts/View.Job.Brief.h"
 #include "views/workdicts/View.Jobs.h"
 #include "views/workdicts/View.Leadsources.h"
 #include "views/workdicts/View.Leadways.h"
@@ -61,6 +62,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -597,6 +599,17 @@ const std::vector<TShot> &Shots()
         {"leadways", [](TShotRun &r) { return ShotRegister<TViewLeadways>(r); }},
         {"grades", [](TShotRun &r) { return ShotRegister<TViewGrades>(r); }},
         {"jobs", [](TShotRun &r) { return ShotRegister<TViewJobs>(r); }},
+        {"job-brief",
+         [](TShotRun &r) {
+             auto *jobs = dynamic_cast<TViewJobs *>(r.Form().CurrentView());
+             if (!jobs)
+                 return false;
+             jobs->RowButton(0, jobs->ColumnIndex(QStringLiteral("Brief")))->click();
+             return r.Until([&r] {
+                 auto *brief = dynamic_cast<TViewJobBrief *>(r.Form().CurrentView());
+                 return brief && !brief->LabelHeaderTitle2->text().isEmpty();
+             });
+         }},
     };
     return shots;
 }

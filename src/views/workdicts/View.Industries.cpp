@@ -1,4 +1,5 @@
 #include "views/workdicts/View.Industries.h"
+#include "views/workdicts/View.WorkDicts.Register.h"
 
 CORVANTA_VIEW_CLASS_IMPL(TViewIndustries, TViewBaseRegister)
 
@@ -8,8 +9,10 @@ TViewIndustries::TViewIndustries(TBroker *ABroker)
                        QStringLiteral("Отрасль используется, удаление невозможно"),
                        QStringLiteral("Не удается удалить отрасль"),
                        QStringLiteral("Не удается сохранить отрасль")},
-                      {{{QStringLiteral("Отображение"), QStringLiteral("Показывать")}, &TIndustry::Visible,
-                        &TIndustry::SetVisible}})
+                      {TitleColumn(QStringLiteral("Название"), 350),
+                       CheckColumn(QStringLiteral("Visible"), QStringLiteral("Отображение"), 140,
+                                   QStringLiteral("Показывать"), &TIndustry::Visible, &TIndustry::SetVisible)},
+                      WorkDictRegisterOptions())
 {
 }
 

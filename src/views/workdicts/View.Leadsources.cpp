@@ -1,4 +1,5 @@
 #include "views/workdicts/View.Leadsources.h"
+#include "views/workdicts/View.WorkDicts.Register.h"
 
 CORVANTA_VIEW_CLASS_IMPL(TViewLeadsources, TViewBaseRegister)
 
@@ -8,8 +9,10 @@ TViewLeadsources::TViewLeadsources(TBroker *ABroker)
                        QStringLiteral("Рекламная площадка используется, удаление невозможно"),
                        QStringLiteral("Не удается удалить рекламная площадка"),
                        QStringLiteral("Не удается сохранить рекламную площадку")},
-                      {{{QStringLiteral("Отображение"), QStringLiteral("Показывать")}, &TLeadsource::Visible,
-                        &TLeadsource::SetVisible}})
+                      {TitleColumn(QStringLiteral("Название"), 350),
+                       CheckColumn(QStringLiteral("Visible"), QStringLiteral("Отображение"), 140,
+                                   QStringLiteral("Показывать"), &TLeadsource::Visible, &TLeadsource::SetVisible)},
+                      WorkDictRegisterOptions())
 {
 }
 

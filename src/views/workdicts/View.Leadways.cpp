@@ -1,4 +1,5 @@
 #include "views/workdicts/View.Leadways.h"
+#include "views/workdicts/View.WorkDicts.Register.h"
 
 CORVANTA_VIEW_CLASS_IMPL(TViewLeadways, TViewBaseRegister)
 
@@ -8,8 +9,10 @@ TViewLeadways::TViewLeadways(TBroker *ABroker)
                        QStringLiteral("Способ обращения используется, удаление невозможно"),
                        QStringLiteral("Не удается удалить способ обращения"),
                        QStringLiteral("Не удается сохранить способ обращения")},
-                      {{{QStringLiteral("Отображение"), QStringLiteral("Показывать")}, &TLeadway::Visible,
-                        &TLeadway::SetVisible}})
+                      {TitleColumn(QStringLiteral("Название способа"), 350),
+                       CheckColumn(QStringLiteral("Visible"), QStringLiteral("Отображение"), 140,
+                                   QStringLiteral("Показывать"), &TLeadway::Visible, &TLeadway::SetVisible)},
+                      WorkDictRegisterOptions())
 {
 }
 

@@ -2,10 +2,15 @@
 // where they behave alike: the page of the tenant in force, saving every
 // keystroke, adding an empty row, deleting after the question and the use
 // check, and each screen's own messages.
+#include "fake_service/FakeService.ClientSystems.h"
+#include "fake_service/FakeService.Roles.h"
 #include "fake_service/FakeService.WorkDicts.h"
+#include "models/users/Model.RoleRight.h"
 #include "support/ScreenFixture.h"
 #include "views/base/View.Base.Host.h"
+#include "views/workdicts/View.Grades.h"
 #include "views/workdicts/View.Industries.h"
+#include "views/workdicts/View.Jobs.h"
 #include "views/workdicts/View.Leadsources.h"
 #include "views/workdicts/View.Leadways.h"
 
@@ -25,6 +30,14 @@ struct TWorkDictScreen
     QString AddFailed;
     QString InUse;
     QString DeleteFailed;
+    // The flag column of "visible", and how a record writes it.
+    int VisibleCheck = 0;
+    const char *Visible = R"("true")";
+    const char *Hidden = R"("false")";
+    // A new entry is visible.
+    bool IsNewVisible = true;
+    // Errors stand in the header bar rather than in a pop-up.
+    bool IsErrorLabel = true;
 };
 
 const TWorkDictScreen &WorkDictScreen(int AIndex)
@@ -38,10 +51,15 @@ const TWorkDictScreen &WorkDictScreen(int AIndex)
         {TViewLeadways::StaticViewClass(), "/leadways", "РЕЕСТР СПОСОБОВ ОБРАЩЕНИЯ",
          "Не удается добавить новый способ обращения", "Способ обращения используется, удаление невозможно",
          "Не удается удалить способ обращения"},
+        {TViewGrades::StaticViewClass(), "/grades", "РЕЕСТР ГРЕЙДОВ", "Не удается добавить новый грейд",
+         "Грейд используется, удаление невозможно", "Не удается удалить грейд"},
+        {TViewJobs::StaticViewClass(), "/jobs", "ДОЛЖНОСТИ", "Не удается добавить новую должность",
+         "Должность используется, удаление невозможно", "Не удается удалить должность", 1, "true", "false", false,
+         false},
     };
     return screens[AIndex];
 }
-constexpr int WorkDictScreenCount = 3;
+constexpr int WorkDictScreenCount = 5;
 
 class WorkDictRegistersTest : public ScreenFixture, public ::testing::WithParamInterface<int>
 {
@@ -49,12 +67,27 @@ protected:
     WorkDictRegistersTest() : FScreen(WorkDictScreen(GetParam()))
     {
         AddFakeWorkDicts(FService);
-        for (const char *record : {R"({"client_system_id":7,"name":"Альфа","visible":"true"})",
-                                   R"({"client_system_id":7,"name":"Beta","visible":"false"})",
-                                   R"({"client_system_id":8,"name":"Чужая","visible":"true"})"})
-            FIds.push_back(FService.AddRecord(FScreen.Path, record));
+        // The jobs' right takes the tenant list, which starts on the user's own tenant.
+        AddFakeClientSystems(FService);
+        FService.AddRecord("/client_systems", R"({"id":7,"name":"Семёрка","visible":true,"template":false})");
+        const auto record = [](const char *ATenant, const char *AName, const char *AVisible) {
+            return std::string(R"({"client_system_id":)") + ATenant + R"(,"name":")" + AName + R"(","visible":)" +
+                   AVisible + "}";
+        };
+        FIds.push_back(FService.AddRecord(FScreen.Path, record("7", "Альфа", FScreen.Visible)));
+        FIds.push_back(FService.AddRecord(FScreen.Path, record("7", "Beta", FScreen.Hidden)));
+        FIds.push_back(FService.AddRecord(FScreen.Path, record("8", "Чужая", FScreen.Visible)));
+        // The jobs follow the role's right; the others ignore it.
+        TRoleRightsManager::Free();
+        RegisterRoleRights();
+        AddFakeRoles(FService);
+        FService.AddRecord("/roles", R"({"id":5,"client_system_id":7,"name":"Кадры","screen":{"accesses":[)"
+                                     R"({"name":"jobs","standart":true,"visible":true,"admin":true}]}})");
+        FBroker.Auth().User().SetRoleId(5);
+        FBroker.Auth().User().SetBaseClientSystemId(7);
         FBroker.Auth().User().SetClientSystemId(7);
     }
+    ~WorkDictRegistersTest() override { TRoleRightsManager::Free(); }
 
     TViewBaseRegister *OpenSettled()
     {
@@ -76,6 +109,14 @@ protected:
         return FakeObject::Parse(FService.Record(FScreen.Path, AId).value_or("{}")).value_or(FakeObject());
     }
     std::string Any() const { return FScreen.Path + "/*"; }
+    // The messages the screen shows now: its header bar, or the pop-ups so far.
+    QStringList Shown(const TViewBaseRegister *AView) const
+    {
+        if (!FScreen.IsErrorLabel)
+            return FHost.Popups;
+        EXPECT_TRUE(FHost.Popups.isEmpty()) << FHost.Popups.join(u'|').toStdString();
+        return AView->LabelError->isVisible() ? QStringList{AView->LabelError->text()} : QStringList();
+    }
 
     const TWorkDictScreen &FScreen;
     std::vector<std::int64_t> FIds;
@@ -90,8 +131,8 @@ TEST_P(WorkDictRegistersTest, ListsTheTenantsPageAndSavesEveryKeystroke)
     EXPECT_EQ(view->BookmarkTitle(), FScreen.Title);
     EXPECT_TRUE(view->IsHelpAvaliable());
     ASSERT_EQ(Titles(view), QStringList({"Альфа", "Beta"}));
-    EXPECT_TRUE(view->RowCheckBox(0, 0)->isChecked());
-    EXPECT_FALSE(view->RowCheckBox(1, 0)->isChecked());
+    EXPECT_TRUE(view->RowCheckBox(0, FScreen.VisibleCheck)->isChecked());
+    EXPECT_FALSE(view->RowCheckBox(1, FScreen.VisibleCheck)->isChecked());
     const auto lists = FService.Requests("GET", FScreen.Path);
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0].Param("filter_client_system"), "7");
@@ -103,13 +144,13 @@ TEST_P(WorkDictRegistersTest, ListsTheTenantsPageAndSavesEveryKeystroke)
     EXPECT_EQ(FService.Requests("PUT", Any()).size(), 2u) << "one save per keystroke";
     EXPECT_EQ(Stored(FIds[1]).Text("name"), "Betata");
 
-    QTest::mouseClick(view->RowCheckBox(1, 0), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(view->RowCheckBox(1, FScreen.VisibleCheck), Qt::LeftButton, {}, QPoint(5, 5));
     Settle();
     EXPECT_EQ(Stored(FIds[1]).Text("visible"), "true");
-    EXPECT_TRUE(FHost.Popups.isEmpty()) << FHost.Popups.join(u'|').toStdString();
+    EXPECT_TRUE(Shown(view).isEmpty()) << Shown(view).join(u'|').toStdString();
 
     // Sorting flips the order and asks again from page 1.
-    QTest::mouseClick(view->ButtonSort, Qt::LeftButton);
+    QTest::mouseClick(view->HeaderSortButton(view->ColumnIndex(QStringLiteral("Title"))), Qt::LeftButton);
     Settle();
     EXPECT_EQ(FService.Requests("GET", FScreen.Path).back().Param("sort_direction"), "DESC");
     EXPECT_EQ(Titles(view), QStringList({"Альфа", "Betata"}));
@@ -123,7 +164,7 @@ TEST_P(WorkDictRegistersTest, AddsAnEmptyVisibleRowWithTheFocus)
     Settle();
     ASSERT_EQ(Titles(view), QStringList({"Альфа", "Beta", ""}));
     EXPECT_TRUE(view->RowTitleEdit(2)->hasFocus());
-    EXPECT_TRUE(view->RowCheckBox(2, 0)->isChecked());
+    EXPECT_EQ(view->RowCheckBox(2, FScreen.VisibleCheck)->isChecked(), FScreen.IsNewVisible);
     const auto adds = FService.Requests("POST", FScreen.Path);
     ASSERT_EQ(adds.size(), 1u);
     QTest::keyClicks(view->RowTitleEdit(2), "Nova");
@@ -149,7 +190,7 @@ TEST_P(WorkDictRegistersTest, DeleteAsksChecksTheUseAndRefusesOrRemoves)
     FAnswer = TModalResult(TMsgDlgBtn::Yes);
     QTest::mouseClick(view->RowDeleteButton(0), Qt::LeftButton);
     Settle();
-    EXPECT_EQ(FHost.Popups, QStringList{FScreen.InUse});
+    EXPECT_EQ(Shown(view), QStringList{FScreen.InUse});
     EXPECT_TRUE(Sent("DELETE", Any()).isEmpty());
 
     QTest::mouseClick(view->RowDeleteButton(1), Qt::LeftButton);
@@ -186,8 +227,9 @@ TEST_P(WorkDictRegistersTest, FailuresShowTheScreensOwnMessages)
         FService.AddFault(c.Method, c.Pattern, c.Fault, 1);
         c.Act();
         Settle();
-        ASSERT_EQ(FHost.Popups.size(), 1);
-        EXPECT_TRUE(FHost.Popups[0].startsWith(c.Message)) << FHost.Popups[0].toStdString();
+        const QStringList shown = Shown(view);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(c.Message)) << shown[0].toStdString();
         EXPECT_EQ(Titles(view), QStringList({"Альфа", "Beta"})) << "the page stays as it was";
     }
 }
