@@ -5,6 +5,7 @@
 #include "controllers/workdicts/Controller.Job.h"
 #include "core/Core.Logging.h"
 #include "core/Core.StatusWatch.h"
+#include "core/Core.Strings.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,7 +55,15 @@ void TViewJobBrief::SetJob(const TJob *AJob)
     else
         FJob.Clear();
     LabelHeaderTitle2->setText(FJob.Title());
-    SetDocument(FJob.Brief());
+    // A brief written as plain text elsewhere shows as that text: loaded as
+    // RTF it would show empty, and a save would erase it.
+    const QString brief = FJob.Brief();
+    if (brief.isEmpty() || Trim(brief).startsWith(u"{\\rtf")) {
+        SetDocument(brief);
+    } else {
+        SetDocument(QString());
+        RichEditor->setPlainText(brief);
+    }
     UpdateButtons();
 }
 

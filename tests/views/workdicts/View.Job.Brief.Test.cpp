@@ -4,12 +4,14 @@
 #include "controllers/Controller.Broker.Status.h"
 #include "controllers/workdicts/Controller.Job.h"
 #include "fake_service/FakeService.WorkDicts.h"
+#include "platform/Platform.Rtf.h"
 #include "support/ScreenFixture.h"
 #include "views/workdicts/View.Job.Brief.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -173,4 +175,18 @@ TEST_F(JobBriefTest, AFailedSaveSaysWhyAndKeepsTheText)
         EXPECT_TRUE(view->ButtonCancel->isEnabled());
         EXPECT_FALSE(view->IsWaitShown());
     }
+}
+
+TEST_F(JobBriefTest, ABriefInPlainTextShowsAndIsKept)
+{
+    FJob.SetBrief(QStringLiteral("Ведёт учёт.\nСверяет акты."));
+    TViewJobBrief *view = OpenWith(&FJob, true);
+    EXPECT_EQ(view->RichEditor->toPlainText(), QStringLiteral("Ведёт учёт.\nСверяет акты."));
+    QTest::mouseClick(view->ButtonSave, Qt::LeftButton);
+    Settle();
+    TJob stored;
+    Reload(stored);
+    QTextDocument saved;
+    RtfToDocument(stored.Brief(), saved);
+    EXPECT_EQ(saved.toPlainText(), QStringLiteral("Ведёт учёт.\nСверяет акты.")) << "saved as RTF, text and all";
 }
