@@ -58,12 +58,19 @@
 #include "views/typedicts/View.TypeDocuments.h"
 #include "views/typedicts/View.TypeExpenses.h"
 #include "views/typedicts/View.TypeProperties.h"
+#include "views/workdicts/View.Grades.h"
+#include "views/workdicts/View.Industries.h"
+#include "views/workdicts/View.Job.Brief.h"
+#include "views/workdicts/View.Jobs.h"
+#include "views/workdicts/View.Leadsources.h"
+#include "views/workdicts/View.Leadways.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -708,6 +715,22 @@ const std::vector<TShot> &Shots()
              });
          },
          false, LeaveToHome},
+        {"industries", [](TShotRun &r) { return ShotRegister<TViewIndustries>(r); }},
+        {"leadsources", [](TShotRun &r) { return ShotRegister<TViewLeadsources>(r); }},
+        {"leadways", [](TShotRun &r) { return ShotRegister<TViewLeadways>(r); }},
+        {"grades", [](TShotRun &r) { return ShotRegister<TViewGrades>(r); }},
+        {"jobs", [](TShotRun &r) { return ShotRegister<TViewJobs>(r); }},
+        {"job-brief",
+         [](TShotRun &r) {
+             auto *jobs = dynamic_cast<TViewJobs *>(r.Form().CurrentView());
+             if (!jobs)
+                 return false;
+             jobs->RowButton(0, jobs->ColumnIndex(QStringLiteral("Brief")))->click();
+             return r.Until([&r] {
+                 auto *brief = dynamic_cast<TViewJobBrief *>(r.Form().CurrentView());
+                 return brief && !brief->LabelHeaderTitle2->text().isEmpty();
+             });
+         }},
     };
     return shots;
 }

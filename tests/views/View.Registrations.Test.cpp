@@ -76,8 +76,11 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewERPStep2"), QStringLiteral("TViewERPStep3"),
                             QStringLiteral("TViewERPStep4"), QStringLiteral("TViewHelp"), QStringLiteral("TViewRtfHelp"),
                             QStringLiteral("TViewClientSystems"), QStringLiteral("TViewClientSystemTemplates"),
+                            QStringLiteral("TViewJobBrief"),    QStringLiteral("TViewIndustries"),
+                            QStringLiteral("TViewLeadsources"), QStringLiteral("TViewLeadways"),
                             QStringLiteral("TViewTypeContracts"), QStringLiteral("TViewTypeDocuments"),
-                            QStringLiteral("TViewTypeExpenses"), QStringLiteral("TViewTypeProperties")};
+                            QStringLiteral("TViewTypeExpenses"), QStringLiteral("TViewTypeProperties"),
+                            QStringLiteral("TViewGrades"),      QStringLiteral("TViewJobs")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));
