@@ -28,6 +28,7 @@
 #include "forms/geography/Form.Countries.Find.h"
 #include "forms/geography/Form.Currencies.Find.h"
 #include "forms/clientsystems/Form.ClientSystems.Find.h"
+#include "forms/companyprofiles/Form.Company.Profiles.Find.h"
 #include "forms/structure/Form.Departments.Find.h"
 #include "forms/structure/Form.Structures.Find.h"
 #include "forms/typedicts/Form.TypeDicts.Find.h"
@@ -39,6 +40,8 @@
 #include "support/FindV2Things.h"
 #include "support/MemoryCredentialStore.h"
 #include "views/auth/View.Auth.h"
+#include "views/companyprofiles/View.Company.Profile.h"
+#include "views/companyprofiles/View.Company.Profiles.h"
 #include "views/structure/View.Departments.h"
 #include "views/structure/View.Structures.h"
 #include "controllers/Controller.Broker.h"
@@ -551,6 +554,41 @@ const std::vector<TShot> &Shots()
              TFormLeadwaysFind form(&r.Form(), r.Form().Broker());
              r.ShootModal(QStringLiteral("leadway-picker"),
                           [&] { form.StartModal(QStringLiteral("Выберите способ обращения:"), 1, nullptr); });
+             return true;
+         },
+         true},
+        {"company-profiles",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewCompanyProfiles")));
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewCompanyProfiles *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->List().Count() > 0;
+             });
+         }},
+        {"company-profile",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewCompanyProfiles")));
+             const bool isListed = r.Until([&r] {
+                 auto *view = dynamic_cast<TViewCompanyProfiles *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->List().Count() > 0;
+             });
+             if (auto *view = dynamic_cast<TViewCompanyProfiles *>(r.Form().CurrentView()); isListed && view)
+                 view->OpenProfile(0);
+             return r.Until([&r] {
+                 auto *card = dynamic_cast<TViewCompanyProfile *>(r.Form().CurrentView());
+                 return card && card->GetWaitState() == 0 && card->Profile().Id() >= 0;
+             });
+         }},
+        {"company-profile-picker",
+         [](TShotRun &r) {
+             TFormCompanyProfilesFind form(&r.Form(), r.Form().Broker());
+             TCompanyProfilesFindOptions options;
+             options.FTitle = QStringLiteral("Выбор");
+             options.FSearchTitle = QStringLiteral("Выберите профиль компании:");
+             options.FIsUnselect = false;
+             options.FIsNewSelect = true;
+             options.FFilter.SetClientSystemId(1);
+             r.ShootModal(QStringLiteral("company-profile-picker"), [&] { form.StartModal(&options, nullptr); });
              return true;
          },
          true},
