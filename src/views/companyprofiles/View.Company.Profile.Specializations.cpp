@@ -120,6 +120,7 @@ void TViewCompanyProfileSpecializations::InitializeView()
     FOnHeightChange = nullptr;
     FOnResetErrors = nullptr;
     InitializeButtonAdd(ButtonAdd, false);
+    ButtonAdd->setText(QStringLiteral("+"));
     InitializeGrid(GridEntities, false);
     GridEntities->DisableMouseWheel();
     SetIsEditable(false);

@@ -135,6 +135,7 @@ void TViewCompanyProfile::CreateComponents()
         auto *caption = new QLabel(ACaption + (AIsRequired ? QStringLiteral(" <span style='color:red'>*</span>") : QString()), line);
         SetStyleName(caption, QStringLiteral("labelstyle"));
         caption->setFixedWidth(ProfileCaptionWidth);
+        FCaptions << caption;
         lineLayout->addWidget(caption);
         AEditor->setParent(line);
         if (AWidth > 0)
@@ -345,6 +346,11 @@ void TViewCompanyProfile::ApplyScreenOptions()
     InitializeButton(ButtonCancel, QStringLiteral("ОТМЕНА"), false);
     for (QPushButton *button : {ButtonSave, ButtonCancel})
         button->setMinimumWidth(100);
+    int captionWidth = ProfileCaptionWidth;
+    for (const QLabel *caption : FCaptions)
+        captionWidth = std::max(captionWidth, caption->sizeHint().width() + caption->fontMetrics().horizontalAdvance(u'W'));
+    for (QLabel *caption : FCaptions)
+        caption->setFixedWidth(captionWidth);
     ViewSpecializations->ApplyScreenOptions();
     for (TViewFileAttachments *view : Sections())
         view->ApplyScreenOptions();

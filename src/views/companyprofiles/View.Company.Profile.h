@@ -139,6 +139,8 @@ private:
                      const char *ASuccessKey);
     QList<TViewFileAttachments *> Sections() const;
 
+    // The captions of the field rows, given one width that fits the widest.
+    QList<QLabel *> FCaptions;
     std::unique_ptr<TCompanyProfile> FProfile;
     std::shared_ptr<TStatusCompanyProfile> FStatusProfileAdd;
     std::shared_ptr<TStatusCompanyProfile> FStatusProfileRetrieve;

@@ -86,16 +86,16 @@ TViewCompanyProfiles::TViewCompanyProfiles(TBroker *ABroker)
       FStatusProfileDelete(std::make_shared<TBrokerTaskStatus<TRemoteData>>())
 {
     LabelHeaderTitle = ViewBuild::MakeScreenTitle(LayoutHeader, QString());
-    Place(LabelHeaderTitle, TAlignLayout::Left, QMargins(0, 7, 10, 7), 420, 36);
+    Place(LabelHeaderTitle, TAlignLayout::Left, QMargins(0, 7, 10, 7), 390, 36);
     ButtonAdd = MakeChild<QPushButton>(LayoutHeader, "ButtonAdd");
     Place(ButtonAdd, TAlignLayout::Left, QMargins(0, 7, 0, 7), 36, 36);
     connect(ButtonAdd, &QPushButton::clicked, this, [this] { ButtonAddClick(); });
 
     LayoutClientSystem = MakeChild<QWidget>(LayoutHeader, "LayoutClientSystem");
-    Place(LayoutClientSystem, TAlignLayout::Right, QMargins(10, 10, 0, 10), 340, 30);
+    Place(LayoutClientSystem, TAlignLayout::Right, QMargins(10, 10, 0, 10), 280, 30);
     LabelClientSystemTitle = MakeChild<QLabel>(LayoutClientSystem, "LabelClientSystemTitle");
     SetStyleName(LabelClientSystemTitle, QStringLiteral("labelstyle"));
-    Place(LabelClientSystemTitle, TAlignLayout::Left, QMargins(0, 0, 10, 0), 90, 30);
+    Place(LabelClientSystemTitle, TAlignLayout::Left, QMargins(0, 0, 6, 0), 84, 30);
     EditClientSystem = MakeChild<QLineEdit>(LayoutClientSystem, "EditClientSystem");
     EditClientSystem->setReadOnly(true);
     EditClientSystem->setFocusPolicy(Qt::NoFocus);
@@ -107,10 +107,10 @@ TViewCompanyProfiles::TViewCompanyProfiles(TBroker *ABroker)
     LayoutClientSystem->hide();
 
     auto *shared = MakeChild<QWidget>(LayoutHeader, "LayoutIsShared");
-    Place(shared, TAlignLayout::Right, QMargins(10, 10, 0, 10), 260, 30);
+    Place(shared, TAlignLayout::Right, QMargins(10, 10, 0, 10), 220, 30);
     LabelIsShared = MakeChild<QLabel>(shared, "LabelIsShared");
     SetStyleName(LabelIsShared, QStringLiteral("labelstyle"));
-    Place(LabelIsShared, TAlignLayout::Left, QMargins(0, 0, 10, 0), 140, 30);
+    Place(LabelIsShared, TAlignLayout::Left, QMargins(0, 0, 6, 0), 134, 30);
     EditIsShared = MakeChild<QLineEdit>(shared, "EditIsShared");
     EditIsShared->setReadOnly(true);
     EditIsShared->setFocusPolicy(Qt::NoFocus);

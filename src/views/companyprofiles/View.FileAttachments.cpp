@@ -53,6 +53,7 @@ void TViewFileAttachments::InitializeView()
     FOnResetErrors = nullptr;
     FIsExitsDeleteEnabled = false;
     InitializeButtonAdd(ButtonAdd, false);
+    ButtonAdd->setText(QStringLiteral("+"));
     Redraw();
 }
 
