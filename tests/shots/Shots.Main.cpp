@@ -28,6 +28,7 @@
 #include "forms/geography/Form.Countries.Find.h"
 #include "forms/geography/Form.Currencies.Find.h"
 #include "forms/clientsystems/Form.ClientSystems.Find.h"
+#include "forms/companies/Form.Companies.Find.h"
 #include "forms/structure/Form.Departments.Find.h"
 #include "forms/structure/Form.Structures.Find.h"
 #include "forms/typedicts/Form.TypeDicts.Find.h"
@@ -551,6 +552,16 @@ const std::vector<TShot> &Shots()
              TFormLeadwaysFind form(&r.Form(), r.Form().Broker());
              r.ShootModal(QStringLiteral("leadway-picker"),
                           [&] { form.StartModal(QStringLiteral("Выберите способ обращения:"), 1, nullptr); });
+             return true;
+         },
+         true},
+        {"company-picker",
+         [](TShotRun &r) {
+             TFormCompaniesFind form(&r.Form(), r.Form().Broker());
+             TCompany current;
+             current.SetId(2);
+             r.ShootModal(QStringLiteral("company-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите юридическое лицо:"), true, 1, &current); });
              return true;
          },
          true},
