@@ -40,6 +40,7 @@
 #include "support/FindV2Things.h"
 #include "support/MemoryCredentialStore.h"
 #include "views/auth/View.Auth.h"
+#include "views/companies/View.Companies.h"
 #include "views/structure/View.Departments.h"
 #include "views/structure/View.Structures.h"
 #include "controllers/Controller.Broker.h"
@@ -555,6 +556,14 @@ const std::vector<TShot> &Shots()
              return true;
          },
          true},
+        {"companies",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewCompanies")));
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewCompanies *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->List().Count() > 0;
+             });
+         }},
         {"company-picker",
          [](TShotRun &r) {
              TFormCompaniesFind form(&r.Form(), r.Form().Broker());

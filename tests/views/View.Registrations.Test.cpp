@@ -69,7 +69,8 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
     // The screens built so far; each area adds its own.
     const QStringList built{QStringLiteral("TViewAuth"),        QStringLiteral("TViewWelcome"),
                             QStringLiteral("TViewProducts"),    QStringLiteral("TViewStructures"),
-                            QStringLiteral("TViewDepartments"), QStringLiteral("TViewSubordinates")};
+                            QStringLiteral("TViewDepartments"), QStringLiteral("TViewSubordinates"),
+                            QStringLiteral("TViewCompanies")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));
