@@ -1,5 +1,6 @@
 #include "fake_service/FakeService.Demo.h"
 #include "fake_service/FakeService.ClientSystems.h"
+#include "fake_service/FakeService.Companies.h"
 #include "fake_service/FakeService.CompanyProfiles.h"
 #include "fake_service/FakeService.Departments.h"
 #include "fake_service/FakeService.Geography.h"
@@ -30,6 +31,8 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     SeedFakeStructures(service);
     AddFakeDepartments(service);
     SeedFakeDepartments(service, 1);
+    AddFakeCompanies(service);
+    SeedFakeCompanies(service, 1);
     AddUserEndpoints(service);
     AddFakeSubordinates(service);
     SeedFakeSubordinates(service);

@@ -28,6 +28,7 @@
 #include "forms/geography/Form.Countries.Find.h"
 #include "forms/geography/Form.Currencies.Find.h"
 #include "forms/clientsystems/Form.ClientSystems.Find.h"
+#include "forms/companies/Form.Companies.Find.h"
 #include "forms/companyprofiles/Form.Company.Profiles.Find.h"
 #include "forms/structure/Form.Departments.Find.h"
 #include "forms/structure/Form.Structures.Find.h"
@@ -40,6 +41,7 @@
 #include "support/FindV2Things.h"
 #include "support/MemoryCredentialStore.h"
 #include "views/auth/View.Auth.h"
+#include "views/companies/View.Companies.h"
 #include "views/companyprofiles/View.Company.Profile.h"
 #include "views/companyprofiles/View.Company.Profiles.h"
 #include "views/structure/View.Departments.h"
@@ -589,6 +591,24 @@ const std::vector<TShot> &Shots()
              options.FIsNewSelect = true;
              options.FFilter.SetClientSystemId(1);
              r.ShootModal(QStringLiteral("company-profile-picker"), [&] { form.StartModal(&options, nullptr); });
+             return true;
+         },
+         true},
+        {"companies",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewCompanies")));
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewCompanies *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->List().Count() > 0;
+             });
+         }},
+        {"company-picker",
+         [](TShotRun &r) {
+             TFormCompaniesFind form(&r.Form(), r.Form().Broker());
+             TCompany current;
+             current.SetId(2);
+             r.ShootModal(QStringLiteral("company-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите юридическое лицо:"), true, 1, &current); });
              return true;
          },
          true},
