@@ -5,6 +5,7 @@
 #include "core/Core.Common.h"
 #include "core/Core.StatusWatch.h"
 #include "core/Core.Strings.h"
+#include "forms/companies/Form.Companies.Find.h"
 #include "forms/geography/Form.Cities.Find.h"
 #include "forms/structure/Form.Structures.Find.h"
 #include "forms/typedicts/Form.TypeDicts.Find.h"
@@ -668,7 +669,23 @@ void TViewCompanyProfile::ButtonCancelClick()
 
 void TViewCompanyProfile::ButtonCompanyClick()
 {
-    // The legal entity picker comes with the companies area.
+    try {
+        if (!Broker() || !FIsEditable)
+            return;
+        ResetErrors();
+        ResetEditFocuses();
+        TCompany current;
+        current.SetId(PickedId(EditCompany));
+        current.SetClientSystemId(FProfile->ClientSystemId());
+        TFormCompaniesFind form(nullptr, Broker());
+        const bool isOk = RunCompanyProfilePicker(*this, form, ButtonCompany, [&] {
+            return form.StartModal(QStringLiteral("Выберите юр.лицо:"), FProfile->ClientSystemId(), &current);
+        });
+        if (const TCompany *chosen = isOk ? form.SelectedItem() : nullptr)
+            SetPicked(EditCompany, chosen->Id(), chosen->Title());
+    } catch (const std::exception &e) {
+        LogFailure(QStringLiteral("TViewCompanyProfile.ButtonCompanyClick"), e);
+    }
 }
 
 void TViewCompanyProfile::ButtonStructureClick()
