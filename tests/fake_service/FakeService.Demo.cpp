@@ -1,5 +1,7 @@
 #include "fake_service/FakeService.Demo.h"
 #include "fake_service/FakeService.ClientSystems.h"
+#include "fake_service/FakeService.Companies.h"
+#include "fake_service/FakeService.CompanyProfiles.h"
 #include "fake_service/FakeService.Departments.h"
 #include "fake_service/FakeService.Geography.h"
 #include "fake_service/FakeService.Calendar.h"
@@ -33,6 +35,8 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     SeedFakeStructures(service);
     AddFakeDepartments(service);
     SeedFakeDepartments(service, 1);
+    AddFakeCompanies(service);
+    SeedFakeCompanies(service, 1);
     AddUserEndpoints(service);
     AddFakeSubordinates(service);
     SeedFakeSubordinates(service);
@@ -41,6 +45,8 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
         calendars.Seed(1, year, FakeFiveDayCalendar(1, year));
     AddFakeSystemLocales(service).SetLocaleTable("ru", "id=1049\ncode=ru\ntitle=Русский\n");
     AddFakeSignUp(service);
+    AddFakeCompanyProfiles(service);
+    SeedFakeCompanyProfiles(service, 1);
     service.AddRecord("/users", R"({"id":1,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
                                 R"("super_admin":true,"locale":"ru","email":)" + JsonQuote(login) +
                                     R"(,"surname":"Администратор","name":"Демо","online":true})");

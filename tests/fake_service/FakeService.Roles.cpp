@@ -42,8 +42,9 @@ void SeedFakeRoles(FakeService &service, std::int64_t clientSystemId)
                                 "employee", "cash_boxes", "cash_box_operations", "invoices", "payments",
                                 "document_flows", "requests", "estimates", "time_plans", "office_months", "structures",
                                 "subordinates", "production_calendar", "system_locales", "type_taxations",
-                                "subordinates", "products", "type_contracts", "type_documents", "type_expenses",
-                                "type_properties", "jobs"})
+                                "products", "type_contracts", "type_documents", "type_expenses",
+                                "type_properties", "jobs",
+                                "company_profiles"})
         everything += (everything.empty() ? "" : ",") + Access(section, true, true, true, true, true);
     service.AddRecord("/roles", R"({"id":1,"client_system_id":)" + tenant
                                     + R"(,"number":1,"name":"Администратор","is_default":false,"visible":true,)"

@@ -80,7 +80,9 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewLeadsources"), QStringLiteral("TViewLeadways"),
                             QStringLiteral("TViewTypeContracts"), QStringLiteral("TViewTypeDocuments"),
                             QStringLiteral("TViewTypeExpenses"), QStringLiteral("TViewTypeProperties"),
-                            QStringLiteral("TViewGrades"),      QStringLiteral("TViewJobs")};
+                            QStringLiteral("TViewGrades"),      QStringLiteral("TViewJobs"),
+                            QStringLiteral("TViewCompanies"), QStringLiteral("TViewCompanyProfiles"),
+                            QStringLiteral("TViewCompanyProfile")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));

@@ -44,16 +44,7 @@ QString TStructureEntityOldV2::Query(const TFilterStructures &AFilter)
 
 QString TStructureEntity::HeldListQuery(const TStructuresRetrieveArgs_OLD &AArgs)
 {
-    TFilterListBase paging;
-    paging.SetPage(AArgs.Page);
-    paging.SetCount(AArgs.Count);
-    QString query = TypeDictQuery::HeldOpening(AArgs.ClientSystemId, paging);
-    if (!AArgs.TitleFilter.isEmpty())
-        query += QStringLiteral("&filter_name=") + PercentEncode(AArgs.TitleFilter);
-    if (AArgs.VisibleFilter)
-        query += QStringLiteral("&filter_visible=true");
-    return query + TFilterListBase::SortToHttpsParams({{AArgs.IsSortById, "id"}, {AArgs.IsSortByTitle, "name"}},
-                                                      AArgs.IsSortAsc);
+    return TypeDictQuery::HeldSearch(AArgs);
 }
 
 QString TStructureEntity::HeldQueryFields(const TStructure &AStructure, const QString &AMask)

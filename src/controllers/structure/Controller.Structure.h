@@ -28,6 +28,7 @@
 //   check   GET    /structures/entity_link_check?id=<id>
 #include "controllers/Controller.Broker.Entity.Held.h"
 #include "controllers/Controller.Broker.Entity.h"
+#include "controllers/typedicts/Controller.TypeDicts.Query.h"
 #include "filters/Filter.Structures.h"
 #include "models/structure/Model.Structure.h"
 
@@ -57,19 +58,7 @@ public:
 };
 
 // The values of an oldest-generation list request.
-struct TStructuresRetrieveArgs_OLD
-{
-    std::int64_t ClientSystemId = -1;
-    int Page = 1;
-    int Count = 50;
-    // Sent as typed (not trimmed).
-    QString TitleFilter;
-    bool VisibleFilter = false;
-    // The id wins over the name when both are set.
-    bool IsSortById = false;
-    bool IsSortByTitle = false;
-    bool IsSortAsc = true;
-};
+using TStructuresRetrieveArgs_OLD = TTenantSearchArgs_OLD;
 
 // The generic list and the oldest generation.
 struct TStructureEntity : TBrokerEntity<TStructure, TStructures, TFilterStructures>

@@ -28,6 +28,15 @@ QString HeldSearch(std::int64_t AClientSystemId, const TFilterListBase &APaging,
     return HeldOpening(AClientSystemId, APaging) + HeldSearchParams(ATitle, AVisible, AIsSortById, AIsSortByTitle, AIsSortAsc);
 }
 
+QString HeldSearch(const TTenantSearchArgs_OLD &AArgs)
+{
+    TFilterListBase paging;
+    paging.SetPage(AArgs.Page);
+    paging.SetCount(AArgs.Count);
+    return HeldSearch(AArgs.ClientSystemId, paging, AArgs.TitleFilter, AArgs.VisibleFilter, AArgs.IsSortById,
+                      AArgs.IsSortByTitle, AArgs.IsSortAsc);
+}
+
 QString HeldSearchParams(const QString &ATitle, bool AVisible, bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc)
 {
     QString query;

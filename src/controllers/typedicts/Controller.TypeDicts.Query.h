@@ -7,6 +7,23 @@
 
 class TFilterListBase;
 
+// The values of an oldest-generation list of a tenant's named records
+// (structures, companies): the tenant, the paging, the name search, the
+// visible-only switch and the sort.
+struct TTenantSearchArgs_OLD
+{
+    std::int64_t ClientSystemId = -1;
+    int Page = 1;
+    int Count = 50;
+    // Sent as typed (not trimmed).
+    QString TitleFilter;
+    bool VisibleFilter = false;
+    // The id wins over the name when both are set.
+    bool IsSortById = false;
+    bool IsSortByTitle = false;
+    bool IsSortAsc = true;
+};
+
 namespace TypeDictQuery {
 
 // "&filter_client_system=<id>"; without a tenant nothing, or with
@@ -22,6 +39,8 @@ QString HeldOpening(std::int64_t AClientSystemId, const TFilterListBase &AFilter
 // by id or by name (the id wins).
 QString HeldSearch(std::int64_t AClientSystemId, const TFilterListBase &APaging, const QString &ATitle, bool AVisible,
                    bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc);
+// The same from the older list's values.
+QString HeldSearch(const TTenantSearchArgs_OLD &AArgs);
 // The same without the opening, for lists that open otherwise.
 QString HeldSearchParams(const QString &ATitle, bool AVisible, bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc);
 // The same for lists that search the trimmed name and sort by name only,

@@ -21,7 +21,9 @@
 //   CORVANTA_VIEW_CLASS_IMPL(TViewGadgets, TViewBaseGridBound)     // in its .cpp
 //
 // Every retrieve reports into a new status object, so the late answer of an
-// earlier page or filter never lands on the screen.
+// earlier page or filter never lands on the screen. TBase is the bound grid
+// or a descendant of it that adds what a family of screens shares
+// (View.Base.Grid.Tenant.h).
 #include "controllers/Controller.Broker.Entity.h"
 #include "core/Core.StatusWatch.h"
 #include "views/base/grid/View.Base.Grid.Bound.h"
@@ -29,8 +31,8 @@
 #include <initializer_list>
 #include <memory>
 
-template <class TDecl>
-class TViewGridOf : public TViewBaseGridBound
+template <class TDecl, class TBase = TViewBaseGridBound>
+class TViewGridOf : public TBase
 {
 public:
     using TEntity = typename TDecl::TEntity;
@@ -64,7 +66,7 @@ public:
         return [AGet](const TEntity &AItem) { return QVariant::fromValue(std::invoke(AGet, AItem)); };
     }
 
-    TViewGridOf(TBroker *ABroker, std::initializer_list<TColumn> AColumns) : TViewBaseGridBound(ABroker)
+    TViewGridOf(TBroker *ABroker, std::initializer_list<TColumn> AColumns) : TBase(ABroker)
     {
         for (const TColumn &column : AColumns) {
             TGridColumnDef def;
@@ -112,14 +114,14 @@ protected:
     {
         TFilter filter;
         filter.Assign(&FBaseFilter);
-        filter.SetPage(std::max(1, SelectedPage()));
-        filter.SetCount(ItemsPerPage());
-        const QMap<QString, QString> texts = HeaderFilters();
+        filter.SetPage(std::max(1, this->SelectedPage()));
+        filter.SetCount(this->ItemsPerPage());
+        const QMap<QString, QString> texts = this->HeaderFilters();
         for (std::size_t i = 0; i < FDefs.size(); ++i)
             if (FFilterSetters[i])
                 FFilterSetters[i](filter, texts.value(FDefs[i].Code));
-        if (const QString key = SortKey(); !key.isEmpty())
-            ApplySort(filter, key, IsSortAsc());
+        if (const QString key = this->SortKey(); !key.isEmpty())
+            ApplySort(filter, key, this->IsSortAsc());
         return filter;
     }
 
@@ -133,7 +135,7 @@ protected:
     {
         const TFilter filter = BuildFilter();
         FStatus = std::make_shared<TBrokerTaskStatus<TList>>();
-        StartEntitiesRetrieve<TDecl>(Broker(), FStatus, &filter);
+        StartEntitiesRetrieve<TDecl>(this->Broker(), FStatus, &filter);
     }
     TStatusOutcome WaitListRetrieve() override
     {
