@@ -1,6 +1,7 @@
 #include "fake_service/FakeService.Demo.h"
 #include "fake_service/FakeService.ClientSystems.h"
 #include "fake_service/FakeService.Companies.h"
+#include "fake_service/FakeService.CompanyProfiles.h"
 #include "fake_service/FakeService.Departments.h"
 #include "fake_service/FakeService.Geography.h"
 #include "fake_service/FakeService.h"
@@ -35,6 +36,8 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     AddUserEndpoints(service);
     AddFakeSubordinates(service);
     SeedFakeSubordinates(service);
+    AddFakeCompanyProfiles(service);
+    SeedFakeCompanyProfiles(service, 1);
     service.AddRecord("/users", R"({"id":1,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
                                 R"("super_admin":true,"locale":"ru","email":)" + JsonQuote(login) +
                                     R"(,"surname":"Администратор","name":"Демо","online":true})");

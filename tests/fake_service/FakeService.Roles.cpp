@@ -41,7 +41,7 @@ void SeedFakeRoles(FakeService &service, std::int64_t clientSystemId)
     for (const char *section : {"projects", "roles", "users", "client_people", "client_companies", "contractors",
                                 "employee", "cash_boxes", "cash_box_operations", "invoices", "payments",
                                 "document_flows", "requests", "estimates", "time_plans", "office_months", "structures",
-                                "subordinates"})
+                                "subordinates", "company_profiles"})
         everything += (everything.empty() ? "" : ",") + Access(section, true, true, true, true, true);
     service.AddRecord("/roles", R"({"id":1,"client_system_id":)" + tenant
                                     + R"(,"number":1,"name":"Администратор","is_default":false,"visible":true,)"

@@ -29,6 +29,7 @@
 #include "forms/geography/Form.Currencies.Find.h"
 #include "forms/clientsystems/Form.ClientSystems.Find.h"
 #include "forms/companies/Form.Companies.Find.h"
+#include "forms/companyprofiles/Form.Company.Profiles.Find.h"
 #include "forms/structure/Form.Departments.Find.h"
 #include "forms/structure/Form.Structures.Find.h"
 #include "forms/typedicts/Form.TypeDicts.Find.h"
@@ -41,6 +42,8 @@
 #include "support/MemoryCredentialStore.h"
 #include "views/auth/View.Auth.h"
 #include "views/companies/View.Companies.h"
+#include "views/companyprofiles/View.Company.Profile.h"
+#include "views/companyprofiles/View.Company.Profiles.h"
 #include "views/structure/View.Departments.h"
 #include "views/structure/View.Structures.h"
 #include "controllers/Controller.Broker.h"
@@ -571,6 +574,41 @@ const std::vector<TShot> &Shots()
              current.SetId(2);
              r.ShootModal(QStringLiteral("company-picker"),
                           [&] { form.StartModal(QStringLiteral("Выберите юридическое лицо:"), true, 1, &current); });
+             return true;
+         },
+         true},
+        {"company-profiles",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewCompanyProfiles")));
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewCompanyProfiles *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->List().Count() > 0;
+             });
+         }},
+        {"company-profile",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewCompanyProfiles")));
+             const bool isListed = r.Until([&r] {
+                 auto *view = dynamic_cast<TViewCompanyProfiles *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->List().Count() > 0;
+             });
+             if (auto *view = dynamic_cast<TViewCompanyProfiles *>(r.Form().CurrentView()); isListed && view)
+                 view->OpenProfile(0);
+             return r.Until([&r] {
+                 auto *card = dynamic_cast<TViewCompanyProfile *>(r.Form().CurrentView());
+                 return card && card->GetWaitState() == 0 && card->Profile().Id() >= 0;
+             });
+         }},
+        {"company-profile-picker",
+         [](TShotRun &r) {
+             TFormCompanyProfilesFind form(&r.Form(), r.Form().Broker());
+             TCompanyProfilesFindOptions options;
+             options.FTitle = QStringLiteral("Выбор");
+             options.FSearchTitle = QStringLiteral("Выберите профиль компании:");
+             options.FIsUnselect = false;
+             options.FIsNewSelect = true;
+             options.FFilter.SetClientSystemId(1);
+             r.ShootModal(QStringLiteral("company-profile-picker"), [&] { form.StartModal(&options, nullptr); });
              return true;
          },
          true},

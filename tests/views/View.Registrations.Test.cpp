@@ -70,7 +70,8 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
     const QStringList built{QStringLiteral("TViewAuth"),        QStringLiteral("TViewWelcome"),
                             QStringLiteral("TViewProducts"),    QStringLiteral("TViewStructures"),
                             QStringLiteral("TViewDepartments"), QStringLiteral("TViewSubordinates"),
-                            QStringLiteral("TViewCompanies")};
+                            QStringLiteral("TViewCompanies"),   QStringLiteral("TViewCompanyProfiles"),
+                            QStringLiteral("TViewCompanyProfile")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));
