@@ -56,8 +56,8 @@ TViewCompanies::TViewCompanies(TBroker *ABroker)
               {u"title", u"Название", 350, TGridValueKind::Text, Value(&TCompany::Title), u"name",
                &TFilterCompanies::SetTitle},
               {u"profile", u"Профиль", 80, TGridValueKind::Button, [](const TCompany &) { return QVariant(QStringLiteral("…")); }},
-              {u"visible", u"Видимость", 80, TGridValueKind::Check, Value(&TCompany::Visible)},
-              {u"type_taxation", u"Тип налогообложения по умолчанию", 250, TGridValueKind::Text,
+              {u"visible", u"Видимость", 100, TGridValueKind::Check, Value(&TCompany::Visible)},
+              {u"type_taxation", u"Тип налогообложения по умолчанию", 300, TGridValueKind::Text,
                [](const TCompany &ACompany) { return QVariant(ACompany.TypeTaxation().Title()); }},
               {u"delete", u"Удаление", 80, TGridValueKind::Text, {}, {}, {}, TGridColumnVisibility::AlwaysInvisible},
           })
