@@ -1,6 +1,9 @@
 #include "views/companies/View.Companies.h"
 
+#include "forms/companyprofiles/Form.Company.Profiles.Find.h"
 #include "forms/typedicts/Form.TypeDicts.Find.h"
+#include "views/companyprofiles/View.Company.Profile.Pick.h"
+#include "views/companyprofiles/View.Company.Profile.h"
 #include "models/users/Model.RoleRight.h"
 #include "views/base/View.Translate.h"
 
@@ -53,8 +56,8 @@ TViewCompanies::TViewCompanies(TBroker *ABroker)
               {u"title", u"Название", 350, TGridValueKind::Text, Value(&TCompany::Title), u"name",
                &TFilterCompanies::SetTitle},
               {u"profile", u"Профиль", 80, TGridValueKind::Button, [](const TCompany &) { return QVariant(QStringLiteral("…")); }},
-              {u"visible", u"Видимость", 80, TGridValueKind::Check, Value(&TCompany::Visible)},
-              {u"type_taxation", u"Тип налогообложения по умолчанию", 250, TGridValueKind::Text,
+              {u"visible", u"Видимость", 100, TGridValueKind::Check, Value(&TCompany::Visible)},
+              {u"type_taxation", u"Тип налогообложения по умолчанию", 300, TGridValueKind::Text,
                [](const TCompany &ACompany) { return QVariant(ACompany.TypeTaxation().Title()); }},
               {u"delete", u"Удаление", 80, TGridValueKind::Text, {}, {}, {}, TGridColumnVisibility::AlwaysInvisible},
           })
@@ -166,6 +169,55 @@ void TViewCompanies::CellButtonClicked(int ACol, int ARow)
 {
     if (ACol == GetColumnOrder(TypeTaxationColumn))
         ChooseTypeTaxation(ARow);
+    else if (ACol == GetColumnOrder(ProfileColumn))
+        ChooseProfile(ARow);
+}
+
+void TViewCompanies::ChooseProfile(int ARow)
+{
+    try {
+        const TCompany *company = EntityAt(ARow);
+        if (!company || !Broker())
+            return;
+        ResetErrors();
+        ResetEditFocuses();
+        const std::int64_t tenant = WorkingClientSystemId();
+        const std::int64_t companyId = company->Id();
+        const QString title = company->Title();
+        TCompanyProfilesFindOptions options;
+        options.FIsMultiSelect = false;
+        options.FIsUnselect = false;
+        options.FIsNewSelect = IsEditGranted();
+        options.FTitle = SharedText("select_items", "Выбор");
+        options.FSearchTitle = CompaniesText("companies_select_profile");
+        options.FFilter.SetClientSystemId(tenant);
+        options.FFilter.SetCompanyId(companyId);
+        TFormCompanyProfilesFind form(nullptr, Broker());
+        if (!RunCompanyProfilePicker(*this, form, GridEntities, [&] { return form.StartModal(&options, nullptr); }))
+            return;
+        const TCompanyProfile *chosen = form.SelectedItem();
+        if (!chosen)
+            return;
+        FSelectedProfile.Assign(chosen);
+        // The "Новый профиль" row: a new profile starts empty.
+        if (chosen->Id() == TCompanyProfilesFindDecl::NewProfileId)
+            FSelectedProfile.Clear();
+        FSelectedProfile.SetClientSystemId(tenant);
+        FSelectedProfile.SetCompanyId(companyId);
+        FSelectedProfile.SetCompany(title);
+        FIsProfileChosen = true;
+    } catch (const std::exception &e) {
+        LogFailure(RetrieveClassNameTag() + QStringLiteral(".ChooseProfile"), e);
+    }
+}
+
+void TViewCompanies::ScreenTasks(RViewBase &ANewView)
+{
+    TViewGridTenantOf::ScreenTasks(ANewView);
+    if (!FIsProfileChosen || GetWaitState() != WaitNone)
+        return;
+    FIsProfileChosen = false;
+    ANewView = TViewCompanyProfile::StaticViewClass();
 }
 
 void TViewCompanies::ChooseTypeTaxation(int ARow)
@@ -183,17 +235,9 @@ void TViewCompanies::ChooseTypeTaxation(int ARow)
         current.SetId(company->TypeTaxation().Id());
         current.SetTitle(company->TypeTaxation().Title());
         TFormTypeTaxationsFind form(nullptr, Broker());
-        form.ApplyTheme(window()->styleSheet(), Theme(), ThemeBitmaps(), BaseFontName(), BaseFontSize(), Locale());
-        DialogMoveToButton(&form, GridEntities, 2, 8);
-        ShowShadow();
-        bool isOk = false;
-        try {
-            isOk = form.StartModal(CompaniesText("companies_select_type_taxation"), false, tenant, &current);
-        } catch (...) {
-            HideShadow();
-            throw;
-        }
-        HideShadow();
+        const bool isOk = RunCompanyProfilePicker(*this, form, GridEntities, [&] {
+            return form.StartModal(CompaniesText("companies_select_type_taxation"), false, tenant, &current);
+        });
         const TTypeTaxation *chosen = isOk ? form.SelectedItem() : nullptr;
         // The page may have been replaced while the picker was open.
         const int index = List().IndexOfById(id, false);

@@ -11,6 +11,7 @@
 // chooses the tenant in the title row. The family's behaviour is the tenant
 // register base's (View.Base.Grid.Tenant.Of.h).
 #include "controllers/company/Controller.Company.h"
+#include "models/companies/Model.Company.Profile.h"
 #include "views/base/grid/View.Base.Grid.Tenant.Of.h"
 
 #include <cstdint>
@@ -37,8 +38,15 @@ public:
     // The taxation-type picker for the company of grid row ARow; a choice is
     // shown and sent at once.
     void ChooseTypeTaxation(int ARow);
+    // The profile picker for the company of grid row ARow (with the "Новый
+    // профиль" row for a user who may edit); a choice opens the profile card.
+    void ChooseProfile(int ARow);
+    // The profile the card takes when the screen switches to it: the chosen
+    // one, or an empty one for a new profile, with the company's tenant, id and name.
+    const TCompanyProfile *SelectedProfile() const { return &FSelectedProfile; }
 
     void ApplyScreenOptions() override;
+    void ScreenTasks(RViewBase &ANewView) override;
     void FillGrid(bool AIsBeginUpdate) override;
     // The names start sorted ascending.
     void RegisterGridColumns() override;
@@ -71,4 +79,8 @@ private:
     // The taxation type's cell is a button in the selected row only, and only
     // for a user who may edit.
     void UpdateTypeTaxationButtons(int ASelectedRow);
+
+    TCompanyProfile FSelectedProfile;
+    // A profile was chosen: the next tick opens the card.
+    bool FIsProfileChosen = false;
 };

@@ -4,6 +4,7 @@
 // screens of the main window; the factory knows them by class name.
 #include "views/base/Core.ViewFactory.h"
 #include "views/base/View.Registrations.h"
+#include "views/companies/View.Companies.h"
 #include "views/companyprofiles/View.Company.Profile.Specializations.h"
 #include "views/companyprofiles/View.Company.Profile.h"
 #include "views/companyprofiles/View.Company.Profiles.Find.h"
@@ -17,6 +18,10 @@ void RegisterViewsCompanyProfiles(TViewRegistrations &ARegistrations)
         auto *card = dynamic_cast<TViewCompanyProfile *>(AView);
         if (!card)
             return;
+        if (const auto *companies = dynamic_cast<TViewCompanies *>(APrevView)) {
+            card->SetProfile(companies->SelectedProfile());
+            return;
+        }
         const auto *profiles = dynamic_cast<TViewCompanyProfiles *>(APrevView);
         card->SetProfile(profiles ? profiles->SelectedProfile() : nullptr);
     });

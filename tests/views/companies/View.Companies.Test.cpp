@@ -2,8 +2,10 @@
 // the role lets the user see and do, and what each action sends.
 #include "fake_service/FakeService.ClientSystems.h"
 #include "fake_service/FakeService.Companies.h"
+#include "fake_service/FakeService.CompanyProfiles.h"
 #include "fake_service/FakeService.Roles.h"
 #include "fake_service/FakeService.TypeDicts.h"
+#include "forms/companyprofiles/Form.Company.Profiles.Find.h"
 #include "forms/typedicts/Form.TypeDicts.Find.h"
 #include "models/auth/Model.Auth.h"
 #include "models/users/Model.RoleRight.h"
@@ -13,6 +15,7 @@
 #include "support/ScreenFixture.h"
 #include "views/base/grid/View.Base.Grid.Model.h"
 #include "views/companies/View.Companies.h"
+#include "views/companyprofiles/View.Company.Profile.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -194,6 +197,33 @@ TEST_F(CompaniesScreenTest, DeleteAsksThenReloadsAndTheExportWritesTheTaxationTy
         EXPECT_EQ(sheet.Cell(row, 0).Text, view->List().GetItem(row).Title()) << row;
         EXPECT_EQ(sheet.Cell(row, 2).Text, QStringLiteral("УСН 6%")) << row;
     }
+}
+
+TEST_F(CompaniesScreenTest, TheNewProfileRowOpensTheCardWithTheCompany)
+{
+    AddFakeCompanyProfiles(FService);
+    auto *view = OpenSettled(5);
+    TGrid *grid = view->GridEntities;
+    const std::int64_t companyId = view->List().GetItem(1).Id();
+    const QString companyTitle = view->List().GetItem(1).Title();
+    QTimer::singleShot(0, view, [this] {
+        auto *form = dynamic_cast<TFormCompanyProfilesFind *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(ServeUntil([form] { return form->View()->GetItemsCount() > 0; }));
+        ASSERT_EQ(form->View()->GetItemId(0), 0) << "the editor is offered a new profile first";
+        form->View()->GridItems->ClickCellControl(0, 1);
+        QTest::mouseClick(form->View()->ButtonOk, Qt::LeftButton);
+    });
+    grid->ClickCellControl(view->GetColumnOrder(TViewCompanies::ProfileColumn), 2);
+    const auto lists = FService.Requests("GET", "/company_profiles");
+    ASSERT_FALSE(lists.empty());
+    EXPECT_EQ(lists[0].Param("filter_company_id"), std::to_string(companyId));
+    EXPECT_EQ(Settle(), TViewCompanyProfile::StaticViewClass());
+    const TCompanyProfile *profile = view->SelectedProfile();
+    EXPECT_EQ(profile->Id(), -1);
+    EXPECT_EQ(profile->ClientSystemId(), 12);
+    EXPECT_EQ(profile->CompanyId(), companyId);
+    EXPECT_EQ(profile->Company(), companyTitle);
 }
 
 } // namespace
