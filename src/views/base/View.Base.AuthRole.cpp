@@ -10,6 +10,8 @@
 #include "models/users/Model.Role.h"
 #include "models/users/Model.User.h"
 
+#include <QLineEdit>
+
 CORVANTA_VIEW_CLASS_IMPL(TViewBaseAuthRole, TViewBase)
 
 TViewBaseAuthRole::TViewBaseAuthRole(TBroker *ABroker)
@@ -179,5 +181,22 @@ bool TViewBaseAuthRole::ChooseClientSystem(QWidget *AButton, const QString &AHea
         return false;
     AId = chosen->Id();
     ATitle = chosen->Title();
+    return true;
+}
+
+bool TViewBaseAuthRole::PickClientSystem(QWidget *AButton, QLineEdit *AEdit, const QString &AHeading, std::int64_t &AId,
+                                         bool AIsProgramWide)
+{
+    if (!Broker())
+        return false;
+    ResetErrors();
+    ResetEditFocuses();
+    QString title = AEdit ? AEdit->text() : QString();
+    if (!ChooseClientSystem(AButton, AHeading, AId, title))
+        return false;
+    if (AEdit)
+        AEdit->setText(title);
+    if (AIsProgramWide && AId >= 0)
+        Broker()->Auth().User().SetClientSystemId(AId);
     return true;
 }

@@ -15,6 +15,7 @@
 
 template <class T>
 class TBrokerTaskStatus;
+class QLineEdit;
 class TClientSystems;
 class TRole;
 
@@ -61,6 +62,12 @@ public:
     // The tenant picker next to AButton over the shaded window, AId and
     // ATitle preselected; true with the user's choice in them.
     bool ChooseClientSystem(QWidget *AButton, const QString &AHeading, std::int64_t &AId, QString &ATitle);
+    // A tenant box's "..." button: clears the screen's errors and edit focus,
+    // then the picker with AId and AEdit's title preselected. On a choice AId
+    // holds it and AEdit shows it; AIsProgramWide makes the whole program work
+    // in the chosen tenant from then on.
+    bool PickClientSystem(QWidget *AButton, QLineEdit *AEdit, const QString &AHeading, std::int64_t &AId,
+                          bool AIsProgramWide);
 
     using TViewBase::MakeError;
     // "#role[<code>]" (the service refused the role) shows the refusal.

@@ -557,11 +557,9 @@ void TViewBaseRegister::ButtonClientSystemClick()
         return;
     }
     std::int64_t id = RetrieveClientSystemId();
-    QString title = EditClientSystem->text();
-    if (!ChooseClientSystem(ButtonClientSystem, QStringLiteral("Выберите компанию"), id, title))
+    if (!PickClientSystem(ButtonClientSystem, EditClientSystem, QStringLiteral("Выберите компанию"), id, false))
         return;
     SetClientSystemId(id);
-    EditClientSystem->setText(title);
     StartRetrieve(1);
 }
 

@@ -536,14 +536,9 @@ void TViewProductionCalendar::YearChosen(int AYear)
 void TViewProductionCalendar::ButtonClientSystemClick()
 {
     try {
-        if (!Broker())
-            return;
-        ResetErrors();
-        ResetEditFocuses();
         std::int64_t id = RetrieveClientSystemId();
-        QString title = EditClientSystem->text();
-        if (ChooseClientSystem(ButtonClientSystem, QStringLiteral("Выберите клиента ERP:"), id, title))
-            ClientSystemChosen(id, title);
+        if (PickClientSystem(ButtonClientSystem, EditClientSystem, QStringLiteral("Выберите клиента ERP:"), id, false))
+            ClientSystemChosen(id, EditClientSystem->text());
     } catch (const std::exception &e) {
         LogFailure(QStringLiteral("TViewProductionCalendar.ButtonClientSystemClick"), e);
     }

@@ -391,19 +391,12 @@ void TViewCompanyProfiles::ButtonClientSystemClick()
     try {
         if (!Broker() || GetWaitState() != 0)
             return;
-        ResetErrors();
-        ResetEditFocuses();
         std::int64_t id = GetClientSystemId();
-        QString title = EditClientSystem->text();
-        if (!ChooseClientSystem(ButtonClientSystem,
-                                TranslateText(QStringLiteral("select_client_system"), QStringLiteral("Выберите клиента ERP:")),
-                                id, title))
+        if (!PickClientSystem(ButtonClientSystem, EditClientSystem,
+                              TranslateText(QStringLiteral("select_client_system"), QStringLiteral("Выберите клиента ERP:")),
+                              id, LayoutClientSystem->isVisibleTo(this)))
             return;
         FSelectedClientSystemId = id;
-        EditClientSystem->setText(title);
-        // The whole client works in the chosen tenant from now on.
-        if (LayoutClientSystem->isVisibleTo(this) && id >= 0)
-            Broker()->Auth().User().SetClientSystemId(id);
         ClearFilters();
         SetSelectedPage(1);
         StartDataRetrieve();

@@ -392,17 +392,11 @@ void TViewStructures::ButtonClientSystemClick()
     try {
         if (!Broker() || GetWaitState() != 0)
             return;
-        ResetErrors();
-        ResetEditFocuses();
         std::int64_t id = GetClientSystemId();
-        QString title = EditClientSystem->text();
-        if (!ChooseClientSystem(ButtonClientSystem, StructuresText("structures_select_client_system"), id, title))
+        if (!PickClientSystem(ButtonClientSystem, EditClientSystem, StructuresText("structures_select_client_system"), id,
+                              FIsClientSystemChooser))
             return;
         FSelectedClientSystemId = id;
-        EditClientSystem->setText(title);
-        // The whole client works in the chosen tenant from now on.
-        if (FIsClientSystemChooser && FSelectedClientSystemId >= 0)
-            Broker()->Auth().User().SetClientSystemId(FSelectedClientSystemId);
         ClearFilters();
         SetSelectedPage(1);
         StartDataRetrieve();

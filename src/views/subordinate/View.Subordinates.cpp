@@ -305,18 +305,11 @@ void TViewSubordinates::WaitPower()
 void TViewSubordinates::ButtonClientSystemClick()
 {
     try {
-        ResetErrors();
-        ResetEditFocuses();
-        if (!Broker())
-            return;
         std::int64_t id = ClientSystemInForce();
-        QString title = EditClientSystem->text();
-        if (!ChooseClientSystem(ButtonClientSystem, QStringLiteral("Выберите клиента ERP"), id, title))
+        if (!PickClientSystem(ButtonClientSystem, EditClientSystem, QStringLiteral("Выберите клиента ERP"), id,
+                              !LayoutClientSystem->isHidden()))
             return;
-        ShowClientSystem(id, title);
-        // The whole program works in the chosen tenant from now on.
-        if (!LayoutClientSystem->isHidden() && id >= 0)
-            Broker()->Auth().User().SetClientSystemId(id);
+        ShowClientSystem(id, EditClientSystem->text());
         ClearFilters();
     } catch (const std::exception &e) {
         LogGridFailure(QStringLiteral("ButtonClientSystemClick"), e);

@@ -347,15 +347,10 @@ void TViewBaseGridTenant::ButtonClearFiltersClick()
 void TViewBaseGridTenant::ButtonClientSystemClick()
 {
     try {
-        if (!Broker())
-            return;
-        ResetErrors();
-        ResetEditFocuses();
         std::int64_t id = ClientSystemId();
-        QString title = EditClientSystem->text();
-        if (ChooseClientSystem(ButtonClientSystem, SharedText("select_client_system", "Выберите клиента ERP:"), id,
-                               title))
-            ClientSystemChosen(id, title);
+        if (PickClientSystem(ButtonClientSystem, EditClientSystem, SharedText("select_client_system", "Выберите клиента ERP:"),
+                             id, false))
+            ClientSystemChosen(id, EditClientSystem->text());
     } catch (const std::exception &e) {
         LogFailure(RetrieveClassNameTag() + QStringLiteral(".ButtonClientSystemClick"), e);
     }
