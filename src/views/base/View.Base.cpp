@@ -1,4 +1,5 @@
 #include "views/base/View.Base.h"
+#include "core/Core.StatusWatch.h"
 #include "helpers/Helper.Properties.h"
 
 #include "core/Core.Common.Release.h"
@@ -1086,6 +1087,19 @@ void TViewBase::BookmarkChanged()
     } catch (const std::exception &e) {
         LogFailure(RetrieveClassNameTag() + QStringLiteral(".BookmarkChanged"), e);
     }
+}
+
+bool TViewBase::EndSaveWait(TData *AStatus, const QString &AErrorKey, const QString &ADoneMessage)
+{
+    const TStatusOutcome outcome = WatchStatus(AStatus, AErrorKey);
+    if (!outcome.IsDone())
+        return false;
+    SetWaitState(0);
+    if (outcome.IsFailed())
+        MakeError(outcome.Errors);
+    else
+        StartPopupMessage(ADoneMessage, ClassName(), TPopupMessageType::Info);
+    return true;
 }
 
 void TViewBase::StartPopupMessage(const QString &AText, const QString &AId, TPopupMessageType AType)

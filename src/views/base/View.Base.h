@@ -308,6 +308,9 @@ public:
     std::uint16_t GetWaitState() const { return FWaitState; }
     void SetWaitState(std::uint16_t AValue) { FWaitState = AValue; }
     void UpdateWait();
+    // One look at a save the user waits on: once AStatus ended, leaves the
+    // wait state and shows why it failed or pops ADoneMessage up; true then.
+    bool EndSaveWait(TData *AStatus, const QString &AErrorKey, const QString &ADoneMessage);
     // Whether the waiting overlay is up (it swallows mouse and keys).
     bool IsWaitShown() const;
     // Status objects of the view, keyed by text. Shared with the tasks that

@@ -650,15 +650,9 @@ void TViewProductionCalendar::WaitCalendarRetrieve()
 
 void TViewProductionCalendar::WaitCalendarUpdate()
 {
-    const TStatusOutcome outcome = WatchStatus(FStatusCalendarUpdate.get(), QStringLiteral("#calendar_update"));
-    if (!outcome.IsDone())
-        return;
-    SetWaitState(WaitNone);
-    if (outcome.IsFailed())
-        MakeError(outcome.Errors);
-    else
-        StartPopupMessage(QStringLiteral("Рабочий календарь обновлен успешно."), ClassName(), TPopupMessageType::Info);
-    UpdateWait();
+    if (EndSaveWait(FStatusCalendarUpdate.get(), QStringLiteral("#calendar_update"),
+                    QStringLiteral("Рабочий календарь обновлен успешно.")))
+        UpdateWait();
 }
 
 void TViewProductionCalendar::ScreenTasks(RViewBase &ANewView)

@@ -704,15 +704,9 @@ void TViewTranslates::ButtonImportClick(const QString &ALocale)
 
 void TViewTranslates::WaitFileUpload()
 {
-    const TStatusOutcome outcome = WatchStatus(FStatusFileUpload.get(), QStringLiteral("#file_upload"));
-    if (!outcome.IsDone())
+    if (!EndSaveWait(FStatusFileUpload.get(), QStringLiteral("#file_upload"),
+                     QStringLiteral("Файл локализации успешно выгружен на сервер.")))
         return;
-    SetWaitState(WaitNone);
-    if (outcome.IsFailed())
-        MakeError(outcome.Errors);
-    else
-        StartPopupMessage(QStringLiteral("Файл локализации успешно выгружен на сервер."), ClassName(),
-                          TPopupMessageType::Info);
     RetrieveTranslates();
     UpdateWait();
 }

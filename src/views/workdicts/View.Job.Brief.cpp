@@ -166,15 +166,9 @@ void TViewJobBrief::ScreenTasks(RViewBase &ANewView)
 
 void TViewJobBrief::WaitJobUpdate()
 {
-    const TStatusOutcome outcome = WatchStatus(&Broker()->StatusJobUpdate(), QStringLiteral("#update"));
-    if (!outcome.IsDone())
-        return;
-    SetWaitState(0);
-    if (outcome.IsFailed())
-        MakeError(outcome.Errors);
-    else
-        StartPopupMessage(QStringLiteral("Должностная инструкция сохранена."), QString(), TPopupMessageType::Info);
-    UpdateWait();
+    if (EndSaveWait(&Broker()->StatusJobUpdate(), QStringLiteral("#update"),
+                    QStringLiteral("Должностная инструкция сохранена.")))
+        UpdateWait();
 }
 
 void TViewJobBrief::MakeError(const QString &AErrorCodes)
