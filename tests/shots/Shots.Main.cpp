@@ -51,6 +51,7 @@
 #include "views/companyprofiles/View.Company.Profiles.h"
 #include "views/structure/View.Departments.h"
 #include "views/structure/View.Structures.h"
+#include "views/typedicts/View.TypeTaxations.h"
 #include "views/calendar/View.ProductionCalendar.h"
 #include "views/translates/View.Translates.h"
 #include "controllers/Controller.Broker.h"
@@ -789,6 +790,14 @@ const std::vector<TShot> &Shots()
              return true;
          },
          true},
+        {"taxation-types",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewTypeTaxations")));
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewTypeTaxations *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->List().Count() > 0;
+             });
+         }},
     };
     return shots;
 }

@@ -82,7 +82,8 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewTypeExpenses"), QStringLiteral("TViewTypeProperties"),
                             QStringLiteral("TViewGrades"),      QStringLiteral("TViewJobs"),
                             QStringLiteral("TViewCompanies"), QStringLiteral("TViewCompanyProfiles"),
-                            QStringLiteral("TViewCompanyProfile")};
+                            QStringLiteral("TViewCompanyProfile"),
+                            QStringLiteral("TViewTypeTaxations")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));

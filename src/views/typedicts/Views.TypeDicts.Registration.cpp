@@ -4,10 +4,12 @@
 #include "views/typedicts/View.TypeDocuments.h"
 #include "views/typedicts/View.TypeExpenses.h"
 #include "views/typedicts/View.TypeProperties.h"
+#include "views/typedicts/View.TypeTaxations.h"
 
 void RegisterViewsTypeDicts(TViewRegistrations &ARegistrations)
 {
     for (RViewBase view : {TViewTypeContracts::StaticViewClass(), TViewTypeDocuments::StaticViewClass(),
-                           TViewTypeExpenses::StaticViewClass(), TViewTypeProperties::StaticViewClass()})
+                           TViewTypeExpenses::StaticViewClass(), TViewTypeProperties::StaticViewClass(),
+                           TViewTypeTaxations::StaticViewClass()})
         ARegistrations.Supply(view);
 }

@@ -54,6 +54,10 @@ public:
                          [this](int ACol, int ARow) { GridEntitiesCellButtonClick(ACol, ARow); });
     }
 
+    // The grid outlives this part of the screen and asks about its cells
+    // while the bases tear down; the question needs the column table.
+    ~TViewGridTenantOf() override { this->GridEntities->SetOnGetCellReadOnly({}); }
+
     // The record of the last clicked row; -1 for none.
     std::int64_t SelectedId() const { return FSelectedId; }
     void SetSelectedId(std::int64_t AValue) { FSelectedId = AValue; }
@@ -86,18 +90,18 @@ public:
     }
     bool GridEntitiesGetCellReadOnly(int ACol, int ARow) const
     {
-        return !(ARow >= TGrid::FixedRows && ACol == this->GetColumnOrder(this->TitleColumn)
-                 && this->ButtonAdd->isVisibleTo(this));
+        return !(ARow >= TGrid::FixedRows && this->ButtonAdd->isVisibleTo(this) && !TypedCodeAt(ACol).isEmpty());
     }
     void GridEntitiesCellEditDone(int ACol, int ARow, const QString &AText)
     {
         try {
             TEntity *entity = EntityAt(ARow);
-            if (!entity || ACol != this->GetColumnOrder(this->TitleColumn) || !this->Broker())
+            const QString code = TypedCodeAt(ACol);
+            if (!entity || code.isEmpty() || !this->Broker())
                 return;
             FSelectedId = entity->Id();
-            entity->SetTitle(AText);
-            StartUpdate(*entity, TitleMask());
+            if (const QString mask = ApplyTyped(code, *entity, AText); !mask.isEmpty())
+                StartUpdate(*entity, mask);
         } catch (const std::exception &e) {
             this->LogFailure(this->RetrieveClassNameTag() + QStringLiteral(".GridEntitiesCellEditDone"), e);
         }
@@ -221,6 +225,17 @@ protected:
     virtual QString AddMask() const { return {}; }
     virtual QString TitleMask() const { return {}; }
     virtual QString VisibleMask() const { return {}; }
+    // The columns typed into in place (the title; a screen adds a rate, a code).
+    virtual bool IsTypedColumn(const QString &ACode) const { return ACode == this->TitleColumn; }
+    // A finished edit of such a column: the record takes the text, and the
+    // answer is the mask the update sends (empty: nothing is sent).
+    virtual QString ApplyTyped(const QString &ACode, TEntity &AEntity, const QString &AText) const
+    {
+        if (ACode != this->TitleColumn)
+            return {};
+        AEntity.SetTitle(AText);
+        return TitleMask();
+    }
     // The text of an exported column: the title, and the visibility as
     // "checkbox_on" / "checkbox_off"; empty for other columns.
     virtual QString ExportText(const QString &ACode, const TEntity &AEntity) const
@@ -363,6 +378,14 @@ protected:
     }
 
 private:
+    // The code of the typed column shown at grid column ACol; empty for any other.
+    QString TypedCodeAt(int ACol) const
+    {
+        for (const TGridColumnDef &def : this->ColumnDefs())
+            if (IsTypedColumn(def.Code) && this->GetColumnOrder(def.Code) == ACol)
+                return def.Code;
+        return {};
+    }
     void DeleteSelected()
     {
         if (!this->Broker() || this->GetWaitState() != this->WaitNone || !this->ConfirmDelete())
