@@ -12,6 +12,7 @@
 #include "models/users/Model.User.h"
 #include "platform/Platform.Grid.h"
 #include "platform/Platform.Spreadsheet.h"
+#include "support/GridCellTyping.h"
 #include "support/ScreenFixture.h"
 #include "views/base/grid/View.Base.Grid.Model.h"
 #include "views/companies/View.Companies.h"
@@ -66,13 +67,6 @@ protected:
         for (const FakeJournalEntry &entry : FService.Requests(AMethod, APattern))
             bodies << QString::fromStdString(entry.Body);
         return bodies;
-    }
-    static void TypeIntoEditor(TGrid *AGrid, const QString &AText)
-    {
-        auto *editor = qobject_cast<QLineEdit *>(AGrid->CellEditor());
-        ASSERT_NE(editor, nullptr) << "no cell editor open";
-        editor->setText(AText);
-        QTest::keyClick(editor, Qt::Key_Return);
     }
 
     std::int64_t FTaxationId = -1;

@@ -11,6 +11,7 @@
 #include "forms/clientsystems/Form.ClientSystems.Find.h"
 #include "forms/structure/Form.Departments.Find.h"
 #include "support/ModalRun.h"
+#include "support/GridCellTyping.h"
 #include "support/ScreenFixture.h"
 #include "views/structure/View.Departments.Find.h"
 #include "views/structure/View.Departments.h"
@@ -63,14 +64,6 @@ protected:
         for (const FakeJournalEntry &entry : FService.Requests(AMethod, APattern))
             bodies << QString::fromStdString(entry.Body);
         return bodies;
-    }
-    // Types AText into the open cell editor and closes it with Enter.
-    static void TypeIntoEditor(TGrid *AGrid, const QString &AText)
-    {
-        auto *editor = qobject_cast<QLineEdit *>(AGrid->CellEditor());
-        ASSERT_NE(editor, nullptr) << "no cell editor open";
-        editor->setText(AText);
-        QTest::keyClick(editor, Qt::Key_Return);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "models/users/Model.RoleRight.h"
 #include "models/users/Model.User.h"
 #include "platform/Platform.Grid.h"
+#include "support/GridCellTyping.h"
 #include "support/ScreenFixture.h"
 #include "views/typedicts/View.TypeTaxations.h"
 
@@ -55,13 +56,6 @@ protected:
         auto *view = Open<TViewTypeTaxations>();
         Settle();
         return view;
-    }
-    static void TypeIntoEditor(TGrid *AGrid, const QString &AText)
-    {
-        auto *editor = qobject_cast<QLineEdit *>(AGrid->CellEditor());
-        ASSERT_NE(editor, nullptr) << "no cell editor open";
-        editor->setText(AText);
-        QTest::keyClick(editor, Qt::Key_Return);
     }
     std::string LastListQuery() const { return FService.Requests("GET", "/type_taxations").back().QueryString; }
 
