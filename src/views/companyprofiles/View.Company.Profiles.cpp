@@ -106,8 +106,11 @@ TViewCompanyProfiles::TViewCompanyProfiles(TBroker *ABroker)
     connect(ButtonClientSystem, &QToolButton::clicked, this, [this] { ButtonClientSystemClick(); });
     LayoutClientSystem->hide();
 
-    auto *shared = MakeChild<QWidget>(LayoutHeader, "LayoutIsShared");
-    Place(shared, TAlignLayout::Right, QMargins(10, 10, 0, 10), 220, 30);
+    // The filter gets a row of its own, so the title row fits a narrow window.
+    auto *filters = MakeChild<QWidget>(LayoutHeader, "LayoutFilters");
+    Place(filters, TAlignLayout::Bottom, QMargins(0, 0, 0, 4), 0, 30);
+    auto *shared = MakeChild<QWidget>(filters, "LayoutIsShared");
+    Place(shared, TAlignLayout::Left, QMargins(), 220, 30);
     LabelIsShared = MakeChild<QLabel>(shared, "LabelIsShared");
     SetStyleName(LabelIsShared, QStringLiteral("labelstyle"));
     Place(LabelIsShared, TAlignLayout::Left, QMargins(0, 0, 6, 0), 134, 30);
@@ -119,6 +122,8 @@ TViewCompanyProfiles::TViewCompanyProfiles(TBroker *ABroker)
     ButtonIsShared->setObjectName(QStringLiteral("ButtonIsShared"));
     ButtonIsShared->resize(28, 26);
     connect(ButtonIsShared, &QToolButton::clicked, this, [this] { ButtonIsSharedClick(); });
+    Place(LayoutHeader, TAlignLayout::Top, QMargins(), 0, 80);
+    RealignChildren(LayoutHeader);
 }
 
 TViewCompanyProfiles::~TViewCompanyProfiles() { WaitAndSafeFree(std::move(FStatusProfileDelete)); }
