@@ -1089,6 +1089,18 @@ void TViewBase::BookmarkChanged()
     }
 }
 
+bool TViewBase::FinishTaggedError(const QString &AErrorCodes, const std::vector<std::pair<QString, QString>> &ATexts)
+{
+    for (const auto &[tag, text] : ATexts) {
+        QString code;
+        if (CheckError(AErrorCodes, tag, code)) {
+            FinishMakeError(AErrorCodes, BuildErrorText(text, code));
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TViewBase::EndSaveWait(TData *AStatus, const QString &AErrorKey, const QString &ADoneMessage)
 {
     const TStatusOutcome outcome = WatchStatus(AStatus, AErrorKey);

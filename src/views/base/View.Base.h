@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+#include <vector>
 // TViewBase: the frame every screen descends from. The main window (or a
 // modal host) creates it through its view class, drives it through the
 // virtual steps below and polls it every 50 ms through ScreenTasks; all of it
@@ -636,6 +638,9 @@ protected:
     // AMessage with the no-connection text; a message pops up under the
     // view's class name; then the overlay goes and clicks come back.
     void FinishMakeError(const QString &AErrorCodes, QString AMessage);
+    // The first of ATexts (tag, message) whose tag AErrorCodes carries ends
+    // the error with the service's code; false when none is there.
+    bool FinishTaggedError(const QString &AErrorCodes, const std::vector<std::pair<QString, QString>> &ATexts);
     // Runs a deferred button action; false for an index the view does not know.
     virtual bool RunButtonAction(int AIndex) { Q_UNUSED(AIndex) return false; }
     // Runs the pending deferred action when its time has come; call first in ScreenTasks.

@@ -286,19 +286,10 @@ void TViewClientSystemsAdmin::ScreenTasks(RViewBase &ANewView)
 
 void TViewClientSystemsAdmin::MakeError(const QString &AErrorCodes)
 {
-    const std::pair<const char *, const QString *> messages[] = {
-        {"#add", &FTexts.ErrorAdd},
-        {"#delete", &FTexts.ErrorDelete},
-        {"#update", &FTexts.ErrorUpdate},
-    };
-    for (const auto &[tag, text] : messages) {
-        QString code;
-        if (CheckError(AErrorCodes, QString::fromLatin1(tag), code)) {
-            FinishMakeError(AErrorCodes, BuildErrorText(*text, code));
-            return;
-        }
-    }
-    TViewGridOf::MakeError(AErrorCodes);
+    if (!FinishTaggedError(AErrorCodes, {{QStringLiteral("#add"), FTexts.ErrorAdd},
+                                         {QStringLiteral("#delete"), FTexts.ErrorDelete},
+                                         {QStringLiteral("#update"), FTexts.ErrorUpdate}}))
+        TViewGridOf::MakeError(AErrorCodes);
 }
 
 void TViewClientSystemsAdmin::DisableClicks()

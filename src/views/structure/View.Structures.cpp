@@ -439,19 +439,10 @@ void TViewStructures::ScreenTasks(RViewBase &ANewView)
 
 void TViewStructures::MakeError(const QString &AErrorCodes)
 {
-    static const std::pair<const char *, const char *> messages[] = {
-        {"#structure_add", "structures_error_add"},
-        {"#structure_delete", "structures_error_delete"},
-        {"#structure_update", "structures_error_update"},
-    };
-    for (const auto &[tag, key] : messages) {
-        QString code;
-        if (CheckError(AErrorCodes, QString::fromLatin1(tag), code)) {
-            FinishMakeError(AErrorCodes, BuildErrorText(StructuresText(key), code));
-            return;
-        }
-    }
-    TViewGridOf::MakeError(AErrorCodes);
+    if (!FinishTaggedError(AErrorCodes, {{QStringLiteral("#structure_add"), StructuresText("structures_error_add")},
+                                         {QStringLiteral("#structure_delete"), StructuresText("structures_error_delete")},
+                                         {QStringLiteral("#structure_update"), StructuresText("structures_error_update")}}))
+        TViewGridOf::MakeError(AErrorCodes);
 }
 
 void TViewStructures::DisableClicks()

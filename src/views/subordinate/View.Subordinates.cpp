@@ -320,18 +320,11 @@ void TViewSubordinates::ButtonClientSystemClick()
 
 void TViewSubordinates::MakeError(const QString &AErrorCodes)
 {
-    static const std::pair<const char *, const char *> messages[] = {
-        {"#retrieve", "Не удается загрузить профиль подчиненного"},
-        {"#delegate", "Не удается передать полномочия подчиненному"},
-        {"#undelegate", "Не удается изъять полномочия у подчиненного"},
-    };
-    QString code;
-    for (const auto &[tag, text] : messages)
-        if (CheckError(AErrorCodes, QString::fromLatin1(tag), code)) {
-            FinishMakeError(AErrorCodes, BuildErrorText(QString::fromUtf8(text), code));
-            return;
-        }
-    TViewGridOf::MakeError(AErrorCodes);
+    if (!FinishTaggedError(AErrorCodes,
+                           {{QStringLiteral("#retrieve"), QStringLiteral("Не удается загрузить профиль подчиненного")},
+                            {QStringLiteral("#delegate"), QStringLiteral("Не удается передать полномочия подчиненному")},
+                            {QStringLiteral("#undelegate"), QStringLiteral("Не удается изъять полномочия у подчиненного")}}))
+        TViewGridOf::MakeError(AErrorCodes);
 }
 
 void TViewSubordinates::DisableClicks()

@@ -369,14 +369,9 @@ void TViewBaseGridTenant::ClientSystemChosen(std::int64_t AId, const QString &AT
 
 void TViewBaseGridTenant::MakeError(const QString &AErrorCodes)
 {
-    if (!CheckError(AErrorCodes, QStringLiteral("#server")) && !CheckError(AErrorCodes, QStringLiteral("#connection")))
-        for (const auto &[tag, text] : ErrorTexts()) {
-            QString code;
-            if (CheckError(AErrorCodes, tag, code)) {
-                FinishMakeError(AErrorCodes, BuildErrorText(text, code));
-                return;
-            }
-        }
+    if (!CheckError(AErrorCodes, QStringLiteral("#server")) && !CheckError(AErrorCodes, QStringLiteral("#connection"))
+        && FinishTaggedError(AErrorCodes, ErrorTexts()))
+        return;
     TViewBaseGridBound::MakeError(AErrorCodes);
 }
 
