@@ -657,6 +657,17 @@ const std::vector<TShot> &Shots()
              return r.Until([view] { return view->GetWaitState() == 0 && view->GridEntities->RowCount() > TGrid::FixedRows; });
          },
          false, LeaveToHome},
+        {"client-system",
+         [](TShotRun &r) {
+             if (!ShootScreenBefore(r, "TViewClientSystems"))
+                 return false;
+             auto *list = dynamic_cast<TViewClientSystemsAdmin *>(r.Form().CurrentView());
+             if (!r.Until([list] { return list->GetWaitState() == 0 && list->GridEntities->RowCount() > TGrid::FixedRows; }))
+                 return false;
+             list->GridButtonProfileClick(0);
+             return r.Until([&r] { return dynamic_cast<TViewClientSystem *>(r.Form().CurrentView()) != nullptr; });
+         },
+         false, LeaveToHome},
         {"client-system-templates",
          [](TShotRun &r) {
              if (!ShootScreenBefore(r, "TViewClientSystemTemplates"))

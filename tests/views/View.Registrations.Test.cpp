@@ -75,7 +75,7 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewPasswordChange"), QStringLiteral("TViewERPStep1"),
                             QStringLiteral("TViewERPStep2"), QStringLiteral("TViewERPStep3"),
                             QStringLiteral("TViewERPStep4"), QStringLiteral("TViewHelp"), QStringLiteral("TViewRtfHelp"),
-                            QStringLiteral("TViewClientSystems"), QStringLiteral("TViewClientSystemTemplates"),
+                            QStringLiteral("TViewClientSystems"), QStringLiteral("TViewClientSystemTemplates"), QStringLiteral("TViewClientSystem"),
                             QStringLiteral("TViewJobBrief"),    QStringLiteral("TViewIndustries"),
                             QStringLiteral("TViewLeadsources"), QStringLiteral("TViewLeadways"),
                             QStringLiteral("TViewTypeContracts"), QStringLiteral("TViewTypeDocuments"),

@@ -1,5 +1,6 @@
 // The super-administrator's lists of tenants and templates join the main
-// window's table. The tenant picker is no screen of the main window: screens
+// window's table, and the tenant profile, which takes the tenant chosen on
+// the tenant list. The tenant picker is no screen of the main window: screens
 // open it from their tenant buttons; the factory knows it so that its texts
 // are registered with the others.
 #include "views/base/Core.ViewFactory.h"
@@ -11,6 +12,12 @@ void RegisterViewsClientSystems(TViewRegistrations &ARegistrations)
 {
     ARegistrations.Supply(TViewClientSystems::StaticViewClass());
     ARegistrations.Supply(TViewClientSystemTemplates::StaticViewClass());
+    ARegistrations.Supply(TViewClientSystem::StaticViewClass(), [](TViewBase *AView, TViewBase *APrevView) {
+        auto *profile = dynamic_cast<TViewClientSystem *>(AView);
+        const auto *list = dynamic_cast<TViewClientSystems *>(APrevView);
+        if (profile)
+            profile->SetClientSystem(list ? list->SelectedClientSystem() : nullptr);
+    });
     if (!TViewFactory::GetClass(TViewClientSystemsFind::StaticViewClass()->ClassName()))
         TViewFactory::ViewRegister(TViewClientSystemsFind::StaticViewClass());
 }

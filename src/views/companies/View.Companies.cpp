@@ -2,7 +2,7 @@
 
 #include "forms/companyprofiles/Form.Company.Profiles.Find.h"
 #include "forms/typedicts/Form.TypeDicts.Find.h"
-#include "views/companyprofiles/View.Company.Profile.Pick.h"
+#include "views/base/View.Base.Pick.h"
 #include "views/companyprofiles/View.Company.Profile.h"
 #include "models/users/Model.RoleRight.h"
 #include "views/base/View.Translate.h"
@@ -193,7 +193,7 @@ void TViewCompanies::ChooseProfile(int ARow)
         options.FFilter.SetClientSystemId(tenant);
         options.FFilter.SetCompanyId(companyId);
         TFormCompanyProfilesFind form(nullptr, Broker());
-        if (!RunCompanyProfilePicker(*this, form, GridEntities, [&] { return form.StartModal(&options, nullptr); }))
+        if (!RunPickerForm(*this, form, GridEntities, [&] { return form.StartModal(&options, nullptr); }))
             return;
         const TCompanyProfile *chosen = form.SelectedItem();
         if (!chosen)
@@ -235,7 +235,7 @@ void TViewCompanies::ChooseTypeTaxation(int ARow)
         current.SetId(company->TypeTaxation().Id());
         current.SetTitle(company->TypeTaxation().Title());
         TFormTypeTaxationsFind form(nullptr, Broker());
-        const bool isOk = RunCompanyProfilePicker(*this, form, GridEntities, [&] {
+        const bool isOk = RunPickerForm(*this, form, GridEntities, [&] {
             return form.StartModal(CompaniesText("companies_select_type_taxation"), false, tenant, &current);
         });
         const TTypeTaxation *chosen = isOk ? form.SelectedItem() : nullptr;

@@ -8,7 +8,7 @@
 #include "models/auth/Model.Auth.h"
 #include "platform/Platform.Grid.h"
 #include "views/base/View.Translate.h"
-#include "views/companyprofiles/View.Company.Profile.Pick.h"
+#include "views/base/View.Base.Pick.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -249,7 +249,7 @@ void TViewCompanyProfileSpecializations::ChooseProduct(int ARow)
         current.SetId(item.ProductId());
         current.SetTitle(item.Product());
         TFormProductsFind form(nullptr, Broker());
-        const bool isOk = RunCompanyProfilePicker(*this, form, GridEntities, [&] {
+        const bool isOk = RunPickerForm(*this, form, GridEntities, [&] {
             return form.StartModal(SpecializationsText("company_profile_specializations_select_product"), false,
                                    FClientSystemId, &current);
         });
@@ -280,7 +280,7 @@ void TViewCompanyProfileSpecializations::ChooseCity(int ARow)
         options.FCountry.Assign(&Broker()->Auth().Country());
         TFormCitiesFind form(nullptr, Broker());
         const bool isOk =
-            RunCompanyProfilePicker(*this, form, GridEntities, [&] { return form.StartModal(&options, &current); });
+            RunPickerForm(*this, form, GridEntities, [&] { return form.StartModal(&options, &current); });
         if (const TCity *chosen = isOk ? form.SelectedItem() : nullptr) {
             item.SetCityId(chosen->Id());
             item.SetCity(chosen->Title());
@@ -303,7 +303,7 @@ void TViewCompanyProfileSpecializations::ChooseStatus(int ARow)
         for (const S status : {S::NoAccredited, S::Accredited, S::Constant, S::Blocked})
             items.Add(int(status), StatusTitle(status), item.Status() == status, false);
         TFormBaseSelect form(nullptr);
-        const bool isOk = RunCompanyProfilePicker(*this, form, GridEntities, [&] {
+        const bool isOk = RunPickerForm(*this, form, GridEntities, [&] {
             return form.StartModal(SpecializationsText("company_profile_specializations_select_status"), &items, false,
                                    false, false, true, nullptr);
         });

@@ -12,7 +12,7 @@
 #include "platform/Platform.Grid.h"
 #include "views/base/View.Base.Build.h"
 #include "views/base/View.Translate.h"
-#include "views/companyprofiles/View.Company.Profile.Pick.h"
+#include "views/base/View.Base.Pick.h"
 #include "views/companyprofiles/View.Company.Profile.h"
 
 #include <QLabel>
@@ -299,7 +299,7 @@ void TViewCompanyProfiles::ButtonIsSharedClick()
         items.Add(3, ProfilesText("company_profiles_grid_column_is_shared_false"),
                   FFilterIsShared.contains(QLatin1StringView(CompanyProfileSharedFalseTag)), false);
         TFormBaseSelect form(nullptr);
-        const bool isOk = RunCompanyProfilePicker(*this, form, ButtonIsShared, [&] {
+        const bool isOk = RunPickerForm(*this, form, ButtonIsShared, [&] {
             return form.StartModal(ProfilesText("company_profiles_select_is_shared"), &items, false, false, false, true,
                                    nullptr);
         });

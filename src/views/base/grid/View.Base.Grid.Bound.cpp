@@ -141,6 +141,7 @@ void TViewBaseGridBound::FillGrid(bool AIsBeginUpdate)
                 }
                 if (def.Kind == TGridValueKind::Button) {
                     GridEntities->AddButton(col, row, CellText(def.Kind, value));
+                    GridEntities->SetCellControlEnabled(col, row, IsGridCellEnabled(col, row));
                     continue;
                 }
                 GridEntities->SetCells(col, row, CellText(def.Kind, value));
