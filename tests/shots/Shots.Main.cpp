@@ -764,7 +764,8 @@ const std::vector<TShot> &Shots()
                  return view && view->GetWaitState() == 0 && view->List().Count() > 0;
              });
              if (auto *view = dynamic_cast<TViewCompanyProfiles *>(r.Form().CurrentView()); isListed && view)
-                 view->OpenProfile(0);
+                 view->GridEntities->ClickCellControl(view->GetColumnOrder(TViewCompanyProfiles::DetailColumn),
+                                                      TGrid::FixedRows);
              return r.Until([&r] {
                  auto *card = dynamic_cast<TViewCompanyProfile *>(r.Form().CurrentView());
                  return card && card->GetWaitState() == 0 && card->Profile().Id() >= 0;

@@ -211,12 +211,9 @@ void TViewClientSystemsAdmin::WaitProfile_()
     const TStatusOutcome outcome = WatchStatus(FStatusProfile.get(), QStringLiteral("#retrieve"));
     if (!outcome.IsDone())
         return;
-    if (outcome.IsFailed()) {
-        SetWaitState(0);
+    SetWaitState(outcome.IsFailed() ? 0 : WaitProfileShown);
+    if (outcome.IsFailed())
         MakeError(outcome.Errors);
-        return;
-    }
-    SetWaitState(WaitProfileShown);
 }
 
 void TViewClientSystemsAdmin::GridButtonCountryClick(int ARow)

@@ -1,7 +1,7 @@
 #pragma once
 // TViewGridTenantOf<TDecl>: the record side of a tenant register screen
-// (View.Base.Grid.Tenant.h) on an engine declaration whose record has Id,
-// ClientSystemId, Title and Visible. "+" adds a record of the working tenant
+// (View.Base.Grid.Tenant.h) on an engine declaration whose record has Id and
+// ClientSystemId, and mostly Title and Visible (edited in place when it has them). "+" adds a record of the working tenant
 // and opens its title for typing; a finished title edit (changed or not) and
 // a visibility click are sent at once, each through a status object of its
 // own, and the grid keeps what the user entered when one fails; a delete
@@ -77,13 +77,7 @@ public:
             this->ResetErrors();
             this->ResetEditFocuses();
             FSelectedId = -1;
-            TEntity entity;
-            entity.SetClientSystemId(this->WorkingClientSystemId());
-            PrepareNew(entity);
-            FStatusAdd = std::make_shared<TBrokerTaskStatus<TEntity>>();
-            StartEntityAdd<TDecl>(this->Broker(), FStatusAdd, &entity, AddMask());
-            this->SetWaitState(this->WaitAdd);
-            this->UpdateWait();
+            StartAdd();
         } catch (const std::exception &e) {
             this->LogFailure(this->RetrieveClassNameTag() + QStringLiteral(".ButtonAddClick"), e);
         }
@@ -116,8 +110,10 @@ public:
             FSelectedId = entity->Id();
             if (ACol != this->GetColumnOrder(this->VisibleColumn) || !this->IsEditGranted() || !this->Broker())
                 return;
-            entity->SetVisible(AIsChecked);
-            StartUpdate(*entity, VisibleMask());
+            if constexpr (requires { entity->SetVisible(AIsChecked); }) {
+                entity->SetVisible(AIsChecked);
+                StartUpdate(*entity, VisibleMask());
+            }
         } catch (const std::exception &e) {
             this->LogFailure(this->RetrieveClassNameTag() + QStringLiteral(".GridEntitiesCellCheckBoxClick"), e);
         }
@@ -220,6 +216,18 @@ public:
 
 protected:
     // ---- what the record's screen states ----
+    // "+": a record of the working tenant is added at once and its title
+    // opened for typing; a screen whose records are made in a card opens it here.
+    virtual void StartAdd()
+    {
+        TEntity entity;
+        entity.SetClientSystemId(this->WorkingClientSystemId());
+        PrepareNew(entity);
+        FStatusAdd = std::make_shared<TBrokerTaskStatus<TEntity>>();
+        StartEntityAdd<TDecl>(this->Broker(), FStatusAdd, &entity, AddMask());
+        this->SetWaitState(this->WaitAdd);
+        this->UpdateWait();
+    }
     // A new record beyond its tenant (a flag, a default).
     virtual void PrepareNew(TEntity &AEntity) const { Q_UNUSED(AEntity) }
     virtual QString AddMask() const { return {}; }
@@ -231,19 +239,24 @@ protected:
     // answer is the mask the update sends (empty: nothing is sent).
     virtual QString ApplyTyped(const QString &ACode, TEntity &AEntity, const QString &AText) const
     {
-        if (ACode != this->TitleColumn)
-            return {};
-        AEntity.SetTitle(AText);
-        return TitleMask();
+        if constexpr (requires { AEntity.SetTitle(AText); }) {
+            if (ACode == this->TitleColumn) {
+                AEntity.SetTitle(AText);
+                return TitleMask();
+            }
+        }
+        return {};
     }
     // The text of an exported column: the title, and the visibility as
     // "checkbox_on" / "checkbox_off"; empty for other columns.
     virtual QString ExportText(const QString &ACode, const TEntity &AEntity) const
     {
-        if (ACode == this->TitleColumn)
-            return AEntity.Title();
-        if (ACode == this->VisibleColumn)
-            return AEntity.Visible() ? this->SharedText("checkbox_on", "Да") : this->SharedText("checkbox_off", "Нет");
+        if constexpr (requires { AEntity.Title(); })
+            if (ACode == this->TitleColumn)
+                return AEntity.Title();
+        if constexpr (requires { AEntity.Visible(); })
+            if (ACode == this->VisibleColumn)
+                return AEntity.Visible() ? this->SharedText("checkbox_on", "Да") : this->SharedText("checkbox_off", "Нет");
         return {};
     }
     // The message after a delete the service confirmed; none when empty.
@@ -265,7 +278,8 @@ protected:
         TFilter filter = TBase::BuildFilter();
         filter.SetClientSystemId(this->WorkingClientSystemId());
         if (this->SortKey().isEmpty()) {
-            filter.SetIsSortByTitle(false);
+            if constexpr (requires { filter.SetIsSortByTitle(false); })
+                filter.SetIsSortByTitle(false);
             filter.SetIsSortAsc(true);
         }
         return filter;

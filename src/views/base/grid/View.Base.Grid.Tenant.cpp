@@ -145,9 +145,28 @@ void TViewBaseGridTenant::ApplyScreenOptions()
             + ButtonClearFilters->fontMetrics().horizontalAdvance(QStringLiteral("WW")));
         RealignChildren(LayoutHeaderTitle);
         RealignChildren(LayoutClearFilters);
+        ResizeHeader();
     } catch (const std::exception &e) {
         LogFailure(RetrieveClassNameTag() + QStringLiteral(".ApplyScreenOptions"), e);
     }
+}
+
+void TViewBaseGridTenant::ResizeHeader()
+{
+    TViewBaseGridBound::ResizeHeader();
+    const int needed = NextX(ButtonAdd) + 20 + LayoutClientSystem->width();
+    QWidget *row = LayoutHeaderTitle->width() >= needed ? LayoutHeaderTitle : LayoutClearFilters;
+    if (LayoutClientSystem->parentWidget() == row)
+        return;
+    // A new parent hides the box: it keeps whether it was shown.
+    const bool isShown = !LayoutClientSystem->isHidden();
+    QWidget *from = LayoutClientSystem->parentWidget();
+    LayoutClientSystem->setParent(row);
+    Place(LayoutClientSystem, TAlignLayout::Right,
+          row == LayoutHeaderTitle ? QMargins(0, 4, 0, 5) : QMargins(24, 0, 0, 0), 0, 0);
+    LayoutClientSystem->setVisible(isShown);
+    RealignChildren(from);
+    RealignChildren(row);
 }
 
 void TViewBaseGridTenant::RegisterGridColumns()
@@ -242,6 +261,7 @@ void TViewBaseGridTenant::RoleArrived()
 {
     ButtonAdd->setVisible(IsEditGranted());
     RealignChildren(LayoutHeaderTitle);
+    ResizeHeader();
     UpdateButtonExportToExcel();
     UpdateColumnDelete();
     if (IsUserAdmin()) {
@@ -294,7 +314,8 @@ void TViewBaseGridTenant::WaitClientSystemsRetrieve()
         LayoutClientSystem->setFixedWidth(width / 2 * 2);
     }
     LayoutClientSystem->show();
-    RealignChildren(LayoutHeaderTitle);
+    RealignChildren(LayoutClientSystem->parentWidget());
+    ResizeHeader();
     UpdateWait();
     FIsReady = true;
     SetIsPeriodicallyDataRetrieveEnabled(true);

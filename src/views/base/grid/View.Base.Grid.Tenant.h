@@ -80,6 +80,9 @@ public:
     void ScreenTasks(RViewBase &ANewView) override;
     void StartDataRetrieve() override;
     void RegisterGridColumns() override;
+    // A window too narrow for the title, "+" and the tenant box moves the box
+    // down to the filter row.
+    void ResizeHeader() override;
     void UpdateButtonExportToExcel() override;
     void RetrieveExportToExcelModes(bool &AIsAll, bool &AIsSelectedOnly) override;
 
