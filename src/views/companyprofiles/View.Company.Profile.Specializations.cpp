@@ -1,6 +1,7 @@
 #include "views/companyprofiles/View.Company.Profile.Specializations.h"
 
 #include "controllers/Controller.Broker.h"
+#include "core/Core.Common.Json.h"
 #include "core/Core.Common.SelectItems.h"
 #include "forms/Form.Base.Select.h"
 #include "forms/geography/Form.Cities.Find.h"
@@ -356,4 +357,34 @@ void TViewCompanyProfileSpecializations::EnableClicks()
     FIsClicksEnabled = true;
     EnableButton(ButtonAdd);
     FillGrid();
+}
+
+// ---- stored layout ----
+
+TJsonValue TViewCompanyProfileSpecializations::JsonConfig() const
+{
+    TJsonValue config = TViewBase::JsonConfig();
+    TJsonValue widths = TJsonValue::Array();
+    for (int col = 0; col < GridEntities->ColumnCount(); ++col)
+        widths.Append(TJsonValue::Integer(std::llround(GridEntities->ColumnWidths(col))));
+    config.Set(QStringLiteral("widths"), std::move(widths));
+    return config;
+}
+
+void TViewCompanyProfileSpecializations::SetJsonConfig(const TJsonValue *AValue)
+{
+    TViewBase::SetJsonConfig(AValue);
+    const TJsonValue *widths = AValue && AValue->IsObject() ? AValue->Find(u"widths") : nullptr;
+    if (!widths || !widths->IsArray())
+        return;
+    int col = 0;
+    for (const TJsonValue &item : widths->Items()) {
+        if (col >= GridEntities->ColumnCount())
+            break;
+        // A width that cannot be read, or one too narrow to grab, keeps the current one.
+        const std::int32_t width = SafeJsonInteger(&item, std::int32_t(-1));
+        if (width >= 20)
+            GridEntities->SetColumnWidths(col, width);
+        ++col;
+    }
 }

@@ -931,3 +931,49 @@ void TViewCompanyProfile::ScreenTasks(RViewBase &ANewView)
         LogFailure(QStringLiteral("TViewCompanyProfile.ScreenTasks.1"), e);
     }
 }
+
+// ---- stored layout ----
+
+namespace {
+
+template <class TCard>
+std::vector<std::pair<QString, TViewBase *>> ProfileCardSections(const TCard &ACard)
+{
+    return {{QStringLiteral("reg_docs"), ACard.ViewRegDocs},
+            {QStringLiteral("specializations"), ACard.ViewSpecializations},
+            {QStringLiteral("manager_passports"), ACard.ViewManagerPassports},
+            {QStringLiteral("appointment_decisions"), ACard.ViewAppointmentDecisions},
+            {QStringLiteral("attorneys"), ACard.ViewAttorneys}};
+}
+
+} // namespace
+
+TJsonValue TViewCompanyProfile::JsonConfig() const
+{
+    TJsonValue config = TViewBaseAuthRole::JsonConfig();
+    try {
+        TJsonValue sections = TJsonValue::Object();
+        for (const auto &[key, view] : ProfileCardSections(*this))
+            if (view)
+                sections.Set(key, view->JsonConfig());
+        config.Set(QStringLiteral("Config"), std::move(sections));
+    } catch (const std::exception &e) {
+        LogFailure(ClassName() + QStringLiteral(".GetJsonConfig"), e);
+    }
+    return config;
+}
+
+void TViewCompanyProfile::SetJsonConfig(const TJsonValue *AValue)
+{
+    try {
+        TViewBaseAuthRole::SetJsonConfig(AValue);
+        const TJsonValue *sections = AValue && AValue->IsObject() ? AValue->Find(u"Config") : nullptr;
+        if (sections && !sections->IsObject())
+            sections = nullptr;
+        for (const auto &[key, view] : ProfileCardSections(*this))
+            if (view)
+                view->SetJsonConfig(sections ? sections->Find(key) : nullptr);
+    } catch (const std::exception &e) {
+        LogFailure(ClassName() + QStringLiteral(".SetJsonConfig"), e);
+    }
+}
