@@ -65,6 +65,8 @@ TViewCompanies::TViewCompanies(TBroker *ABroker)
     LabelHeaderTitle->setText(QStringLiteral("ЮРИДИЧЕСКИЕ ЛИЦА"));
     LabelHeaderTitle->setFixedWidth(LabelHeaderTitle->sizeHint().width());
     connect(GridEntities, &TGrid::SelectedRowChanged, this, [this](int ARow) { UpdateTypeTaxationButtons(ARow); });
+    connect(GridEntities, &TGrid::HoveredCellChanged, this,
+            [this](int, int) { UpdateTypeTaxationButtons(GridEntities->SelectedRow()); });
 }
 
 void TViewCompanies::LazyRegisterView(RViewBase ASelf)
@@ -151,10 +153,12 @@ void TViewCompanies::UpdateTypeTaxationButtons(int ASelectedRow)
     const int col = GetColumnOrder(TypeTaxationColumn);
     if (col < 0)
         return;
-    // The selected row's cell becomes a button that carries the type's title.
+    // The cell of the selected row and of the row under the mouse becomes a
+    // button that carries the type's title.
     const bool isEditable = IsEditGranted();
+    const int hovered = GridEntities->HoveredRow();
     for (int row = TGrid::FixedRows; row < GridEntities->RowCount(); ++row) {
-        const bool isShown = isEditable && row == ASelectedRow;
+        const bool isShown = isEditable && (row == ASelectedRow || row == hovered);
         const bool isButton = GridEntities->CellKind(col, row) == TGridCellKind::Button;
         if (isShown && !isButton)
             GridEntities->AddButton(col, row, GridEntities->Cells(col, row));
