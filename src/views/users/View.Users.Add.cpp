@@ -74,7 +74,7 @@ TViewUsersAdd::TViewUsersAdd(TBroker *ABroker) : TViewBase(ABroker), FStatusUser
     PanelArea = MakeChild<QFrame>(Container(), "PanelArea");
     SetStyleName(PanelArea, QStringLiteral("panelareastyle"));
     Place(PanelArea, TAlignLayout::Center, QMargins(20, 10, 20, 10), 800, 600);
-    SetPadding(PanelArea, QMargins(20, 10, 20, 10));
+    SetPadding(PanelArea, QMargins(16, 10, 16, 10));
 
     auto *layoutHeader = MakeChild<QWidget>(PanelArea, "LayoutHeader");
     SetAlignOrder(layoutHeader, 0);
