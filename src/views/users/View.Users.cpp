@@ -1,8 +1,10 @@
 #include "views/users/View.Users.h"
 
+#include "controllers/Controller.Broker.h"
 #include "core/Core.Common.h"
 #include "core/Core.StatusWatch.h"
 #include "helpers/Helper.Align.h"
+#include "models/auth/Model.Auth.h"
 #include "platform/Platform.Grid.h"
 #include "views/base/View.Base.Build.h"
 #include "views/base/View.Translate.h"
@@ -129,8 +131,12 @@ void TViewUsers::SetIsAddAfterSwitchToView(bool AValue) { setProperty("IsAddAfte
 const TUser *TViewUsers::SelectedUser() const
 {
     if (FSelectedUserId < 0) {
+        // Never without a tenant: the signed-in user's when the list has none.
+        std::int64_t tenant = WorkingClientSystemId();
+        if (tenant < 0 && Broker())
+            tenant = Broker()->Auth().User().ClientSystemId();
         FNewUser.Clear();
-        FNewUser.SetClientSystemId(WorkingClientSystemId());
+        FNewUser.SetClientSystemId(tenant);
         return &FNewUser;
     }
     const int index = List().IndexOfById(FSelectedUserId, false);
