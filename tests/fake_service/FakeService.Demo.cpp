@@ -54,6 +54,7 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
                                 R"("locale":"ru","email":"manager@corvanta.test","phone":"+79000000002",)"
                                 R"("surname":"Смирнова","name":"Ольга","patronymic":"Ивановна","leader_id":1,)"
                                 R"("leader":{"surname":"Администратор","name":"Демо"},"date_employment":"2023-02-01"})");
+    SeedFakeUsers(service, 1);
     service.AddUser({login,
                      password,
                      {R"({"id":1,"client_system_id":1,"role_id":1,"super_admin":true,"locale":"ru",)"

@@ -51,6 +51,8 @@
 #include "views/companyprofiles/View.Company.Profiles.h"
 #include "views/structure/View.Departments.h"
 #include "views/structure/View.Structures.h"
+#include "views/users/View.Users.Add.h"
+#include "views/users/View.Users.h"
 #include "views/typedicts/View.TypeTaxations.h"
 #include "views/calendar/View.ProductionCalendar.h"
 #include "views/translates/View.Translates.h"
@@ -810,6 +812,31 @@ const std::vector<TShot> &Shots()
                  return view && view->GetWaitState() == 0 && view->List().Count() > 0;
              });
          }},
+        {"users",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewUsers")));
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewUsers *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->List().Count() > 0;
+             });
+         }},
+        {"users-invite",
+         [](TShotRun &r) {
+             return ShootScreenBefore(r, "TViewUsersAdd", [](TViewBase *AView) {
+                 auto *view = static_cast<TViewUsersAdd *>(AView);
+                 const QStringList rows[] = {{QStringLiteral("Иванов"), QStringLiteral("Иван"),
+                                              QStringLiteral("+79001112233"), QStringLiteral("ivanov@corvanta.test")},
+                                             {QStringLiteral("Петрова"), QStringLiteral("Елена"),
+                                              QStringLiteral("+79001112244"), QStringLiteral("petrova@corvanta.test")}};
+                 for (const QStringList &cells : rows) {
+                     view->ButtonUserAddClick();
+                     view->GridUsers->setFocus();
+                     for (int col = 0; col < cells.size(); ++col)
+                         view->GridUsers->SetCells(col, view->GridUsers->RowCount() - 1, cells[col]);
+                 }
+             });
+         },
+         false, LeaveToHome},
     };
     return shots;
 }

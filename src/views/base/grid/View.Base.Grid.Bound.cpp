@@ -214,6 +214,8 @@ void TViewBaseGridBound::ScreenTasks(RViewBase &ANewView)
             // The rows of the last good answer stay: only the message tells.
             MakeError(outcome.Errors);
         }
+        if (outcome.IsDone())
+            ListRetrieveEnded(outcome);
     } catch (const std::exception &e) {
         LogGridFailure(QStringLiteral("ScreenTasks"), e);
     }

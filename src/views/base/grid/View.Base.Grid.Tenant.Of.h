@@ -127,7 +127,7 @@ public:
             this->GridEntities->SelectRow(ARow);
             FSelectedId = entity->Id();
             if (ACol == this->GetColumnOrder(this->DeleteColumn))
-                DeleteSelected();
+                this->DeleteSelectedRecord();
             else
                 CellButtonClicked(ACol, ARow);
         } catch (const std::exception &e) {
@@ -259,8 +259,6 @@ protected:
                 return AEntity.Visible() ? this->SharedText("checkbox_on", "Да") : this->SharedText("checkbox_off", "Нет");
         return {};
     }
-    // The message after a delete the service confirmed; none when empty.
-    virtual QString DeletedText() const { return {}; }
     // A record the service added, appended to the page and shown: what else follows.
     virtual void RecordAdded(const TEntity &AEntity) { Q_UNUSED(AEntity) }
     // A button of another column clicked in a data row (its row selected).
@@ -283,23 +281,6 @@ protected:
             filter.SetIsSortAsc(true);
         }
         return filter;
-    }
-    TStatusOutcome WaitListRetrieve() override
-    {
-        const TStatusOutcome outcome = TBase::WaitListRetrieve();
-        if (!outcome.IsDone())
-            return outcome;
-        if (outcome.IsFailed()) {
-            // A page that cannot be had shows nothing, rather than rows of another filter.
-            ClearPage();
-            this->SetSelectedPage(1);
-            this->UpdatePages();
-        }
-        if (this->GetWaitState() == this->WaitReload) {
-            this->SetWaitState(this->WaitNone);
-            this->UpdateWait();
-        }
-        return outcome;
     }
     void ClearPage() override
     {
@@ -358,21 +339,7 @@ protected:
         if (this->IsEditGranted())
             this->GridEntities->EditCell(this->GetColumnOrder(this->TitleColumn), row);
     }
-    void WaitDeleteTask() override
-    {
-        const TStatusOutcome outcome = WatchStatus(FStatusDelete.get(), DeleteTag());
-        if (!outcome.IsDone())
-            return;
-        this->SetWaitState(this->WaitNone);
-        if (outcome.IsFailed())
-            this->MakeError(outcome.Errors);
-        else if (const QString text = DeletedText(); !text.isEmpty())
-            this->StartPopupMessage(text, this->ClassName(), TPopupMessageType::Info);
-        // Success or not, the page shows what the service now holds.
-        this->SetWaitState(this->WaitReload);
-        TBase::StartDataRetrieve();
-        this->UpdateWait();
-    }
+    void WaitDeleteTask() override { this->DeleteEnded(WatchStatus(FStatusDelete.get(), DeleteTag())); }
     void WaitExportTask() override
     {
         const TStatusOutcome outcome =
@@ -400,18 +367,14 @@ private:
                 return def.Code;
         return {};
     }
-    void DeleteSelected()
+    bool StartDeleteTask() override
     {
-        if (!this->Broker() || this->GetWaitState() != this->WaitNone || !this->ConfirmDelete())
-            return;
-        // The list may have been replaced while the question was open.
         const TEntity *chosen = SelectedItem();
         if (!chosen)
-            return;
+            return false;
         FStatusDelete = std::make_shared<TBrokerTaskStatus<TRemoteData>>();
         StartEntityDelete<TDecl>(this->Broker(), FStatusDelete, chosen);
-        this->SetWaitState(this->WaitDelete);
-        this->UpdateWait();
+        return true;
     }
 
     std::int64_t FSelectedId = -1;

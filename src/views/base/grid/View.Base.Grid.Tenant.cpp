@@ -270,6 +270,8 @@ void TViewBaseGridTenant::RoleArrived()
         return;
     }
     FIsReady = true;
+    if (AddAfterSwitch())
+        return;
     SetIsPeriodicallyDataRetrieveEnabled(true);
     StartDataRetrieve();
 }
@@ -318,6 +320,8 @@ void TViewBaseGridTenant::WaitClientSystemsRetrieve()
     ResizeHeader();
     UpdateWait();
     FIsReady = true;
+    if (AddAfterSwitch())
+        return;
     SetIsPeriodicallyDataRetrieveEnabled(true);
     StartDataRetrieve();
 }
@@ -332,7 +336,46 @@ void TViewBaseGridTenant::StartDataRetrieve()
     TViewBaseGridBound::StartDataRetrieve();
 }
 
+void TViewBaseGridTenant::ListRetrieveEnded(const TStatusOutcome &AOutcome)
+{
+    if (AOutcome.IsFailed()) {
+        ClearPage();
+        SetSelectedPage(1);
+        UpdatePages();
+    }
+    if (GetWaitState() == WaitReload) {
+        SetWaitState(WaitNone);
+        UpdateWait();
+    }
+}
+
 // ---- user actions ----
+
+void TViewBaseGridTenant::DeleteSelectedRecord()
+{
+    if (!Broker() || GetWaitState() != WaitNone || !ConfirmDelete())
+        return;
+    // The page may have been replaced while the question was open.
+    if (!StartDeleteTask())
+        return;
+    SetWaitState(WaitDelete);
+    UpdateWait();
+}
+
+void TViewBaseGridTenant::DeleteEnded(const TStatusOutcome &AOutcome)
+{
+    if (!AOutcome.IsDone())
+        return;
+    SetWaitState(WaitNone);
+    if (AOutcome.IsFailed())
+        MakeError(AOutcome.Errors);
+    else if (const QString text = DeletedText(); !text.isEmpty())
+        StartPopupMessage(text, ClassName(), TPopupMessageType::Info);
+    // Success or not, the page shows what the service now holds.
+    SetWaitState(WaitReload);
+    TViewBaseGridTenant::StartDataRetrieve();
+    UpdateWait();
+}
 
 bool TViewBaseGridTenant::ConfirmDelete()
 {
