@@ -4,6 +4,7 @@
 // are registered with the others.
 #include "views/base/Core.ViewFactory.h"
 #include "views/base/View.Registrations.h"
+#include "views/clientsystems/View.ClientSystem.Operations.h"
 #include "views/clientsystems/View.ClientSystems.Find.h"
 #include "views/clientsystems/View.ClientSystems.h"
 
@@ -11,6 +12,7 @@ void RegisterViewsClientSystems(TViewRegistrations &ARegistrations)
 {
     ARegistrations.Supply(TViewClientSystems::StaticViewClass());
     ARegistrations.Supply(TViewClientSystemTemplates::StaticViewClass());
+    ARegistrations.Supply(TViewClientSystemOperations::StaticViewClass());
     if (!TViewFactory::GetClass(TViewClientSystemsFind::StaticViewClass()->ClassName()))
         TViewFactory::ViewRegister(TViewClientSystemsFind::StaticViewClass());
 }
