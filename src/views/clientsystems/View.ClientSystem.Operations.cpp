@@ -111,8 +111,8 @@ TClientSystemOperationsGrid::TClientSystemOperationsGrid(TGrid *AGrid, QWidget *
         cell->setStyleSheet(QStringLiteral("QFrame { background-color: #F1F3F6; border: none; "
                                            "border-bottom: 1px solid #D8DCE3; }"));
         auto *layout = new QHBoxLayout(cell);
-        layout->setContentsMargins(6, 2, 6, 2);
-        auto *title = MakeOperationsLabel(cell, "LabelTitle", 10, column.Title);
+        layout->setContentsMargins(3, 1, 3, 1);
+        auto *title = MakeOperationsLabel(cell, "LabelTitle", 9, column.Title);
         title->setWordWrap(true);
         title->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
         title->setAlignment((column.IsLeading ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
@@ -240,21 +240,7 @@ void TViewClientSystemOperations::CreateComponents()
     LabelHeaderTitle = MakeScreenTitle(header, QStringLiteral("ИСТОРИЯ СПИСАНИЙ И ПОПОЛНЕНИЙ"));
     headerLayout->addWidget(LabelHeaderTitle);
     headerLayout->addStretch(1);
-    LayoutClientSystem = MakeChild<QWidget>(header, "LayoutClientSystem");
-    auto *tenantLayout = new QHBoxLayout(LayoutClientSystem);
-    tenantLayout->setContentsMargins(0, 0, 0, 0);
-    tenantLayout->setSpacing(10);
-    LabelClientSystemTitle = MakeOperationsLabel(LayoutClientSystem, "LabelClientSystemTitle", 14, QStringLiteral("Клиент ERP"));
-    tenantLayout->addWidget(LabelClientSystemTitle);
-    EditClientSystem = MakeChild<QLineEdit>(LayoutClientSystem, "EditClientSystem");
-    EditClientSystem->setReadOnly(true);
-    EditClientSystem->setFocusPolicy(Qt::NoFocus);
-    EditClientSystem->setFixedHeight(30);
-    ButtonClientSystem = new TDropDownEditButton(EditClientSystem);
-    ButtonClientSystem->setObjectName(QStringLiteral("ButtonClientSystem"));
-    tenantLayout->addWidget(EditClientSystem, 1);
-    LayoutClientSystem->setFixedWidth(250);
-    LayoutClientSystem->hide();
+    LayoutClientSystem = CreateClientSystemChooser(header, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem);
     headerLayout->addWidget(LayoutClientSystem);
 
     LayoutTariffPlan = CreateTariffPlanBlock(panel);
@@ -666,14 +652,7 @@ void TViewClientSystemOperations::WaitClientSystemsRetrieve()
     }
     FSelectedClientSystemId = id;
     EditClientSystem->setText(title);
-    const QFontMetrics metrics(EditClientSystem->font());
-    int widest = metrics.horizontalAdvance(QStringLiteral("WWWWWW"));
-    for (const TClientSystem *tenant : tenants.ToArray())
-        if (tenant->Visible())
-            widest = std::max(widest, metrics.horizontalAdvance(tenant->Title() + QStringLiteral("WW")));
-    const int edit = (widest + ButtonClientSystem->width()) / 2 * 2;
-    LayoutClientSystem->setFixedWidth((LabelClientSystemTitle->sizeHint().width() + 10 + edit) / 2 * 2);
-    LayoutClientSystem->show();
+    ShowClientSystemChooser(LayoutClientSystem, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem, tenants);
     StartTariffPlanRetrieve();
 }
 
@@ -954,10 +933,16 @@ void TViewClientSystemOperations::InitializeView()
     InitializeButtonAlternate(ButtonWriteOffs, QStringLiteral("СПИСАНИЯ"), false);
     InitializeButtonAlternate(ButtonPayments, QStringLiteral("ПОПОЛНЕНИЯ"), false);
     InitializeButtonSettings(ButtonSettings, ImageSettings, false);
+    // Where the theme has no picture the button still says what it is for.
+    if (ImageSettings->pixmap().isNull())
+        ButtonSettings->setText(QStringLiteral("..."));
     InitializeButtonFirstPage(ButtonFirstPage, false);
     InitializeButtonPrevPage(ButtonPrevPage, false);
     InitializeButtonNextPage(ButtonNextPage, false);
     InitializeButtonLastPage(ButtonLastPage, false);
+    for (auto [button, caption] : {std::pair{ButtonFirstPage, "|<"}, std::pair{ButtonPrevPage, "<"},
+                                   std::pair{ButtonNextPage, ">"}, std::pair{ButtonLastPage, ">|"}})
+        button->setText(QString::fromLatin1(caption));
     InitializeButton(ButtonItemsPerPage, QString(), false);
     LayoutWriteOffs->hide();
     LayoutPayments->hide();
