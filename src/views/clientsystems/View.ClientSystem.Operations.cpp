@@ -111,8 +111,12 @@ TClientSystemOperationsGrid::TClientSystemOperationsGrid(TGrid *AGrid, QWidget *
         cell->setStyleSheet(QStringLiteral("QFrame { background-color: #F1F3F6; border: none; "
                                            "border-bottom: 1px solid #D8DCE3; }"));
         auto *layout = new QHBoxLayout(cell);
-        layout->setContentsMargins(3, 1, 3, 1);
+        layout->setContentsMargins(1, 1, 1, 1);
         auto *title = MakeOperationsLabel(cell, "LabelTitle", 9, column.Title);
+        // The narrowest cells must still hold "пользователей" on one line.
+        QFont font = title->font();
+        font.setPointSizeF(8.5);
+        title->setFont(font);
         title->setWordWrap(true);
         title->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
         title->setAlignment((column.IsLeading ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
