@@ -90,7 +90,7 @@ std::vector<TClientSystemOperationsGrid::TColumn> WriteOffsColumns()
             {QStringLiteral("WriteOffs_MaxUserCount"), QStringLiteral("Максимальное количество пользователей"), 110, false},
             {QStringLiteral("WriteOffs_UserCount"), QStringLiteral("Фактическое количество пользователей"), 110, false},
             {QStringLiteral("WriteOffs_TariffPlanPrice"), QStringLiteral("Стоимость по тарифу"), 100, false},
-            {QStringLiteral("WriteOffs_UsersSurcharge"), QStringLiteral("Доплата за доп. пользователей"), 100, false},
+            {QStringLiteral("WriteOffs_UsersSurcharge"), QStringLiteral("Доплата за доп. пользователей"), 110, false},
             {QStringLiteral("WriteOffs_Storage"), QStringLiteral("Использовано хранилища, Мб"), 110, false},
             {QStringLiteral("WriteOffs_StorageSurcharge"), QStringLiteral("Стоимость хранилища"), 110, false},
             {QStringLiteral("WriteOffs_ServicesSurcharge"), QStringLiteral("Доп. услуги"), 110, false},
