@@ -130,17 +130,9 @@ void TViewProductionCalendar::CreateComponents()
 {
     QFrame *panel = MakePanelArea(Container());
 
-    auto *header = MakeChild<QWidget>(panel, "LayoutHeaderTitle");
-    Place(header, TAlignLayout::Top, QMargins(10, 10, 10, 0), 0, 44);
-    auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(0, 0, 0, 0);
-    headerLayout->setSpacing(0);
-    SpeedButtonBookmark = MakeChild<QToolButton>(header, "SpeedButtonBookmark");
-    SpeedButtonBookmark->setCheckable(true);
-    SpeedButtonBookmark->setFixedSize(36, 36);
-    headerLayout->addWidget(SpeedButtonBookmark);
-    LabelHeaderTitle = MakeScreenTitle(header, QStringLiteral("КАЛЕНДАРЬ РАБОЧИХ ДНЕЙ"));
-    headerLayout->addWidget(LabelHeaderTitle);
+    QHBoxLayout *headerLayout =
+        MakeScreenHeader(panel, "LayoutHeaderTitle", QStringLiteral("КАЛЕНДАРЬ РАБОЧИХ ДНЕЙ"), SpeedButtonBookmark, LabelHeaderTitle);
+    QWidget *header = headerLayout->parentWidget();
     headerLayout->addSpacing(30);
     EditYear = MakeChild<QLineEdit>(header, "EditYear");
     EditYear->setReadOnly(true);

@@ -232,17 +232,9 @@ void TViewClientSystemOperations::CreateComponents()
 {
     QFrame *panel = MakePanelArea(Container());
 
-    auto *header = MakeChild<QWidget>(panel, "LayoutHeader");
-    Place(header, TAlignLayout::Top, QMargins(10, 10, 10, 0), 0, 44);
-    auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(0, 0, 0, 0);
-    headerLayout->setSpacing(0);
-    SpeedButtonBookmark = MakeChild<QToolButton>(header, "SpeedButtonBookmark");
-    SpeedButtonBookmark->setCheckable(true);
-    SpeedButtonBookmark->setFixedSize(36, 36);
-    headerLayout->addWidget(SpeedButtonBookmark);
-    LabelHeaderTitle = MakeScreenTitle(header, QStringLiteral("ИСТОРИЯ СПИСАНИЙ И ПОПОЛНЕНИЙ"));
-    headerLayout->addWidget(LabelHeaderTitle);
+    QHBoxLayout *headerLayout =
+        MakeScreenHeader(panel, "LayoutHeader", QStringLiteral("ИСТОРИЯ СПИСАНИЙ И ПОПОЛНЕНИЙ"), SpeedButtonBookmark, LabelHeaderTitle);
+    QWidget *header = headerLayout->parentWidget();
     headerLayout->addStretch(1);
     LayoutClientSystem = CreateClientSystemChooser(header, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem);
     headerLayout->addWidget(LayoutClientSystem);
