@@ -4,6 +4,7 @@
 #include "fake_service/FakeService.CompanyProfiles.h"
 #include "fake_service/FakeService.Departments.h"
 #include "fake_service/FakeService.Geography.h"
+#include "fake_service/FakeService.Balance.h"
 #include "fake_service/FakeService.Calendar.h"
 #include "fake_service/FakeService.h"
 #include "fake_service/FakeService.Products.h"
@@ -47,6 +48,9 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     AddFakeSignUp(service);
     AddFakeCompanyProfiles(service);
     SeedFakeCompanyProfiles(service, 1);
+    AddFakeBalance(service);
+    SeedFakeBalance(service, 1, "Демо");
+    SeedFakeBalance(service, 2, "Демо, филиал");
     service.AddRecord("/users", R"({"id":1,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
                                 R"("super_admin":true,"locale":"ru","email":)" + JsonQuote(login) +
                                     R"(,"surname":"Администратор","name":"Демо","online":true})");

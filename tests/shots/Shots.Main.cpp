@@ -55,6 +55,7 @@
 #include "views/users/View.Users.h"
 #include "views/typedicts/View.TypeTaxations.h"
 #include "views/calendar/View.ProductionCalendar.h"
+#include "views/clientsystems/View.ClientSystem.Operations.h"
 #include "views/translates/View.Translates.h"
 #include "controllers/Controller.Broker.h"
 #include "models/subordinate/Model.Subordinate.h"
@@ -837,6 +838,28 @@ const std::vector<TShot> &Shots()
              });
          },
          false, LeaveToHome},
+        {"balance-write-offs",
+         [](TShotRun &r) {
+             if (!ShootScreenBefore(r, "TViewClientSystemOperations"))
+                 return false;
+             auto *view = dynamic_cast<TViewClientSystemOperations *>(r.Form().CurrentView());
+             return r.Until([view] { return view->GetWaitState() == 0 && view->WriteOffsGrid().RowCount() > 0; });
+         }},
+        {"balance-payments",
+         [](TShotRun &r) {
+             auto *view = dynamic_cast<TViewClientSystemOperations *>(r.Form().CurrentView());
+             QTest::mouseClick(view->ButtonPayments, Qt::LeftButton);
+             QTest::mouseClick(view->ButtonBalanceReplenish, Qt::LeftButton);
+             QTest::keyClicks(view->EditPayment, QStringLiteral("1500"));
+             return r.Until([view] { return view->GetWaitState() == 0 && view->PaymentsGrid().RowCount() > 0; });
+         }},
+        {"balance-columns",
+         [](TShotRun &r) {
+             auto *view = dynamic_cast<TViewClientSystemOperations *>(r.Form().CurrentView());
+             r.ShootModal(QStringLiteral("balance-columns"), [view] { view->MenuItemGridColumnsClick(); });
+             return true;
+         },
+         true, LeaveToHome},
     };
     return shots;
 }

@@ -84,7 +84,8 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewCompanies"), QStringLiteral("TViewCompanyProfiles"),
                             QStringLiteral("TViewCompanyProfile"),
                             QStringLiteral("TViewTypeTaxations"),
-                            QStringLiteral("TViewUsers"), QStringLiteral("TViewUsersAdd")};
+                            QStringLiteral("TViewUsers"), QStringLiteral("TViewUsersAdd"),
+                            QStringLiteral("TViewClientSystemOperations")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));

@@ -1,7 +1,12 @@
 #include "models/geography/Model.Currency.h"
 
+#include "core/Core.Common.h"
+#include "core/Core.LocaleManager.h"
 #include "core/Core.Singleton.h"
+#include "core/Core.Strings.h"
 #include "models/common/Model.Translate.h"
+
+#include <QLocale>
 
 namespace {
 constinit TSingletonInstance<TCurrenciesManager> GCurrenciesManagerInstance;
@@ -80,4 +85,16 @@ void RegisterCurrencies()
     } catch (const std::exception &e) {
         CoreRelease::LogFailure("[Model.Currency.DoInitialize] exception: ", &e);
     }
+}
+
+QString CurrencyAmountText(double AAmount, const QString &ACode)
+{
+    const QString key = QStringLiteral("currency_") + ACode;
+    QString format = TLocaleManager::GetLocaleValue(key + QStringLiteral("_format"), QString());
+    // Without a format the code would stand alone and the amount be lost.
+    if (!format.contains(u"#value#"))
+        format = QStringLiteral("#value# #symbol#");
+    const QString symbol = TLocaleManager::GetLocaleValue(key + QStringLiteral("_symbol"), ACode);
+    const QString value = FloatToText(RoundAmount(AAmount), 15).replace(u'.', QLocale().decimalPoint());
+    return Trim(format.replace(QStringLiteral("#value#"), value).replace(QStringLiteral("#symbol#"), symbol));
 }

@@ -71,3 +71,11 @@ private:
 // keys "currency_<code>", "currency_<code>_format" and "currency_<code>_symbol"
 // of the translation group "currencies", without default texts.
 void RegisterCurrencies();
+
+// An amount in a currency as the screens show it: the locale text of
+// "currency_<code>_format" with "#value#" the amount rounded to two decimals
+// (halves to even, no grouping, no trailing zeros, the locale's decimal
+// separator) and "#symbol#" the text of "currency_<code>_symbol" (the code
+// when the table has none). A code the tables do not know shows the amount
+// followed by the code ("1500,5 chf"), never the bare code.
+QString CurrencyAmountText(double AAmount, const QString &ACode);

@@ -10,6 +10,11 @@
 #include "models/users/Model.Role.h"
 #include "models/users/Model.User.h"
 
+#include "components/Component.Controls.h"
+#include "views/base/View.Base.Build.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 CORVANTA_VIEW_CLASS_IMPL(TViewBaseAuthRole, TViewBase)
@@ -199,4 +204,43 @@ bool TViewBaseAuthRole::PickClientSystem(QWidget *AButton, QLineEdit *AEdit, con
     if (AIsProgramWide && AId >= 0)
         Broker()->Auth().User().SetClientSystemId(AId);
     return true;
+}
+
+QWidget *TViewBaseAuthRole::CreateClientSystemChooser(QWidget *AParent, QLabel *&ATitle, QLineEdit *&AEdit,
+                                                      TDropDownEditButton *&AButton)
+{
+    auto *chooser = ViewBuild::MakeChild<QWidget>(AParent, "LayoutClientSystem");
+    auto *layout = new QHBoxLayout(chooser);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    ATitle = ViewBuild::MakeChild<QLabel>(chooser, "LabelClientSystemTitle");
+    SetStyleName(ATitle, QStringLiteral("labelstyle"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(14);
+    ATitle->setFont(font);
+    ATitle->setText(QStringLiteral("Клиент ERP"));
+    layout->addWidget(ATitle);
+    AEdit = ViewBuild::MakeChild<QLineEdit>(chooser, "EditClientSystem");
+    AEdit->setReadOnly(true);
+    AEdit->setFocusPolicy(Qt::NoFocus);
+    AEdit->setFixedHeight(30);
+    AButton = new TDropDownEditButton(AEdit);
+    AButton->setObjectName(QStringLiteral("ButtonClientSystem"));
+    layout->addWidget(AEdit, 1);
+    chooser->setFixedWidth(250);
+    chooser->hide();
+    return chooser;
+}
+
+void TViewBaseAuthRole::ShowClientSystemChooser(QWidget *ALayout, const QLabel *ATitle, QLineEdit *AEdit,
+                                                const QWidget *AButton, const TClientSystems &ATenants)
+{
+    const QFontMetrics metrics(AEdit->font());
+    int widest = metrics.horizontalAdvance(QStringLiteral("WWWWWW"));
+    for (const TClientSystem *tenant : ATenants.ToArray())
+        if (tenant->Visible())
+            widest = std::max(widest, metrics.horizontalAdvance(tenant->Title() + QStringLiteral("WW")));
+    const int edit = (widest + AButton->width()) / 2 * 2;
+    ALayout->setFixedWidth((ATitle->sizeHint().width() + 10 + edit) / 2 * 2);
+    ALayout->show();
 }

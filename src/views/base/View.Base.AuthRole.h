@@ -15,8 +15,10 @@
 
 template <class T>
 class TBrokerTaskStatus;
+class QLabel;
 class QLineEdit;
 class TClientSystems;
+class TDropDownEditButton;
 class TRole;
 
 class TViewBaseAuthRole : public TViewBase
@@ -68,6 +70,15 @@ public:
     // in the chosen tenant from then on.
     bool PickClientSystem(QWidget *AButton, QLineEdit *AEdit, const QString &AHeading, std::int64_t &AId,
                           bool AIsProgramWide);
+
+    // The tenant chooser of a screen's header row: "Клиент ERP", the read-only
+    // tenant edit and its drop-down button in a hidden 250-wide layout.
+    static QWidget *CreateClientSystemChooser(QWidget *AParent, QLabel *&ATitle, QLineEdit *&AEdit,
+                                              TDropDownEditButton *&AButton);
+    // Widens the chooser to the longest visible tenant's title (at least
+    // "WWWWWW"), in even pixels, and shows it.
+    static void ShowClientSystemChooser(QWidget *ALayout, const QLabel *ATitle, QLineEdit *AEdit,
+                                        const QWidget *AButton, const TClientSystems &ATenants);
 
     using TViewBase::MakeError;
     // "#role[<code>]" (the service refused the role) shows the refusal.

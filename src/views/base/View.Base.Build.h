@@ -8,8 +8,10 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QToolButton>
 #include <QWidget>
 
 namespace ViewBuild {
@@ -81,6 +83,26 @@ inline QLabel *MakeScreenTitle(QWidget *AParent, const QString &AText)
     label->setWordWrap(false);
     label->setText(AText);
     return label;
+}
+
+// The 44-high row at the top of a screen's panel: the bookmark button and
+// the heading, left to right; the screen adds the rest of the row to the
+// layout handed back.
+inline QHBoxLayout *MakeScreenHeader(QWidget *APanel, const char *AName, const QString &ATitle,
+                                     QToolButton *&ABookmark, QLabel *&ALabel)
+{
+    auto *header = MakeChild<QWidget>(APanel, AName);
+    Place(header, TAlignLayout::Top, QMargins(10, 10, 10, 0), 0, 44);
+    auto *layout = new QHBoxLayout(header);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    ABookmark = MakeChild<QToolButton>(header, "SpeedButtonBookmark");
+    ABookmark->setCheckable(true);
+    ABookmark->setFixedSize(36, 36);
+    layout->addWidget(ABookmark);
+    ALabel = MakeScreenTitle(header, ATitle);
+    layout->addWidget(ALabel);
+    return layout;
 }
 
 // The 14-point heading that tops a picker dialog, docked first at the top.

@@ -5,6 +5,7 @@
 // are registered with the others.
 #include "views/base/Core.ViewFactory.h"
 #include "views/base/View.Registrations.h"
+#include "views/clientsystems/View.ClientSystem.Operations.h"
 #include "views/clientsystems/View.ClientSystems.Find.h"
 #include "views/clientsystems/View.ClientSystems.h"
 
@@ -18,6 +19,7 @@ void RegisterViewsClientSystems(TViewRegistrations &ARegistrations)
         if (profile)
             profile->SetClientSystem(list ? list->SelectedClientSystem() : nullptr);
     });
+    ARegistrations.Supply(TViewClientSystemOperations::StaticViewClass());
     if (!TViewFactory::GetClass(TViewClientSystemsFind::StaticViewClass()->ClassName()))
         TViewFactory::ViewRegister(TViewClientSystemsFind::StaticViewClass());
 }
