@@ -35,6 +35,7 @@
 #include "forms/typedicts/Form.TypeDicts.Find.h"
 #include "forms/workdicts/Form.Products.Find.h"
 #include "forms/workdicts/Form.WorkDicts.Find.h"
+#include "forms/users/Form.Users.Find.h"
 #include "core/Core.DateTime.h"
 #include "platform/Platform.Application.h"
 #include "platform/Platform.Grid.h"
@@ -70,6 +71,8 @@
 #include "views/workdicts/View.Jobs.h"
 #include "views/workdicts/View.Leadsources.h"
 #include "views/workdicts/View.Leadways.h"
+#include "models/users/Model.User.h"
+#include "views/users/View.User.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -78,6 +81,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -797,6 +802,54 @@ const std::vector<TShot> &Shots()
                  auto *view = dynamic_cast<TViewTypeTaxations *>(r.Form().CurrentView());
                  return view && view->GetWaitState() == 0 && view->List().Count() > 0;
              });
+         }},
+        {"user-picker",
+         [](TShotRun &r) {
+             TFormUsersFind form(&r.Form(), r.Form().Broker());
+             TFilterUsers filter;
+             filter.SetClientSystemId(1);
+             TUser current;
+             current.SetId(2);
+             r.ShootModal(QStringLiteral("user-picker"), [&] {
+                 form.StartModal(QStringLiteral("Выберите руководителя:"), &filter, &current);
+             });
+             return true;
+         },
+         true},
+        {"user-card",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewUser")));
+             auto *card = dynamic_cast<TViewUser *>(r.Form().CurrentView());
+             if (!card)
+                 return false;
+             TUser user;
+             user.SetId(2);
+             user.SetClientSystemId(1);
+             user.SetLastName(QStringLiteral("Смирнова"));
+             user.SetFirstName(QStringLiteral("Ольга"));
+             user.SetMiddleName(QStringLiteral("Ивановна"));
+             user.SetRoleId(1);
+             user.SetRole(QStringLiteral("Администратор"));
+             user.SetPhone(QStringLiteral("+79000000002"));
+             user.SetEmail(QStringLiteral("manager@corvanta.test"));
+             user.SetJobId(1);
+             user.SetJob(QStringLiteral("Менеджер по работе с клиентами"));
+             user.SetLeaderId(1);
+             user.SetLeader(QStringLiteral("Администратор Демо"));
+             user.SetSalary(85000.5);
+             user.SetSigned(EncodeDate(2023, 2, 1));
+             user.SetCVUrl(QStringLiteral("https://files.example.com/cv.pdf"));
+             card->SetUser(&user);
+             return r.Until([card] { return card->GetWaitState() == 0; });
+         }},
+        {"user-card-bottom",
+         [](TShotRun &r) {
+             auto *card = dynamic_cast<TViewUser *>(r.Form().CurrentView());
+             if (!card)
+                 return false;
+             card->VertScrollBoxData->verticalScrollBar()->setValue(
+                 card->VertScrollBoxData->verticalScrollBar()->maximum());
+             return true;
          }},
     };
     return shots;

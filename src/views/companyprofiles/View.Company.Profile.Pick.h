@@ -1,30 +1,10 @@
 #pragma once
-// Runs a modal picker form for a card of the company profile area: themed
-// like AView, placed next to AButton over the shaded main window; AStart
-// runs the form's StartModal. The shade goes away whatever happens.
-#include "views/base/View.Base.h"
-
-#include <QWidget>
+// Runs a modal picker form for a card of the company profile area (the
+// shared routine of the base views, under the name this area uses).
+#include "views/base/View.Base.Pick.h"
 
 template <class TForm, class TStart>
 bool RunCompanyProfilePicker(TViewBase &AView, TForm &AForm, QWidget *AButton, TStart AStart)
 {
-    if constexpr (requires { AForm.ApplyTheme(QString(), QString(), AView.ThemeBitmaps(), QString(), 0, QString()); })
-        AForm.ApplyTheme(AView.window()->styleSheet(), AView.Theme(), AView.ThemeBitmaps(), AView.BaseFontName(),
-                         AView.BaseFontSize(), AView.Locale());
-    else if constexpr (requires { AForm.ApplyTheme(QString(), QString(), QString(), 0, QString()); })
-        AForm.ApplyTheme(AView.window()->styleSheet(), AView.Theme(), AView.BaseFontName(), AView.BaseFontSize(),
-                         AView.Locale());
-    if (AButton)
-        AView.DialogMoveToButton(&AForm, AButton, 2, 8);
-    AView.ShowShadow();
-    bool isOk = false;
-    try {
-        isOk = AStart();
-    } catch (...) {
-        AView.HideShadow();
-        throw;
-    }
-    AView.HideShadow();
-    return isOk;
+    return RunViewPicker(AView, AForm, AButton, AStart);
 }
