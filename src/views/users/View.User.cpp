@@ -61,6 +61,8 @@ void UserCardSetPicked(QLineEdit *AEdit, std::int64_t AId, const QString &ATitle
 {
     SetTagString(AEdit, IdToStr(AId));
     AEdit->setText(ATitle);
+    // A long title reads from its start.
+    AEdit->setCursorPosition(0);
 }
 
 // A whole number as the system writes it, with its decimal separator.
@@ -134,13 +136,16 @@ void TViewUser::RegisterHelp()
 void TViewUser::CreateComponents()
 {
     using namespace ViewBuild;
-    auto *outer = new QVBoxLayout(Container());
+    // The area is centred and grows up to its widest; the sides take the rest.
+    auto *outer = new QHBoxLayout(Container());
     outer->setContentsMargins(20, 10, 20, 10);
     auto *area = MakeChild<QFrame>(Container(), "RectangleArea");
     SetStyleName(area, QStringLiteral("panelareastyle"));
     area->setMaximumWidth(1100);
-    outer->addWidget(area, 1, Qt::AlignHCenter);
     area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    outer->addStretch(1);
+    outer->addWidget(area, 1000);
+    outer->addStretch(1);
     auto *areaLayout = new QVBoxLayout(area);
     areaLayout->setContentsMargins(10, 10, 10, 10);
 
@@ -155,9 +160,7 @@ void TViewUser::CreateComponents()
     CirclePhoto->setScaledContents(true);
     ImagePhotoEmpty = MakeChild<QLabel>(photo, "ImagePhotoEmpty");
     ImagePhotoEmpty->setGeometry(0, 0, 64, 64);
-    ImagePhotoEmpty->setAlignment(Qt::AlignCenter);
-    ImagePhotoEmpty->setText(QStringLiteral("👤"));
-    ImagePhotoEmpty->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #b0b0b0; border-radius: 32px; font-size: 28px; }"));
+    ImagePhotoEmpty->setScaledContents(true);
     headerLayout->addWidget(photo);
     auto *names = new QVBoxLayout;
     LabelTitle = MakeScreenTitle(header, QString());
@@ -561,6 +564,7 @@ void TViewUser::InitializeView()
     for (QPushButton *b : {ButtonSave, ButtonClear, ButtonFire})
         b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text() + QStringLiteral("WW")));
     InitializeButtonBookmark(SpeedButtonBookmark, false);
+    LoadImageResource(ImagePhotoEmpty, QStringLiteral("res_empty_photo_75x75"), QString());
     for (QLineEdit *e : TextEdits())
         InitializeEdit(e, false, false);
     InitializeEdit(EditPeopleTypeMotivation, false, false);
@@ -571,6 +575,14 @@ void TViewUser::InitializeView()
         InitializeButtonDetails(b, false);
     for (QPushButton *b : {ButtonPeopleCVView, ButtonPeopleCharacteristicsView, ButtonPeopleCertificateView})
         InitializeButtonView(b, false);
+    // The looks draw no picture of their own: the buttons say what they do.
+    for (QPushButton *b : {ButtonPeoplePhoto, ButtonPeopleCV, ButtonPeopleCharacteristics, ButtonPeopleCertificate,
+                           ButtonPeopleListMaterialValues})
+        b->setText(QStringLiteral("..."));
+    for (QPushButton *b : {ButtonPeopleCVView, ButtonPeopleCharacteristicsView, ButtonPeopleCertificateView}) {
+        b->setText(QStringLiteral("Открыть"));
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text() + QStringLiteral("WW")));
+    }
     // One title column per panel, as wide as its widest title.
     for (QWidget *panel : {PanelMainSettings, PanelExtSettings, PanelPeopleInfo}) {
         int width = 0;
