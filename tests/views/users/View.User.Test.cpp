@@ -290,6 +290,31 @@ TEST_F(UserCardTest, ASavedUserWaitsForTheRoleThenUpdates)
     EXPECT_EQ(FHost.Popups.last(), QStringLiteral("Сотрудник обновлен успешно."));
 }
 
+TEST_F(UserCardTest, UnselectingTheGradeEmptiesItAndItsSalary)
+{
+    TUser saved;
+    FillSaved(saved);
+    saved.SetGradeId(3);
+    saved.SetGrade(QStringLiteral("3 - Старший"));
+    saved.SetGradeSalary(120000);
+    auto *view = OpenWith(saved);
+    Settle();
+    EXPECT_EQ(view->LabelPeopleGradeSalary->text(), QStringLiteral("120000"));
+    WhenOpen<TFormGradesFind>([this](TFormGradesFind &AForm) {
+        ASSERT_TRUE(ServeUntil([&AForm] { return AForm.View()->GetItemsCount() > 0; }));
+        QTest::mouseClick(AForm.View()->ButtonUnselect, Qt::LeftButton);
+        QTest::mouseClick(AForm.View()->ButtonOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(view->ButtonPeopleGrade, Qt::LeftButton);
+    EXPECT_TRUE(view->EditPeopleGrade->text().isEmpty());
+    EXPECT_TRUE(view->LabelPeopleGradeSalary->text().isEmpty());
+    QTest::mouseClick(view->ButtonSave, Qt::LeftButton);
+    Settle();
+    const QJsonObject sent = LastUserBody("PUT", "/users/*");
+    ASSERT_TRUE(sent.contains("grade_id"));
+    EXPECT_TRUE(sent.value("grade_id").isNull());
+}
+
 TEST_F(UserCardTest, ADismissedUsersCardIsReadOnly)
 {
     TUser user;
