@@ -8,6 +8,7 @@
 #include "fake_service/FakeService.h"
 #include "fake_service/FakeService.Products.h"
 #include "fake_service/FakeService.Roles.h"
+#include "fake_service/FakeService.RoleScreens.h"
 #include "fake_service/FakeService.SignUp.h"
 #include "fake_service/FakeService.Structures.h"
 #include "fake_service/FakeService.Subordinates.h"
@@ -31,6 +32,7 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     SeedFakeProducts(service);
     AddFakeRoles(service);
     SeedFakeRoles(service, 1);
+    AddFakeRolesOrder(service);
     AddFakeStructures(service);
     SeedFakeStructures(service);
     AddFakeDepartments(service);

@@ -69,6 +69,9 @@
 #include "views/workdicts/View.Industries.h"
 #include "views/workdicts/View.Job.Brief.h"
 #include "views/workdicts/View.Jobs.h"
+#include "forms/roles/Form.Roles.Find.h"
+#include "views/roles/View.Role.h"
+#include "views/roles/View.Roles.h"
 #include "views/workdicts/View.Leadsources.h"
 #include "views/workdicts/View.Leadways.h"
 #include "models/users/Model.User.h"
@@ -851,6 +854,28 @@ const std::vector<TShot> &Shots()
                  card->VertScrollBoxData->verticalScrollBar()->maximum());
              return true;
          }},
+        {"roles", [](TShotRun &r) { return ShotRegister<TViewRoles>(r); }},
+        {"role-card",
+         [](TShotRun &r) {
+             if (!ShotRegister<TViewRoles>(r))
+                 return false;
+             if (auto *view = dynamic_cast<TViewRoles *>(r.Form().CurrentView()))
+                 view->RowButton(0, view->ColumnIndex(QStringLiteral("Detail")))->click();
+             return r.Until([&r] {
+                 auto *card = dynamic_cast<TViewRole *>(r.Form().CurrentView());
+                 return card && card->GetWaitState() == 0 && card->Rights().Count() > 0;
+             });
+         }},
+        {"role-picker",
+         [](TShotRun &r) {
+             TFormRolesFind form(&r.Form(), r.Form().Broker());
+             TRole current;
+             current.SetId(2);
+             r.ShootModal(QStringLiteral("role-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите роль:"), 1, &current); });
+             return true;
+         },
+         true},
     };
     return shots;
 }

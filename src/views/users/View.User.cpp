@@ -13,6 +13,7 @@
 #include "forms/Form.Calendar.h"
 #include "forms/companies/Form.Companies.Find.h"
 #include "forms/geography/Form.Cities.Find.h"
+#include "forms/roles/Form.Roles.Find.h"
 #include "forms/structure/Form.Departments.Find.h"
 #include "forms/structure/Form.Structures.Find.h"
 #include "forms/typedicts/Form.TypeDicts.Find.h"
@@ -1077,8 +1078,21 @@ bool TViewUser::BeginPick()
 
 void TViewUser::ButtonPeopleRoleClick()
 {
-    ResetErrors();
-    ResetEditFocuses();
+    if (!BeginPick())
+        return;
+    const std::int64_t clientSystemId = UserCardClientSystem(*FUser, Broker());
+    try {
+        TRole current;
+        current.SetId(UserCardPickedId(EditPeopleRole));
+        current.SetClientSystemId(clientSystemId);
+        TFormRolesFind form(nullptr, Broker());
+        if (RunViewPicker(*this, form, ButtonPeopleRole,
+                          [&] { return form.StartModal(QStringLiteral("Выберите роль:"), clientSystemId, &current); }))
+            if (const TRole *chosen = form.SelectedItem())
+                UserCardSetPicked(EditPeopleRole, chosen->Id(), chosen->Title());
+    } catch (const std::exception &e) {
+        LogFailure(QStringLiteral("TViewUser.ButtonPeopleRoleClick"), e);
+    }
 }
 
 void TViewUser::ButtonPeopleCityClick()

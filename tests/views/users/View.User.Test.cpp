@@ -8,6 +8,7 @@
 #include "fake_service/FakeService.Roles.h"
 #include "fake_service/FakeService.Users.h"
 #include "fake_service/FakeService.WorkDicts.h"
+#include "forms/roles/Form.Roles.Find.h"
 #include "forms/users/Form.Users.Find.h"
 #include "forms/workdicts/Form.WorkDicts.Find.h"
 #include "helpers/Helper.Align.h"
@@ -179,7 +180,6 @@ TEST_F(UserCardTest, ANewUserIsCreatedWithItsPicksAndPhoto)
     TypeText(view->EditPeoplePhone, QStringLiteral("+79000000009"));
     TypeText(view->EditPeopleEmail, QStringLiteral("petrov@corvanta.test"));
     TypeText(view->EditPeopleSalary, QStringLiteral("85000,5"));
-    SetPicked(view->EditPeopleRole, 2, "Менеджер");
     SetPicked(view->EditPeopleCity, 3, "Тверь");
     SetPicked(view->EditPeopleJob, 4, "Менеджер");
     SetPicked(view->EditPeopleStructure, 5, "Альфа");
@@ -187,6 +187,16 @@ TEST_F(UserCardTest, ANewUserIsCreatedWithItsPicksAndPhoto)
     SetPicked(view->EditPeopleTypeContract, 7, "Трудовой");
     SetTag(view->EditPeopleSigned, static_cast<int>(EncodeDate(2024, 3, 1)));
     view->EditPeopleSigned->setText(QStringLiteral("01.03.2024"));
+
+    // The role from the role picker, among the tenant's roles.
+    WhenOpen<TFormRolesFind>([this](TFormRolesFind &AForm) {
+        ASSERT_TRUE(ServeUntil([&AForm] { return AForm.View()->GetItemsCount() == 2; }));
+        AForm.View()->GridItems->ClickCellControl(0, 2);
+        QTest::mouseClick(AForm.View()->ButtonOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(view->ButtonPeopleRole, Qt::LeftButton);
+    EXPECT_EQ(view->EditPeopleRole->text(), QStringLiteral("Менеджер проектов"));
+    EXPECT_EQ(FService.Requests("GET", "/roles").back().Param("filter_client_system_id"), "1");
 
     // The leader from the user picker: a new user may take any user of the tenant.
     WhenOpen<TFormUsersFind>([this](TFormUsersFind &AForm) {
