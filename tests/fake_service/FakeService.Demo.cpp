@@ -9,6 +9,7 @@
 #include "fake_service/FakeService.h"
 #include "fake_service/FakeService.Products.h"
 #include "fake_service/FakeService.Roles.h"
+#include "fake_service/FakeService.RoleScreens.h"
 #include "fake_service/FakeService.SignUp.h"
 #include "fake_service/FakeService.Structures.h"
 #include "fake_service/FakeService.Subordinates.h"
@@ -32,6 +33,7 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     SeedFakeProducts(service);
     AddFakeRoles(service);
     SeedFakeRoles(service, 1);
+    AddFakeRolesOrder(service);
     AddFakeStructures(service);
     SeedFakeStructures(service);
     AddFakeDepartments(service);

@@ -35,6 +35,7 @@
 #include "forms/typedicts/Form.TypeDicts.Find.h"
 #include "forms/workdicts/Form.Products.Find.h"
 #include "forms/workdicts/Form.WorkDicts.Find.h"
+#include "forms/users/Form.Users.Find.h"
 #include "core/Core.DateTime.h"
 #include "platform/Platform.Application.h"
 #include "platform/Platform.Grid.h"
@@ -71,8 +72,13 @@
 #include "views/workdicts/View.Industries.h"
 #include "views/workdicts/View.Job.Brief.h"
 #include "views/workdicts/View.Jobs.h"
+#include "forms/roles/Form.Roles.Find.h"
+#include "views/roles/View.Role.h"
+#include "views/roles/View.Roles.h"
 #include "views/workdicts/View.Leadsources.h"
 #include "views/workdicts/View.Leadways.h"
+#include "models/users/Model.User.h"
+#include "views/users/View.User.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -81,6 +87,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -860,6 +868,76 @@ const std::vector<TShot> &Shots()
              return true;
          },
          true, LeaveToHome},
+        {"user-picker",
+         [](TShotRun &r) {
+             TFormUsersFind form(&r.Form(), r.Form().Broker());
+             TFilterUsers filter;
+             filter.SetClientSystemId(1);
+             TUser current;
+             current.SetId(2);
+             r.ShootModal(QStringLiteral("user-picker"), [&] {
+                 form.StartModal(QStringLiteral("Выберите руководителя:"), &filter, &current);
+             });
+             return true;
+         },
+         true},
+        {"user-card",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewUser")));
+             auto *card = dynamic_cast<TViewUser *>(r.Form().CurrentView());
+             if (!card)
+                 return false;
+             TUser user;
+             user.SetId(2);
+             user.SetClientSystemId(1);
+             user.SetLastName(QStringLiteral("Смирнова"));
+             user.SetFirstName(QStringLiteral("Ольга"));
+             user.SetMiddleName(QStringLiteral("Ивановна"));
+             user.SetRoleId(1);
+             user.SetRole(QStringLiteral("Администратор"));
+             user.SetPhone(QStringLiteral("+79000000002"));
+             user.SetEmail(QStringLiteral("manager@corvanta.test"));
+             user.SetJobId(1);
+             user.SetJob(QStringLiteral("Менеджер по работе с клиентами"));
+             user.SetLeaderId(1);
+             user.SetLeader(QStringLiteral("Администратор Демо"));
+             user.SetSalary(85000.5);
+             user.SetSigned(EncodeDate(2023, 2, 1));
+             user.SetCVUrl(QStringLiteral("https://files.example.com/cv.pdf"));
+             card->SetUser(&user);
+             return r.Until([card] { return card->GetWaitState() == 0; });
+         }},
+        {"user-card-bottom",
+         [](TShotRun &r) {
+             auto *card = dynamic_cast<TViewUser *>(r.Form().CurrentView());
+             if (!card)
+                 return false;
+             card->VertScrollBoxData->verticalScrollBar()->setValue(
+                 card->VertScrollBoxData->verticalScrollBar()->maximum());
+             return true;
+         }},
+        {"roles", [](TShotRun &r) { return ShotRegister<TViewRoles>(r); }},
+        {"role-card",
+         [](TShotRun &r) {
+             if (!ShotRegister<TViewRoles>(r))
+                 return false;
+             if (auto *view = dynamic_cast<TViewRoles *>(r.Form().CurrentView()))
+                 view->RowButton(0, view->ColumnIndex(QStringLiteral("Detail")))->click();
+             return r.Until([&r] {
+                 auto *card = dynamic_cast<TViewRole *>(r.Form().CurrentView());
+                 return card && card->GetWaitState() == 0 && card->Rights().Count() > 0;
+             });
+         }},
+        {"role-picker",
+         [](TShotRun &r) {
+             TFormRolesFind form(&r.Form(), r.Form().Broker());
+             TRole current;
+             current.SetId(2);
+             r.ShootModal(QStringLiteral("role-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите роль:"), 1, &current); });
+             return true;
+         },
+         true},
     };
     return shots;
 }

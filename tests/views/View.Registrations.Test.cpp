@@ -85,7 +85,8 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewCompanyProfile"),
                             QStringLiteral("TViewTypeTaxations"),
                             QStringLiteral("TViewUsers"), QStringLiteral("TViewUsersAdd"),
-                            QStringLiteral("TViewClientSystemOperations")};
+                            QStringLiteral("TViewClientSystemOperations"), QStringLiteral("TViewUser"),
+                            QStringLiteral("TViewRoles"), QStringLiteral("TViewRole")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));
