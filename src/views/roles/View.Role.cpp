@@ -51,7 +51,7 @@ const TRoleCardLevel RoleCardLevels[TViewRole::LevelCount] = {
 };
 
 // The whole grid fits a 1280-wide window; the long level names ("Администраторское") fit their columns.
-const int RoleCardDefaultWidths[TViewRole::ColumnCount] = {140, 165, 100, 100, 100, 140, 140};
+const int RoleCardDefaultWidths[TViewRole::ColumnCount] = {140, 155, 110, 110, 110, 140, 140};
 const char *const RoleCardWidthKeys[TViewRole::ColumnCount] = {"GroupWidth",      "TitleWidth",    "DataAccessWidth",
                                                                "ViewWidth",       "FullViewWidth", "ExtendedWidth",
                                                                "AdminWidth"};
