@@ -50,8 +50,8 @@ const TRoleCardLevel RoleCardLevels[TViewRole::LevelCount] = {
      &TRoleRight::IsAdminVisible},
 };
 
-// The whole grid fits a 1280-wide window.
-const int RoleCardDefaultWidths[TViewRole::ColumnCount] = {130, 200, 115, 115, 115, 115, 115};
+// The whole grid fits a 1280-wide window; the long level names ("Администраторское") fit their columns.
+const int RoleCardDefaultWidths[TViewRole::ColumnCount] = {140, 155, 110, 110, 110, 140, 140};
 const char *const RoleCardWidthKeys[TViewRole::ColumnCount] = {"GroupWidth",      "TitleWidth",    "DataAccessWidth",
                                                                "ViewWidth",       "FullViewWidth", "ExtendedWidth",
                                                                "AdminWidth"};
@@ -260,29 +260,27 @@ void TViewRole::BeforeSwitchToView()
 void TViewRole::ApplyEditable()
 {
     ButtonClone->setVisible(FIsEditable);
-    ButtonClone->setEnabled(FIsEditable && GetWaitState() == 0);
+    EnableEditing(FIsEditable && GetWaitState() == 0);
+}
+
+void TViewRole::EnableEditing(bool AIsEnabled)
+{
+    ButtonClone->setEnabled(AIsEnabled);
     for (int level = 0; level < LevelCount; ++level) {
-        ButtonsSelectAll[level]->setEnabled(FIsEditable);
-        ButtonsUnSelectAll[level]->setEnabled(FIsEditable);
+        ButtonsSelectAll[level]->setEnabled(AIsEnabled);
+        ButtonsUnSelectAll[level]->setEnabled(AIsEnabled);
     }
     for (int row = TGrid::FixedRows; row < GridData->RowCount(); ++row)
         for (int column = ColumnDataAccess; column <= ColumnAdmin; ++column)
-            GridData->SetCellControlEnabled(column, row, FIsEditable);
+            GridData->SetCellControlEnabled(column, row, AIsEnabled);
 }
 
 void TViewRole::DisableClicks()
 {
     TViewBaseAuthRole::DisableClicks();
-    ButtonClone->setEnabled(false);
     ButtonGroupFilter->setEnabled(false);
     EditTitleFilter->setEnabled(false);
-    for (int level = 0; level < LevelCount; ++level) {
-        ButtonsSelectAll[level]->setEnabled(false);
-        ButtonsUnSelectAll[level]->setEnabled(false);
-    }
-    for (int row = TGrid::FixedRows; row < GridData->RowCount(); ++row)
-        for (int column = ColumnDataAccess; column <= ColumnAdmin; ++column)
-            GridData->SetCellControlEnabled(column, row, false);
+    EnableEditing(false);
 }
 
 void TViewRole::EnableClicks()

@@ -76,6 +76,8 @@ private:
     void CreateComponents();
     QWidget *CreateLevelHeader(int ALevel, const QString &ACaption);
     void ApplyEditable();
+    // The clone button, the column buttons and the level boxes.
+    void EnableEditing(bool AIsEnabled);
     void ShowGroupTag(const QString &AValue);
     // The registry's rights of the role that pass both filters, titled, by title.
     void FilterRights();

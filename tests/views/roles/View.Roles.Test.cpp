@@ -7,6 +7,7 @@
 #include "fake_service/FakeService.ClientSystems.h"
 #include "fake_service/FakeService.RoleScreens.h"
 #include "fake_service/FakeService.Roles.h"
+#include "forms/Form.Base.Select.h"
 #include "forms/roles/Form.Roles.Find.h"
 #include "models/users/Model.RoleRight.h"
 #include "platform/Platform.Grid.h"
@@ -353,4 +354,63 @@ TEST_F(RolesScreensTest, CardClonesTheRightsIntoThePickedRoleAfterAskingWithTheT
     EXPECT_EQ(body.Find(u"role")->Find(u"name")->Text(), QStringLiteral("<b>Склад</b>"));
     EXPECT_EQ(SentLevels(body, QStringLiteral("projects")), QStringLiteral("11100"));
     EXPECT_EQ(FHost.Popups, QStringList{QStringLiteral("Настройки текущей роли успешно дублированы.")});
+}
+
+// Runs the group choice of the card; AUser acts in it, then the dialog's watch is stepped.
+static void RunRoleGroupChoice(TViewRole *ACard, const std::function<void(TFormBaseSelect &)> &AUser)
+{
+    QTimer::singleShot(0, ACard, [&AUser] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *form = qobject_cast<TFormBaseSelect *>(widget); form && form->isVisible()) {
+                AUser(*form);
+                form->TimerTasksTimer();
+                return;
+            }
+        ADD_FAILURE() << "no group choice open";
+    });
+    QTest::mouseClick(ACard->ButtonGroupFilter, Qt::LeftButton);
+}
+
+TEST_F(RolesScreensTest, CardGroupChoiceNarrowsTheRowsASecondLater)
+{
+    TViewRole *card = OpenCard(16);
+    Settle();
+    // Only the projects group stays ticked.
+    RunRoleGroupChoice(card, [](TFormBaseSelect &AForm) {
+        const TSelectItems &items = AForm.View()->OrderedItems();
+        ASSERT_EQ(items.size(), 3) << "one entry per group of the registry";
+        for (int i = 0; i < items.size(); ++i) {
+            EXPECT_TRUE(items[i].IsSelected) << "every group is shown at first";
+            if (items[i].Id != TRoleGroupHelper::ToInteger(TRoleGroup::Projects))
+                QTest::mouseClick(AForm.View()->MarkAt(i), Qt::LeftButton);
+        }
+        QTest::mouseClick(AForm.View()->ButtonOk, Qt::LeftButton);
+    });
+    EXPECT_EQ(card->GroupTag(), QStringLiteral("#project"));
+    EXPECT_EQ(card->EditGroupFilter->text(), QStringLiteral("Фильтр"));
+    Step(0.5);
+    EXPECT_EQ(card->Rights().Count(), 4);
+    Step(0.6);
+    EXPECT_EQ(card->Rights().Count(), 2);
+
+    // No group at all empties the grid; every group again shows them all.
+    RunRoleGroupChoice(card, [](TFormBaseSelect &AForm) {
+        const TSelectItems &items = AForm.View()->OrderedItems();
+        for (int i = 0; i < items.size(); ++i)
+            if (items[i].IsSelected)
+                QTest::mouseClick(AForm.View()->MarkAt(i), Qt::LeftButton);
+        QTest::mouseClick(AForm.View()->ButtonOk, Qt::LeftButton);
+    });
+    EXPECT_EQ(card->GroupTag(), QStringLiteral("none"));
+    Step(1.1);
+    EXPECT_EQ(card->GridData->RowCount(), TGrid::FixedRows);
+    RunRoleGroupChoice(card, [](TFormBaseSelect &AForm) {
+        for (int i = 0; i < AForm.View()->OrderedItems().size(); ++i)
+            QTest::mouseClick(AForm.View()->MarkAt(i), Qt::LeftButton);
+        QTest::mouseClick(AForm.View()->ButtonOk, Qt::LeftButton);
+    });
+    EXPECT_EQ(card->GroupTag(), QString());
+    EXPECT_EQ(card->EditGroupFilter->text(), QStringLiteral("Все"));
+    Step(1.1);
+    EXPECT_EQ(card->Rights().Count(), 4);
 }
