@@ -6,10 +6,17 @@
 #include "views/base/View.Registrations.h"
 #include "views/users/View.User.h"
 #include "views/users/View.Users.Find.h"
+#include "views/users/View.Users.h"
 
 void RegisterViewsUsersCard(TViewRegistrations &ARegistrations)
 {
-    ARegistrations.Supply(TViewUser::StaticViewClass());
+    // From the list: its selected user, or for "+" an empty one of the list's tenant.
+    ARegistrations.Supply(TViewUser::StaticViewClass(), [](TViewBase *AView, TViewBase *APrevView) {
+        auto *card = dynamic_cast<TViewUser *>(AView);
+        const auto *users = dynamic_cast<const TViewUsers *>(APrevView);
+        if (card && users)
+            card->SetUser(users->SelectedUser());
+    });
     if (!TViewFactory::GetClass(TViewUsersFind::StaticViewClass()->ClassName()))
         TViewFactory::ViewRegister(TViewUsersFind::StaticViewClass());
 }

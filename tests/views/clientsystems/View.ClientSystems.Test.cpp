@@ -13,6 +13,7 @@
 #include "views/clientsystems/View.ClientSystems.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrlQuery>
