@@ -9,6 +9,7 @@
 #include "forms/geography/Form.Cities.Find.h"
 #include "forms/structure/Form.Structures.Find.h"
 #include "forms/typedicts/Form.TypeDicts.Find.h"
+#include "forms/users/Form.Users.Find.h"
 #include "helpers/Helper.Align.h"
 #include "models/auth/Model.Auth.h"
 #include "models/users/Model.Role.h"
@@ -180,9 +181,9 @@ void TViewCompanyProfile::CreateComponents()
     row(QStringLiteral("Телефон компании"), true, EditPhone, 250);
     EditEmail = edit("EditEmail");
     row(QStringLiteral("E-mail компании"), true, EditEmail);
-    EditOrdersResponsible = edit("EditOrdersResponsible");
-    EditOrdersResponsible->setReadOnly(true);
-    EditOrdersResponsible->setFocusPolicy(Qt::NoFocus);
+    EditOrdersResponsible = picker("EditOrdersResponsible", ButtonOrdersResponsible, [this] {
+        ChooseUser(EditOrdersResponsible, ButtonOrdersResponsible, QStringLiteral("Выберите ответственного:"));
+    });
     row(QStringLiteral("Ответственный за приём заказов"), false, EditOrdersResponsible);
 
     ViewRegDocs = section(static_cast<TViewFileAttachments *>(TViewBase::Construct(new TViewFileAttachments(Broker()), content)));
@@ -240,9 +241,9 @@ void TViewCompanyProfile::CreateComponents()
     row(QStringLiteral("БИК"), false, EditBic);
     EditKpp = edit("EditKpp");
     row(QStringLiteral("КПП"), false, EditKpp);
-    EditSignatory = edit("EditSignatory");
-    EditSignatory->setReadOnly(true);
-    EditSignatory->setFocusPolicy(Qt::NoFocus);
+    EditSignatory = picker("EditSignatory", ButtonSignatory, [this] {
+        ChooseUser(EditSignatory, ButtonSignatory, QStringLiteral("Выберите подписанта:"));
+    });
     row(QStringLiteral("Подписант"), false, EditSignatory);
     EditSignatoryPosition = edit("EditSignatoryPosition");
     row(QStringLiteral("Должность"), false, EditSignatoryPosition);
@@ -289,9 +290,10 @@ void TViewCompanyProfile::InitializeView()
 {
     TViewBaseAuthRole::InitializeView();
     for (QLineEdit *e : {EditPhone, EditEmail, EditLegalAddress, EditAddress, EditPostalCode, EditInn, EditGiro,
-                         EditBank, EditBic, EditKpp, EditSignatoryPosition, EditSignatoryActsBasis,
-                         EditOrdersResponsible, EditSignatory})
+                         EditBank, EditBic, EditKpp, EditSignatoryPosition, EditSignatoryActsBasis})
         InitializeEdit(e, false, false);
+    InitializeEdit(EditOrdersResponsible, ButtonOrdersResponsible, false, false);
+    InitializeEdit(EditSignatory, ButtonSignatory, false, false);
     InitializeEdit(EditCompany, ButtonCompany, false, false);
     InitializeEdit(EditStructure, ButtonStructure, false, false);
     InitializeEdit(EditTypeProperty, ButtonTypeProperty, false, false);
@@ -780,6 +782,29 @@ void TViewCompanyProfile::ButtonCityClick()
     }
 }
 
+void TViewCompanyProfile::ChooseUser(QLineEdit *AEdit, TDropDownEditButton *AButton, const QString &AHeading)
+{
+    try {
+        if (!Broker() || !FIsEditable)
+            return;
+        ResetErrors();
+        ResetEditFocuses();
+        // Users of the profile's tenant; OK on no row clears the field.
+        TUser current;
+        current.SetId(PickedId(AEdit));
+        current.SetClientSystemId(FProfile->ClientSystemId());
+        TFilterUsers filter;
+        filter.SetClientSystemId(FProfile->ClientSystemId());
+        TFormUsersFind form(nullptr, Broker());
+        if (!RunPickerForm(*this, form, AButton, [&] { return form.StartModal(AHeading, &filter, &current); }))
+            return;
+        const TUser *chosen = form.SelectedItem();
+        SetPicked(AEdit, chosen ? chosen->Id() : -1, chosen ? chosen->Title() : QString());
+    } catch (const std::exception &e) {
+        LogFailure(QStringLiteral("TViewCompanyProfile.ChooseUser"), e);
+    }
+}
+
 // ---- clicks and errors ----
 
 void TViewCompanyProfile::DisableClicks()
@@ -787,9 +812,10 @@ void TViewCompanyProfile::DisableClicks()
     TViewBaseAuthRole::DisableClicks();
     for (auto [e, b] : {std::pair{EditCompany, ButtonCompany}, {EditStructure, ButtonStructure},
                         {EditTypeProperty, ButtonTypeProperty}, {EditTypeTaxation, ButtonTypeTaxation},
-                        {EditCity, ButtonCity}})
+                        {EditCity, ButtonCity}, {EditOrdersResponsible, ButtonOrdersResponsible},
+                        {EditSignatory, ButtonSignatory}})
         DisableEdit(e, b);
-    for (QLineEdit *e : {EditOrdersResponsible, EditSignatory, EditPhone, EditEmail, EditLegalAddress, EditAddress,
+    for (QLineEdit *e : {EditPhone, EditEmail, EditLegalAddress, EditAddress,
                          EditPostalCode, EditInn, EditGiro, EditBank, EditBic, EditKpp, EditSignatoryPosition,
                          EditSignatoryActsBasis})
         DisableEdit(e);
@@ -814,9 +840,10 @@ void TViewCompanyProfile::EnableClicks()
     }
     for (auto [e, b] : {std::pair{EditCompany, ButtonCompany}, {EditStructure, ButtonStructure},
                         {EditTypeProperty, ButtonTypeProperty}, {EditTypeTaxation, ButtonTypeTaxation},
-                        {EditCity, ButtonCity}})
+                        {EditCity, ButtonCity}, {EditOrdersResponsible, ButtonOrdersResponsible},
+                        {EditSignatory, ButtonSignatory}})
         EnableEdit(e, b);
-    for (QLineEdit *e : {EditOrdersResponsible, EditSignatory, EditPhone, EditEmail, EditLegalAddress, EditPostalCode,
+    for (QLineEdit *e : {EditPhone, EditEmail, EditLegalAddress, EditPostalCode,
                          EditInn, EditGiro, EditBank, EditBic, EditKpp, EditSignatoryPosition, EditSignatoryActsBasis})
         EnableEdit(e);
     if (CheckBoxIsAddressMatchesLegal->isChecked())

@@ -65,6 +65,7 @@ public:
     QLineEdit *EditPhone = nullptr;
     QLineEdit *EditEmail = nullptr;
     QLineEdit *EditOrdersResponsible = nullptr;
+    TDropDownEditButton *ButtonOrdersResponsible = nullptr;
     QCheckBox *CheckBoxIsShared = nullptr;
     QList<QLabel *> ImageRatings;
     QLineEdit *EditCity = nullptr;
@@ -79,6 +80,7 @@ public:
     QLineEdit *EditBic = nullptr;
     QLineEdit *EditKpp = nullptr;
     QLineEdit *EditSignatory = nullptr;
+    TDropDownEditButton *ButtonSignatory = nullptr;
     QLineEdit *EditSignatoryPosition = nullptr;
     QLineEdit *EditSignatoryActsBasis = nullptr;
     QPushButton *ButtonSave = nullptr;
@@ -105,6 +107,9 @@ public:
     void ButtonTypePropertyClick();
     void ButtonTypeTaxationClick();
     void ButtonCityClick();
+    // The user picker of the profile's tenant for the orders responsible or
+    // the signatory ("Выберите ответственного:", "Выберите подписанта:").
+    void ChooseUser(QLineEdit *AEdit, TDropDownEditButton *AButton, const QString &AHeading);
     void CheckBoxIsAddressMatchesLegalChange();
     void EditLegalAddressChange();
 

@@ -4,6 +4,8 @@
 // editing blocked while the profile loads, and the rights.
 #include "fake_service/FakeService.CompanyProfiles.h"
 #include "fake_service/FakeService.Roles.h"
+#include "fake_service/FakeService.Users.h"
+#include "forms/users/Form.Users.Find.h"
 #include "helpers/Helper.Align.h"
 #include "platform/Platform.Grid.h"
 #include "models/auth/Model.Auth.h"
@@ -16,7 +18,9 @@
 #include "views/companyprofiles/View.Company.Profiles.h"
 #include "views/companyprofiles/View.FileAttachments.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -276,6 +280,33 @@ TEST_F(CompanyProfileCardTest, TheSpecializationsLayoutSurvivesInTheCardsConfigA
     }
     view->SetJsonConfig(&config);
     EXPECT_EQ(grid->ColumnWidths(TViewCompanyProfileSpecializations::ColumnCity), 333);
+}
+
+TEST_F(CompanyProfileCardTest, TheSignatoryAndTheOrdersResponsibleArePickedAmongTheProfilesTenantsUsers)
+{
+    AddUserEndpoints(FService);
+    SeedFakeUsers(FService, 7);
+    SeedFakeUsers(FService, 8);
+    auto *view = OpenStored(AddStoredProfile());
+    Settle();
+    for (auto [edit, button] : {std::pair{view->EditSignatory, view->ButtonSignatory},
+                                {view->EditOrdersResponsible, view->ButtonOrdersResponsible}}) {
+        QString chosen;
+        QTimer::singleShot(0, view, [this, &chosen] {
+            auto *form = dynamic_cast<TFormUsersFind *>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            ASSERT_TRUE(ServeUntil([form] { return form->View()->GetItemsCount() > 0; }));
+            chosen = form->View()->GridItems->Cells(1, TGrid::FixedRows);
+            form->View()->GridItems->ClickCellControl(0, TGrid::FixedRows);
+            QTest::mouseClick(form->View()->ButtonOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_FALSE(chosen.isEmpty());
+        EXPECT_EQ(edit->text(), chosen);
+        const auto lists = FService.Requests("GET", "/users");
+        ASSERT_FALSE(lists.empty());
+        EXPECT_EQ(lists.back().Param("filter_client_system"), "7");
+    }
 }
 
 } // namespace
