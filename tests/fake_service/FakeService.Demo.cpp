@@ -8,6 +8,7 @@
 #include "fake_service/FakeService.h"
 #include "fake_service/FakeService.Products.h"
 #include "fake_service/FakeService.Roles.h"
+#include "fake_service/FakeService.Tariffs.h"
 #include "fake_service/FakeService.SignUp.h"
 #include "fake_service/FakeService.Structures.h"
 #include "fake_service/FakeService.Subordinates.h"
@@ -47,6 +48,7 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     AddFakeSignUp(service);
     AddFakeCompanyProfiles(service);
     SeedFakeCompanyProfiles(service, 1);
+    SeedFakeTariffs(AddFakeTariffs(service), 1);
     service.AddRecord("/users", R"({"id":1,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
                                 R"("super_admin":true,"locale":"ru","email":)" + JsonQuote(login) +
                                     R"(,"surname":"Администратор","name":"Демо","online":true})");

@@ -83,7 +83,8 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewGrades"),      QStringLiteral("TViewJobs"),
                             QStringLiteral("TViewCompanies"), QStringLiteral("TViewCompanyProfiles"),
                             QStringLiteral("TViewCompanyProfile"),
-                            QStringLiteral("TViewTypeTaxations")};
+                            QStringLiteral("TViewTypeTaxations"),
+                            QStringLiteral("TViewClientSystemTariffPlan")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));

@@ -1,5 +1,6 @@
 #include "models/geography/Model.Currency.h"
 
+#include "core/Core.Common.h"
 #include "core/Core.Singleton.h"
 #include "models/common/Model.Translate.h"
 
@@ -80,4 +81,17 @@ void RegisterCurrencies()
     } catch (const std::exception &e) {
         CoreRelease::LogFailure("[Model.Currency.DoInitialize] exception: ", &e);
     }
+}
+
+QString CurrencyAmountText(double AAmount, const QString &ACode, const QString &ASymbolSuffix)
+{
+    const QString code = QStringLiteral("currency_") + ACode;
+    QString format;
+    if (!TLocaleManager::RetrieveLocaleValue(code + QStringLiteral("_format"), format) ||
+        !format.contains(QStringLiteral("#value#")))
+        format = QStringLiteral("#value# #symbol#");
+    const QString symbol = TLocaleManager::GetLocaleValue(code + QStringLiteral("_symbol"), ACode);
+    // The symbol last: a symbol holding "#value#" stays as it is.
+    return format.replace(QStringLiteral("#value#"), FloatToText(RoundAmount(AAmount), 15))
+        .replace(QStringLiteral("#symbol#"), symbol + ASymbolSuffix);
 }

@@ -71,3 +71,10 @@ private:
 // keys "currency_<code>", "currency_<code>_format" and "currency_<code>_symbol"
 // of the translation group "currencies", without default texts.
 void RegisterCurrencies();
+
+// An amount in a currency as the tables write it: "currency_<code>_format"
+// with "#value#" the amount rounded to two decimals (plain decimal text) and
+// "#symbol#" the text of "currency_<code>_symbol" followed by ASymbolSuffix
+// ("/мес."). A code the tables do not know shows "<amount> <code><suffix>",
+// so the amount never goes missing.
+QString CurrencyAmountText(double AAmount, const QString &ACode, const QString &ASymbolSuffix = {});

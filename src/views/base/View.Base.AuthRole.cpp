@@ -1,4 +1,5 @@
 #include "views/base/View.Base.AuthRole.h"
+#include "components/Component.Controls.h"
 #include "core/Core.StatusWatch.h"
 #include "controllers/Controller.Broker.h"
 #include "controllers/clientsystem/Controller.ClientSystem.h"
@@ -10,7 +11,11 @@
 #include "models/users/Model.Role.h"
 #include "models/users/Model.User.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 CORVANTA_VIEW_CLASS_IMPL(TViewBaseAuthRole, TViewBase)
 
@@ -199,4 +204,45 @@ bool TViewBaseAuthRole::PickClientSystem(QWidget *AButton, QLineEdit *AEdit, con
     if (AIsProgramWide && AId >= 0)
         Broker()->Auth().User().SetClientSystemId(AId);
     return true;
+}
+
+void TViewBaseAuthRole::ShowClientSystemBox(QWidget *ALayout, const QLabel *ATitle, QLineEdit *AEdit,
+                                            const QWidget *AButton, const TClientSystems &ATenants)
+{
+    const QFontMetrics metrics(AEdit->font());
+    int widest = metrics.horizontalAdvance(QStringLiteral("WWWWWW"));
+    for (const TClientSystem *tenant : ATenants.ToArray())
+        if (tenant->Visible())
+            widest = std::max(widest, metrics.horizontalAdvance(tenant->Title() + QStringLiteral("WW")));
+    const int edit = (widest + AButton->width()) / 2 * 2;
+    ALayout->setFixedWidth((ATitle->sizeHint().width() + 10 + edit) / 2 * 2);
+    ALayout->show();
+}
+
+QWidget *TViewBaseAuthRole::MakeClientSystemBox(QWidget *AParent, QLabel *&ATitle, QLineEdit *&AEdit,
+                                                TDropDownEditButton *&AButton)
+{
+    auto *box = new QWidget(AParent);
+    box->setObjectName(QStringLiteral("LayoutClientSystem"));
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    ATitle = new QLabel(QStringLiteral("Клиент ERP"), box);
+    ATitle->setObjectName(QStringLiteral("LabelClientSystemTitle"));
+    SetStyleName(ATitle, QStringLiteral("labelstyle"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(14);
+    ATitle->setFont(font);
+    layout->addWidget(ATitle);
+    AEdit = new QLineEdit(box);
+    AEdit->setObjectName(QStringLiteral("EditClientSystem"));
+    AEdit->setReadOnly(true);
+    AEdit->setFocusPolicy(Qt::NoFocus);
+    AEdit->setFixedHeight(30);
+    AButton = new TDropDownEditButton(AEdit);
+    AButton->setObjectName(QStringLiteral("ButtonClientSystem"));
+    layout->addWidget(AEdit, 1);
+    box->setFixedWidth(250);
+    box->hide();
+    return box;
 }

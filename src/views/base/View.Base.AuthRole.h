@@ -15,6 +15,8 @@
 
 template <class T>
 class TBrokerTaskStatus;
+class QLabel;
+class TDropDownEditButton;
 class QLineEdit;
 class TClientSystems;
 class TRole;
@@ -68,6 +70,15 @@ public:
     // in the chosen tenant from then on.
     bool PickClientSystem(QWidget *AButton, QLineEdit *AEdit, const QString &AHeading, std::int64_t &AId,
                           bool AIsProgramWide);
+    // A hidden tenant box under AParent, 250 wide: the label "Клиент ERP"
+    // (ATitle) and the unfocusable edit AEdit with its drop-down AButton.
+    static QWidget *MakeClientSystemBox(QWidget *AParent, QLabel *&ATitle, QLineEdit *&AEdit,
+                                        TDropDownEditButton *&AButton);
+    // Shows a tenant box (ALayout: the label ATitle, then AEdit with its
+    // drop-down AButton) as wide as the widest visible title of ATenants
+    // needs, at least "WWWWWW"; even widths.
+    static void ShowClientSystemBox(QWidget *ALayout, const QLabel *ATitle, QLineEdit *AEdit, const QWidget *AButton,
+                                    const TClientSystems &ATenants);
 
     using TViewBase::MakeError;
     // "#role[<code>]" (the service refused the role) shows the refusal.

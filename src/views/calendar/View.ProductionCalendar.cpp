@@ -150,21 +150,7 @@ void TViewProductionCalendar::CreateComponents()
     ButtonYear->setObjectName(QStringLiteral("ButtonYear"));
     headerLayout->addWidget(EditYear);
     headerLayout->addStretch(1);
-    LayoutClientSystem = MakeChild<QWidget>(header, "LayoutClientSystem");
-    auto *tenantLayout = new QHBoxLayout(LayoutClientSystem);
-    tenantLayout->setContentsMargins(0, 0, 0, 0);
-    tenantLayout->setSpacing(10);
-    LabelClientSystemTitle = MakeCalendarLabel(LayoutClientSystem, "LabelClientSystemTitle", 14, QStringLiteral("Клиент ERP"));
-    tenantLayout->addWidget(LabelClientSystemTitle);
-    EditClientSystem = MakeChild<QLineEdit>(LayoutClientSystem, "EditClientSystem");
-    EditClientSystem->setReadOnly(true);
-    EditClientSystem->setFocusPolicy(Qt::NoFocus);
-    EditClientSystem->setFixedHeight(30);
-    ButtonClientSystem = new TDropDownEditButton(EditClientSystem);
-    ButtonClientSystem->setObjectName(QStringLiteral("ButtonClientSystem"));
-    tenantLayout->addWidget(EditClientSystem, 1);
-    LayoutClientSystem->setFixedWidth(250);
-    LayoutClientSystem->hide();
+    LayoutClientSystem = MakeClientSystemBox(header, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem);
     headerLayout->addWidget(LayoutClientSystem);
 
     auto *legend = MakeChild<QWidget>(panel, "LayoutLegend");
@@ -619,14 +605,7 @@ void TViewProductionCalendar::WaitClientSystemsRetrieve()
         return;
     FSelectedClientSystemId = id;
     EditClientSystem->setText(title);
-    const QFontMetrics metrics(EditClientSystem->font());
-    int widest = metrics.horizontalAdvance(QStringLiteral("WWWWWW"));
-    for (const TClientSystem *tenant : tenants.ToArray())
-        if (tenant->Visible())
-            widest = std::max(widest, metrics.horizontalAdvance(tenant->Title() + QStringLiteral("WW")));
-    const int edit = (widest + ButtonClientSystem->width()) / 2 * 2;
-    LayoutClientSystem->setFixedWidth((LabelClientSystemTitle->sizeHint().width() + 10 + edit) / 2 * 2);
-    LayoutClientSystem->show();
+    ShowClientSystemBox(LayoutClientSystem, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem, tenants);
     StartCalendarRetrieve();
 }
 
