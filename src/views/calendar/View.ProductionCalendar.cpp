@@ -83,22 +83,6 @@ QWidget *MakeCalendarLegend(QWidget *AParent, const char *AName, QLabel *&ASampl
     return item;
 }
 
-// Runs its action whenever the watched widget changes its size.
-class TCalendarResizeWatch : public QObject
-{
-public:
-    TCalendarResizeWatch(QObject *AParent, std::function<void()> AAction) : QObject(AParent), FAction(std::move(AAction)) {}
-    bool eventFilter(QObject *AWatched, QEvent *AEvent) override
-    {
-        if (AEvent->type() == QEvent::Resize)
-            FAction();
-        return QObject::eventFilter(AWatched, AEvent);
-    }
-
-private:
-    std::function<void()> FAction;
-};
-
 int CurrentCalendarYear()
 {
     return DateTimeToQDate(TViewBase::CurrentTime()).year();
@@ -207,7 +191,7 @@ void TViewProductionCalendar::CreateComponents()
     GridData->verticalHeader()->hide();
     GridData->setMouseTracking(true);
     // The options column comes and goes with the role: the days follow the room left.
-    GridData->viewport()->installEventFilter(new TCalendarResizeWatch(GridData, [this] { FitGrid(); }));
+    OnResize(GridData->viewport(), [this] { FitGrid(); });
     dataLayout->addWidget(GridData);
     RealignChildren(panel);
 

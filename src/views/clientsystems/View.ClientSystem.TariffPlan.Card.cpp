@@ -268,7 +268,8 @@ void TViewClientSystemTariffPlanCard::UpdateCard()
     const TClientSystemTariffPlan &state = *FSelectedTariffPlan;
     const bool isFlexible = plan.TariffPlanType() == TTariffPlanType::Flexible;
     LabelHeader->setText(plan.Title());
-    LayoutMonths->setFixedHeight(isFlexible ? 66 : 1);
+    // The month part goes for a fixed plan: its option fixes the users.
+    LayoutMonths->setVisible(isFlexible);
     ClearButtons();
     const TTariffPlanOptions &options = plan.Options();
     if (options.Count() < 2) {
@@ -419,9 +420,9 @@ void TViewClientSystemTariffPlanCard::ResizeButtons()
                                        std::pair{LayoutUserButtons, &FUserButtons}}) {
         if (row->isHidden() || buttons->empty())
             continue;
-        // The row is as wide as the card less its margins, whatever the layout did yet.
-        const int rowWidth = CardWidth - 20;
-        row->setFixedWidth(rowWidth);
+        // The row spans the card; its buttons keep 10 from either side.
+        const int margin = 10;
+        const int rowWidth = CardWidth - 2 * margin;
         int width = 0;
         for (const QToolButton *button : *buttons)
             width = std::max(width, button->fontMetrics().horizontalAdvance(button->text() + QStringLiteral("W")));
@@ -432,7 +433,7 @@ void TViewClientSystemTariffPlanCard::ResizeButtons()
             gap = static_cast<int>(std::lround(double(rowWidth - n * width) / (n - 1)));
             gap = std::min(gap, static_cast<int>(std::lround(1.5 * row->height())));
         }
-        int left = static_cast<int>(std::lround(double(rowWidth - n * width - (n - 1) * gap))) / 2;
+        int left = margin + static_cast<int>(std::lround(double(rowWidth - n * width - (n - 1) * gap))) / 2;
         for (QToolButton *button : *buttons) {
             button->setGeometry(left, 0, width, row->height());
             left += width + gap;

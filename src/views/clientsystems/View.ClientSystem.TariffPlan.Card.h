@@ -31,8 +31,9 @@ public:
     explicit TViewClientSystemTariffPlanCard(TBroker *ABroker);
     ~TViewClientSystemTariffPlanCard() override;
 
-    static constexpr int CardWidth = 320;
-    static constexpr int CardHeight = 550;
+    // Three cards side by side in a 1280 wide window.
+    static constexpr int CardWidth = 300;
+    static constexpr int CardHeight = 500;
 
     // ---- components ----
     QLabel *LabelHeader = nullptr;

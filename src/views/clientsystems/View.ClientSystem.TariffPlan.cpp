@@ -132,6 +132,10 @@ void TViewClientSystemTariffPlan::CreateComponents()
     LayoutCards = new QWidget;
     LayoutCards->setObjectName(QStringLiteral("LayoutCards"));
     ScrollBoxCards->setWidget(LayoutCards);
+    // The cards flow into the room the window leaves them, also after a resize.
+    ScrollBoxCards->viewport()->setAutoFillBackground(false);
+    LayoutCards->setAutoFillBackground(false);
+    OnResize(ScrollBoxCards->viewport(), [this] { CardsArrange(); });
     RealignChildren(panel);
 
     connect(ButtonClientSystem, &QToolButton::clicked, this, [this] { ButtonClientSystemClick(); });
