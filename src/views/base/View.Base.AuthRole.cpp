@@ -206,17 +206,29 @@ bool TViewBaseAuthRole::PickClientSystem(QWidget *AButton, QLineEdit *AEdit, con
     return true;
 }
 
-void TViewBaseAuthRole::ShowClientSystemBox(QWidget *ALayout, const QLabel *ATitle, QLineEdit *AEdit,
-                                            const QWidget *AButton, const TClientSystems &ATenants)
+TStatusOutcome TViewBaseAuthRole::WaitClientSystemBox(QWidget *ALayout, const QLabel *ATitle, QLineEdit *AEdit,
+                                                     const QWidget *AButton, std::int64_t &AId)
 {
+    std::int64_t id = -1;
+    QString title;
+    TClientSystems tenants;
+    const TStatusOutcome outcome = WaitClientSystemsInForce(id, title, &tenants);
+    if (!outcome.IsDone())
+        return outcome;
+    UpdateWait();
+    if (outcome.IsFailed())
+        return outcome;
+    AId = id;
+    AEdit->setText(title);
     const QFontMetrics metrics(AEdit->font());
     int widest = metrics.horizontalAdvance(QStringLiteral("WWWWWW"));
-    for (const TClientSystem *tenant : ATenants.ToArray())
+    for (const TClientSystem *tenant : tenants.ToArray())
         if (tenant->Visible())
             widest = std::max(widest, metrics.horizontalAdvance(tenant->Title() + QStringLiteral("WW")));
     const int edit = (widest + AButton->width()) / 2 * 2;
     ALayout->setFixedWidth((ATitle->sizeHint().width() + 10 + edit) / 2 * 2);
     ALayout->show();
+    return outcome;
 }
 
 QWidget *TViewBaseAuthRole::MakeClientSystemBox(QWidget *AParent, QLabel *&ATitle, QLineEdit *&AEdit,

@@ -74,11 +74,12 @@ public:
     // (ATitle) and the unfocusable edit AEdit with its drop-down AButton.
     static QWidget *MakeClientSystemBox(QWidget *AParent, QLabel *&ATitle, QLineEdit *&AEdit,
                                         TDropDownEditButton *&AButton);
-    // Shows a tenant box (ALayout: the label ATitle, then AEdit with its
-    // drop-down AButton) as wide as the widest visible title of ATenants
-    // needs, at least "WWWWWW"; even widths.
-    static void ShowClientSystemBox(QWidget *ALayout, const QLabel *ATitle, QLineEdit *AEdit, const QWidget *AButton,
-                                    const TClientSystems &ATenants);
+    // Once the tenant list ended: leaves the wait state and, on success, puts
+    // the tenant in force into AId and AEdit and shows the tenant box
+    // (ALayout, made by MakeClientSystemBox) as wide as the widest visible
+    // title needs. Nothing while the list is fetched.
+    TStatusOutcome WaitClientSystemBox(QWidget *ALayout, const QLabel *ATitle, QLineEdit *AEdit, const QWidget *AButton,
+                                       std::int64_t &AId);
 
     using TViewBase::MakeError;
     // "#role[<code>]" (the service refused the role) shows the refusal.

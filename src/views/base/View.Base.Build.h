@@ -8,8 +8,10 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QToolButton>
 #include <QWidget>
 
 namespace ViewBuild {
@@ -81,6 +83,26 @@ inline QLabel *MakeScreenTitle(QWidget *AParent, const QString &AText)
     label->setWordWrap(false);
     label->setText(AText);
     return label;
+}
+
+// The heading row of a screen docked at the top of APanel: the 36 by 36
+// bookmark button, then the title; the caller adds what follows to the
+// returned row.
+inline QHBoxLayout *MakeScreenHeader(QWidget *APanel, const char *AName, const QString &ATitle, QToolButton *&ABookmark,
+                                     QLabel *&ATitleLabel)
+{
+    auto *header = MakeChild<QWidget>(APanel, AName);
+    Place(header, TAlignLayout::Top, QMargins(10, 10, 10, 0), 0, 44);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    ABookmark = MakeChild<QToolButton>(header, "SpeedButtonBookmark");
+    ABookmark->setCheckable(true);
+    ABookmark->setFixedSize(36, 36);
+    row->addWidget(ABookmark);
+    ATitleLabel = MakeScreenTitle(header, ATitle);
+    row->addWidget(ATitleLabel);
+    return row;
 }
 
 // The 14-point heading that tops a picker dialog, docked first at the top.

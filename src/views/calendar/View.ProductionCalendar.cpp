@@ -114,17 +114,9 @@ void TViewProductionCalendar::CreateComponents()
 {
     QFrame *panel = MakePanelArea(Container());
 
-    auto *header = MakeChild<QWidget>(panel, "LayoutHeaderTitle");
-    Place(header, TAlignLayout::Top, QMargins(10, 10, 10, 0), 0, 44);
-    auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(0, 0, 0, 0);
-    headerLayout->setSpacing(0);
-    SpeedButtonBookmark = MakeChild<QToolButton>(header, "SpeedButtonBookmark");
-    SpeedButtonBookmark->setCheckable(true);
-    SpeedButtonBookmark->setFixedSize(36, 36);
-    headerLayout->addWidget(SpeedButtonBookmark);
-    LabelHeaderTitle = MakeScreenTitle(header, QStringLiteral("КАЛЕНДАРЬ РАБОЧИХ ДНЕЙ"));
-    headerLayout->addWidget(LabelHeaderTitle);
+    QHBoxLayout *headerLayout = MakeScreenHeader(panel, "LayoutHeaderTitle", QStringLiteral("КАЛЕНДАРЬ РАБОЧИХ ДНЕЙ"),
+                                                  SpeedButtonBookmark, LabelHeaderTitle);
+    QWidget *header = headerLayout->parentWidget();
     headerLayout->addSpacing(30);
     EditYear = MakeChild<QLineEdit>(header, "EditYear");
     EditYear->setReadOnly(true);
@@ -577,20 +569,11 @@ void TViewProductionCalendar::RoleArrived()
 
 void TViewProductionCalendar::WaitClientSystemsRetrieve()
 {
-    std::int64_t id = -1;
-    QString title;
-    TClientSystems tenants;
-    const TStatusOutcome outcome = WaitClientSystemsInForce(id, title, &tenants);
-    if (!outcome.IsDone())
-        return;
-    UpdateWait();
     // Without the list no calendar is fetched: whose it would be is unknown.
-    if (outcome.IsFailed())
-        return;
-    FSelectedClientSystemId = id;
-    EditClientSystem->setText(title);
-    ShowClientSystemBox(LayoutClientSystem, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem, tenants);
-    StartCalendarRetrieve();
+    if (WaitClientSystemBox(LayoutClientSystem, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem,
+                            FSelectedClientSystemId)
+            .IsSuccess())
+        StartCalendarRetrieve();
 }
 
 void TViewProductionCalendar::WaitCalendarRetrieve()

@@ -64,17 +64,9 @@ void TViewClientSystemTariffPlan::CreateComponents()
 {
     QFrame *panel = MakePanelArea(Container());
 
-    auto *header = MakeChild<QWidget>(panel, "LayoutHeader");
-    Place(header, TAlignLayout::Top, QMargins(10, 10, 10, 0), 0, 44);
-    auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(0, 0, 0, 0);
-    headerLayout->setSpacing(0);
-    SpeedButtonBookmark = MakeChild<QToolButton>(header, "SpeedButtonBookmark");
-    SpeedButtonBookmark->setCheckable(true);
-    SpeedButtonBookmark->setFixedSize(36, 36);
-    headerLayout->addWidget(SpeedButtonBookmark);
-    LabelHeaderTitle = MakeScreenTitle(header, QStringLiteral("ТАРИФЫ"));
-    headerLayout->addWidget(LabelHeaderTitle);
+    QHBoxLayout *headerLayout =
+        MakeScreenHeader(panel, "LayoutHeader", QStringLiteral("ТАРИФЫ"), SpeedButtonBookmark, LabelHeaderTitle);
+    QWidget *header = headerLayout->parentWidget();
     headerLayout->addStretch(1);
     LayoutClientSystem = MakeClientSystemBox(header, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem);
     headerLayout->addWidget(LayoutClientSystem);
@@ -195,19 +187,11 @@ void TViewClientSystemTariffPlan::StartTariffPlansRetrieve(bool AIsFixed)
 
 void TViewClientSystemTariffPlan::WaitClientSystemsRetrieve()
 {
-    std::int64_t id = -1;
-    QString title;
-    TClientSystems tenants;
-    const TStatusOutcome outcome = WaitClientSystemsInForce(id, title, &tenants);
-    if (!outcome.IsDone())
+    if (!WaitClientSystemBox(LayoutClientSystem, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem,
+                             FSelectedClientSystemId)
+             .IsSuccess())
         return;
-    UpdateWait();
-    if (outcome.IsFailed())
-        return;
-    FSelectedClientSystemId = id;
-    EditClientSystem->setText(title);
-    ShowClientSystemBox(LayoutClientSystem, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem, tenants);
-    if (id < 0) {
+    if (FSelectedClientSystemId < 0) {
         // Nobody's tariff to show: say so rather than leave an empty screen.
         StartPopupMessage(QStringLiteral("Нет доступных клиентов ERP."), ClassName(), TPopupMessageType::Error);
         return;
@@ -222,48 +206,41 @@ void TViewClientSystemTariffPlan::ClearTariffArea()
     FTariffPlans->Clear();
     LayoutCards->hide();
     LayoutTariffPlan->hide();
-    RealignChildren(LayoutTariffPlan->parentWidget());
 }
 
-void TViewClientSystemTariffPlan::WaitTariffPlanRetrieve()
+template <class T>
+TStatusOutcome TViewClientSystemTariffPlan::EndTariffRead(TBrokerTaskStatus<T> *AStatus, const QString &AErrorKey,
+                                                          T &ATarget)
 {
-    TClientSystemTariffPlan state;
-    const TStatusOutcome outcome =
-        WatchStatus(FStatusTariffPlanRetrieve.get(), QStringLiteral("#tariff_plan_retrieve"),
-                    [&] { state.Assign(&FStatusTariffPlanRetrieve->Entity()); });
+    const TStatusOutcome outcome = WatchStatus(AStatus, AErrorKey, [&] { ATarget.Assign(&AStatus->Entity()); });
     if (!outcome.IsDone())
-        return;
+        return outcome;
     SetWaitState(WaitNone);
     if (outcome.IsFailed()) {
         MakeError(outcome.Errors);
         ClearTariffArea();
         UpdateWait();
-        return;
     }
-    FTariffPlan->Assign(&state);
+    return outcome;
+}
+
+void TViewClientSystemTariffPlan::WaitTariffPlanRetrieve()
+{
+    if (!EndTariffRead(FStatusTariffPlanRetrieve.get(), QStringLiteral("#tariff_plan_retrieve"), *FTariffPlan)
+             .IsSuccess())
+        return;
     LabelDetail->setText(CurrencyAmountText(FTariffPlan->Balance(), FTariffPlan->CurrencyCode()));
     LayoutTariffPlan->show();
-    RealignChildren(LayoutTariffPlan->parentWidget());
     StartTariffPlansRetrieve(ButtonFixed->isChecked());
 }
 
 void TViewClientSystemTariffPlan::WaitTariffPlansRetrieve()
 {
-    TTariffPlans plans;
-    const TStatusOutcome outcome =
-        WatchStatus(FStatusTariffPlansRetrieve.get(), QStringLiteral("#tariff_plans_retrieve"),
-                    [&] { plans.Assign(&FStatusTariffPlansRetrieve->Entity()); });
-    if (!outcome.IsDone())
+    if (!EndTariffRead(FStatusTariffPlansRetrieve.get(), QStringLiteral("#tariff_plans_retrieve"), *FTariffPlans)
+             .IsSuccess())
         return;
-    SetWaitState(WaitNone);
-    if (outcome.IsFailed()) {
-        MakeError(outcome.Errors);
-        ClearTariffArea();
-    } else {
-        FTariffPlans->Assign(&plans);
-        CardsUpdate();
-        ApplyScreenOptions();
-    }
+    CardsUpdate();
+    ApplyScreenOptions();
     UpdateWait();
 }
 

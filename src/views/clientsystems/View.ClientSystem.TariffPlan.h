@@ -103,6 +103,10 @@ private:
     void WaitTariffPlanRetrieve();
     void WaitTariffPlansRetrieve();
     void WaitTariffPlanSelect();
+    // Once AStatus ended: leaves the wait state, then copies the result into
+    // ATarget, or shows why it failed and clears the tariff area.
+    template <class T>
+    TStatusOutcome EndTariffRead(TBrokerTaskStatus<T> *AStatus, const QString &AErrorKey, T &ATarget);
     void ClearTariffArea();
     void CardsClear();
     void CardsUpdate();
