@@ -1,6 +1,6 @@
 #include "models/clientsystems/Model.ClientSystem.TariffPlan.h"
 
-#include "core/Core.Strings.h"
+#include "models/clientsystems/Model.TariffPlan.h"
 
 #include <array>
 
@@ -17,10 +17,7 @@ QString TClientSystemTariffPlanStatusHelper::ToString(TClientSystemTariffPlanSta
 
 TClientSystemTariffPlanStatus TClientSystemTariffPlanStatusHelper::Parse(const QString &AText)
 {
-    for (std::size_t i = 0; i < ClientSystemTariffStatusTexts.size(); ++i)
-        if (SameText(AText, QString::fromLatin1(ClientSystemTariffStatusTexts[i])))
-            return static_cast<TClientSystemTariffPlanStatus>(i);
-    return TClientSystemTariffPlanStatus::Unknow;
+    return ParseTariffWireText(AText, ClientSystemTariffStatusTexts, TClientSystemTariffPlanStatus::Unknow);
 }
 
 const TJsonFields<TClientSystemTariffPlan> &TClientSystemTariffPlan::Fields()

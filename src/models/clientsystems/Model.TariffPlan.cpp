@@ -12,15 +12,6 @@ namespace {
 constexpr std::array<const char *, 3> TariffPlanTypeTexts{"", "flexible", "fixed"};
 constexpr std::array<const char *, 3> TariffPlanServiceTypeTexts{"none", "bold", "marked"};
 
-template <class TEnum, std::size_t N>
-TEnum ParseTariffWireText(const QString &AText, const std::array<const char *, N> &ATexts, TEnum AMissing)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (SameText(AText, QString::fromLatin1(ATexts[i])))
-            return static_cast<TEnum>(i);
-    return AMissing;
-}
-
 // The text of "<AKey>" parsed by AParse; the parser's answer to "" when missing.
 template <class TEnum>
 std::function<TEnum(const TJsonValue *)> TariffEnumReader(TEnum (*AParse)(const QString &))

@@ -8,11 +8,14 @@
 //    "variants":[{"id":31,"month_count":3,"month_count_description":"3 мес.",
 //                 "user_count":1,"user_count_description":"1","price_by_user":50}],
 //    "services_in_tariff":[{"kind":"marked","text":"Проекты"}]}
+#include "core/Core.Strings.h"
 #include "core/Model.BaseList.h"
 #include "core/Model.Record.Trimmed.h"
 #include "core/Model.Record.h"
 
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -27,6 +30,17 @@ CORVANTA_DECLARE_EXCEPTION(ETariffPlansError, Exception)
 enum class TTariffPlanType : std::uint8_t { Unknow, Flexible, Fixed };
 // Wire texts: "none", "bold" (the value style), "marked" (a check mark).
 enum class TTariffPlanServiceType : std::uint8_t { None, Bold, Marked };
+
+// The value whose wire text (AText[i] for the value of ordinal i) equals
+// AText, ASCII case ignored; AMissing when none does.
+template <class TEnum, std::size_t N>
+TEnum ParseTariffWireText(const QString &AText, const std::array<const char *, N> &ATexts, TEnum AMissing)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (SameText(AText, QString::fromLatin1(ATexts[i])))
+            return static_cast<TEnum>(i);
+    return AMissing;
+}
 
 struct TTariffPlanTypeHelper
 {
