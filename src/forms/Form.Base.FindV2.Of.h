@@ -10,8 +10,10 @@
 //   if (form.StartModal(&options, &current)) ... form.SelectedList() ...
 //
 // Its log lines name it after the view: TViewUsersFind's form is TFormUsersFind.
+#include "filters/Filter.ListBase.h"
 #include "forms/Form.Base.FindV2.h"
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 
@@ -77,6 +79,34 @@ public:
         requires requires(TOptions &AOptions) { AOptions.FFilter.SetClientSystemId(std::int64_t{}); }
     {
         return StartModal(ATitle, false, AClientSystemId, ASelected);
+    }
+
+    // The short form with the caller's filter (null: the defaults), one choice
+    // at a time, captioned "Выбор" under the heading ATitle; ASelected is the
+    // current item (none, or one without an id, chooses nothing) or items.
+    template <class TFilterArg, class TSelected>
+        requires std::derived_from<TFilterArg, TFilterListBase> &&
+                 requires(TOptions &AOptions, const TFilterArg &AFilter) { AOptions.FFilter = AFilter; } &&
+                 (std::same_as<TSelected, TItem> || std::same_as<TSelected, TList>)
+    bool StartModal(const QString &ATitle, bool AIsUnselect, const TFilterArg *AFilter, const TSelected *ASelected)
+    {
+        TOptions options;
+        options.FTitle = QStringLiteral("Выбор");
+        options.FSearchTitle = ATitle;
+        options.FIsMultiSelect = false;
+        options.FIsUnselect = AIsUnselect;
+        if (AFilter)
+            options.FFilter = *AFilter;
+        return StartModal(&options, ASelected);
+    }
+    // The same without an empty choice.
+    template <class TFilterArg, class TSelected>
+        requires std::derived_from<TFilterArg, TFilterListBase> &&
+                 requires(TOptions &AOptions, const TFilterArg &AFilter) { AOptions.FFilter = AFilter; } &&
+                 (std::same_as<TSelected, TItem> || std::same_as<TSelected, TList>)
+    bool StartModal(const QString &ATitle, const TFilterArg *AFilter, const TSelected *ASelected)
+    {
+        return StartModal(ATitle, false, AFilter, ASelected);
     }
 
     // Null without a view.

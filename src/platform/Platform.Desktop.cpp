@@ -52,3 +52,23 @@ bool OpenDocument(const QString &AFileName)
         return false;
     }
 }
+
+bool OpenWebLink(const QString &ALink)
+{
+    try {
+        const QUrl url(ALink, QUrl::StrictMode);
+        const QString scheme = url.scheme();
+        if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty()) {
+            TLogger::Send(QStringLiteral("[OpenWebLink] not a web link, host: ") + url.host(), TLogLevel::Warning);
+            return false;
+        }
+        const bool isOpened = Open(url);
+        TLogger::Send(QStringLiteral("[OpenWebLink] host: ") + url.host()
+                          + (isOpened ? QString() : QStringLiteral(", not opened")),
+                      isOpened ? TLogLevel::Info : TLogLevel::Warning);
+        return isOpened;
+    } catch (const std::exception &e) {
+        TLogger::Send(QStringLiteral("[OpenWebLink] exception: ") + ExceptionClassName(e), TLogLevel::Error);
+        return false;
+    }
+}

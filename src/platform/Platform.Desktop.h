@@ -16,3 +16,9 @@ TDocumentOpener SetDocumentOpener(TDocumentOpener AOpener);
 // local path. Only http and https links with a host and existing local files
 // are handed on, never to a shell; the rest gives false. Failures are logged.
 bool OpenDocument(const QString &AFileName);
+
+// A page of the web only: true when ALink parses as an http or https URL with
+// a host and the desktop opened it. Nothing else is handed on (no local
+// files, no other schemes); the log names only the host, since such links
+// may carry a payment's or a session's data in their path and query.
+bool OpenWebLink(const QString &ALink);

@@ -1,4 +1,7 @@
 #include "platform/Platform.Grid.h"
+
+#include <QCursor>
+#include <QEvent>
 #include "helpers/Helper.Grid.MouseWheel.h"
 
 #include <QAbstractTableModel>
@@ -476,6 +479,26 @@ TGrid::TGrid(QWidget *AParent) : QTableView(AParent), FModel(std::make_unique<TG
     });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &ACurrent) { Q_EMIT SelectedRowChanged(ACurrent.isValid() ? RowOfIndex(ACurrent) : -1); });
+    connect(this, &QAbstractItemView::entered, this,
+            [this](const QModelIndex &AIndex) { SetHovered(AIndex.column(), RowOfIndex(AIndex)); });
+}
+
+void TGrid::SetHovered(int ACol, int ARow)
+{
+    if (ACol == FHoveredCol && ARow == FHoveredRow)
+        return;
+    FHoveredCol = ACol;
+    FHoveredRow = ARow;
+    Q_EMIT HoveredCellChanged(ACol, ARow);
+}
+
+bool TGrid::viewportEvent(QEvent *AEvent)
+{
+    // Moving onto a cell's own control also leaves the viewport: the pointer
+    // has left the grid only when it is outside the viewport.
+    if (AEvent->type() == QEvent::Leave && !viewport()->rect().contains(viewport()->mapFromGlobal(QCursor::pos())))
+        SetHovered(-1, -1);
+    return QTableView::viewportEvent(AEvent);
 }
 
 TGrid::~TGrid()

@@ -158,6 +158,8 @@ public:
 
     // ---- selection (whole rows) ----
     int SelectedRow() const;
+    // The data row under the mouse; -1 for none.
+    int HoveredRow() const { return FHoveredRow; }
     void SelectRow(int ARow);
     void ClearSelection();
     // First and last row of the selection; both -1 without one.
@@ -207,11 +209,14 @@ Q_SIGNALS:
     void CellEditDone(int ACol, int ARow, const QString &AText);
     void ColumnResized(int ACol, double AWidth);
     void SelectedRowChanged(int ARow);
+    // The mouse moved onto another cell (-1, -1: off the grid).
+    void HoveredCellChanged(int ACol, int ARow);
 
 protected:
     void wheelEvent(QWheelEvent *AEvent) override;
     void mouseReleaseEvent(QMouseEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;
+    bool viewportEvent(QEvent *AEvent) override;
 
 private:
     friend class TGridHeader;
@@ -222,12 +227,15 @@ private:
     bool IsDataCell(int ACol, int ARow) const;
     void NotifyChanged(int ACol, int ARow);
     void UpdateFrozen();
+    void SetHovered(int ACol, int ARow);
 
     std::unique_ptr<TGridModel> FModel;
     TGridHeader *FHeader = nullptr;
     QTableView *FFrozenView = nullptr;
     int FUpdateCount = 0;
     int FSavedRow = -1;
+    int FHoveredCol = -1;
+    int FHoveredRow = -1;
     int FFrozenColumns = 0;
     int FDefaultColumnWidth = 70;
     int FDefaultRowHeight = 26;

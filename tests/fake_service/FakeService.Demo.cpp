@@ -4,10 +4,12 @@
 #include "fake_service/FakeService.CompanyProfiles.h"
 #include "fake_service/FakeService.Departments.h"
 #include "fake_service/FakeService.Geography.h"
+#include "fake_service/FakeService.Balance.h"
 #include "fake_service/FakeService.Calendar.h"
 #include "fake_service/FakeService.h"
 #include "fake_service/FakeService.Products.h"
 #include "fake_service/FakeService.Roles.h"
+#include "fake_service/FakeService.RoleScreens.h"
 #include "fake_service/FakeService.Tariffs.h"
 #include "fake_service/FakeService.SignUp.h"
 #include "fake_service/FakeService.Structures.h"
@@ -32,6 +34,7 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     SeedFakeProducts(service);
     AddFakeRoles(service);
     SeedFakeRoles(service, 1);
+    AddFakeRolesOrder(service);
     AddFakeStructures(service);
     SeedFakeStructures(service);
     AddFakeDepartments(service);
@@ -48,7 +51,11 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     AddFakeSignUp(service);
     AddFakeCompanyProfiles(service);
     SeedFakeCompanyProfiles(service, 1);
-    SeedFakeTariffs(AddFakeTariffs(service), 1);
+    const FakeTariffs tariffs = AddFakeTariffs(service);
+    SeedFakeTariffs(tariffs, 1);
+    AddFakeBalance(service);
+    SeedFakeBalance(service, tariffs, 1, "Демо");
+    SeedFakeBalance(service, tariffs, 2, "Демо, филиал");
     service.AddRecord("/users", R"({"id":1,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
                                 R"("super_admin":true,"locale":"ru","email":)" + JsonQuote(login) +
                                     R"(,"surname":"Администратор","name":"Демо","online":true})");
@@ -56,6 +63,7 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
                                 R"("locale":"ru","email":"manager@corvanta.test","phone":"+79000000002",)"
                                 R"("surname":"Смирнова","name":"Ольга","patronymic":"Ивановна","leader_id":1,)"
                                 R"("leader":{"surname":"Администратор","name":"Демо"},"date_employment":"2023-02-01"})");
+    SeedFakeUsers(service, 1);
     service.AddUser({login,
                      password,
                      {R"({"id":1,"client_system_id":1,"role_id":1,"super_admin":true,"locale":"ru",)"

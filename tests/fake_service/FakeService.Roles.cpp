@@ -18,20 +18,23 @@ std::string Access(const std::string &name, bool dataAccess, bool view, bool ful
 void AddFakeRoles(FakeService &service)
 {
     service.AddCollection("/roles", "role");
-    service.SetListFilter("/roles", [](const FakeObject &record, const FakeRequest &request) {
-        std::string tenant = request.Param("filter_client_system_id");
-        if (tenant.empty())
-            tenant = request.Param("filter_client_system");
-        if (!tenant.empty() && record.Text("client_system_id") != tenant)
-            return false;
-        const std::string number = request.Param("filter_number");
-        if (!number.empty() && record.Text("number") != number)
-            return false;
-        const std::string name = request.Param("filter_name");
-        if (!name.empty() && record.Text("name").find(name) == std::string::npos)
-            return false;
-        return request.Param("filter_visible") != "true" || record.Text("visible") == "true";
-    });
+    service.SetListFilter("/roles", IsFakeRoleListed);
+}
+
+bool IsFakeRoleListed(const FakeObject &record, const FakeRequest &request)
+{
+    std::string tenant = request.Param("filter_client_system_id");
+    if (tenant.empty())
+        tenant = request.Param("filter_client_system");
+    if (!tenant.empty() && record.Text("client_system_id") != tenant)
+        return false;
+    const std::string number = request.Param("filter_number");
+    if (!number.empty() && record.Text("number") != number)
+        return false;
+    const std::string name = request.Param("filter_name");
+    if (!name.empty() && record.Text("name").find(name) == std::string::npos)
+        return false;
+    return request.Param("filter_visible") != "true" || record.Text("visible") == "true";
 }
 
 void SeedFakeRoles(FakeService &service, std::int64_t clientSystemId)
@@ -45,6 +48,7 @@ void SeedFakeRoles(FakeService &service, std::int64_t clientSystemId)
                                 "products", "type_contracts", "type_documents", "type_expenses",
                                 "type_properties", "jobs",
                                 "company_profiles",
+                                "client_system_operations",
                                 "tariff_plans"})
         everything += (everything.empty() ? "" : ",") + Access(section, true, true, true, true, true);
     service.AddRecord("/roles", R"({"id":1,"client_system_id":)" + tenant

@@ -9,6 +9,8 @@
 // "filter_client_system"), "filter_number", "filter_name" (a part of the
 // name) and "filter_visible=true"; the rest is the generic collection.
 void AddFakeRoles(FakeService &service);
+// The list filter above, for handlers that answer the list themselves.
+bool IsFakeRoleListed(const FakeObject &record, const FakeRequest &request);
 // An administrator role with every listed section open and a manager role
 // that sees projects only, both of the client system.
 void SeedFakeRoles(FakeService &service, std::int64_t clientSystemId);

@@ -72,3 +72,37 @@ void AddUserEndpoints(FakeService &service)
         return FakeService::PagedList(Listed(service, request, [](const FakeObject &) { return true; }), request);
     });
 }
+
+void SeedFakeUsers(FakeService &service, std::int64_t clientSystemId)
+{
+    struct Person
+    {
+        const char *Surname, *Name, *Patronymic, *Phone, *Email, *Role, *Job, *Structure, *Company, *Hired,
+            *LastSeen, *Dismissed;
+        bool IsOnline;
+    };
+    const Person people[] = {
+        {"Кузнецов", "Андрей", "Петрович", "+79000000011", "kuznetsov@corvanta.test", "Менеджер проектов",
+         "Руководитель проектов", "Вектор Строй", "ООО «Вектор»", "2021-03-15", "2026-12-16T09:30:00Z", "", true},
+        {"Соколова", "Мария", "Андреевна", "+79000000012", "sokolova@corvanta.test", "Менеджер проектов",
+         "Менеджер", "Вектор Строй", "ООО «Вектор»", "2022-09-01", "2026-12-15T14:05:00Z", "", false},
+        {"Попов", "Игорь", "Сергеевич", "+79000000013", "popov@corvanta.test", "Администратор", "Бухгалтер",
+         "Вектор Сервис", "ООО «Вектор Сервис»", "2020-01-20", "2026-11-30T08:00:00Z", "", false},
+        {"Лебедева", "Анна", "Викторовна", "+79000000014", "lebedeva@corvanta.test", "Менеджер проектов",
+         "Дизайнер", "Вектор Строй", "ООО «Вектор»", "2019-06-10", "", "2025-08-31", false},
+    };
+    const std::string tenant = std::to_string(clientSystemId);
+    for (const Person &p : people) {
+        std::string user = R"({"client_system_id":)" + tenant + R"(,"surname":")" + p.Surname + R"(","name":")"
+                           + p.Name + R"(","patronymic":")" + p.Patronymic + R"(","phone":")" + p.Phone
+                           + R"(","email":")" + p.Email + R"(","role":{"name":")" + p.Role + R"("},"job":{"name":")"
+                           + p.Job + R"("},"structure":{"name":")" + p.Structure + R"("},"company":{"name":")"
+                           + p.Company + R"("},"date_employment":")" + p.Hired + R"(","online":)"
+                           + (p.IsOnline ? "true" : "false");
+        if (*p.LastSeen)
+            user += R"(,"last_seen":")" + std::string(p.LastSeen) + '"';
+        if (*p.Dismissed)
+            user += R"(,"dismiss":")" + std::string(p.Dismissed) + '"';
+        service.AddRecord("/users", user + "}");
+    }
+}

@@ -10,3 +10,9 @@ class FakeService;
 
 // Seed users with service.AddRecord("/users", <user object>).
 void AddUserEndpoints(FakeService &service);
+
+#include <cstdint>
+
+// A few employees of the client system with a role, job, structure, legal
+// entity, hiring date and last sign-in, for the demo and the pictures.
+void SeedFakeUsers(FakeService &service, std::int64_t clientSystemId);

@@ -13,7 +13,8 @@
 #include <gtest/gtest.h>
 
 // Stand-ins for screens not built yet, named as the table names them. They
-// count their resets and can be marked as bookmarked.
+// count their resets and can be marked as bookmarked. (A built screen's name
+// is the built class's in the view factory: a stand-in of it cannot coexist.)
 namespace navfake {
 
 class TFakeView : public TViewBase
@@ -41,8 +42,8 @@ CORVANTA_VIEW_CLASS_IMPL(TFakeView, TViewBase)
 
 NAV_FAKE_VIEW(TViewUsers)
 NAV_FAKE_VIEW(TViewUser)
-NAV_FAKE_VIEW(TViewRoles)
-NAV_FAKE_VIEW(TViewRole)
+NAV_FAKE_VIEW(TViewFreelancers)
+NAV_FAKE_VIEW(TViewFreelancer)
 NAV_FAKE_VIEW(TViewProjects)
 NAV_FAKE_VIEW(TViewEmployee)
 
@@ -63,8 +64,8 @@ protected:
             FHandOvers << AView->ClassName() + QStringLiteral("<") +
                               (APrevView ? APrevView->ClassName() : QStringLiteral("nil"));
         });
-        table->Supply(TViewRoles::StaticViewClass());
-        table->Supply(TViewRole::StaticViewClass());
+        table->Supply(TViewFreelancers::StaticViewClass());
+        table->Supply(TViewFreelancer::StaticViewClass());
         table->Supply(TViewProjects::StaticViewClass());
         table->Supply(TViewEmployee::StaticViewClass());
         FForm = MakeForm(table);
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TBackCase{"CardToItsList", {"TViewUsers", "TViewUser"}, "TViewUsers"},
         TBackCase{"UserCardToTheProject", {"TViewProject", "TViewUser"}, "TViewProject"},
-        TBackCase{"UserCardFromElsewhereToTheUsers", {"TViewRoles", "TViewUser"}, "TViewUsers"},
+        TBackCase{"UserCardFromElsewhereToTheUsers", {"TViewFreelancers", "TViewUser"}, "TViewUsers"},
         TBackCase{"CompanyToItsList", {"TViewClientCompanies", "TViewClientCompany"}, "TViewClientCompanies"},
         TBackCase{"CompanyFromAListOpenedFromTheProject",
                   {"TViewProject", "TViewClientCompanies", "TViewClientCompany"},
@@ -185,9 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "TViewSystemMessages"},
         TBackCase{"TemplateVerifyToTheClientRequest", {"TViewClientRequest", "TViewEstimateTemplateVerify"},
                   "TViewClientRequest"},
-        TBackCase{"TemplateVerifyToTheTemplate", {"TViewRoles", "TViewEstimateTemplateVerify"},
+        TBackCase{"TemplateVerifyToTheTemplate", {"TViewFreelancers", "TViewEstimateTemplateVerify"},
                   "TViewEstimateTemplate"},
-        TBackCase{"AnyOtherToThePreviousView", {"TViewRoles", "TViewBets"}, "TViewRoles"}),
+        TBackCase{"AnyOtherToThePreviousView", {"TViewFreelancers", "TViewBets"}, "TViewFreelancers"}),
     [](const auto &AInfo) { return std::string(AInfo.param.Name); });
 
 TEST_F(FormMainSwitchTest, HelpThenBackReturnsToTheCardWithoutAReset)
@@ -226,19 +227,19 @@ TEST_F(FormMainSwitchTest, DefaultsRules)
     Open(QStringLiteral("TViewUser"));
     EXPECT_EQ(user->FResets, userResets + 1);
 
-    // The roles list has no such exception.
-    OpenAll({QStringLiteral("TViewRoles"), QStringLiteral("TViewRole")});
-    TViewRoles *roles = View<TViewRoles>();
-    const int rolesResets = roles->FResets;
+    // The freelancers list has no such exception.
+    OpenAll({QStringLiteral("TViewFreelancers"), QStringLiteral("TViewFreelancer")});
+    TViewFreelancers *list = View<TViewFreelancers>();
+    const int listResets = list->FResets;
     FForm->ButtonBackClick();
-    EXPECT_EQ(Current(), QStringLiteral("TViewRoles"));
-    EXPECT_EQ(roles->FResets, rolesResets + 1);
+    EXPECT_EQ(Current(), QStringLiteral("TViewFreelancers"));
+    EXPECT_EQ(list->FResets, listResets + 1);
 
     // A list that is never reset.
     Open(QStringLiteral("TViewProjects"));
     TViewProjects *projects = View<TViewProjects>();
     const int projectsResets = projects->FResets;
-    OpenAll({QStringLiteral("TViewRoles"), QStringLiteral("TViewProjects")});
+    OpenAll({QStringLiteral("TViewFreelancers"), QStringLiteral("TViewProjects")});
     EXPECT_EQ(projects->FResets, projectsResets);
 }
 
@@ -280,39 +281,39 @@ TEST_F(FormMainSwitchTest, MenuMarksFollowTheSwitch)
 
 TEST_F(FormMainSwitchTest, LeavingABookmarkedViewOpensANewTab)
 {
-    OpenAll({QStringLiteral("TViewRoles"), QStringLiteral("TViewRole")});
-    TViewRole *role = View<TViewRole>();
-    role->SetIsBookmarked(true);
+    OpenAll({QStringLiteral("TViewFreelancers"), QStringLiteral("TViewFreelancer")});
+    TViewFreelancer *card = View<TViewFreelancer>();
+    card->SetIsBookmarked(true);
     FForm->ButtonMenuItemClick(QStringLiteral("TViewUsers"), 0);
 
     ASSERT_EQ(FForm->Bookmarks().Count(), 2);
     EXPECT_EQ(FForm->Bookmarks().ActiveIndex(), 1);
     EXPECT_EQ(FForm->BookmarkSelector()->Count(), 2);
     EXPECT_EQ(FForm->BookmarkSelector()->ActiveIndex(), 1);
-    EXPECT_EQ(FForm->Bookmarks().GetItem(0).CurrentRView(), TViewRole::StaticViewClass());
+    EXPECT_EQ(FForm->Bookmarks().GetItem(0).CurrentRView(), TViewFreelancer::StaticViewClass());
     EXPECT_EQ(Current(), QStringLiteral("TViewUsers"));
     // The new view has no previous one: no Back.
     EXPECT_EQ(FForm->CurrentView()->PrevView(), nullptr);
     EXPECT_TRUE(BackButton()->isHidden());
-    EXPECT_FALSE(role->isVisibleTo(FForm.get()));
+    EXPECT_FALSE(card->isVisibleTo(FForm.get()));
 
     // The old tab still shows its bookmarked view.
     QTest::mouseClick(FForm->BookmarkSelector()->Card(0), Qt::LeftButton);
     EXPECT_EQ(FForm->Bookmarks().ActiveIndex(), 0);
-    EXPECT_EQ(FForm->CurrentView(), role);
-    EXPECT_TRUE(role->isVisibleTo(FForm.get()));
+    EXPECT_EQ(FForm->CurrentView(), card);
+    EXPECT_TRUE(card->isVisibleTo(FForm.get()));
     EXPECT_FALSE(FForm->Bookmarks().GetItem(1).CurrentView()->isVisibleTo(FForm.get()));
 }
 
 class FormMainTabsTest : public FormMainSwitchTest
 {
 protected:
-    // Three tabs showing roles, users and projects; the last one active.
+    // Three tabs showing freelancers, users and projects; the last one active.
     void SetUp() override
     {
         FormMainSwitchTest::SetUp();
         FForm->BookmarkSelector()->SetCloseDelay(0);
-        for (const char *name : {"TViewRoles", "TViewUsers", "TViewProjects"}) {
+        for (const char *name : {"TViewFreelancers", "TViewUsers", "TViewProjects"}) {
             if (FForm->CurrentView())
                 FForm->CurrentView()->SetIsBookmarked(true);
             FForm->ButtonMenuItemClick(QLatin1String(name), 0);
@@ -390,7 +391,7 @@ TEST_F(FormMainTabsTest, CloseAllAsksFirst)
     for (const auto &view : FViews)
         EXPECT_TRUE(view.isNull());
     // The next switch starts over in tab 0.
-    Open(QStringLiteral("TViewRoles"));
+    Open(QStringLiteral("TViewFreelancers"));
     EXPECT_EQ(FForm->Bookmarks().Count(), 1);
     EXPECT_EQ(FForm->BookmarkSelector()->Count(), 1);
 }
@@ -411,7 +412,7 @@ TEST_F(FormMainTabsTest, SigningOutLeavesNothingOfThePreviousUser)
 {
     FForm->Broker()->Auth().User().SetLastName(QStringLiteral("Смирнова"));
     FForm->Broker()->Auth().User().SetFirstName(QStringLiteral("Ольга"));
-    FForm->ButtonMenuItemClick(QStringLiteral("TViewRoles"), 0);
+    FForm->ButtonMenuItemClick(QStringLiteral("TViewFreelancers"), 0);
     auto *user = FForm->findChild<QLabel *>(QStringLiteral("LabelUser"));
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(user->text(), QStringLiteral("Смирнова Ольга"));

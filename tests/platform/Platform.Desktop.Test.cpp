@@ -1,4 +1,5 @@
 #include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
 #include "platform/Platform.Desktop.h"
 #include "platform/Platform.TextMeasure.h"
 #include "support/LogCapture.h"
@@ -102,4 +103,27 @@ TEST(TextMeasureTest, EmptyTextMeasuresOneDotAndWidthZeroMeansNoLimit)
     trimmed.Trimming = TTextTrimming::Character;
     EXPECT_DOUBLE_EQ(MeasureTextWidth(text, &trimmed, 200), 200);
     EXPECT_DOUBLE_EQ(MeasureTextHeight(text, &trimmed, 200), oneLine.Height);
+}
+
+TEST_F(DesktopTest, WebLinksOpenOnlyAsHttpPagesAndLogOnlyTheirHost)
+{
+    TLogger::SetLevel(TLogLevel::Info);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.html"));
+    QFile(file).open(QIODevice::WriteOnly);
+    for (const QString &refused : {QString(), QStringLiteral("file:///etc/passwd"), QStringLiteral("httpx://a"),
+                                   QStringLiteral("https://"), QStringLiteral("javascript:alert(1)"), file,
+                                   QStringLiteral("ftp://pay.bank.test/form?token=s3cr3t")}) {
+        SCOPED_TRACE(refused.toStdString());
+        EXPECT_FALSE(OpenWebLink(refused));
+    }
+    EXPECT_TRUE(FOpened.isEmpty());
+
+    const QString secret = QStringLiteral("https://pay.bank.test/form?orderId=42&token=s3cr3t");
+    EXPECT_TRUE(OpenWebLink(secret));
+    EXPECT_EQ(FOpened, QList<QUrl>({QUrl(secret)}));
+    const QString log = FLog.Lines().join(u'\n');
+    EXPECT_TRUE(log.contains(u"host: pay.bank.test")) << log.toStdString();
+    EXPECT_FALSE(log.contains(u"s3cr3t"));
+    EXPECT_FALSE(log.contains(u"/etc/passwd"));
 }

@@ -35,6 +35,7 @@
 #include "forms/typedicts/Form.TypeDicts.Find.h"
 #include "forms/workdicts/Form.Products.Find.h"
 #include "forms/workdicts/Form.WorkDicts.Find.h"
+#include "forms/users/Form.Users.Find.h"
 #include "core/Core.DateTime.h"
 #include "platform/Platform.Application.h"
 #include "platform/Platform.Grid.h"
@@ -51,10 +52,13 @@
 #include "views/companyprofiles/View.Company.Profiles.h"
 #include "views/structure/View.Departments.h"
 #include "views/structure/View.Structures.h"
+#include "views/users/View.Users.Add.h"
+#include "views/users/View.Users.h"
 #include "views/typedicts/View.TypeTaxations.h"
 #include "views/calendar/View.ProductionCalendar.h"
 #include "views/clientsystems/View.ClientSystem.TariffPlan.Card.h"
 #include "views/clientsystems/View.ClientSystem.TariffPlan.h"
+#include "views/clientsystems/View.ClientSystem.Operations.h"
 #include "views/translates/View.Translates.h"
 #include "controllers/Controller.Broker.h"
 #include "models/subordinate/Model.Subordinate.h"
@@ -70,8 +74,13 @@
 #include "views/workdicts/View.Industries.h"
 #include "views/workdicts/View.Job.Brief.h"
 #include "views/workdicts/View.Jobs.h"
+#include "forms/roles/Form.Roles.Find.h"
+#include "views/roles/View.Role.h"
+#include "views/roles/View.Roles.h"
 #include "views/workdicts/View.Leadsources.h"
 #include "views/workdicts/View.Leadways.h"
+#include "models/users/Model.User.h"
+#include "views/users/View.User.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -80,6 +89,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -693,6 +704,17 @@ const std::vector<TShot> &Shots()
              return r.Until([view] { return view->GetWaitState() == 0 && view->GridEntities->RowCount() > TGrid::FixedRows; });
          },
          false, LeaveToHome},
+        {"client-system",
+         [](TShotRun &r) {
+             if (!ShootScreenBefore(r, "TViewClientSystems"))
+                 return false;
+             auto *list = dynamic_cast<TViewClientSystemsAdmin *>(r.Form().CurrentView());
+             if (!r.Until([list] { return list->GetWaitState() == 0 && list->GridEntities->RowCount() > TGrid::FixedRows; }))
+                 return false;
+             list->GridButtonProfileClick(0);
+             return r.Until([&r] { return dynamic_cast<TViewClientSystem *>(r.Form().CurrentView()) != nullptr; });
+         },
+         false, LeaveToHome},
         {"client-system-templates",
          [](TShotRun &r) {
              if (!ShootScreenBefore(r, "TViewClientSystemTemplates"))
@@ -789,7 +811,8 @@ const std::vector<TShot> &Shots()
                  return view && view->GetWaitState() == 0 && view->List().Count() > 0;
              });
              if (auto *view = dynamic_cast<TViewCompanyProfiles *>(r.Form().CurrentView()); isListed && view)
-                 view->OpenProfile(0);
+                 view->GridEntities->ClickCellControl(view->GetColumnOrder(TViewCompanyProfiles::DetailColumn),
+                                                      TGrid::FixedRows);
              return r.Until([&r] {
                  auto *card = dynamic_cast<TViewCompanyProfile *>(r.Form().CurrentView());
                  return card && card->GetWaitState() == 0 && card->Profile().Id() >= 0;
@@ -838,6 +861,123 @@ const std::vector<TShot> &Shots()
         {"tariff-plans-annual", [](TShotRun &r) { return ShotTariffPlans(r, true); }},
         {"tariff-plan-shortage", [](TShotRun &r) { return ShotTariffDialog(r, 3, QStringLiteral("10")); }, true},
         {"tariff-plan-confirm", [](TShotRun &r) { return ShotTariffDialog(r, 1, QString()); }, true},
+        {"users",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewUsers")));
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewUsers *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->List().Count() > 0;
+             });
+         }},
+        {"users-invite",
+         [](TShotRun &r) {
+             return ShootScreenBefore(r, "TViewUsersAdd", [](TViewBase *AView) {
+                 auto *view = static_cast<TViewUsersAdd *>(AView);
+                 const QStringList rows[] = {{QStringLiteral("Иванов"), QStringLiteral("Иван"),
+                                              QStringLiteral("+79001112233"), QStringLiteral("ivanov@corvanta.test")},
+                                             {QStringLiteral("Петрова"), QStringLiteral("Елена"),
+                                              QStringLiteral("+79001112244"), QStringLiteral("petrova@corvanta.test")}};
+                 for (const QStringList &cells : rows) {
+                     view->ButtonUserAddClick();
+                     view->GridUsers->setFocus();
+                     for (int col = 0; col < cells.size(); ++col)
+                         view->GridUsers->SetCells(col, view->GridUsers->RowCount() - 1, cells[col]);
+                 }
+             });
+         },
+         false, LeaveToHome},
+        {"balance-write-offs",
+         [](TShotRun &r) {
+             if (!ShootScreenBefore(r, "TViewClientSystemOperations"))
+                 return false;
+             auto *view = dynamic_cast<TViewClientSystemOperations *>(r.Form().CurrentView());
+             return r.Until([view] { return view->GetWaitState() == 0 && view->WriteOffsGrid().RowCount() > 0; });
+         }},
+        {"balance-payments",
+         [](TShotRun &r) {
+             auto *view = dynamic_cast<TViewClientSystemOperations *>(r.Form().CurrentView());
+             QTest::mouseClick(view->ButtonPayments, Qt::LeftButton);
+             QTest::mouseClick(view->ButtonBalanceReplenish, Qt::LeftButton);
+             QTest::keyClicks(view->EditPayment, QStringLiteral("1500"));
+             return r.Until([view] { return view->GetWaitState() == 0 && view->PaymentsGrid().RowCount() > 0; });
+         }},
+        {"balance-columns",
+         [](TShotRun &r) {
+             auto *view = dynamic_cast<TViewClientSystemOperations *>(r.Form().CurrentView());
+             r.ShootModal(QStringLiteral("balance-columns"), [view] { view->MenuItemGridColumnsClick(); });
+             return true;
+         },
+         true, LeaveToHome},
+        {"user-picker",
+         [](TShotRun &r) {
+             TFormUsersFind form(&r.Form(), r.Form().Broker());
+             TFilterUsers filter;
+             filter.SetClientSystemId(1);
+             TUser current;
+             current.SetId(2);
+             r.ShootModal(QStringLiteral("user-picker"), [&] {
+                 form.StartModal(QStringLiteral("Выберите руководителя:"), &filter, &current);
+             });
+             return true;
+         },
+         true},
+        {"user-card",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewUser")));
+             auto *card = dynamic_cast<TViewUser *>(r.Form().CurrentView());
+             if (!card)
+                 return false;
+             TUser user;
+             user.SetId(2);
+             user.SetClientSystemId(1);
+             user.SetLastName(QStringLiteral("Смирнова"));
+             user.SetFirstName(QStringLiteral("Ольга"));
+             user.SetMiddleName(QStringLiteral("Ивановна"));
+             user.SetRoleId(1);
+             user.SetRole(QStringLiteral("Администратор"));
+             user.SetPhone(QStringLiteral("+79000000002"));
+             user.SetEmail(QStringLiteral("manager@corvanta.test"));
+             user.SetJobId(1);
+             user.SetJob(QStringLiteral("Менеджер по работе с клиентами"));
+             user.SetLeaderId(1);
+             user.SetLeader(QStringLiteral("Администратор Демо"));
+             user.SetSalary(85000.5);
+             user.SetSigned(EncodeDate(2023, 2, 1));
+             user.SetCVUrl(QStringLiteral("https://files.example.com/cv.pdf"));
+             card->SetUser(&user);
+             return r.Until([card] { return card->GetWaitState() == 0; });
+         }},
+        {"user-card-bottom",
+         [](TShotRun &r) {
+             auto *card = dynamic_cast<TViewUser *>(r.Form().CurrentView());
+             if (!card)
+                 return false;
+             card->VertScrollBoxData->verticalScrollBar()->setValue(
+                 card->VertScrollBoxData->verticalScrollBar()->maximum());
+             return true;
+         }},
+        {"roles", [](TShotRun &r) { return ShotRegister<TViewRoles>(r); }},
+        {"role-card",
+         [](TShotRun &r) {
+             if (!ShotRegister<TViewRoles>(r))
+                 return false;
+             if (auto *view = dynamic_cast<TViewRoles *>(r.Form().CurrentView()))
+                 view->RowButton(0, view->ColumnIndex(QStringLiteral("Detail")))->click();
+             return r.Until([&r] {
+                 auto *card = dynamic_cast<TViewRole *>(r.Form().CurrentView());
+                 return card && card->GetWaitState() == 0 && card->Rights().Count() > 0;
+             });
+         }},
+        {"role-picker",
+         [](TShotRun &r) {
+             TFormRolesFind form(&r.Form(), r.Form().Broker());
+             TRole current;
+             current.SetId(2);
+             r.ShootModal(QStringLiteral("role-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите роль:"), 1, &current); });
+             return true;
+         },
+         true},
     };
     return shots;
 }

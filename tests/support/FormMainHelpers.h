@@ -2,6 +2,7 @@
 // Main-window tests: a sandboxed home and logger, a window made with a given
 // command line, and answers for its dialogs.
 #include "forms/main/Form.Main.h"
+#include "views/base/Core.ViewFactory.h"
 #include "views/base/View.Registrations.h"
 #include "support/Sandbox.h"
 
@@ -12,15 +13,23 @@
 class TestFormMainFixture
 {
 public:
-    // A window whose dialogs are recorded and answered with FAnswer.
+    // Nor does a window made here leave its classes behind for the next test.
+    ~TestFormMainFixture() { TViewFactory::Clear(); }
+
+    // A window whose dialogs are recorded and answered with FAnswer. Like
+    // every window made here it starts from a factory without the classes
+    // of earlier windows (a test table may name its own classes as built
+    // screens are named).
     std::unique_ptr<TFormMain> MakeForm(const QStringList &AArguments = {QStringLiteral("corvanta")})
     {
+        TViewFactory::Clear();
         return Answered(std::make_unique<TFormMain>(AArguments));
     }
 
     // A window switching between the classes of ARegistrations.
     std::unique_ptr<TFormMain> MakeForm(std::shared_ptr<TViewRegistrations> ARegistrations)
     {
+        TViewFactory::Clear();
         return Answered(std::make_unique<TFormMain>(QStringList{QStringLiteral("corvanta")}, std::move(ARegistrations)));
     }
 

@@ -9,6 +9,7 @@
 #include "support/LogCapture.h"
 #include "components/Component.Controls.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -206,10 +207,13 @@ TEST_F(ViewBaseAuthRoleTest, TenantBoxShowsTheTenantInForceSizedForTheList)
     AddFakeClientSystems(Service);
     SeedFakeClientSystems(Service);
     QWidget parent;
+    auto *row = new QHBoxLayout(&parent);
     QLabel *title = nullptr;
     QLineEdit *edit = nullptr;
     TDropDownEditButton *button = nullptr;
-    QWidget *box = TViewBaseAuthRole::MakeClientSystemBox(&parent, title, edit, button);
+    QWidget *box = TViewBaseAuthRole::MakeClientSystemBox(row, title, edit, button);
+    EXPECT_EQ(box->parentWidget(), &parent);
+    EXPECT_EQ(row->indexOf(box), row->count() - 1);
     EXPECT_TRUE(box->isHidden());
     EXPECT_EQ(title->text(), QStringLiteral("Клиент ERP"));
     EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus);

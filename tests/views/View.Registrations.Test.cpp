@@ -75,7 +75,7 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewPasswordChange"), QStringLiteral("TViewERPStep1"),
                             QStringLiteral("TViewERPStep2"), QStringLiteral("TViewERPStep3"),
                             QStringLiteral("TViewERPStep4"), QStringLiteral("TViewHelp"), QStringLiteral("TViewRtfHelp"),
-                            QStringLiteral("TViewClientSystems"), QStringLiteral("TViewClientSystemTemplates"),
+                            QStringLiteral("TViewClientSystems"), QStringLiteral("TViewClientSystemTemplates"), QStringLiteral("TViewClientSystem"),
                             QStringLiteral("TViewJobBrief"),    QStringLiteral("TViewIndustries"),
                             QStringLiteral("TViewLeadsources"), QStringLiteral("TViewLeadways"),
                             QStringLiteral("TViewTypeContracts"), QStringLiteral("TViewTypeDocuments"),
@@ -84,6 +84,9 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewCompanies"), QStringLiteral("TViewCompanyProfiles"),
                             QStringLiteral("TViewCompanyProfile"),
                             QStringLiteral("TViewTypeTaxations"),
+                            QStringLiteral("TViewUsers"), QStringLiteral("TViewUsersAdd"),
+                            QStringLiteral("TViewClientSystemOperations"), QStringLiteral("TViewUser"),
+                            QStringLiteral("TViewRoles"), QStringLiteral("TViewRole"),
                             QStringLiteral("TViewClientSystemTariffPlan")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();

@@ -1,8 +1,12 @@
 #include "models/geography/Model.Currency.h"
 
 #include "core/Core.Common.h"
+#include "core/Core.LocaleManager.h"
 #include "core/Core.Singleton.h"
+#include "core/Core.Strings.h"
 #include "models/common/Model.Translate.h"
+
+#include <QLocale>
 
 namespace {
 constinit TSingletonInstance<TCurrenciesManager> GCurrenciesManagerInstance;
@@ -85,13 +89,13 @@ void RegisterCurrencies()
 
 QString CurrencyAmountText(double AAmount, const QString &ACode, const QString &ASymbolSuffix)
 {
-    const QString code = QStringLiteral("currency_") + ACode;
-    QString format;
-    if (!TLocaleManager::RetrieveLocaleValue(code + QStringLiteral("_format"), format) ||
-        !format.contains(QStringLiteral("#value#")))
+    const QString key = QStringLiteral("currency_") + ACode;
+    QString format = TLocaleManager::GetLocaleValue(key + QStringLiteral("_format"), QString());
+    // Without a format the code would stand alone and the amount be lost.
+    if (!format.contains(u"#value#"))
         format = QStringLiteral("#value# #symbol#");
-    const QString symbol = TLocaleManager::GetLocaleValue(code + QStringLiteral("_symbol"), ACode);
+    const QString symbol = TLocaleManager::GetLocaleValue(key + QStringLiteral("_symbol"), ACode) + ASymbolSuffix;
+    const QString value = FloatToText(RoundAmount(AAmount), 15).replace(u'.', QLocale().decimalPoint());
     // The symbol last: a symbol holding "#value#" stays as it is.
-    return format.replace(QStringLiteral("#value#"), FloatToText(RoundAmount(AAmount), 15))
-        .replace(QStringLiteral("#symbol#"), symbol + ASymbolSuffix);
+    return Trim(format.replace(QStringLiteral("#value#"), value).replace(QStringLiteral("#symbol#"), symbol));
 }

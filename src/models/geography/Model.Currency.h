@@ -72,9 +72,11 @@ private:
 // of the translation group "currencies", without default texts.
 void RegisterCurrencies();
 
-// An amount in a currency as the tables write it: "currency_<code>_format"
-// with "#value#" the amount rounded to two decimals (plain decimal text) and
-// "#symbol#" the text of "currency_<code>_symbol" followed by ASymbolSuffix
-// ("/мес."). A code the tables do not know shows "<amount> <code><suffix>",
-// so the amount never goes missing.
+// An amount in a currency as the screens show it: the locale text of
+// "currency_<code>_format" with "#value#" the amount rounded to two decimals
+// (halves to even, no grouping, no trailing zeros, the locale's decimal
+// separator) and "#symbol#" the text of "currency_<code>_symbol" (the code
+// when the table has none) followed by ASymbolSuffix ("/мес."). A code the
+// tables do not know shows the amount followed by the code ("1500,5 chf"),
+// never the bare code.
 QString CurrencyAmountText(double AAmount, const QString &ACode, const QString &ASymbolSuffix = {});

@@ -206,6 +206,13 @@ bool TViewBaseAuthRole::PickClientSystem(QWidget *AButton, QLineEdit *AEdit, con
     return true;
 }
 
+std::int64_t TViewBaseAuthRole::ClientSystemInForce(const QWidget *ABox, std::int64_t ASelectedId) const
+{
+    if (ABox && ABox->isVisibleTo(this))
+        return ASelectedId;
+    return Broker() ? Broker()->Auth().User().ClientSystemId() : -1;
+}
+
 TStatusOutcome TViewBaseAuthRole::WaitClientSystemBox(QWidget *ALayout, const QLabel *ATitle, QLineEdit *AEdit,
                                                      const QWidget *AButton, std::int64_t &AId)
 {
@@ -231,10 +238,11 @@ TStatusOutcome TViewBaseAuthRole::WaitClientSystemBox(QWidget *ALayout, const QL
     return outcome;
 }
 
-QWidget *TViewBaseAuthRole::MakeClientSystemBox(QWidget *AParent, QLabel *&ATitle, QLineEdit *&AEdit,
+QWidget *TViewBaseAuthRole::MakeClientSystemBox(QHBoxLayout *ARow, QLabel *&ATitle, QLineEdit *&AEdit,
                                                 TDropDownEditButton *&AButton)
 {
-    auto *box = new QWidget(AParent);
+    ARow->addStretch(1);
+    auto *box = new QWidget(ARow->parentWidget());
     box->setObjectName(QStringLiteral("LayoutClientSystem"));
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -256,5 +264,6 @@ QWidget *TViewBaseAuthRole::MakeClientSystemBox(QWidget *AParent, QLabel *&ATitl
     layout->addWidget(AEdit, 1);
     box->setFixedWidth(250);
     box->hide();
+    ARow->addWidget(box);
     return box;
 }

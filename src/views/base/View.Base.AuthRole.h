@@ -15,10 +15,11 @@
 
 template <class T>
 class TBrokerTaskStatus;
+class QHBoxLayout;
 class QLabel;
-class TDropDownEditButton;
 class QLineEdit;
 class TClientSystems;
+class TDropDownEditButton;
 class TRole;
 
 class TViewBaseAuthRole : public TViewBase
@@ -70,9 +71,13 @@ public:
     // in the chosen tenant from then on.
     bool PickClientSystem(QWidget *AButton, QLineEdit *AEdit, const QString &AHeading, std::int64_t &AId,
                           bool AIsProgramWide);
-    // A hidden tenant box under AParent, 250 wide: the label "Клиент ERP"
-    // (ATitle) and the unfocusable edit AEdit with its drop-down AButton.
-    static QWidget *MakeClientSystemBox(QWidget *AParent, QLabel *&ATitle, QLineEdit *&AEdit,
+    // The tenant a screen works on: ASelectedId while its tenant box ABox is
+    // shown, else the signed-in user's (-1 without a broker).
+    std::int64_t ClientSystemInForce(const QWidget *ABox, std::int64_t ASelectedId) const;
+    // A hidden tenant box, 250 wide, pushed to the right end of a screen's
+    // heading row ARow: the label "Клиент ERP" (ATitle) and the unfocusable
+    // edit AEdit with its drop-down AButton.
+    static QWidget *MakeClientSystemBox(QHBoxLayout *ARow, QLabel *&ATitle, QLineEdit *&AEdit,
                                         TDropDownEditButton *&AButton);
     // Once the tenant list ended: leaves the wait state and, on success, puts
     // the tenant in force into AId and AEdit and shows the tenant box

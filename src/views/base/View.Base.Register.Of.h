@@ -39,6 +39,11 @@
 // IsFixed (an entry that cannot be deleted). A new entry is the one the
 // service returned when the add reports an entry, else the one sent with the
 // id the service gave.
+//
+// The columns and the entries without the tasks are TViewRegisterColumnsOf:
+// a register over an entity with tasks of its own (roles, whose rights
+// travel with them) derives from it, states the same columns and answers
+// the task steps of TViewBaseRegister and StartItemSave itself.
 #include "controllers/Controller.Broker.Entity.Held.h"
 #include "controllers/Controller.Broker.Status.h"
 #include "controllers/Controller.Broker.h"
@@ -51,13 +56,14 @@
 #include <functional>
 #include <vector>
 
-template <class TDecl>
-class TViewRegisterOf : public TViewBaseRegister
+// TSelf: the class a button column's action receives (the register itself).
+template <class TEntityType, class TListType, class TFilterType, class TSelf>
+class TViewRegisterColumnsOf : public TViewBaseRegister
 {
 public:
-    using TEntity = typename TDecl::TEntity;
-    using TList = typename TDecl::TList;
-    using TFilter = typename TDecl::THeldFilter;
+    using TEntity = TEntityType;
+    using TList = TListType;
+    using TFilter = TFilterType;
 
     // A column and the entry's accessors behind it.
     struct TColumn
@@ -67,7 +73,7 @@ public:
         std::function<void(TEntity &, const QString &)> SetText;
         std::function<bool(const TEntity &)> Check;
         std::function<void(TEntity &, bool)> SetCheck;
-        std::function<bool(TViewRegisterOf &, TEntity &)> Click;
+        std::function<bool(TSelf &, TEntity &)> Click;
         std::function<void(TFilter &, const QString &)> Filter;
         std::function<void(TFilter &, bool)> Sort;
         std::function<bool(const TEntity &)> IsLocked;
@@ -104,6 +110,13 @@ public:
         {
             TColumn column = *this;
             column.Column.IsEditing = false;
+            return column;
+        }
+        // Shown only: never changed from the register.
+        TColumn ReadOnly() const
+        {
+            TColumn column = *this;
+            column.IsLocked = [](const TEntity &) { return true; };
             return column;
         }
     };
@@ -171,7 +184,7 @@ public:
         return column;
     }
     static TColumn ButtonColumn(const QString &ACode, const QString &AHeader, int AWidth, const QString &ACaption,
-                                std::function<bool(TViewRegisterOf &, TEntity &)> AClick)
+                                std::function<bool(TSelf &, TEntity &)> AClick)
     {
         TColumn column;
         column.Column = Describe(ACode, AHeader, AWidth, TRegisterCellKind::Button, ACaption);
@@ -179,8 +192,8 @@ public:
         return column;
     }
 
-    TViewRegisterOf(TBroker *ABroker, TRegisterTexts ATexts, std::vector<TColumn> AColumns,
-                    TRegisterOptions AOptions = {})
+    TViewRegisterColumnsOf(TBroker *ABroker, TRegisterTexts ATexts, std::vector<TColumn> AColumns,
+                           TRegisterOptions AOptions = {})
         : TViewBaseRegister(ABroker, std::move(ATexts), Columns(AColumns), std::move(AOptions)),
           FColumns(std::move(AColumns))
     {
@@ -190,9 +203,29 @@ public:
     const TList &Items() const { return FItems; }
 
 protected:
-    // What a new entry holds besides its tenant.
-    virtual void PrepareNewItem(TEntity &AEntity) const { AEntity.SetVisible(true); }
     virtual bool IsFixed(const TEntity &AEntity) const { Q_UNUSED(AEntity) return false; }
+    // Sends the changed entry.
+    virtual void StartItemSave(TEntity &AEntity) = 0;
+    TList &MutableItems() { return FItems; }
+    // The list filter of AQuery: the tenant, hidden entries too, the columns' filters and sort.
+    TFilter BuildFilter(const TRegisterQuery &AQuery) const
+    {
+        TFilter filter;
+        filter.SetClientSystemId(RetrieveClientSystemId());
+        filter.SetPage(AQuery.Page);
+        filter.SetCount(AQuery.Count);
+        filter.SetVisible(false);
+        if constexpr (requires { filter.SetIsSortById(false); })
+            filter.SetIsSortById(false);
+        for (int i = 0; i < int(FColumns.size()); ++i) {
+            if (FColumns[i].Filter)
+                FColumns[i].Filter(filter, i < int(AQuery.Filters.size()) ? AQuery.Filters[i] : QString());
+            if (FColumns[i].Sort)
+                FColumns[i].Sort(filter, i == AQuery.SortColumn);
+        }
+        filter.SetIsSortAsc(AQuery.IsSortAsc);
+        return filter;
+    }
 
     void ClearItems() override { FItems.Clear(); }
     int ItemCount() const override { return FItems.Count(); }
@@ -218,7 +251,7 @@ protected:
         if (!FColumns[AColumn].SetText)
             return;
         FColumns[AColumn].SetText(FItems.GetItem(AIndex), AText);
-        StartHeldEntityUpdate<TDecl>(*Broker(), FItems.GetItem(AIndex));
+        StartItemSave(FItems.GetItem(AIndex));
     }
     void SaveItemCheck(int AIndex, int AColumn, bool AValue) override
     {
@@ -230,89 +263,12 @@ protected:
             for (int i = 0; i < FItems.Count(); ++i)
                 if (i != AIndex && FItems.GetItem(i).Id() != FItems.GetItem(AIndex).Id())
                     column.SetCheck(FItems.GetItem(i), false);
-        StartHeldEntityUpdate<TDecl>(*Broker(), FItems.GetItem(AIndex));
+        StartItemSave(FItems.GetItem(AIndex));
     }
     void ItemButtonClick(int AIndex, int AColumn) override
     {
-        if (FColumns[AColumn].Click && FColumns[AColumn].Click(*this, FItems.GetItem(AIndex)))
-            StartHeldEntityUpdate<TDecl>(*Broker(), FItems.GetItem(AIndex));
-    }
-
-    void StartItemsRetrieve(const TRegisterQuery &AQuery) override
-    {
-        TFilter filter;
-        filter.SetClientSystemId(RetrieveClientSystemId());
-        filter.SetPage(AQuery.Page);
-        filter.SetCount(AQuery.Count);
-        filter.SetVisible(false);
-        if constexpr (requires { filter.SetIsSortById(false); })
-            filter.SetIsSortById(false);
-        for (int i = 0; i < int(FColumns.size()); ++i) {
-            if (FColumns[i].Filter)
-                FColumns[i].Filter(filter, i < int(AQuery.Filters.size()) ? AQuery.Filters[i] : QString());
-            if (FColumns[i].Sort)
-                FColumns[i].Sort(filter, i == AQuery.SortColumn);
-        }
-        filter.SetIsSortAsc(AQuery.IsSortAsc);
-        // The shared list keeps what other screens merged into it: only this page may show.
-        TDecl::HeldList(*Broker()).Clear();
-        StartHeldEntitiesRetrieve<TDecl>(*Broker(), filter);
-    }
-    TStatusOutcome WaitItemsRetrieve() override
-    {
-        TList &held = TDecl::HeldList(*Broker());
-        return WatchStatus(&held, QStringLiteral("#list"), [&] { FItems.Assign(&held); });
-    }
-
-    void StartItemAdd() override
-    {
-        FNewItem.Clear();
-        FNewItem.SetClientSystemId(RetrieveClientSystemId());
-        PrepareNewItem(FNewItem);
-        StartHeldEntityAdd<TDecl>(*Broker(), FNewItem);
-    }
-    TStatusOutcome WaitItemAdd() override
-    {
-        auto &held = TDecl::HeldAdd(*Broker());
-        TEntity entity;
-        entity.Assign(&FNewItem);
-        const TStatusOutcome outcome = WatchStatus(&held, QStringLiteral("#add"), [&] {
-            if constexpr (requires { held.Id(); })
-                entity.SetId(held.Id());
-            else
-                entity.Assign(&held.Entity());
-        });
-        if (outcome.IsSuccess()) {
-            entity.SetClientSystemId(RetrieveClientSystemId());
-            FItems.Add(&entity);
-        }
-        return outcome;
-    }
-
-    void StartItemCheck(std::int64_t AId) override { StartHeldEntityCheck<TDecl>(*Broker(), AId); }
-    TStatusOutcome WaitItemCheck(bool &AIsUsed) override
-    {
-        auto &held = TDecl::HeldCheck(*Broker());
-        return WatchStatus(&held, QStringLiteral("#check"), [&] { AIsUsed = held.IsUsed(); });
-    }
-
-    void StartItemDelete(std::int64_t AId) override
-    {
-        FDeletedId = AId;
-        StartHeldEntityDelete<TDecl>(*Broker(), AId);
-    }
-    TStatusOutcome WaitItemDelete() override
-    {
-        const TStatusOutcome outcome = WatchStatus(&TDecl::HeldDelete(*Broker()), QStringLiteral("#delete"));
-        if (outcome.IsSuccess())
-            if (const int index = FItems.IndexOfById(FDeletedId, false); index >= 0)
-                FItems.Delete(index);
-        return outcome;
-    }
-
-    TStatusOutcome WaitItemSave() override
-    {
-        return WatchStatus(&TDecl::HeldUpdate(*Broker()), QStringLiteral("#update"));
+        if (FColumns[AColumn].Click && FColumns[AColumn].Click(static_cast<TSelf &>(*this), FItems.GetItem(AIndex)))
+            StartItemSave(FItems.GetItem(AIndex));
     }
 
 private:
@@ -337,6 +293,93 @@ private:
 
     std::vector<TColumn> FColumns;
     TList FItems;
+};
+
+template <class TDecl>
+class TViewRegisterOf
+    : public TViewRegisterColumnsOf<typename TDecl::TEntity, typename TDecl::TList, typename TDecl::THeldFilter,
+                                    TViewRegisterOf<TDecl>>
+{
+    using TBase = TViewRegisterColumnsOf<typename TDecl::TEntity, typename TDecl::TList,
+                                         typename TDecl::THeldFilter, TViewRegisterOf<TDecl>>;
+
+public:
+    using typename TBase::TEntity;
+    using typename TBase::TList;
+    using typename TBase::TFilter;
+    using typename TBase::TColumn;
+    using TBase::TBase;
+
+protected:
+    // What a new entry holds besides its tenant.
+    virtual void PrepareNewItem(TEntity &AEntity) const { AEntity.SetVisible(true); }
+    void StartItemSave(TEntity &AEntity) override { StartHeldEntityUpdate<TDecl>(*this->Broker(), AEntity); }
+
+    void StartItemsRetrieve(const TRegisterQuery &AQuery) override
+    {
+        const TFilter filter = this->BuildFilter(AQuery);
+        // The shared list keeps what other screens merged into it: only this page may show.
+        TDecl::HeldList(*this->Broker()).Clear();
+        StartHeldEntitiesRetrieve<TDecl>(*this->Broker(), filter);
+    }
+    TStatusOutcome WaitItemsRetrieve() override
+    {
+        TList &held = TDecl::HeldList(*this->Broker());
+        return WatchStatus(&held, QStringLiteral("#list"), [&] { this->MutableItems().Assign(&held); });
+    }
+
+    void StartItemAdd() override
+    {
+        FNewItem.Clear();
+        FNewItem.SetClientSystemId(this->RetrieveClientSystemId());
+        PrepareNewItem(FNewItem);
+        StartHeldEntityAdd<TDecl>(*this->Broker(), FNewItem);
+    }
+    TStatusOutcome WaitItemAdd() override
+    {
+        auto &held = TDecl::HeldAdd(*this->Broker());
+        TEntity entity;
+        entity.Assign(&FNewItem);
+        const TStatusOutcome outcome = WatchStatus(&held, QStringLiteral("#add"), [&] {
+            if constexpr (requires { held.Id(); })
+                entity.SetId(held.Id());
+            else
+                entity.Assign(&held.Entity());
+        });
+        if (outcome.IsSuccess()) {
+            entity.SetClientSystemId(this->RetrieveClientSystemId());
+            this->MutableItems().Add(&entity);
+        }
+        return outcome;
+    }
+
+    void StartItemCheck(std::int64_t AId) override { StartHeldEntityCheck<TDecl>(*this->Broker(), AId); }
+    TStatusOutcome WaitItemCheck(bool &AIsUsed) override
+    {
+        auto &held = TDecl::HeldCheck(*this->Broker());
+        return WatchStatus(&held, QStringLiteral("#check"), [&] { AIsUsed = held.IsUsed(); });
+    }
+
+    void StartItemDelete(std::int64_t AId) override
+    {
+        FDeletedId = AId;
+        StartHeldEntityDelete<TDecl>(*this->Broker(), AId);
+    }
+    TStatusOutcome WaitItemDelete() override
+    {
+        const TStatusOutcome outcome = WatchStatus(&TDecl::HeldDelete(*this->Broker()), QStringLiteral("#delete"));
+        if (outcome.IsSuccess())
+            if (const int index = this->MutableItems().IndexOfById(FDeletedId, false); index >= 0)
+                this->MutableItems().Delete(index);
+        return outcome;
+    }
+
+    TStatusOutcome WaitItemSave() override
+    {
+        return WatchStatus(&TDecl::HeldUpdate(*this->Broker()), QStringLiteral("#update"));
+    }
+
+private:
     TEntity FNewItem;
     std::int64_t FDeletedId = -1;
 };

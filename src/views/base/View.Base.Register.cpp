@@ -697,7 +697,7 @@ void TViewBaseRegister::ButtonDeleteClick(QObject *ASender)
         return;
     FSelectedId = ItemId(index);
     ResetErrors();
-    if (ShowMessageDialog(TMsgDlgType::Confirmation, QString(), QStringLiteral("Вы действительно желаете удалить строку?"),
+    if (ShowMessageDialog(TMsgDlgType::Confirmation, QString(), FTexts.DeleteQuestion,
                           TMsgDlgBtn::Yes | TMsgDlgBtn::No) != TModalResult(TMsgDlgBtn::Yes))
         return;
     StartItemCheck(FSelectedId);
@@ -725,6 +725,8 @@ void TViewBaseRegister::WaitDelete()
     // The rows below close up; the page is not asked for again.
     FillRows();
     HideWait();
+    if (!FTexts.Deleted.isEmpty())
+        StartPopupMessage(FTexts.Deleted, ClassName(), TPopupMessageType::Info);
 }
 
 // The sort column's second click reverses it; another column sorts ascending.

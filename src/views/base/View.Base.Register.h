@@ -51,6 +51,9 @@ struct TRegisterTexts
     QString DeleteFailed;
     QString SaveFailed;
     QString ListFailed = QStringLiteral("Не удается загрузить список");
+    // The question before a delete, and what a done delete pops up (nothing when empty).
+    QString DeleteQuestion = QStringLiteral("Вы действительно желаете удалить строку?");
+    QString Deleted = QString();
 };
 
 // How a register behaves beyond its columns.

@@ -78,6 +78,8 @@ TModalResult RunMessageBox(const TMessageDialogRequest &ARequest)
 {
     QMessageBox box(ARequest.Parent);
     box.setWindowTitle(ARequest.Title);
+    // Contents quote the service's data (names, titles): text, never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(ARequest.Content);
     switch (ARequest.Type) {
     case TMsgDlgType::Warning: box.setIcon(QMessageBox::Warning); break;

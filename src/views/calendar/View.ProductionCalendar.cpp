@@ -125,9 +125,7 @@ void TViewProductionCalendar::CreateComponents()
     ButtonYear = new TDropDownEditButton(EditYear);
     ButtonYear->setObjectName(QStringLiteral("ButtonYear"));
     headerLayout->addWidget(EditYear);
-    headerLayout->addStretch(1);
-    LayoutClientSystem = MakeClientSystemBox(header, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem);
-    headerLayout->addWidget(LayoutClientSystem);
+    LayoutClientSystem = MakeClientSystemBox(headerLayout, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem);
 
     auto *legend = MakeChild<QWidget>(panel, "LayoutLegend");
     Place(legend, TAlignLayout::Bottom, QMargins(10, 6, 10, 6), 0, 30);
@@ -517,9 +515,7 @@ void TViewProductionCalendar::ClientSystemChosen(std::int64_t AId, const QString
 
 std::int64_t TViewProductionCalendar::RetrieveClientSystemId() const
 {
-    if (LayoutClientSystem->isVisibleTo(this))
-        return FSelectedClientSystemId;
-    return Broker() ? Broker()->Auth().User().ClientSystemId() : -1;
+    return ClientSystemInForce(LayoutClientSystem, FSelectedClientSystemId);
 }
 
 // ---- operations ----

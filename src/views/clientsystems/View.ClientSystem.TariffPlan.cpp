@@ -66,10 +66,7 @@ void TViewClientSystemTariffPlan::CreateComponents()
 
     QHBoxLayout *headerLayout =
         MakeScreenHeader(panel, "LayoutHeader", QStringLiteral("ТАРИФЫ"), SpeedButtonBookmark, LabelHeaderTitle);
-    QWidget *header = headerLayout->parentWidget();
-    headerLayout->addStretch(1);
-    LayoutClientSystem = MakeClientSystemBox(header, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem);
-    headerLayout->addWidget(LayoutClientSystem);
+    LayoutClientSystem = MakeClientSystemBox(headerLayout, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem);
 
     LayoutTariffPlan = MakeChild<QWidget>(panel, "LayoutTariffPlan");
     Place(LayoutTariffPlan, TAlignLayout::Top, QMargins(10, 10, 10, 0), 0, 100);
@@ -137,9 +134,7 @@ void TViewClientSystemTariffPlan::CreateComponents()
 
 std::int64_t TViewClientSystemTariffPlan::RetrieveClientSystemId() const
 {
-    if (LayoutClientSystem->isVisibleTo(this))
-        return FSelectedClientSystemId;
-    return Broker() ? Broker()->Auth().User().ClientSystemId() : -1;
+    return ClientSystemInForce(LayoutClientSystem, FSelectedClientSystemId);
 }
 
 // ---- requests ----

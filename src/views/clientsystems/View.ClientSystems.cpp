@@ -10,20 +10,30 @@
 #include "platform/Platform.Grid.h"
 #include "views/base/View.Base.Build.h"
 #include "views/base/View.Translate.h"
+#include "forms/geography/Form.Countries.Find.h"
+#include "views/base/View.Base.Pick.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 CORVANTA_VIEW_CLASS_IMPL(TViewClientSystems, TViewBaseGridBound)
 CORVANTA_VIEW_CLASS_IMPL(TViewClientSystemTemplates, TViewBaseGridBound)
+CORVANTA_VIEW_CLASS_IMPL(TViewClientSystem, TViewBase)
 
 namespace {
 
 const QString ClientSystemsTitleColumn = QStringLiteral("title");
 const QString ClientSystemsVisibleColumn = QStringLiteral("visible");
 const QString ClientSystemsDeleteColumn = QStringLiteral("delete");
+const QString ClientSystemsCountryColumn = QStringLiteral("country");
 
 QVariant ClientSystemsDeleteCaption(const TClientSystem &) { return QStringLiteral("✕"); }
+QVariant ClientSystemsProfileCaption(const TClientSystem &) { return QStringLiteral("…"); }
+// The country's name on its picker button; "…" while there is none.
+QVariant ClientSystemsCountryCaption(const TClientSystem &AItem)
+{
+    return AItem.Country().isEmpty() ? QStringLiteral("…") : AItem.Country();
+}
 
 } // namespace
 
@@ -123,6 +133,8 @@ bool TViewClientSystemsAdmin::IsGridCellEnabled(int ACol, int ARow) const
 {
     if (ACol == GetColumnOrder(ClientSystemsVisibleColumn) || ACol == GetColumnOrder(ClientSystemsDeleteColumn))
         return FIsEditable;
+    if (FIsTemplate && ACol == GetColumnOrder(ClientSystemsCountryColumn))
+        return FIsEditable;
     return TViewGridOf::IsGridCellEnabled(ACol, ARow);
 }
 
@@ -163,6 +175,82 @@ void TViewClientSystemsAdmin::SendUpdate(const TClientSystem &AClientSystem)
     auto status = std::make_shared<TBrokerTaskStatus<TClientSystem>>();
     StartClientSystemUpdate(Broker(), status, &AClientSystem);
     FStatusUpdates.push_back(std::move(status));
+}
+
+const TClientSystem *TViewClientSystemsAdmin::SelectedClientSystem() const
+{
+    const int index = List().IndexOfById(FSelectedClientSystemId, false);
+    return index >= 0 ? &List().GetItem(index) : nullptr;
+}
+
+// ---- profile and country ----
+
+void TViewClientSystemsAdmin::GridButtonProfileClick(int ARow)
+{
+    try {
+        // Viewing a profile needs no editing right.
+        if (!Broker() || GetWaitState() != 0)
+            return;
+        ResetErrors();
+        ResetEditFocuses();
+        const TClientSystem *record = RowClientSystem(ARow);
+        if (!record)
+            return;
+        FSelectedClientSystemId = record->Id();
+        StartClientSystemRetrieve(Broker(), FStatusProfile, FSelectedClientSystemId);
+        SetWaitState(WaitProfile);
+        UpdateWait();
+    } catch (const std::exception &e) {
+        LogFailure(ClassName() + QStringLiteral(".GridButtonProfileClick"), e);
+    }
+}
+
+void TViewClientSystemsAdmin::WaitProfile_()
+{
+    // The answer only says the tenant is there: the profile shows the row's record.
+    const TStatusOutcome outcome = WatchStatus(FStatusProfile.get(), QStringLiteral("#retrieve"));
+    if (!outcome.IsDone())
+        return;
+    SetWaitState(outcome.IsFailed() ? 0 : WaitProfileShown);
+    if (outcome.IsFailed())
+        MakeError(outcome.Errors);
+}
+
+void TViewClientSystemsAdmin::GridButtonCountryClick(int ARow)
+{
+    try {
+        if (!FIsTemplate || !FIsEditable || !Broker() || GetWaitState() != 0)
+            return;
+        ResetErrors();
+        ResetEditFocuses();
+        const TClientSystem *record = RowClientSystem(ARow);
+        if (!record)
+            return;
+        const std::int64_t id = record->Id();
+        TCountry current;
+        current.SetId(record->CountryId());
+        current.SetTitle(record->Country());
+        TCountriesFindOptions options;
+        options.FIsMultiSelect = false;
+        options.FIsUnselect = false;
+        options.FTitle = TranslateText(QStringLiteral("select_items"), QStringLiteral("Выбор"));
+        options.FSearchTitle = QStringLiteral("Выберите страну:");
+        TFormCountriesFind form(nullptr, Broker());
+        const bool isOk = RunPickerForm(*this, form, GridEntities,
+                                        [&] { return form.StartModal(&options, &current); });
+        const TCountry *chosen = isOk ? form.SelectedItem() : nullptr;
+        // The page may have been replaced while the picker was open.
+        const int index = List().IndexOfById(id, false);
+        if (!chosen || index < 0)
+            return;
+        TClientSystem &target = EditableList().GetItem(index);
+        target.SetCountryId(chosen->Id());
+        target.SetCountry(chosen->Title());
+        FillGrid(true);
+        SendUpdate(target);
+    } catch (const std::exception &e) {
+        LogFailure(ClassName() + QStringLiteral(".GridButtonCountryClick"), e);
+    }
 }
 
 // ---- add and delete ----
@@ -276,6 +364,14 @@ void TViewClientSystemsAdmin::ScreenTasks(RViewBase &ANewView)
         case WaitDelete:
             WaitDelete_();
             break;
+        case WaitProfile:
+            WaitProfile_();
+            break;
+        case WaitProfileShown:
+            SetWaitState(0);
+            UpdateWait();
+            ANewView = TViewClientSystem::StaticViewClass();
+            break;
         default:
             break;
         }
@@ -288,7 +384,8 @@ void TViewClientSystemsAdmin::MakeError(const QString &AErrorCodes)
 {
     if (!FinishTaggedError(AErrorCodes, {{QStringLiteral("#add"), FTexts.ErrorAdd},
                                          {QStringLiteral("#delete"), FTexts.ErrorDelete},
-                                         {QStringLiteral("#update"), FTexts.ErrorUpdate}}))
+                                         {QStringLiteral("#update"), FTexts.ErrorUpdate},
+                                         {QStringLiteral("#retrieve"), FTexts.ErrorRetrieve}}))
         TViewGridOf::MakeError(AErrorCodes);
 }
 
@@ -319,16 +416,20 @@ TViewClientSystems::TViewClientSystems(TBroker *ABroker)
                &TFilterClientSystems::SetTitle, TGridColumnVisibility::AlwaysVisible},
               {u"visible", u"Видимость", 80, TGridValueKind::Check, Value(&TClientSystem::Visible), {}, {},
                TGridColumnVisibility::AlwaysVisible, [this](int ARow, bool AChecked) { GridCheckBoxChange(ARow, AChecked); }},
-              {u"created", u"Дата регистрации", 110, TGridValueKind::Date, Value(&TClientSystem::Created)},
-              {u"last_name", u"Фамилия", 180, TGridValueKind::Text, Value(&TClientSystem::UserLastName), {},
+              {u"profile", u"Профиль", 70, TGridValueKind::Button, &ClientSystemsProfileCaption, {}, {},
+               TGridColumnVisibility::AlwaysVisible, [this](int ARow, bool) { GridButtonProfileClick(ARow); }},
+              // These headers show an arrow, but the service has no such order:
+              // the request then goes without one.
+              {u"created", u"Дата регистрации", 110, TGridValueKind::Date, Value(&TClientSystem::Created), u"created"},
+              {u"last_name", u"Фамилия", 180, TGridValueKind::Text, Value(&TClientSystem::UserLastName), u"last_name",
                &TFilterClientSystems::SetUserLastName},
-              {u"first_name", u"Имя", 160, TGridValueKind::Text, Value(&TClientSystem::UserFirstName), {},
+              {u"first_name", u"Имя", 160, TGridValueKind::Text, Value(&TClientSystem::UserFirstName), u"first_name",
                &TFilterClientSystems::SetUserFirstName},
-              {u"tariff", u"Тарифный план", 160, TGridValueKind::Text, Value(&TClientSystem::TariffTitle), {},
+              {u"tariff", u"Тарифный план", 160, TGridValueKind::Text, Value(&TClientSystem::TariffTitle), u"tariff",
                &TFilterClientSystems::SetTariff},
-              {u"users", u"Кол-во пользователей", 120, TGridValueKind::Number, Value(&TClientSystem::Users)},
+              {u"users", u"Кол-во пользователей", 120, TGridValueKind::Number, Value(&TClientSystem::Users), u"users"},
               {u"balance", u"Баланс", 80, TGridValueKind::Money, Value(&TClientSystem::Balance)},
-              {u"country", u"Страна", 160, TGridValueKind::Text, Value(&TClientSystem::Country), {},
+              {u"country", u"Страна", 160, TGridValueKind::Text, Value(&TClientSystem::Country), u"country",
                &TFilterClientSystems::SetCountry},
               {u"template", u"Шаблон ERP", 160, TGridValueKind::Text, Value(&TClientSystem::Template)},
               {u"delete", u"Удаление", 80, TGridValueKind::Button, &ClientSystemsDeleteCaption, {}, {},
@@ -336,7 +437,8 @@ TViewClientSystems::TViewClientSystems(TBroker *ABroker)
           },
           {QStringLiteral("КЛИЕНТЫ ERP"), QStringLiteral("Вы действительно желаете удалить клиента ERP?"),
            QStringLiteral("Не удается добавить нового клиента ERP"), QStringLiteral("Не удается удалить клиента ERP"),
-           QStringLiteral("Не удается обновить клиента ERP"), QStringLiteral("Не удается загрузить список клиентов ERP")},
+           QStringLiteral("Не удается обновить клиента ERP"), QStringLiteral("Не удается загрузить список клиентов ERP"),
+           QStringLiteral("Не удается загрузить профиль клиента ERP")},
           false)
 {
 }
@@ -351,14 +453,44 @@ TViewClientSystemTemplates::TViewClientSystemTemplates(TBroker *ABroker)
                &TFilterClientSystems::SetTitle, TGridColumnVisibility::AlwaysVisible},
               {u"visible", u"Видимость", 80, TGridValueKind::Check, Value(&TClientSystem::Visible), {}, {},
                TGridColumnVisibility::AlwaysVisible, [this](int ARow, bool AChecked) { GridCheckBoxChange(ARow, AChecked); }},
-              {u"country", u"Страна", 200, TGridValueKind::Text, Value(&TClientSystem::Country), {},
-               &TFilterClientSystems::SetCountry},
+              {u"country", u"Страна", 200, TGridValueKind::Button, &ClientSystemsCountryCaption, u"country",
+               &TFilterClientSystems::SetCountry, TGridColumnVisibility::Changeable,
+               [this](int ARow, bool) { GridButtonCountryClick(ARow); }},
               {u"delete", u"Удаление", 80, TGridValueKind::Button, &ClientSystemsDeleteCaption, {}, {},
                TGridColumnVisibility::Changeable, [this](int ARow, bool) { GridButtonDeleteClick(ARow); }},
           },
           {QStringLiteral("ШАБЛОНЫ ERP"), QStringLiteral("Вы действительно желаете удалить шаблон ERP?"),
            QStringLiteral("Не удается добавить новый шаблон ERP"), QStringLiteral("Не удается удалить шаблон ERP"),
-           QStringLiteral("Не удается обновить шаблон ERP"), QStringLiteral("Не удается загрузить список шаблонов ERP")},
+           QStringLiteral("Не удается обновить шаблон ERP"), QStringLiteral("Не удается загрузить список шаблонов ERP"),
+           QString()},
           true)
 {
+}
+
+// ---- the profile ----
+
+TViewClientSystem::TViewClientSystem(TBroker *ABroker) : TViewBase(ABroker)
+{
+    QFrame *panel = MakePanelArea(Container());
+    auto *header = MakeChild<QWidget>(panel, "LayoutHeaderTitle");
+    Place(header, TAlignLayout::Top, QMargins(10, 10, 10, 0), 0, 44);
+    LabelHeaderTitle = MakeScreenTitle(header, QStringLiteral("КЛИЕНТ ERP"));
+    Place(LabelHeaderTitle, TAlignLayout::Left, QMargins(0, 4, 0, 4), 400, 36);
+}
+
+QString TViewClientSystem::BookmarkTitle() const { return LabelHeaderTitle->text(); }
+
+void TViewClientSystem::SetClientSystem(const TClientSystem *AClientSystem)
+{
+    if (AClientSystem)
+        FClientSystem.Assign(AClientSystem);
+    else
+        FClientSystem.Clear();
+}
+
+void TViewClientSystem::MakeError(const QString &AErrorCodes)
+{
+    TViewBase::MakeError(AErrorCodes);
+    if (!AErrorCodes.isEmpty())
+        FinishMakeError(AErrorCodes, QString());
 }

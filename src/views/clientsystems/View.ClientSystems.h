@@ -9,7 +9,9 @@
 // screens check the flag themselves, whatever the menu offered.
 //
 // Filling the rows sends nothing; only the user's own clicks and edits do,
-// each with a status object of its own.
+// each with a status object of its own. Anyone who sees the tenant list may
+// open a tenant's profile (TViewClientSystem); only an editor sets a
+// template's country.
 #include "controllers/clientsystem/Controller.ClientSystem.h"
 #include "views/base/grid/View.Base.Grid.Of.h"
 
@@ -40,12 +42,13 @@ struct TClientSystemsAdminTexts
     QString ErrorDelete;
     QString ErrorUpdate;
     QString ErrorList;
+    QString ErrorRetrieve;
 };
 
 class TViewClientSystemsAdmin : public TViewGridOf<TClientSystemListEntity>
 {
 public:
-    enum : std::uint16_t { WaitRole = 1, WaitAdd = 2, WaitDelete = 3 };
+    enum : std::uint16_t { WaitRole = 1, WaitAdd = 2, WaitDelete = 3, WaitProfile = 4, WaitProfileShown = 5 };
 
     TViewClientSystemsAdmin(TBroker *ABroker, std::initializer_list<TColumn> AColumns, TClientSystemsAdminTexts ATexts,
                             bool AIsTemplate);
@@ -60,6 +63,14 @@ public:
     void GridButtonDeleteClick(int ARow);
     void GridCheckBoxChange(int ARow, bool AChecked);
     void GridCellEdited(int ACol, int ARow, const QString &AText);
+    // The tenant of the row is read again; once it has arrived the profile opens.
+    void GridButtonProfileClick(int ARow);
+    // The country picker for the row's template; the choice is sent at once.
+    void GridButtonCountryClick(int ARow);
+
+    // The record the last profile or delete click was about; null when it is
+    // no longer on the page.
+    const TClientSystem *SelectedClientSystem() const;
 
     QString BookmarkTitle() const override { return FTexts.Title; }
     void BeforeSwitchToView() override;
@@ -85,6 +96,7 @@ protected:
 private:
     void WaitAdd_();
     void WaitDelete_();
+    void WaitProfile_();
 
     TClientSystemsAdminTexts FTexts;
     bool FIsTemplate = false;
@@ -93,6 +105,7 @@ private:
     std::int64_t FSelectedClientSystemId = -1;
     TClientSystemStatusPtr FStatusAdd = std::make_shared<TBrokerTaskStatus<TClientSystem>>();
     std::shared_ptr<TBrokerTaskStatus<TRemoteData>> FStatusDelete = std::make_shared<TBrokerTaskStatus<TRemoteData>>();
+    TClientSystemStatusPtr FStatusProfile = std::make_shared<TBrokerTaskStatus<TClientSystem>>();
     std::vector<TClientSystemStatusPtr> FStatusUpdates;
 };
 
@@ -108,4 +121,25 @@ class TViewClientSystemTemplates : public TViewClientSystemsAdmin
     CORVANTA_VIEW_CLASS(TViewClientSystemTemplates)
 public:
     explicit TViewClientSystemTemplates(TBroker *ABroker);
+};
+
+// A tenant's profile, opened from the tenant list: for now only its caption.
+class TViewClientSystem : public TViewBase
+{
+    CORVANTA_VIEW_CLASS(TViewClientSystem)
+public:
+    explicit TViewClientSystem(TBroker *ABroker);
+
+    QLabel *LabelHeaderTitle = nullptr;
+
+    const TClientSystem &ClientSystem() const { return FClientSystem; }
+    // A copy of the record, or a cleared one for null.
+    void SetClientSystem(const TClientSystem *AClientSystem);
+
+    QString BookmarkTitle() const override;
+    using TViewBase::MakeError;
+    void MakeError(const QString &AErrorCodes) override;
+
+private:
+    TClientSystem FClientSystem;
 };

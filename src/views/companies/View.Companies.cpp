@@ -2,7 +2,7 @@
 
 #include "forms/companyprofiles/Form.Company.Profiles.Find.h"
 #include "forms/typedicts/Form.TypeDicts.Find.h"
-#include "views/companyprofiles/View.Company.Profile.Pick.h"
+#include "views/base/View.Base.Pick.h"
 #include "views/companyprofiles/View.Company.Profile.h"
 #include "models/users/Model.RoleRight.h"
 #include "views/base/View.Translate.h"
@@ -65,6 +65,8 @@ TViewCompanies::TViewCompanies(TBroker *ABroker)
     LabelHeaderTitle->setText(QStringLiteral("ЮРИДИЧЕСКИЕ ЛИЦА"));
     LabelHeaderTitle->setFixedWidth(LabelHeaderTitle->sizeHint().width());
     connect(GridEntities, &TGrid::SelectedRowChanged, this, [this](int ARow) { UpdateTypeTaxationButtons(ARow); });
+    connect(GridEntities, &TGrid::HoveredCellChanged, this,
+            [this](int, int) { UpdateTypeTaxationButtons(GridEntities->SelectedRow()); });
 }
 
 void TViewCompanies::LazyRegisterView(RViewBase ASelf)
@@ -151,10 +153,12 @@ void TViewCompanies::UpdateTypeTaxationButtons(int ASelectedRow)
     const int col = GetColumnOrder(TypeTaxationColumn);
     if (col < 0)
         return;
-    // The selected row's cell becomes a button that carries the type's title.
+    // The cell of the selected row and of the row under the mouse becomes a
+    // button that carries the type's title.
     const bool isEditable = IsEditGranted();
+    const int hovered = GridEntities->HoveredRow();
     for (int row = TGrid::FixedRows; row < GridEntities->RowCount(); ++row) {
-        const bool isShown = isEditable && row == ASelectedRow;
+        const bool isShown = isEditable && (row == ASelectedRow || row == hovered);
         const bool isButton = GridEntities->CellKind(col, row) == TGridCellKind::Button;
         if (isShown && !isButton)
             GridEntities->AddButton(col, row, GridEntities->Cells(col, row));
@@ -193,7 +197,7 @@ void TViewCompanies::ChooseProfile(int ARow)
         options.FFilter.SetClientSystemId(tenant);
         options.FFilter.SetCompanyId(companyId);
         TFormCompanyProfilesFind form(nullptr, Broker());
-        if (!RunCompanyProfilePicker(*this, form, GridEntities, [&] { return form.StartModal(&options, nullptr); }))
+        if (!RunPickerForm(*this, form, GridEntities, [&] { return form.StartModal(&options, nullptr); }))
             return;
         const TCompanyProfile *chosen = form.SelectedItem();
         if (!chosen)
@@ -235,7 +239,7 @@ void TViewCompanies::ChooseTypeTaxation(int ARow)
         current.SetId(company->TypeTaxation().Id());
         current.SetTitle(company->TypeTaxation().Title());
         TFormTypeTaxationsFind form(nullptr, Broker());
-        const bool isOk = RunCompanyProfilePicker(*this, form, GridEntities, [&] {
+        const bool isOk = RunPickerForm(*this, form, GridEntities, [&] {
             return form.StartModal(CompaniesText("companies_select_type_taxation"), false, tenant, &current);
         });
         const TTypeTaxation *chosen = isOk ? form.SelectedItem() : nullptr;

@@ -76,8 +76,8 @@ protected:
     QString ExportTag() const override { return QStringLiteral("#error_export_companies_retrieve#"); }
 
 private:
-    // The taxation type's cell is a button in the selected row only, and only
-    // for a user who may edit.
+    // The taxation type's cell is a button in the selected row and the row
+    // under the mouse, and only for a user who may edit.
     void UpdateTypeTaxationButtons(int ASelectedRow);
 
     TCompanyProfile FSelectedProfile;

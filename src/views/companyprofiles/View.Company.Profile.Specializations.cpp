@@ -1,6 +1,7 @@
 #include "views/companyprofiles/View.Company.Profile.Specializations.h"
 
 #include "controllers/Controller.Broker.h"
+#include "core/Core.Common.Json.h"
 #include "core/Core.Common.SelectItems.h"
 #include "forms/Form.Base.Select.h"
 #include "forms/geography/Form.Cities.Find.h"
@@ -8,7 +9,7 @@
 #include "models/auth/Model.Auth.h"
 #include "platform/Platform.Grid.h"
 #include "views/base/View.Translate.h"
-#include "views/companyprofiles/View.Company.Profile.Pick.h"
+#include "views/base/View.Base.Pick.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -249,7 +250,7 @@ void TViewCompanyProfileSpecializations::ChooseProduct(int ARow)
         current.SetId(item.ProductId());
         current.SetTitle(item.Product());
         TFormProductsFind form(nullptr, Broker());
-        const bool isOk = RunCompanyProfilePicker(*this, form, GridEntities, [&] {
+        const bool isOk = RunPickerForm(*this, form, GridEntities, [&] {
             return form.StartModal(SpecializationsText("company_profile_specializations_select_product"), false,
                                    FClientSystemId, &current);
         });
@@ -280,7 +281,7 @@ void TViewCompanyProfileSpecializations::ChooseCity(int ARow)
         options.FCountry.Assign(&Broker()->Auth().Country());
         TFormCitiesFind form(nullptr, Broker());
         const bool isOk =
-            RunCompanyProfilePicker(*this, form, GridEntities, [&] { return form.StartModal(&options, &current); });
+            RunPickerForm(*this, form, GridEntities, [&] { return form.StartModal(&options, &current); });
         if (const TCity *chosen = isOk ? form.SelectedItem() : nullptr) {
             item.SetCityId(chosen->Id());
             item.SetCity(chosen->Title());
@@ -303,7 +304,7 @@ void TViewCompanyProfileSpecializations::ChooseStatus(int ARow)
         for (const S status : {S::NoAccredited, S::Accredited, S::Constant, S::Blocked})
             items.Add(int(status), StatusTitle(status), item.Status() == status, false);
         TFormBaseSelect form(nullptr);
-        const bool isOk = RunCompanyProfilePicker(*this, form, GridEntities, [&] {
+        const bool isOk = RunPickerForm(*this, form, GridEntities, [&] {
             return form.StartModal(SpecializationsText("company_profile_specializations_select_status"), &items, false,
                                    false, false, true, nullptr);
         });
@@ -356,4 +357,34 @@ void TViewCompanyProfileSpecializations::EnableClicks()
     FIsClicksEnabled = true;
     EnableButton(ButtonAdd);
     FillGrid();
+}
+
+// ---- stored layout ----
+
+TJsonValue TViewCompanyProfileSpecializations::JsonConfig() const
+{
+    TJsonValue config = TViewBase::JsonConfig();
+    TJsonValue widths = TJsonValue::Array();
+    for (int col = 0; col < GridEntities->ColumnCount(); ++col)
+        widths.Append(TJsonValue::Integer(std::llround(GridEntities->ColumnWidths(col))));
+    config.Set(QStringLiteral("widths"), std::move(widths));
+    return config;
+}
+
+void TViewCompanyProfileSpecializations::SetJsonConfig(const TJsonValue *AValue)
+{
+    TViewBase::SetJsonConfig(AValue);
+    const TJsonValue *widths = AValue && AValue->IsObject() ? AValue->Find(u"widths") : nullptr;
+    if (!widths || !widths->IsArray())
+        return;
+    int col = 0;
+    for (const TJsonValue &item : widths->Items()) {
+        if (col >= GridEntities->ColumnCount())
+            break;
+        // A width that cannot be read, or one too narrow to grab, keeps the current one.
+        const std::int32_t width = SafeJsonInteger(&item, std::int32_t(-1));
+        if (width >= 20)
+            GridEntities->SetColumnWidths(col, width);
+        ++col;
+    }
 }

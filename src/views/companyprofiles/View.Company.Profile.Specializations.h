@@ -67,6 +67,9 @@ public:
     void EnableClicks() override;
     // The header and room for the rows: at least 3, at most 10.
     double RetrieveHeight() const override;
+    // The column widths the user left ("widths", one whole number a column).
+    TJsonValue JsonConfig() const override;
+    void SetJsonConfig(const TJsonValue *AValue) override;
 
 private:
     void FillGrid();

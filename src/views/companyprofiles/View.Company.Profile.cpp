@@ -15,7 +15,7 @@
 #include "models/users/Model.RoleRight.h"
 #include "models/users/Model.User.h"
 #include "views/base/View.Translate.h"
-#include "views/companyprofiles/View.Company.Profile.Pick.h"
+#include "views/base/View.Base.Pick.h"
 #include "views/companyprofiles/View.Company.Profile.Specializations.h"
 #include "views/companyprofiles/View.Company.Profiles.h"
 #include "views/companyprofiles/View.FileAttachments.h"
@@ -678,7 +678,7 @@ void TViewCompanyProfile::ButtonCompanyClick()
         current.SetId(PickedId(EditCompany));
         current.SetClientSystemId(FProfile->ClientSystemId());
         TFormCompaniesFind form(nullptr, Broker());
-        const bool isOk = RunCompanyProfilePicker(*this, form, ButtonCompany, [&] {
+        const bool isOk = RunPickerForm(*this, form, ButtonCompany, [&] {
             return form.StartModal(QStringLiteral("Выберите юр.лицо:"), FProfile->ClientSystemId(), &current);
         });
         if (const TCompany *chosen = isOk ? form.SelectedItem() : nullptr)
@@ -699,7 +699,7 @@ void TViewCompanyProfile::ButtonStructureClick()
         current.SetId(PickedId(EditStructure));
         current.SetClientSystemId(FProfile->ClientSystemId());
         TFormStructuresFind form(nullptr, Broker());
-        const bool isOk = RunCompanyProfilePicker(*this, form, ButtonStructure, [&] {
+        const bool isOk = RunPickerForm(*this, form, ButtonStructure, [&] {
             return form.StartModal(QStringLiteral("Выберите компанию:"), FProfile->ClientSystemId(), &current);
         });
         if (const TStructure *chosen = isOk ? form.SelectedItem() : nullptr)
@@ -720,7 +720,7 @@ void TViewCompanyProfile::ButtonTypePropertyClick()
         current.SetId(PickedId(EditTypeProperty));
         current.SetClientSystemId(FProfile->ClientSystemId());
         TFormTypePropertiesFind form(nullptr, Broker());
-        const bool isOk = RunCompanyProfilePicker(*this, form, ButtonTypeProperty, [&] {
+        const bool isOk = RunPickerForm(*this, form, ButtonTypeProperty, [&] {
             return form.StartModal(QStringLiteral("Выберите тип собственности:"), FProfile->ClientSystemId(), &current,
                                    -1);
         });
@@ -742,7 +742,7 @@ void TViewCompanyProfile::ButtonTypeTaxationClick()
         current.SetId(PickedId(EditTypeTaxation));
         current.SetClientSystemId(FProfile->ClientSystemId());
         TFormTypeTaxationsFind form(nullptr, Broker());
-        const bool isOk = RunCompanyProfilePicker(*this, form, ButtonTypeTaxation, [&] {
+        const bool isOk = RunPickerForm(*this, form, ButtonTypeTaxation, [&] {
             return form.StartModal(QStringLiteral("Выберите тип налогообложения:"), FProfile->ClientSystemId(),
                                    &current);
         });
@@ -770,7 +770,7 @@ void TViewCompanyProfile::ButtonCityClick()
         options.FCountry.Assign(&Broker()->Auth().Country());
         TFormCitiesFind form(nullptr, Broker());
         const bool isOk =
-            RunCompanyProfilePicker(*this, form, ButtonCity, [&] { return form.StartModal(&options, &current); });
+            RunPickerForm(*this, form, ButtonCity, [&] { return form.StartModal(&options, &current); });
         if (!isOk)
             return;
         const TCity *chosen = form.SelectedItem();
@@ -929,5 +929,51 @@ void TViewCompanyProfile::ScreenTasks(RViewBase &ANewView)
         }
     } catch (const std::exception &e) {
         LogFailure(QStringLiteral("TViewCompanyProfile.ScreenTasks.1"), e);
+    }
+}
+
+// ---- stored layout ----
+
+namespace {
+
+template <class TCard>
+std::vector<std::pair<QString, TViewBase *>> ProfileCardSections(const TCard &ACard)
+{
+    return {{QStringLiteral("reg_docs"), ACard.ViewRegDocs},
+            {QStringLiteral("specializations"), ACard.ViewSpecializations},
+            {QStringLiteral("manager_passports"), ACard.ViewManagerPassports},
+            {QStringLiteral("appointment_decisions"), ACard.ViewAppointmentDecisions},
+            {QStringLiteral("attorneys"), ACard.ViewAttorneys}};
+}
+
+} // namespace
+
+TJsonValue TViewCompanyProfile::JsonConfig() const
+{
+    TJsonValue config = TViewBaseAuthRole::JsonConfig();
+    try {
+        TJsonValue sections = TJsonValue::Object();
+        for (const auto &[key, view] : ProfileCardSections(*this))
+            if (view)
+                sections.Set(key, view->JsonConfig());
+        config.Set(QStringLiteral("Config"), std::move(sections));
+    } catch (const std::exception &e) {
+        LogFailure(ClassName() + QStringLiteral(".GetJsonConfig"), e);
+    }
+    return config;
+}
+
+void TViewCompanyProfile::SetJsonConfig(const TJsonValue *AValue)
+{
+    try {
+        TViewBaseAuthRole::SetJsonConfig(AValue);
+        const TJsonValue *sections = AValue && AValue->IsObject() ? AValue->Find(u"Config") : nullptr;
+        if (sections && !sections->IsObject())
+            sections = nullptr;
+        for (const auto &[key, view] : ProfileCardSections(*this))
+            if (view)
+                view->SetJsonConfig(sections ? sections->Find(key) : nullptr);
+    } catch (const std::exception &e) {
+        LogFailure(ClassName() + QStringLiteral(".SetJsonConfig"), e);
     }
 }

@@ -116,6 +116,10 @@ public:
     void BeforeSwitchToView() override;
     void DisableClicks() override;
     void EnableClicks() override;
+    // The sections' layouts under "Config": "reg_docs", "specializations",
+    // "manager_passports", "appointment_decisions", "attorneys".
+    TJsonValue JsonConfig() const override;
+    void SetJsonConfig(const TJsonValue *AValue) override;
     void InitializeView() override;
     using TViewBaseAuthRole::MakeError;
     void MakeError(const QString &AErrorCodes) override;

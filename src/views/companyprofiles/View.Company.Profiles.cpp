@@ -12,7 +12,7 @@
 #include "platform/Platform.Grid.h"
 #include "views/base/View.Base.Build.h"
 #include "views/base/View.Translate.h"
-#include "views/companyprofiles/View.Company.Profile.Pick.h"
+#include "views/base/View.Base.Pick.h"
 #include "views/companyprofiles/View.Company.Profile.h"
 
 #include <QLabel>
@@ -20,6 +20,8 @@
 #include <QPushButton>
 
 CORVANTA_VIEW_CLASS_IMPL(TViewCompanyProfiles, TViewBaseGridBound)
+
+const QString TViewCompanyProfiles::DetailColumn = QStringLiteral("detail");
 
 namespace {
 
@@ -34,14 +36,13 @@ constexpr TViewTextDefault CompanyProfilesTexts[] = {
     {"company_profiles_select_is_shared", "Открытый профиль:"},
     {"company_profiles_profile_delete", "Вы действительно желаете удалить выбранную карточку?"},
     {"company_profiles_error_profiles_retrieve", "Не удается загрузить список карточек"},
+    {"company_profiles_error_export_profiles_retrieve", "Не удается загрузить список карточек для экспорта в Excel"},
     {"company_profiles_error_profile_delete", "Не удаётся удалить карточку"},
     {"company_profiles_success_profile_delete", "Карточка успешно удалена"},
     {"company_profiles_total_items", "НАЙДЕНО:"},
 };
 
 QString ProfilesText(const char *AKey) { return TranslateViewText(CompanyProfilesTexts, QString::fromLatin1(AKey)); }
-
-const QString ProfilesDeleteColumn = QStringLiteral("delete");
 
 QString ProfileAddress(const TCompanyProfile &AProfile)
 {
@@ -59,11 +60,11 @@ QString ProfileIsShared(const TCompanyProfile &AProfile)
 using namespace ViewBuild;
 
 TViewCompanyProfiles::TViewCompanyProfiles(TBroker *ABroker)
-    : TViewGridOf(
+    : TViewGridTenantOf(
           ABroker,
           {
-              {u"detail", u"Профиль", 80, TGridValueKind::Button, [](const TCompanyProfile &) { return QVariant(QStringLiteral("…")); },
-               {}, {}, TGridColumnVisibility::Changeable, [this](int ARow, bool) { OpenProfile(ARow); }},
+              {u"select", u"Выбор строк", 100, TGridValueKind::Check, [](const TCompanyProfile &) { return QVariant(false); }},
+              {u"detail", u"Профиль", 80, TGridValueKind::Button, [](const TCompanyProfile &) { return QVariant(QStringLiteral("…")); }},
               {u"structure", u"Компания", 180, TGridValueKind::Text, Value(&TCompanyProfile::Structure), u"structure_name",
                &TFilterCompanyProfiles::SetStructure},
               {u"company", u"Юридическое лицо", 180, TGridValueKind::Text, Value(&TCompanyProfile::Company),
@@ -80,37 +81,12 @@ TViewCompanyProfiles::TViewCompanyProfiles(TBroker *ABroker)
                &TFilterCompanyProfiles::SetPhone},
               {u"is_shared", u"Открытый профиль", 160, TGridValueKind::Text,
                [](const TCompanyProfile &AItem) { return QVariant(ProfileIsShared(AItem)); }},
-              {u"delete", u"Удаление", 80, TGridValueKind::Button, [](const TCompanyProfile &) { return QVariant(QStringLiteral("✕")); },
-               {}, {}, TGridColumnVisibility::Changeable, [this](int ARow, bool) { DeleteProfile(ARow); }},
-          }),
-      FStatusProfileDelete(std::make_shared<TBrokerTaskStatus<TRemoteData>>())
+              {u"delete", u"Удаление", 80, TGridValueKind::Text, {}, {}, {}, TGridColumnVisibility::AlwaysInvisible},
+          })
 {
-    LabelHeaderTitle = ViewBuild::MakeScreenTitle(LayoutHeader, QString());
-    Place(LabelHeaderTitle, TAlignLayout::Left, QMargins(0, 7, 10, 7), 390, 36);
-    ButtonAdd = MakeChild<QPushButton>(LayoutHeader, "ButtonAdd");
-    Place(ButtonAdd, TAlignLayout::Left, QMargins(0, 7, 0, 7), 36, 36);
-    connect(ButtonAdd, &QPushButton::clicked, this, [this] { ButtonAddClick(); });
-
-    LayoutClientSystem = MakeChild<QWidget>(LayoutHeader, "LayoutClientSystem");
-    Place(LayoutClientSystem, TAlignLayout::Right, QMargins(10, 10, 0, 10), 280, 30);
-    LabelClientSystemTitle = MakeChild<QLabel>(LayoutClientSystem, "LabelClientSystemTitle");
-    SetStyleName(LabelClientSystemTitle, QStringLiteral("labelstyle"));
-    Place(LabelClientSystemTitle, TAlignLayout::Left, QMargins(0, 0, 6, 0), 84, 30);
-    EditClientSystem = MakeChild<QLineEdit>(LayoutClientSystem, "EditClientSystem");
-    EditClientSystem->setReadOnly(true);
-    EditClientSystem->setFocusPolicy(Qt::NoFocus);
-    Place(EditClientSystem, TAlignLayout::Client, QMargins(), 0, 0);
-    ButtonClientSystem = new TDropDownEditButton(EditClientSystem);
-    ButtonClientSystem->setObjectName(QStringLiteral("ButtonClientSystem"));
-    ButtonClientSystem->resize(28, 26);
-    connect(ButtonClientSystem, &QToolButton::clicked, this, [this] { ButtonClientSystemClick(); });
-    LayoutClientSystem->hide();
-
-    // The filter gets a row of its own, so the title row fits a narrow window.
-    auto *filters = MakeChild<QWidget>(LayoutHeader, "LayoutFilters");
-    Place(filters, TAlignLayout::Bottom, QMargins(0, 0, 0, 4), 0, 30);
-    auto *shared = MakeChild<QWidget>(filters, "LayoutIsShared");
-    Place(shared, TAlignLayout::Left, QMargins(), 220, 30);
+    // The open-profile filter sits beside "clear filters".
+    auto *shared = MakeChild<QWidget>(LayoutClearFilters, "LayoutIsShared");
+    Place(shared, TAlignLayout::Left, QMargins(20, 0, 0, 0), 240, 30);
     LabelIsShared = MakeChild<QLabel>(shared, "LabelIsShared");
     SetStyleName(LabelIsShared, QStringLiteral("labelstyle"));
     Place(LabelIsShared, TAlignLayout::Left, QMargins(0, 0, 6, 0), 134, 30);
@@ -122,11 +98,8 @@ TViewCompanyProfiles::TViewCompanyProfiles(TBroker *ABroker)
     ButtonIsShared->setObjectName(QStringLiteral("ButtonIsShared"));
     ButtonIsShared->resize(28, 26);
     connect(ButtonIsShared, &QToolButton::clicked, this, [this] { ButtonIsSharedClick(); });
-    Place(LayoutHeader, TAlignLayout::Top, QMargins(), 0, 80);
-    RealignChildren(LayoutHeader);
+    RealignChildren(LayoutClearFilters);
 }
-
-TViewCompanyProfiles::~TViewCompanyProfiles() { WaitAndSafeFree(std::move(FStatusProfileDelete)); }
 
 void TViewCompanyProfiles::LazyRegisterView(RViewBase ASelf)
 {
@@ -137,128 +110,58 @@ void TViewCompanyProfiles::LazyRegisterView(RViewBase ASelf)
 
 QString TViewCompanyProfiles::BookmarkTitle() const { return ProfilesText("company_profiles_title"); }
 
+QString TViewCompanyProfiles::ScreenTitleText() const { return ProfilesText("company_profiles_title"); }
+
 QString TViewCompanyProfiles::ListErrorText() const { return ProfilesText("company_profiles_error_profiles_retrieve"); }
 
 void TViewCompanyProfiles::InitializeView()
 {
-    TViewGridOf::InitializeView();
-    InitializeButtonAdd(ButtonAdd, false);
-    ButtonAdd->setText(QStringLiteral("+"));
-    InitializeEdit(EditClientSystem, ButtonClientSystem, false, false);
+    TViewGridTenantOf::InitializeView();
     InitializeEdit(EditIsShared, ButtonIsShared, false, false);
-    SetIsEditable(false);
 }
 
 void TViewCompanyProfiles::ApplyScreenOptions()
 {
-    TViewGridOf::ApplyScreenOptions();
-    LabelHeaderTitle->setText(ProfilesText("company_profiles_title"));
-    LabelHeaderTitle->setToolTip(ProfilesText("company_profiles_title_hint"));
-    LabelClientSystemTitle->setText(TranslateText(QStringLiteral("client_system"), QStringLiteral("Клиент ERP")));
-    LabelIsShared->setText(ProfilesText("company_profiles_select_is_shared"));
-    SetFilterIsShared(FFilterIsShared);
-}
-
-void TViewCompanyProfiles::ApplyDefaultValues()
-{
-    TViewGridOf::ApplyDefaultValues();
-    FSelectedProfileId = -1;
-    EditableList().Clear();
-    FillGrid(true);
-}
-
-// ---- rights and tenant ----
-
-void TViewCompanyProfiles::ApplyAuthRoleToComponents()
-{
-    SetIsEditable(IsCompanyProfilesEditable(*this));
-}
-
-void TViewCompanyProfiles::SetIsEditable(bool AValue)
-{
-    FIsEditable = AValue;
-    ButtonAdd->setVisible(AValue);
-    if (AValue)
-        ShowGridColumn(ProfilesDeleteColumn, true);
-    else
-        HideGridColumn(ProfilesDeleteColumn, true);
-    FillGrid(true);
-}
-
-std::int64_t TViewCompanyProfiles::GetClientSystemId() const
-{
-    if (LayoutClientSystem->isVisibleTo(this))
-        return FSelectedClientSystemId;
-    if (TBroker *broker = Broker())
-        return broker->Auth().User().ClientSystemId();
-    return -1;
-}
-
-const TCompanyProfile *TViewCompanyProfiles::SelectedProfile() const
-{
-    const int index = FSelectedProfileId < 0 ? -5 : List().IndexOfById(FSelectedProfileId, false);
-    return index >= 0 ? &List().GetItem(index) : nullptr;
-}
-
-// ---- opening: the role, the tenants of an administrator, then the page ----
-
-void TViewCompanyProfiles::BeforeSwitchToView()
-{
-    TViewGridOf::BeforeSwitchToView();
-    ResetErrors();
-    if (IsViewHelp(PrevView()))
-        return;
-    LayoutClientSystem->hide();
-    FSelectedClientSystemId = Broker() ? Broker()->Auth().User().ClientSystemId() : -1;
-    FIsRoleTaken = false;
-    EditableList().Clear();
-    SetIsEditable(false);
-    SetSelectedPage(1);
-    SetIsPeriodicallyDataRetrieveEnabled(false);
-    StartAuthRoleRetrieve(WaitRole);
-}
-
-void TViewCompanyProfiles::AfterAuthRole()
-{
-    FIsRoleTaken = true;
-    UpdateButtonExportToExcel();
-    if (Broker() && Broker()->Auth().User().IsAdmin()) {
-        StartClientSystemsRetrieve(WaitClientSystems);
-        return;
+    TViewGridTenantOf::ApplyScreenOptions();
+    try {
+        LabelHeaderTitle->setToolTip(ProfilesText("company_profiles_title_hint"));
+        LabelIsShared->setText(ProfilesText("company_profiles_select_is_shared"));
+        SetFilterIsShared(FFilterIsShared);
+        SetTotalTitle(ProfilesText("company_profiles_total_items"));
+    } catch (const std::exception &e) {
+        LogFailure(RetrieveClassNameTag() + QStringLiteral(".ApplyScreenOptions"), e);
     }
-    SetIsPeriodicallyDataRetrieveEnabled(true);
-    StartDataRetrieve();
 }
 
-void TViewCompanyProfiles::WaitClientSystemsRetrieve()
+void TViewCompanyProfiles::RegisterGridColumns()
 {
-    std::int64_t id = -1;
-    QString title;
-    const TStatusOutcome outcome = WaitClientSystemsInForce(id, title);
-    if (!outcome.IsDone())
-        return;
-    SetIsPeriodicallyDataRetrieveEnabled(true);
-    if (!outcome.IsFailed()) {
-        FSelectedClientSystemId = id;
-        EditClientSystem->setText(title);
-        LayoutClientSystem->show();
-        StartDataRetrieve();
-    }
-    UpdateWait();
+    TViewGridTenantOf::RegisterGridColumns();
+    if (TGridColumn *structure = GetColumn(QStringLiteral("structure")))
+        structure->SetSort(TGridColumnSort::Asc);
+    if (TGridColumn *detail = GetColumn(DetailColumn))
+        detail->SetIsExportToExcel(false);
 }
 
-void TViewCompanyProfiles::StartDataRetrieve()
+// ---- gates ----
+
+bool TViewCompanyProfiles::IsEditGranted() const
 {
-    if (!FIsRoleTaken)
-        return;
-    TViewGridOf::StartDataRetrieve();
+    if (IsUserAdmin())
+        return true;
+    const TRoleRight *right = SectionRight();
+    return right && right->IsDataAccess() && right->IsView();
 }
+
+// Only an admin level the role editor offers counts (the base's delete
+// rule): a level it does not offer follows the view level when the role is read.
+bool TViewCompanyProfiles::IsExportGranted() const { return TViewGridTenantOf::IsDeleteGranted(); }
+
+// ---- the page ----
 
 TFilterCompanyProfiles TViewCompanyProfiles::BuildFilter() const
 {
-    TFilterCompanyProfiles filter = TViewGridOf::BuildFilter();
+    TFilterCompanyProfiles filter = TViewGridTenantOf::BuildFilter();
     filter.SetResponse(TFilterResponseCompanyProfiles::List);
-    filter.SetClientSystemId(GetClientSystemId());
     if (IsColumnVisible(QStringLiteral("is_shared")))
         filter.SetIsShared(FFilterIsShared);
     return filter;
@@ -272,7 +175,7 @@ void TViewCompanyProfiles::ApplySort(TFilterCompanyProfiles &AFilter, const QStr
     AFilter.SetIsSortAsc(AIsAsc);
 }
 
-// ---- filters ----
+// ---- the open-profile filter ----
 
 void TViewCompanyProfiles::SetFilterIsShared(const QString &AValue)
 {
@@ -288,7 +191,7 @@ void TViewCompanyProfiles::SetFilterIsShared(const QString &AValue)
 void TViewCompanyProfiles::ButtonIsSharedClick()
 {
     try {
-        if (GetWaitState() != 0)
+        if (GetWaitState() != WaitNone)
             return;
         ResetErrors();
         ResetEditFocuses();
@@ -299,7 +202,7 @@ void TViewCompanyProfiles::ButtonIsSharedClick()
         items.Add(3, ProfilesText("company_profiles_grid_column_is_shared_false"),
                   FFilterIsShared.contains(QLatin1StringView(CompanyProfileSharedFalseTag)), false);
         TFormBaseSelect form(nullptr);
-        const bool isOk = RunCompanyProfilePicker(*this, form, ButtonIsShared, [&] {
+        const bool isOk = RunPickerForm(*this, form, ButtonIsShared, [&] {
             return form.StartModal(ProfilesText("company_profiles_select_is_shared"), &items, false, false, false, true,
                                    nullptr);
         });
@@ -325,147 +228,79 @@ void TViewCompanyProfiles::ButtonIsSharedClick()
 void TViewCompanyProfiles::ClearFilters()
 {
     SetFilterIsShared(QString());
-    TViewGridOf::ClearFilters();
+    TViewGridTenantOf::ClearFilters();
 }
 
-// ---- rows ----
+// ---- the card ----
 
-void TViewCompanyProfiles::ButtonAddClick()
+void TViewCompanyProfiles::StartAdd()
 {
-    if (!FIsEditable || GetWaitState() != 0)
-        return;
-    ResetErrors();
-    ResetEditFocuses();
-    FSelectedProfileId = -1;
+    // A new profile is made in the card.
     SetWaitState(WaitOpenCard);
 }
 
-void TViewCompanyProfiles::OpenProfile(int ARow)
+void TViewCompanyProfiles::CellButtonClicked(int ACol, int ARow)
 {
-    const TCompanyProfile *profile = ItemAt(ARow);
-    if (!profile || GetWaitState() != 0)
+    Q_UNUSED(ARow)
+    if (ACol != GetColumnOrder(DetailColumn) || GetWaitState() != WaitNone)
         return;
     ResetErrors();
     ResetEditFocuses();
-    FSelectedProfileId = profile->Id();
     SetWaitState(WaitOpenCard);
 }
-
-void TViewCompanyProfiles::DeleteProfile(int ARow)
-{
-    try {
-        const TCompanyProfile *profile = ItemAt(ARow);
-        if (!FIsEditable || !Broker() || !profile || GetWaitState() != 0)
-            return;
-        ResetErrors();
-        ResetEditFocuses();
-        ShowShadow();
-        const TModalResult answer =
-            ShowMessageDialog(TMsgDlgType::Confirmation, TranslateText(QStringLiteral("warning"), QStringLiteral("Внимание")),
-                              ProfilesText("company_profiles_profile_delete"), TMsgDlgBtn::Yes | TMsgDlgBtn::No);
-        HideShadow();
-        if (answer != TModalResult(TMsgDlgBtn::Yes))
-            return;
-        StartCompanyProfileDelete(Broker(), FStatusProfileDelete, profile);
-        SetWaitState(WaitDelete);
-        UpdateWait();
-    } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("TViewCompanyProfiles.GridEntitiesCellButtonClick"), e);
-    }
-}
-
-void TViewCompanyProfiles::WaitProfileDelete()
-{
-    const TStatusOutcome outcome = WatchStatus(FStatusProfileDelete.get(), QStringLiteral("#error_profile_delete#"));
-    if (!outcome.IsDone())
-        return;
-    SetWaitState(0);
-    if (outcome.IsFailed())
-        MakeError(outcome.Errors);
-    // The page is asked again either way: the profile may be gone all the same.
-    TViewGridOf::StartDataRetrieve();
-    if (outcome.IsSuccess())
-        StartPopupMessage(ProfilesText("company_profiles_success_profile_delete"), ClassName(), TPopupMessageType::Info);
-    UpdateWait();
-}
-
-// ---- the tenant ----
-
-void TViewCompanyProfiles::ButtonClientSystemClick()
-{
-    try {
-        if (!Broker() || GetWaitState() != 0)
-            return;
-        std::int64_t id = GetClientSystemId();
-        if (!PickClientSystem(ButtonClientSystem, EditClientSystem,
-                              TranslateText(QStringLiteral("select_client_system"), QStringLiteral("Выберите клиента ERP:")),
-                              id, LayoutClientSystem->isVisibleTo(this)))
-            return;
-        FSelectedClientSystemId = id;
-        ClearFilters();
-        SetSelectedPage(1);
-        StartDataRetrieve();
-    } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("TViewCompanyProfiles.ButtonClientSystemClick"), e);
-    }
-}
-
-// ---- the tick ----
 
 void TViewCompanyProfiles::ScreenTasks(RViewBase &ANewView)
 {
-    TViewGridOf::ScreenTasks(ANewView);
-    if (!Broker())
+    TViewGridTenantOf::ScreenTasks(ANewView);
+    if (GetWaitState() != WaitOpenCard)
         return;
-    try {
-        switch (GetWaitState()) {
-        case WaitRole:
-            WaitAuthRoleRetrieve([this](TViewBaseAuthRole *, bool) { AfterAuthRole(); });
-            break;
-        case WaitClientSystems:
-            WaitClientSystemsRetrieve();
-            break;
-        case WaitDelete:
-            WaitProfileDelete();
-            break;
-        case WaitOpenCard:
-            ANewView = TViewCompanyProfile::StaticViewClass();
-            SetWaitState(0);
-            UpdateWait();
-            break;
-        default:
-            break;
-        }
-    } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("TViewCompanyProfiles.ScreenTasks.2"), e);
-    }
+    SetWaitState(WaitNone);
+    UpdateWait();
+    ANewView = TViewCompanyProfile::StaticViewClass();
 }
 
-void TViewCompanyProfiles::MakeError(const QString &AErrorCodes)
+// ---- errors and export ----
+
+std::vector<std::pair<QString, QString>> TViewCompanyProfiles::ErrorTexts() const
 {
-    QString code;
-    if (CheckError(AErrorCodes, QStringLiteral("#error_profile_delete#"), code)) {
-        FinishMakeError(AErrorCodes, BuildErrorText(ProfilesText("company_profiles_error_profile_delete"), code));
-        return;
-    }
-    TViewGridOf::MakeError(AErrorCodes);
+    return {{ExportTag(), ProfilesText("company_profiles_error_export_profiles_retrieve")},
+            {QStringLiteral("#error_profiles_retrieve#"), ProfilesText("company_profiles_error_profiles_retrieve")},
+            {DeleteTag(), ProfilesText("company_profiles_error_profile_delete")}};
+}
+
+QString TViewCompanyProfiles::DeleteQuestion() const { return ProfilesText("company_profiles_profile_delete"); }
+
+QString TViewCompanyProfiles::DeletedText() const { return ProfilesText("company_profiles_success_profile_delete"); }
+
+QString TViewCompanyProfiles::ExportText(const QString &ACode, const TCompanyProfile &AProfile) const
+{
+    if (ACode == u"structure")
+        return AProfile.Structure();
+    if (ACode == u"company")
+        return AProfile.Company();
+    if (ACode == u"type_property")
+        return AProfile.TypeProperty().Title();
+    if (ACode == u"type_taxation")
+        return AProfile.TypeTaxation().Title();
+    if (ACode == u"orders_responsible")
+        return AProfile.OrdersResponsible();
+    if (ACode == u"address")
+        return ProfileAddress(AProfile);
+    if (ACode == u"phone")
+        return AProfile.Phone();
+    if (ACode == u"is_shared")
+        return ProfileIsShared(AProfile);
+    return {};
 }
 
 void TViewCompanyProfiles::DisableClicks()
 {
-    TViewGridOf::DisableClicks();
-    DisableButton(ButtonAdd);
-    DisableButton(ButtonClientSystem);
+    TViewGridTenantOf::DisableClicks();
     DisableButton(ButtonIsShared);
 }
 
 void TViewCompanyProfiles::EnableClicks()
 {
-    TViewGridOf::EnableClicks();
-    if (FIsEditable)
-        EnableButton(ButtonAdd);
-    else
-        DisableButton(ButtonAdd);
-    EnableButton(ButtonClientSystem);
+    TViewGridTenantOf::EnableClicks();
     EnableButton(ButtonIsShared);
 }

@@ -4,95 +4,79 @@
 // narrowed to open or closed profiles, sorted by one of the searched
 // columns. The detail button opens the profile's card, "+" an empty card;
 // with both levels of the "company_profiles" right (or as an administrator
-// of the service) the user adds and deletes profiles. An administrator also
-// chooses the tenant, which becomes the working tenant of the whole client.
+// of the service) the user adds and deletes profiles; its admin level (or a
+// service administrator) exports them. An administrator also chooses the
+// tenant, which becomes the working tenant of the whole client. The family's
+// behaviour is the tenant register base's (View.Base.Grid.Tenant.Of.h).
 #include "controllers/companyprofile/Controller.Company.Profile.h"
-#include "views/base/grid/View.Base.Grid.Of.h"
+#include "views/base/grid/View.Base.Grid.Tenant.Of.h"
 
 #include <cstdint>
-#include <memory>
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class TDropDownEditButton;
-struct TStatusOutcome;
 
-class TViewCompanyProfiles : public TViewGridOf<TCompanyProfileEntity>
+class TViewCompanyProfiles : public TViewGridTenantOf<TCompanyProfileEntity>
 {
     CORVANTA_VIEW_CLASS(TViewCompanyProfiles)
 
 public:
-    // Wait states (0: idle, the page polled).
-    enum : std::uint16_t { WaitRole = 1, WaitClientSystems = 2, WaitDelete = 4, WaitOpenCard = 5 };
+    // The card opens at the next tick (past the base's own wait states).
+    enum : std::uint16_t { WaitOpenCard = 7 };
+    static const QString DetailColumn;
 
     explicit TViewCompanyProfiles(TBroker *ABroker);
-    ~TViewCompanyProfiles() override;
 
     static void LazyRegisterView(RViewBase ASelf);
     static QString RetrieveTranslateGroup() { return QStringLiteral("company_profiles"); }
     static QString TranslateTitleItem() { return QStringLiteral("company_profiles_title"); }
 
     // ---- components ----
-    QLabel *LabelHeaderTitle = nullptr;
-    QPushButton *ButtonAdd = nullptr;
-    QLabel *LabelHeaderTitleHint = nullptr;
-    QWidget *LayoutClientSystem = nullptr;
-    QLabel *LabelClientSystemTitle = nullptr;
-    QLineEdit *EditClientSystem = nullptr;
-    TDropDownEditButton *ButtonClientSystem = nullptr;
     // The open-profile filter: "Все", "Да" or "Нет".
     QLabel *LabelIsShared = nullptr;
     QLineEdit *EditIsShared = nullptr;
     TDropDownEditButton *ButtonIsShared = nullptr;
 
     // The profile the card opens with; null for a new one.
-    const TCompanyProfile *SelectedProfile() const;
-    bool IsEditable() const { return FIsEditable; }
+    const TCompanyProfile *SelectedProfile() const { return SelectedItem(); }
     // Empty, CompanyProfileSharedTrueTag or CompanyProfileSharedFalseTag.
     const QString &FilterIsShared() const { return FFilterIsShared; }
     void SetFilterIsShared(const QString &AValue);
-
-    // ---- what the user does ----
-    void ButtonAddClick();
-    void ButtonClientSystemClick();
     // The open-profile dialog.
     void ButtonIsSharedClick();
-    // The detail and delete buttons of data row ARow (0-based).
-    void OpenProfile(int ARow);
-    void DeleteProfile(int ARow);
 
     // ---- from the bases ----
     QString BookmarkTitle() const override;
-    void ApplyDefaultValues() override;
     void ApplyScreenOptions() override;
-    void BeforeSwitchToView() override;
     void ClearFilters() override;
     void DisableClicks() override;
     void EnableClicks() override;
     void InitializeView() override;
-    using TViewGridOf::MakeError;
-    void MakeError(const QString &AErrorCodes) override;
     void ScreenTasks(RViewBase &ANewView) override;
-    void StartDataRetrieve() override;
+    // The structures start sorted ascending.
+    void RegisterGridColumns() override;
 
 protected:
     TFilterCompanyProfiles BuildFilter() const override;
     void ApplySort(TFilterCompanyProfiles &AFilter, const QString &AKey, bool AIsAsc) const override;
-    void ApplyAuthRoleToComponents() override;
     QString ListErrorText() const override;
+    QString ScreenTitleText() const override;
+    QString RightSection() const override { return QStringLiteral("company_profiles"); }
+    bool IsEditGranted() const override;
+    bool IsDeleteGranted() const override { return IsEditGranted(); }
+    bool IsExportGranted() const override;
+    std::vector<std::pair<QString, QString>> ErrorTexts() const override;
+    QString DeleteQuestion() const override;
+    QString DeletedText() const override;
+    QString ExportText(const QString &ACode, const TCompanyProfile &AProfile) const override;
+    void StartAdd() override;
+    void CellButtonClicked(int ACol, int ARow) override;
+    QString UpdateTag() const override { return QStringLiteral("#error_profile_update#"); }
+    QString AddTag() const override { return QStringLiteral("#error_profile_add#"); }
+    QString DeleteTag() const override { return QStringLiteral("#error_profile_delete#"); }
+    QString ExportTag() const override { return QStringLiteral("#error_export_profiles_retrieve#"); }
 
 private:
-    void AfterAuthRole();
-    void WaitClientSystemsRetrieve();
-    void WaitProfileDelete();
-    void SetIsEditable(bool AValue);
-    std::int64_t GetClientSystemId() const;
-
-    std::shared_ptr<TBrokerTaskStatus<TRemoteData>> FStatusProfileDelete;
     QString FFilterIsShared;
-    std::int64_t FSelectedProfileId = -1;
-    std::int64_t FSelectedClientSystemId = -1;
-    bool FIsEditable = false;
-    bool FIsRoleTaken = false;
 };

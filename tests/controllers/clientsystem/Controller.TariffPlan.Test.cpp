@@ -119,6 +119,18 @@ TEST_F(TariffTasksTest, StateIsReadWithTheServiceDefaults)
     EXPECT_TRUE(FState->Entity().TariffPlan().isEmpty());
     EXPECT_EQ(FState->Entity().Status(), TClientSystemTariffPlanStatus::Unknow);
     EXPECT_EQ(FState->Entity().ClientSystemId(), -1);
+
+    // A success without "data" leaves the state cleared, not the last one.
+    FTariffs.SetState(7, R"({"id":7,"balance":5})");
+    StartClientSystemTariffPlanRetrieve(&Broker, FState, 7);
+    RunQueue();
+    ASSERT_DOUBLE_EQ(FState->Entity().Balance(), 5);
+    Service.AddFault("GET", "/client_systems/*/tariff_plan_info", Answer(200, R"({"success":"true"})"), 1);
+    StartClientSystemTariffPlanRetrieve(&Broker, FState, 7);
+    RunQueue();
+    EXPECT_EQ(FState->State(), TDataState::Success);
+    EXPECT_EQ(FState->Entity().ClientSystemId(), -1);
+    EXPECT_DOUBLE_EQ(FState->Entity().Balance(), 0);
 }
 
 TEST_F(TariffTasksTest, StateRefusalAndMissingTenant)

@@ -8,6 +8,8 @@
 #include "models/users/Model.RoleRight.h"
 #include "models/users/Model.User.h"
 #include "support/ScreenFixture.h"
+#include "views/base/View.Registrations.h"
+#include "views/clientsystems/View.ClientSystem.Operations.h"
 #include "views/clientsystems/View.ClientSystem.TariffPlan.Card.h"
 #include "views/clientsystems/View.ClientSystem.TariffPlan.h"
 
@@ -223,6 +225,31 @@ TEST_F(TariffPlanScreenTest, TopUpLeadsToTheBalanceScreenAskingForATopUp)
     QTest::mouseClick(view->ButtonBalanceHistory, Qt::LeftButton);
     Settle();
     EXPECT_FALSE(view->IsReplenishAsked());
+}
+
+TEST_F(TariffPlanScreenTest, TheBalanceScreenStartsATopUpOnlyWhenTheTariffScreenAskedForOne)
+{
+    const auto table = TViewRegistrations::Production();
+    const TViewSwitchProc *proc = table->Switch(QStringLiteral("TViewClientSystemOperations"));
+    ASSERT_TRUE(proc && proc->HandOver);
+    const auto handOver = [&](TViewBase *APrevView) {
+        std::unique_ptr<TViewBase> balance(CreateHostedView(TViewClientSystemOperations::StaticViewClass(), &FHost,
+                                                            &FBroker, TViewLook(), QString()));
+        proc->HandOver(balance.get(), APrevView);
+        return static_cast<TViewClientSystemOperations *>(balance.get())->IsTopUpAsked();
+    };
+
+    SetBalance("10", "rub");
+    auto *view = OpenSettled();
+    QTest::mouseClick(view->ButtonBalanceReplenish, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(view->IsReplenishAsked());
+    EXPECT_TRUE(handOver(view));
+
+    QTest::mouseClick(view->ButtonBalanceHistory, Qt::LeftButton);
+    Settle();
+    EXPECT_FALSE(handOver(view));
+    EXPECT_FALSE(handOver(nullptr));
 }
 
 TEST_F(TariffPlanScreenTest, ACurrencyTheTablesDoNotKnowShowsItsCode)

@@ -2,6 +2,8 @@
 // who may edit (the flag, not only the role), what the lists ask for, and
 // the edits, adds and deletes of an editor.
 #include "fake_service/FakeService.ClientSystems.h"
+#include "fake_service/FakeService.Geography.h"
+#include "forms/geography/Form.Countries.Find.h"
 #include "fake_service/FakeService.Roles.h"
 #include "models/auth/Model.Auth.h"
 #include "models/users/Model.RoleRight.h"
@@ -10,7 +12,10 @@
 #include "support/ScreenFixture.h"
 #include "views/clientsystems/View.ClientSystems.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <functional>
@@ -132,6 +137,80 @@ TEST_F(ClientSystemsAdminTest, AnEditorRenamesSwitchesAddsAndDeletes)
     Settle();
     ASSERT_FALSE(FHost.Popups.isEmpty());
     EXPECT_TRUE(FHost.Popups.last().startsWith(QStringLiteral("Не удается обновить клиента ERP")));
+}
+
+TEST_F(ClientSystemsAdminTest, AViewerOpensATenantsProfileAndAFailedReadKeepsTheList)
+{
+    FBroker.Auth().User().SetIsAdmin(false);
+    auto *view = Open<TViewClientSystems>();
+    Settle();
+    const int profileCol = view->GetColumnOrder(QStringLiteral("profile"));
+    ASSERT_GE(profileCol, 0);
+    const int archive = TGrid::FixedRows + int(Names(view).indexOf(QStringLiteral("Архив")));
+    EXPECT_TRUE(view->GridEntities->IsCellControlEnabled(profileCol, archive)) << "viewing needs no editing right";
+
+    FService.AddFault("GET", "/client_systems/*", FakeFault::Refuse(404), 1);
+    view->GridEntities->ClickCellControl(profileCol, archive);
+    EXPECT_EQ(Settle(), TViewClientSystems::StaticViewClass());
+    ASSERT_FALSE(FHost.Popups.isEmpty());
+    EXPECT_TRUE(FHost.Popups.last().startsWith(QStringLiteral("Не удается загрузить профиль клиента ERP")));
+
+    view->GridEntities->ClickCellControl(profileCol, archive);
+    EXPECT_EQ(Settle(), TViewClientSystem::StaticViewClass());
+    EXPECT_EQ(Sent("GET", "/client_systems/*").size(), 2);
+    ASSERT_NE(view->SelectedClientSystem(), nullptr);
+    TViewClientSystem profile(&FBroker);
+    profile.SetClientSystem(view->SelectedClientSystem());
+    EXPECT_EQ(profile.ClientSystem().Title(), QStringLiteral("Архив"));
+    EXPECT_EQ(profile.LabelHeaderTitle->text(), QStringLiteral("КЛИЕНТ ERP"));
+    profile.SetClientSystem(nullptr);
+    EXPECT_EQ(profile.ClientSystem().Id(), -1);
+}
+
+TEST_F(ClientSystemsAdminTest, AnEditorSetsATemplatesCountryAndTheCountryHeaderAsksForNoOrder)
+{
+    AddFakeGeography(FService);
+    SeedFakeGeography(FService);
+    FBroker.Auth().User().SetIsAdmin(true);
+    auto *view = Open<TViewClientSystemTemplates>();
+    Settle();
+    const int countryCol = view->GetColumnOrder(QStringLiteral("country"));
+    ASSERT_EQ(view->GridEntities->CellKind(countryCol, TGrid::FixedRows), TGridCellKind::Button);
+    const auto countryOfFirstRow = [&view, countryCol] {
+        const TGridCellControl *cell = view->GridEntities->CellControl(countryCol, TGrid::FixedRows);
+        return cell ? cell->Caption : QString();
+    };
+    EXPECT_EQ(countryOfFirstRow(), QStringLiteral("Россия"));
+
+    QTimer::singleShot(0, view, [this] {
+        auto *form = dynamic_cast<TFormCountriesFind *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(ServeUntil([form] { return form->View()->GetItemsCount() > 2; }));
+        int row = 0;
+        while (row < form->View()->GetItemsCount() && form->View()->GetItemId(row) != 3)
+            ++row;
+        ASSERT_LT(row, form->View()->GetItemsCount());
+        form->View()->GridItems->ClickCellControl(0, TGrid::FixedRows + row);
+        QTest::mouseClick(form->View()->ButtonOk, Qt::LeftButton);
+    });
+    view->GridEntities->ClickCellControl(countryCol, TGrid::FixedRows);
+    Settle();
+    const auto updates = FService.Requests("PUT", "/client_systems/4");
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_NE(updates[0].Body.find(R"("country_id":3)"), std::string::npos) << updates[0].Body;
+    EXPECT_EQ(countryOfFirstRow(), QStringLiteral("Chile"));
+
+    // The arrow shows, but the service has no order by country.
+    QTest::mouseClick(view->GetColumn(QStringLiteral("country"))->HeaderContainer(), Qt::LeftButton, {}, QPoint(5, 5));
+    Settle();
+    EXPECT_EQ(view->GetColumnHeaderSorts(QStringLiteral("country")), TGridColumnSort::Asc);
+    EXPECT_FALSE(LastListQuery().hasQueryItem(QStringLiteral("order_by")));
+
+    // A viewer's country button is there to read, not to press.
+    FBroker.Auth().User().SetIsAdmin(false);
+    view = Open<TViewClientSystemTemplates>();
+    Settle();
+    EXPECT_FALSE(view->GridEntities->IsCellControlEnabled(countryCol, TGrid::FixedRows));
 }
 
 } // namespace

@@ -109,6 +109,14 @@ TEST_F(CompaniesScreenTest, AnEditorAddsNamesAndChoosesTheTaxationType)
     grid->SelectRow(1);
     EXPECT_EQ(grid->CellKind(taxationCol, 1), TGridCellKind::Button);
     EXPECT_EQ(grid->CellKind(taxationCol, 2), TGridCellKind::Text);
+    // The row under the mouse shows its button too, until the mouse moves on.
+    Q_EMIT grid->entered(grid->model()->index(3 - TGrid::FixedRows, taxationCol));
+    EXPECT_EQ(grid->CellKind(taxationCol, 3), TGridCellKind::Button);
+    EXPECT_EQ(grid->CellKind(taxationCol, 1), TGridCellKind::Button);
+    Q_EMIT grid->entered(grid->model()->index(2 - TGrid::FixedRows, 0));
+    EXPECT_EQ(grid->CellKind(taxationCol, 3), TGridCellKind::Text);
+    EXPECT_EQ(grid->CellKind(taxationCol, 2), TGridCellKind::Button);
+    Q_EMIT grid->entered(grid->model()->index(1 - TGrid::FixedRows, 0));
     TCompany first;
     first.Assign(&view->List().GetItem(0));
     QTimer::singleShot(0, view, [this] {
@@ -143,9 +151,12 @@ TEST_F(CompaniesScreenTest, WithoutTheRightNothingCanBeChangedOrDeleted)
         ASSERT_NE(view->GetColumn(QStringLiteral("delete")), nullptr);
         EXPECT_EQ(view->GetColumn(QStringLiteral("delete"))->Visibility(), TGridColumnVisibility::AlwaysInvisible);
         EXPECT_FALSE(grid->EditCell(view->GetColumnOrder(QStringLiteral("title")), 1)) << role;
-        // No taxation button in the selected row.
+        // No taxation button in the selected row, nor under the mouse.
         grid->SelectRow(2);
-        EXPECT_EQ(grid->CellKind(view->GetColumnOrder(TViewCompanies::TypeTaxationColumn), 2), TGridCellKind::Text);
+        const int taxationCol = view->GetColumnOrder(TViewCompanies::TypeTaxationColumn);
+        Q_EMIT grid->entered(grid->model()->index(1 - TGrid::FixedRows, taxationCol));
+        EXPECT_EQ(grid->CellKind(taxationCol, 2), TGridCellKind::Text);
+        EXPECT_EQ(grid->CellKind(taxationCol, 1), TGridCellKind::Text);
         grid->ClickCellControl(view->GetColumnOrder(QStringLiteral("visible")), 1);
         Settle();
         EXPECT_TRUE(FService.Requests("PUT", "/companies/*").empty()) << role;

@@ -255,4 +255,27 @@ TEST_F(CompanyProfileCardTest, RatingStarsAndSpecializationRows)
     EXPECT_EQ(grid->Specializations().Count(), 4);
 }
 
+TEST_F(CompanyProfileCardTest, TheSpecializationsLayoutSurvivesInTheCardsConfigAndBadConfigsChangeNothing)
+{
+    auto *view = Open<TViewCompanyProfile>();
+    TGrid *grid = view->ViewSpecializations->GridEntities;
+    grid->SetColumnWidths(TViewCompanyProfileSpecializations::ColumnCity, 333);
+    const QByteArray stored = view->JsonConfig().ToJson();
+    const TJsonValue config = TJsonValue::Parse(stored);
+    const TJsonValue *sections = config.Find(u"Config");
+    ASSERT_NE(sections, nullptr) << stored.toStdString();
+    for (const char *key : {"reg_docs", "specializations", "manager_passports", "appointment_decisions", "attorneys"})
+        EXPECT_NE(sections->Find(QLatin1StringView(key)), nullptr) << key;
+
+    grid->SetColumnWidths(TViewCompanyProfileSpecializations::ColumnCity, 150);
+    for (const char *bad : {R"({"Config":7})", R"({"Config":{"specializations":{"widths":["x",-5]}}})", "[]"}) {
+        const TJsonValue value = TJsonValue::Parse(QByteArray(bad));
+        view->SetJsonConfig(&value);
+        EXPECT_EQ(grid->ColumnWidths(TViewCompanyProfileSpecializations::ColumnProduct), 200) << bad;
+        EXPECT_EQ(grid->ColumnWidths(TViewCompanyProfileSpecializations::ColumnCity), 150) << bad;
+    }
+    view->SetJsonConfig(&config);
+    EXPECT_EQ(grid->ColumnWidths(TViewCompanyProfileSpecializations::ColumnCity), 333);
+}
+
 } // namespace

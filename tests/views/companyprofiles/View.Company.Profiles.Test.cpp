@@ -1,12 +1,14 @@
 // The company profiles screen on the stand-in: the page of the tenant with
 // its columns, the header filters and the open-profile filter, the card
 // opened for a row or empty, deleting after the question, and the rights.
+#include "fake_service/FakeService.ClientSystems.h"
 #include "fake_service/FakeService.CompanyProfiles.h"
 #include "fake_service/FakeService.Roles.h"
 #include "models/auth/Model.Auth.h"
 #include "models/users/Model.RoleRight.h"
 #include "models/users/Model.User.h"
 #include "platform/Platform.Grid.h"
+#include "platform/Platform.Spreadsheet.h"
 #include "support/ScreenFixture.h"
 #include "support/TypeText.h"
 #include "views/companyprofiles/View.Company.Profile.h"
@@ -150,8 +152,48 @@ TEST_F(CompanyProfilesScreenTest, WithoutTheRightNothingIsAddedOrDeleted)
     EXPECT_EQ(Column(view, QStringLiteral("structure")).size(), 3);
     EXPECT_FALSE(view->ButtonAdd->isVisible());
     EXPECT_FALSE(view->IsColumnVisible(QStringLiteral("delete")));
-    view->DeleteProfile(0);
+    EXPECT_FALSE(view->ButtonExportToExcel->isVisible());
+    view->GridEntitiesCellButtonClick(view->GetColumnOrder(QStringLiteral("delete")), TGrid::FixedRows);
     EXPECT_TRUE(FDialogs.empty());
+}
+
+TEST_F(CompanyProfilesScreenTest, AServiceAdministratorExportsTheRowsAsTheyRead)
+{
+    AddFakeClientSystems(FService);
+    SeedFakeClientSystems(FService);
+    FBroker.Auth().User().SetRoleId(16);
+    FBroker.Auth().User().SetIsAdmin(true);
+    auto *view = Open<TViewCompanyProfiles>();
+    Settle();
+    ASSERT_TRUE(view->IsButtonExportToExcel());
+    TSpreadsheet sheet;
+    view->ExportDataToExcel(sheet, 0, true);
+    // Neither the row marks nor the card and delete buttons are written.
+    EXPECT_EQ(sheet.Cell(0, 0).Text, QStringLiteral("Альфа"));
+    EXPECT_EQ(sheet.Cell(0, 5).Text, QStringLiteral("Москва, ул. Ленина, 1"));
+    EXPECT_EQ(sheet.Cell(1, 7).Text, QStringLiteral("Нет"));
+    EXPECT_TRUE(sheet.Cell(0, 8).Text.isEmpty());
+}
+
+TEST_F(CompanyProfilesScreenTest, ANarrowWindowMovesTheTenantBoxToTheFilterRow)
+{
+    AddFakeClientSystems(FService);
+    SeedFakeClientSystems(FService);
+    FBroker.Auth().User().SetIsAdmin(true);
+    auto *view = Open<TViewCompanyProfiles>();
+    Settle();
+    ASSERT_TRUE(view->LayoutClientSystem->isVisible());
+    EXPECT_EQ(view->LayoutClientSystem->parentWidget(), view->LayoutHeaderTitle);
+    FHost.resize(1024, 700);
+    view->resize(760, 640);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->LayoutClientSystem->parentWidget(), view->LayoutClearFilters);
+    EXPECT_TRUE(view->LayoutClientSystem->isVisible());
+    EXPECT_GE(view->LayoutClientSystem->x(), view->ButtonClearFilters->x() + view->ButtonClearFilters->width());
+    view->resize(1100, 740);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->LayoutClientSystem->parentWidget(), view->LayoutHeaderTitle);
+    EXPECT_EQ(view->WorkingClientSystemId(), 1);
 }
 
 } // namespace

@@ -141,6 +141,7 @@ void TViewBaseGridBound::FillGrid(bool AIsBeginUpdate)
                 }
                 if (def.Kind == TGridValueKind::Button) {
                     GridEntities->AddButton(col, row, CellText(def.Kind, value));
+                    GridEntities->SetCellControlEnabled(col, row, IsGridCellEnabled(col, row));
                     continue;
                 }
                 GridEntities->SetCells(col, row, CellText(def.Kind, value));
@@ -213,6 +214,8 @@ void TViewBaseGridBound::ScreenTasks(RViewBase &ANewView)
             // The rows of the last good answer stay: only the message tells.
             MakeError(outcome.Errors);
         }
+        if (outcome.IsDone())
+            ListRetrieveEnded(outcome);
     } catch (const std::exception &e) {
         LogGridFailure(QStringLiteral("ScreenTasks"), e);
     }

@@ -82,6 +82,8 @@ protected:
     virtual void StartListRetrieve() {}
     // One look at the running retrieve: its list is copied over on success.
     virtual TStatusOutcome WaitListRetrieve();
+    // A retrieve has ended, its rows shown or its failure reported.
+    virtual void ListRetrieveEnded(const TStatusOutcome &AOutcome) { Q_UNUSED(AOutcome) }
     // The message of a refused or failed list ("#list").
     virtual QString ListErrorText() const;
 

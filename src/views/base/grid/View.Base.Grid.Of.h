@@ -20,6 +20,9 @@
 //   };
 //   CORVANTA_VIEW_CLASS_IMPL(TViewGadgets, TViewBaseGridBound)     // in its .cpp
 //
+// A declaration that is no engine entity states TEntity, TList, TFilter and
+// its list's start routine, StartList(broker, status, &filter).
+//
 // Every retrieve reports into a new status object, so the late answer of an
 // earlier page or filter never lands on the screen. TBase is the bound grid
 // or a descendant of it that adds what a family of screens shares
@@ -135,7 +138,11 @@ protected:
     {
         const TFilter filter = BuildFilter();
         FStatus = std::make_shared<TBrokerTaskStatus<TList>>();
-        StartEntitiesRetrieve<TDecl>(this->Broker(), FStatus, &filter);
+        // A list with a task of its own (not the engine's) names its start routine.
+        if constexpr (requires { TDecl::StartList(this->Broker(), FStatus, &filter); })
+            TDecl::StartList(this->Broker(), FStatus, &filter);
+        else
+            StartEntitiesRetrieve<TDecl>(this->Broker(), FStatus, &filter);
     }
     TStatusOutcome WaitListRetrieve() override
     {

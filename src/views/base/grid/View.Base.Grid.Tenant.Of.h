@@ -1,7 +1,7 @@
 #pragma once
 // TViewGridTenantOf<TDecl>: the record side of a tenant register screen
-// (View.Base.Grid.Tenant.h) on an engine declaration whose record has Id,
-// ClientSystemId, Title and Visible. "+" adds a record of the working tenant
+// (View.Base.Grid.Tenant.h) on an engine declaration whose record has Id and
+// ClientSystemId, and mostly Title and Visible (edited in place when it has them). "+" adds a record of the working tenant
 // and opens its title for typing; a finished title edit (changed or not) and
 // a visibility click are sent at once, each through a status object of its
 // own, and the grid keeps what the user entered when one fails; a delete
@@ -77,13 +77,7 @@ public:
             this->ResetErrors();
             this->ResetEditFocuses();
             FSelectedId = -1;
-            TEntity entity;
-            entity.SetClientSystemId(this->WorkingClientSystemId());
-            PrepareNew(entity);
-            FStatusAdd = std::make_shared<TBrokerTaskStatus<TEntity>>();
-            StartEntityAdd<TDecl>(this->Broker(), FStatusAdd, &entity, AddMask());
-            this->SetWaitState(this->WaitAdd);
-            this->UpdateWait();
+            StartAdd();
         } catch (const std::exception &e) {
             this->LogFailure(this->RetrieveClassNameTag() + QStringLiteral(".ButtonAddClick"), e);
         }
@@ -116,8 +110,10 @@ public:
             FSelectedId = entity->Id();
             if (ACol != this->GetColumnOrder(this->VisibleColumn) || !this->IsEditGranted() || !this->Broker())
                 return;
-            entity->SetVisible(AIsChecked);
-            StartUpdate(*entity, VisibleMask());
+            if constexpr (requires { entity->SetVisible(AIsChecked); }) {
+                entity->SetVisible(AIsChecked);
+                StartUpdate(*entity, VisibleMask());
+            }
         } catch (const std::exception &e) {
             this->LogFailure(this->RetrieveClassNameTag() + QStringLiteral(".GridEntitiesCellCheckBoxClick"), e);
         }
@@ -131,7 +127,7 @@ public:
             this->GridEntities->SelectRow(ARow);
             FSelectedId = entity->Id();
             if (ACol == this->GetColumnOrder(this->DeleteColumn))
-                DeleteSelected();
+                this->DeleteSelectedRecord();
             else
                 CellButtonClicked(ACol, ARow);
         } catch (const std::exception &e) {
@@ -220,6 +216,18 @@ public:
 
 protected:
     // ---- what the record's screen states ----
+    // "+": a record of the working tenant is added at once and its title
+    // opened for typing; a screen whose records are made in a card opens it here.
+    virtual void StartAdd()
+    {
+        TEntity entity;
+        entity.SetClientSystemId(this->WorkingClientSystemId());
+        PrepareNew(entity);
+        FStatusAdd = std::make_shared<TBrokerTaskStatus<TEntity>>();
+        StartEntityAdd<TDecl>(this->Broker(), FStatusAdd, &entity, AddMask());
+        this->SetWaitState(this->WaitAdd);
+        this->UpdateWait();
+    }
     // A new record beyond its tenant (a flag, a default).
     virtual void PrepareNew(TEntity &AEntity) const { Q_UNUSED(AEntity) }
     virtual QString AddMask() const { return {}; }
@@ -231,23 +239,26 @@ protected:
     // answer is the mask the update sends (empty: nothing is sent).
     virtual QString ApplyTyped(const QString &ACode, TEntity &AEntity, const QString &AText) const
     {
-        if (ACode != this->TitleColumn)
-            return {};
-        AEntity.SetTitle(AText);
-        return TitleMask();
+        if constexpr (requires { AEntity.SetTitle(AText); }) {
+            if (ACode == this->TitleColumn) {
+                AEntity.SetTitle(AText);
+                return TitleMask();
+            }
+        }
+        return {};
     }
     // The text of an exported column: the title, and the visibility as
     // "checkbox_on" / "checkbox_off"; empty for other columns.
     virtual QString ExportText(const QString &ACode, const TEntity &AEntity) const
     {
-        if (ACode == this->TitleColumn)
-            return AEntity.Title();
-        if (ACode == this->VisibleColumn)
-            return AEntity.Visible() ? this->SharedText("checkbox_on", "Да") : this->SharedText("checkbox_off", "Нет");
+        if constexpr (requires { AEntity.Title(); })
+            if (ACode == this->TitleColumn)
+                return AEntity.Title();
+        if constexpr (requires { AEntity.Visible(); })
+            if (ACode == this->VisibleColumn)
+                return AEntity.Visible() ? this->SharedText("checkbox_on", "Да") : this->SharedText("checkbox_off", "Нет");
         return {};
     }
-    // The message after a delete the service confirmed; none when empty.
-    virtual QString DeletedText() const { return {}; }
     // A record the service added, appended to the page and shown: what else follows.
     virtual void RecordAdded(const TEntity &AEntity) { Q_UNUSED(AEntity) }
     // A button of another column clicked in a data row (its row selected).
@@ -265,27 +276,11 @@ protected:
         TFilter filter = TBase::BuildFilter();
         filter.SetClientSystemId(this->WorkingClientSystemId());
         if (this->SortKey().isEmpty()) {
-            filter.SetIsSortByTitle(false);
+            if constexpr (requires { filter.SetIsSortByTitle(false); })
+                filter.SetIsSortByTitle(false);
             filter.SetIsSortAsc(true);
         }
         return filter;
-    }
-    TStatusOutcome WaitListRetrieve() override
-    {
-        const TStatusOutcome outcome = TBase::WaitListRetrieve();
-        if (!outcome.IsDone())
-            return outcome;
-        if (outcome.IsFailed()) {
-            // A page that cannot be had shows nothing, rather than rows of another filter.
-            ClearPage();
-            this->SetSelectedPage(1);
-            this->UpdatePages();
-        }
-        if (this->GetWaitState() == this->WaitReload) {
-            this->SetWaitState(this->WaitNone);
-            this->UpdateWait();
-        }
-        return outcome;
     }
     void ClearPage() override
     {
@@ -344,21 +339,7 @@ protected:
         if (this->IsEditGranted())
             this->GridEntities->EditCell(this->GetColumnOrder(this->TitleColumn), row);
     }
-    void WaitDeleteTask() override
-    {
-        const TStatusOutcome outcome = WatchStatus(FStatusDelete.get(), DeleteTag());
-        if (!outcome.IsDone())
-            return;
-        this->SetWaitState(this->WaitNone);
-        if (outcome.IsFailed())
-            this->MakeError(outcome.Errors);
-        else if (const QString text = DeletedText(); !text.isEmpty())
-            this->StartPopupMessage(text, this->ClassName(), TPopupMessageType::Info);
-        // Success or not, the page shows what the service now holds.
-        this->SetWaitState(this->WaitReload);
-        TBase::StartDataRetrieve();
-        this->UpdateWait();
-    }
+    void WaitDeleteTask() override { this->DeleteEnded(WatchStatus(FStatusDelete.get(), DeleteTag())); }
     void WaitExportTask() override
     {
         const TStatusOutcome outcome =
@@ -386,18 +367,14 @@ private:
                 return def.Code;
         return {};
     }
-    void DeleteSelected()
+    bool StartDeleteTask() override
     {
-        if (!this->Broker() || this->GetWaitState() != this->WaitNone || !this->ConfirmDelete())
-            return;
-        // The list may have been replaced while the question was open.
         const TEntity *chosen = SelectedItem();
         if (!chosen)
-            return;
+            return false;
         FStatusDelete = std::make_shared<TBrokerTaskStatus<TRemoteData>>();
         StartEntityDelete<TDecl>(this->Broker(), FStatusDelete, chosen);
-        this->SetWaitState(this->WaitDelete);
-        this->UpdateWait();
+        return true;
     }
 
     std::int64_t FSelectedId = -1;

@@ -116,9 +116,7 @@ bool TViewBaseGridTenant::IsDeleteGranted() const
 
 std::int64_t TViewBaseGridTenant::WorkingClientSystemId() const
 {
-    if (LayoutClientSystem->isVisibleTo(this))
-        return ClientSystemId();
-    return Broker() ? Broker()->Auth().User().ClientSystemId() : -1;
+    return ClientSystemInForce(LayoutClientSystem, ClientSystemId());
 }
 
 // ---- life cycle ----
@@ -145,9 +143,28 @@ void TViewBaseGridTenant::ApplyScreenOptions()
             + ButtonClearFilters->fontMetrics().horizontalAdvance(QStringLiteral("WW")));
         RealignChildren(LayoutHeaderTitle);
         RealignChildren(LayoutClearFilters);
+        ResizeHeader();
     } catch (const std::exception &e) {
         LogFailure(RetrieveClassNameTag() + QStringLiteral(".ApplyScreenOptions"), e);
     }
+}
+
+void TViewBaseGridTenant::ResizeHeader()
+{
+    TViewBaseGridBound::ResizeHeader();
+    const int needed = NextX(ButtonAdd) + 20 + LayoutClientSystem->width();
+    QWidget *row = LayoutHeaderTitle->width() >= needed ? LayoutHeaderTitle : LayoutClearFilters;
+    if (LayoutClientSystem->parentWidget() == row)
+        return;
+    // A new parent hides the box: it keeps whether it was shown.
+    const bool isShown = !LayoutClientSystem->isHidden();
+    QWidget *from = LayoutClientSystem->parentWidget();
+    LayoutClientSystem->setParent(row);
+    Place(LayoutClientSystem, TAlignLayout::Right,
+          row == LayoutHeaderTitle ? QMargins(0, 4, 0, 5) : QMargins(24, 0, 0, 0), 0, 0);
+    LayoutClientSystem->setVisible(isShown);
+    RealignChildren(from);
+    RealignChildren(row);
 }
 
 void TViewBaseGridTenant::RegisterGridColumns()
@@ -242,6 +259,7 @@ void TViewBaseGridTenant::RoleArrived()
 {
     ButtonAdd->setVisible(IsEditGranted());
     RealignChildren(LayoutHeaderTitle);
+    ResizeHeader();
     UpdateButtonExportToExcel();
     UpdateColumnDelete();
     if (IsUserAdmin()) {
@@ -250,6 +268,8 @@ void TViewBaseGridTenant::RoleArrived()
         return;
     }
     FIsReady = true;
+    if (AddAfterSwitch())
+        return;
     SetIsPeriodicallyDataRetrieveEnabled(true);
     StartDataRetrieve();
 }
@@ -294,9 +314,12 @@ void TViewBaseGridTenant::WaitClientSystemsRetrieve()
         LayoutClientSystem->setFixedWidth(width / 2 * 2);
     }
     LayoutClientSystem->show();
-    RealignChildren(LayoutHeaderTitle);
+    RealignChildren(LayoutClientSystem->parentWidget());
+    ResizeHeader();
     UpdateWait();
     FIsReady = true;
+    if (AddAfterSwitch())
+        return;
     SetIsPeriodicallyDataRetrieveEnabled(true);
     StartDataRetrieve();
 }
@@ -311,7 +334,46 @@ void TViewBaseGridTenant::StartDataRetrieve()
     TViewBaseGridBound::StartDataRetrieve();
 }
 
+void TViewBaseGridTenant::ListRetrieveEnded(const TStatusOutcome &AOutcome)
+{
+    if (AOutcome.IsFailed()) {
+        ClearPage();
+        SetSelectedPage(1);
+        UpdatePages();
+    }
+    if (GetWaitState() == WaitReload) {
+        SetWaitState(WaitNone);
+        UpdateWait();
+    }
+}
+
 // ---- user actions ----
+
+void TViewBaseGridTenant::DeleteSelectedRecord()
+{
+    if (!Broker() || GetWaitState() != WaitNone || !ConfirmDelete())
+        return;
+    // The page may have been replaced while the question was open.
+    if (!StartDeleteTask())
+        return;
+    SetWaitState(WaitDelete);
+    UpdateWait();
+}
+
+void TViewBaseGridTenant::DeleteEnded(const TStatusOutcome &AOutcome)
+{
+    if (!AOutcome.IsDone())
+        return;
+    SetWaitState(WaitNone);
+    if (AOutcome.IsFailed())
+        MakeError(AOutcome.Errors);
+    else if (const QString text = DeletedText(); !text.isEmpty())
+        StartPopupMessage(text, ClassName(), TPopupMessageType::Info);
+    // Success or not, the page shows what the service now holds.
+    SetWaitState(WaitReload);
+    TViewBaseGridTenant::StartDataRetrieve();
+    UpdateWait();
+}
 
 bool TViewBaseGridTenant::ConfirmDelete()
 {

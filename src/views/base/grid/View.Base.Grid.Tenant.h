@@ -80,6 +80,9 @@ public:
     void ScreenTasks(RViewBase &ANewView) override;
     void StartDataRetrieve() override;
     void RegisterGridColumns() override;
+    // A window too narrow for the title, "+" and the tenant box moves the box
+    // down to the filter row.
+    void ResizeHeader() override;
     void UpdateButtonExportToExcel() override;
     void RetrieveExportToExcelModes(bool &AIsAll, bool &AIsSelectedOnly) override;
 
@@ -100,6 +103,11 @@ protected:
     virtual std::vector<std::pair<QString, QString>> ErrorTexts() const { return {}; }
     // The question a delete asks.
     virtual QString DeleteQuestion() const = 0;
+    // The message after a delete the service confirmed; none when empty.
+    virtual QString DeletedText() const { return {}; }
+    // The quick-add of the main menu, once the role (and the tenants) came:
+    // true when the screen took it, and then no page is loaded.
+    virtual bool AddAfterSwitch() { return false; }
 
     // ---- the record side (TViewGridTenantOf) ----
     virtual void WaitIdleTasks() {}
@@ -108,6 +116,18 @@ protected:
     virtual void WaitExportTask() {}
     // Empties the page on screen and the grid.
     virtual void ClearPage() {}
+    // Starts the delete of the record the user asked to delete; false when
+    // it is no longer on the page.
+    virtual bool StartDeleteTask() { return false; }
+
+    // A delete button: the question, then the delete; the screen waits for it.
+    void DeleteSelectedRecord();
+    // One look at the running delete: once it ended, its message, then the
+    // page reloaded whatever the answer.
+    void DeleteEnded(const TStatusOutcome &AOutcome);
+    // A failed page shows nothing (not the rows of another filter); a reload
+    // after a delete ends the wait.
+    void ListRetrieveEnded(const TStatusOutcome &AOutcome) override;
 
     // The section's right in the role in force; null without one.
     const TRoleRight *SectionRight() const;

@@ -1,13 +1,13 @@
 #pragma once
-// Runs a modal picker form for a card of the company profile area: themed
-// like AView, placed next to AButton over the shaded main window; AStart
-// runs the form's StartModal. The shade goes away whatever happens.
+// Runs a modal picker form for a screen: themed like AView, placed next to
+// AButton over the shaded main window; AStart runs the form's StartModal.
+// The shade goes away whatever happens.
 #include "views/base/View.Base.h"
 
 #include <QWidget>
 
 template <class TForm, class TStart>
-bool RunCompanyProfilePicker(TViewBase &AView, TForm &AForm, QWidget *AButton, TStart AStart)
+bool RunPickerForm(TViewBase &AView, TForm &AForm, QWidget *AButton, TStart AStart)
 {
     if constexpr (requires { AForm.ApplyTheme(QString(), QString(), AView.ThemeBitmaps(), QString(), 0, QString()); })
         AForm.ApplyTheme(AView.window()->styleSheet(), AView.Theme(), AView.ThemeBitmaps(), AView.BaseFontName(),
