@@ -52,10 +52,11 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     AddFakeCompanyProfiles(service);
     SeedFakeCompanyProfiles(service, 1);
     const FakeTariffs tariffs = AddFakeTariffs(service);
-    SeedFakeTariffs(tariffs, 1);
     AddFakeBalance(service);
     SeedFakeBalance(service, tariffs, 1, "Демо");
     SeedFakeBalance(service, tariffs, 2, "Демо, филиал");
+    // Last: tenant 1's tariff state is the tariff demo's (its balance is short of the dearer plans).
+    SeedFakeTariffs(tariffs, 1);
     service.AddRecord("/users", R"({"id":1,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
                                 R"("super_admin":true,"locale":"ru","email":)" + JsonQuote(login) +
                                     R"(,"surname":"Администратор","name":"Демо","online":true})");

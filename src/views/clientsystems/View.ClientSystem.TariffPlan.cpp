@@ -369,13 +369,14 @@ void TViewClientSystemTariffPlan::ViewTariffPlanCardSelect(TViewClientSystemTari
     const double required = ACard->RequiredBalance();
     const QString requiredText = CurrencyAmountText(required, plan.CurrencyCode());
     const QString title = TranslateText(QStringLiteral("warning"), QStringLiteral("Внимание"));
-    const QString br = QStringLiteral("<br>");
+    // The message box shows plain text (it never takes markup): lines break with a newline.
+    const QString br = QStringLiteral("\n");
     if (required > FTariffPlan->Balance()) {
         const QString content = QStringLiteral("На балансе вашего аккаунта недостаточно средств для перехода на выбранный тариф.") +
-                                br + br + QStringLiteral("Баланс вашего аккаунта: <b>") + LabelDetail->text() +
-                                QStringLiteral("</b>.") + br +
-                                QStringLiteral("Для выбора тарифа требуется иметь баланс не менее: <b>") + requiredText +
-                                QStringLiteral("</b>.") + br + br + QStringLiteral("Перейти к пополнению баланса?");
+                                br + br + QStringLiteral("Баланс вашего аккаунта: ") + LabelDetail->text() +
+                                QStringLiteral(".") + br +
+                                QStringLiteral("Для выбора тарифа требуется иметь баланс не менее: ") + requiredText +
+                                QStringLiteral(".") + br + br + QStringLiteral("Перейти к пополнению баланса?");
         if (ShowMessageDialog(TMsgDlgType::Confirmation, title, content, TMsgDlgBtn::Yes | TMsgDlgBtn::No) ==
                 static_cast<TModalResult>(TMsgDlgBtn::Yes) &&
             ButtonBalanceReplenish->isEnabled())
@@ -387,8 +388,8 @@ void TViewClientSystemTariffPlan::ViewTariffPlanCardSelect(TViewClientSystemTari
             ? QStringLiteral("При нажатии на кнопку ДА произойдет фиксация выбранного тарифа.") + br +
                   QStringLiteral("Списание средств с баланса будет производится ежемесячно, после окончания соответствующего периода.")
             : QStringLiteral("При нажатии на кнопку ДА произойдет списание средств с вашего аккаунта на полную стоимость выбранного тарифа.");
-    const QString content = QStringLiteral("Вы действительно желаете изменить тариф?") + br + br + kind + br + br +
-                            QStringLiteral("<b>") + requiredText + QStringLiteral("</b>");
+    const QString content =
+        QStringLiteral("Вы действительно желаете изменить тариф?") + br + br + kind + br + br + requiredText;
     if (ShowMessageDialog(TMsgDlgType::Confirmation, title, content, TMsgDlgBtn::Yes | TMsgDlgBtn::No) !=
         static_cast<TModalResult>(TMsgDlgBtn::Yes))
         return;

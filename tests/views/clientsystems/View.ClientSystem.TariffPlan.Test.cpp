@@ -142,8 +142,8 @@ TEST_F(TariffPlanScreenTest, TheBalanceDecidesBetweenShortageAndConfirmation)
     QTest::mouseClick(Card(view, 2)->ButtonSelect, Qt::LeftButton);
     ASSERT_EQ(FDialogs.size(), 1u);
     EXPECT_TRUE(FDialogs[0].Content.contains(QStringLiteral("недостаточно средств")));
-    EXPECT_TRUE(FDialogs[0].Content.contains(QStringLiteral("<b>599.99 ₽</b>")));
-    EXPECT_TRUE(FDialogs[0].Content.contains(QStringLiteral("не менее: <b>600 ₽</b>")));
+    EXPECT_TRUE(FDialogs[0].Content.contains(QStringLiteral("аккаунта: 599.99 ₽.\n")));
+    EXPECT_TRUE(FDialogs[0].Content.contains(QStringLiteral("не менее: 600 ₽.")));
     Settle();
     EXPECT_TRUE(FService.Requests("POST", "/tariff_plans/**").empty());
     EXPECT_EQ(view->GetWaitState(), 0);
@@ -157,7 +157,7 @@ TEST_F(TariffPlanScreenTest, TheBalanceDecidesBetweenShortageAndConfirmation)
     ASSERT_EQ(FDialogs.size(), 1u);
     EXPECT_TRUE(FDialogs[0].Content.startsWith(QStringLiteral("Вы действительно желаете изменить тариф?")));
     EXPECT_TRUE(FDialogs[0].Content.contains(QStringLiteral("фиксация выбранного тарифа")));
-    EXPECT_TRUE(FDialogs[0].Content.endsWith(QStringLiteral("<b>600 ₽</b>")));
+    EXPECT_TRUE(FDialogs[0].Content.endsWith(QStringLiteral("\n\n600 ₽")));
     const std::size_t reads = FService.Requests("GET", "/client_systems/7/tariff_plan_info").size();
     Settle();
     const auto posts = FService.Requests("POST", "/tariff_plans/2/select");
