@@ -255,3 +255,28 @@ void SetHitTest(QWidget *AControl, bool AValue)
     if (AControl)
         AControl->setAttribute(Qt::WA_TransparentForMouseEvents, !AValue);
 }
+
+namespace {
+
+class TAlignResizeWatch : public QObject
+{
+public:
+    TAlignResizeWatch(QObject *AParent, std::function<void()> AAction) : QObject(AParent), FAction(std::move(AAction)) {}
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override
+    {
+        if (AEvent->type() == QEvent::Resize)
+            FAction();
+        return QObject::eventFilter(AWatched, AEvent);
+    }
+
+private:
+    std::function<void()> FAction;
+};
+
+} // namespace
+
+void OnResize(QWidget *AWidget, std::function<void()> AAction)
+{
+    if (AWidget)
+        AWidget->installEventFilter(new TAlignResizeWatch(AWidget, std::move(AAction)));
+}

@@ -11,6 +11,8 @@
 #include <QMargins>
 #include <QString>
 
+#include <functional>
+
 class QObject;
 class QWidget;
 
@@ -31,6 +33,9 @@ QMargins PaddingOf(const QWidget *AControl);
 void SetAlignOrder(QWidget *AControl, double AOrder);
 // Lays out the aligned visible children of AParent.
 void RealignChildren(QWidget *AParent);
+// Runs AAction after every size change of AWidget (a viewport whose room
+// decides what goes where), for as long as AWidget lives.
+void OnResize(QWidget *AWidget, std::function<void()> AAction);
 
 int TagOf(const QObject *AObject);
 void SetTag(QObject *AObject, int ATag);

@@ -14,7 +14,6 @@ public:
 
 namespace {
 
-const char BalanceInfosPath[] = "/tariff_plan_infos";
 const char BalanceOperationsPath[] = "/client_system_operations";
 const char BalanceWriteOffsPath[] = "/client_system_write_offs";
 
@@ -57,18 +56,8 @@ void FakeBalance::SetPaymentLink(const std::string &rawLink) const
 FakeBalance AddFakeBalance(FakeService &service)
 {
     auto store = std::make_shared<FakeBalanceStore>();
-    service.AddCollection(BalanceInfosPath, "tariff_plan_info");
     service.AddCollection(BalanceOperationsPath, "client_system_operation");
     service.AddCollection(BalanceWriteOffsPath, "client_system_write_off");
-    service.On("GET", "/client_systems/*/tariff_plan_info", [&service](const FakeRequest &request) {
-        const std::string tenant = BalanceTenantOf(request.Path);
-        for (const std::string &raw : service.Records(BalanceInfosPath)) {
-            const auto record = FakeObject::Parse(raw);
-            if (record && record->Text("id") == tenant)
-                return FakeReply::Success(raw);
-        }
-        return FakeReply::Failure(404);
-    });
     service.On("GET", "/client_system_operations", [&service](const FakeRequest &request) {
         return BalanceList(service, BalanceOperationsPath, request);
     });
@@ -90,13 +79,14 @@ FakeBalance AddFakeBalance(FakeService &service)
     return FakeBalance(store);
 }
 
-void SeedFakeBalance(FakeService &service, std::int64_t clientSystemId, const std::string &tenantName)
+void SeedFakeBalance(FakeService &service, const FakeTariffs &tariffs, std::int64_t clientSystemId,
+                     const std::string &tenantName)
 {
     const std::string id = std::to_string(clientSystemId);
     const std::string tenant = R"("client_system_id":)" + id + ",";
-    service.AddRecord(BalanceInfosPath, R"({"id":)" + id + R"(,"name":)" + JsonQuote(tenantName)
+    tariffs.SetState(clientSystemId, R"({"id":)" + id + R"(,"name":)" + JsonQuote(tenantName)
                                             + R"(,"tariff_plan_id":2,"tariff_plan":{"id":2,"name":"Бизнес"},)"
-                                              R"("tariff_plan_variant_id":3,"tariff_plan_user_count":10,)"
+                                              R"("tariff_plan_variant_id":22,"tariff_plan_user_count":10,)"
                                               R"("tariff_changed_at":"2026-01-01T00:00:00.000Z",)"
                                               R"("current_status":"active","balance":12500.5,"currency":"rub"})");
     service.AddRecord(BalanceOperationsPath, "{" + tenant + R"("payment_system":"invoice","operation_type":"debit",)"

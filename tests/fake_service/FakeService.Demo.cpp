@@ -10,6 +10,7 @@
 #include "fake_service/FakeService.Products.h"
 #include "fake_service/FakeService.Roles.h"
 #include "fake_service/FakeService.RoleScreens.h"
+#include "fake_service/FakeService.Tariffs.h"
 #include "fake_service/FakeService.SignUp.h"
 #include "fake_service/FakeService.Structures.h"
 #include "fake_service/FakeService.Subordinates.h"
@@ -50,9 +51,12 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     AddFakeSignUp(service);
     AddFakeCompanyProfiles(service);
     SeedFakeCompanyProfiles(service, 1);
+    const FakeTariffs tariffs = AddFakeTariffs(service);
     AddFakeBalance(service);
-    SeedFakeBalance(service, 1, "Демо");
-    SeedFakeBalance(service, 2, "Демо, филиал");
+    SeedFakeBalance(service, tariffs, 1, "Демо");
+    SeedFakeBalance(service, tariffs, 2, "Демо, филиал");
+    // Last: tenant 1's tariff state is the tariff demo's (its balance is short of the dearer plans).
+    SeedFakeTariffs(tariffs, 1);
     service.AddRecord("/users", R"({"id":1,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
                                 R"("super_admin":true,"locale":"ru","email":)" + JsonQuote(login) +
                                     R"(,"surname":"Администратор","name":"Демо","online":true})");

@@ -48,7 +48,8 @@ void SeedFakeRoles(FakeService &service, std::int64_t clientSystemId)
                                 "products", "type_contracts", "type_documents", "type_expenses",
                                 "type_properties", "jobs",
                                 "company_profiles",
-                                "client_system_operations"})
+                                "client_system_operations",
+                                "tariff_plans"})
         everything += (everything.empty() ? "" : ",") + Access(section, true, true, true, true, true);
     service.AddRecord("/roles", R"({"id":1,"client_system_id":)" + tenant
                                     + R"(,"number":1,"name":"Администратор","is_default":false,"visible":true,)"

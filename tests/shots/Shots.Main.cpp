@@ -56,6 +56,8 @@
 #include "views/users/View.Users.h"
 #include "views/typedicts/View.TypeTaxations.h"
 #include "views/calendar/View.ProductionCalendar.h"
+#include "views/clientsystems/View.ClientSystem.TariffPlan.Card.h"
+#include "views/clientsystems/View.ClientSystem.TariffPlan.h"
 #include "views/clientsystems/View.ClientSystem.Operations.h"
 #include "views/translates/View.Translates.h"
 #include "controllers/Controller.Broker.h"
@@ -298,6 +300,40 @@ void LeaveToHome(TShotRun &ARun)
 void ClickNextOf(TViewBase *AView)
 {
     QTest::mouseClick(AView->findChild<QPushButton *>(QStringLiteral("ButtonNext")), Qt::LeftButton);
+}
+
+// The tariff screen with the cards of one kind on screen.
+bool ShotTariffPlans(TShotRun &ARun, bool AIsAnnual)
+{
+    ARun.Form().SetCurrentRView(TViewClientSystemTariffPlan::StaticViewClass());
+    const auto isShown = [&ARun] {
+        auto *view = dynamic_cast<TViewClientSystemTariffPlan *>(ARun.Form().CurrentView());
+        return view && view->GetWaitState() == 0 && !view->Cards().empty();
+    };
+    if (!ARun.Until(isShown))
+        return false;
+    auto *view = dynamic_cast<TViewClientSystemTariffPlan *>(ARun.Form().CurrentView());
+    if (AIsAnnual != view->ButtonFixed->isChecked())
+        QTest::mouseClick(AIsAnnual ? view->ButtonFixed : view->ButtonFlexible, Qt::LeftButton);
+    return ARun.Until([&] { return isShown() && view->Cards().front()->TariffPlan().TariffPlanType() ==
+                                                      (AIsAnnual ? TTariffPlanType::Fixed : TTariffPlanType::Flexible); });
+}
+
+// The dialog a card's select button opens (AUsers typed first when given).
+bool ShotTariffDialog(TShotRun &ARun, std::int64_t APlanId, const QString &AUsers)
+{
+    if (!ShotTariffPlans(ARun, false))
+        return false;
+    auto *view = dynamic_cast<TViewClientSystemTariffPlan *>(ARun.Form().CurrentView());
+    for (TViewClientSystemTariffPlanCard *card : view->Cards())
+        if (card->TariffPlan().Id() == APlanId) {
+            if (!AUsers.isEmpty())
+                card->EditUserCount->setText(AUsers);
+            ARun.ShootModal(QString::fromLatin1(APlanId == 1 ? "tariff-plan-confirm" : "tariff-plan-shortage"),
+                            [card] { card->ButtonSelect->click(); });
+            return true;
+        }
+    return false;
 }
 
 const std::vector<TShot> &Shots()
@@ -821,6 +857,10 @@ const std::vector<TShot> &Shots()
                  return view && view->GetWaitState() == 0 && view->List().Count() > 0;
              });
          }},
+        {"tariff-plans", [](TShotRun &r) { return ShotTariffPlans(r, false); }},
+        {"tariff-plans-annual", [](TShotRun &r) { return ShotTariffPlans(r, true); }},
+        {"tariff-plan-shortage", [](TShotRun &r) { return ShotTariffDialog(r, 3, QStringLiteral("10")); }, true},
+        {"tariff-plan-confirm", [](TShotRun &r) { return ShotTariffDialog(r, 1, QString()); }, true},
         {"users",
          [](TShotRun &r) {
              r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewUsers")));

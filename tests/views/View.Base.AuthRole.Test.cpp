@@ -7,7 +7,11 @@
 #include "models/clientsystems/Model.ClientSystem.h"
 #include "support/BrokerServiceFixture.h"
 #include "support/LogCapture.h"
+#include "components/Component.Controls.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace {
@@ -196,6 +200,46 @@ TEST_F(ViewBaseAuthRoleTest, TenantListFetchAsksForEveryVisibleTenantByTitle)
     EXPECT_EQ(status->Entity().Count(), 0);
     EXPECT_EQ(FView->GetWaitState(), 2);
     EXPECT_TRUE(Events().isEmpty());
+}
+
+TEST_F(ViewBaseAuthRoleTest, TenantBoxShowsTheTenantInForceSizedForTheList)
+{
+    AddFakeClientSystems(Service);
+    SeedFakeClientSystems(Service);
+    QWidget parent;
+    auto *row = new QHBoxLayout(&parent);
+    QLabel *title = nullptr;
+    QLineEdit *edit = nullptr;
+    TDropDownEditButton *button = nullptr;
+    QWidget *box = TViewBaseAuthRole::MakeClientSystemBox(row, title, edit, button);
+    EXPECT_EQ(box->parentWidget(), &parent);
+    EXPECT_EQ(row->indexOf(box), row->count() - 1);
+    EXPECT_TRUE(box->isHidden());
+    EXPECT_EQ(title->text(), QStringLiteral("Клиент ERP"));
+    EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus);
+
+    // The user's own tenant is not listed: the first one is in force.
+    Broker.Auth().User().SetClientSystemId(777);
+    std::int64_t id = -5;
+    FView->StartClientSystemsRetrieve(2);
+    ASSERT_TRUE(WaitDone(*FView->GetStatusClientSystemsRetrieve()));
+    EXPECT_TRUE(FView->WaitClientSystemBox(box, title, edit, button, id).IsSuccess());
+    EXPECT_EQ(FView->GetWaitState(), 0);
+    EXPECT_GE(id, 0);
+    EXPECT_EQ(edit->text(), QStringLiteral("Демо"));
+    EXPECT_FALSE(box->isHidden());
+    EXPECT_GT(box->width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("Демо, филиал")));
+    EXPECT_EQ(box->width() % 2, 0);
+
+    // A failed list leaves the box and the tenant as they were.
+    box->hide();
+    Service.AddFault("GET", "/client_systems", FakeFault::Refuse(403), 1);
+    FView->StartClientSystemsRetrieve(2);
+    ASSERT_TRUE(WaitDone(*FView->GetStatusClientSystemsRetrieve()));
+    const std::int64_t before = id;
+    EXPECT_TRUE(FView->WaitClientSystemBox(box, title, edit, button, id).IsFailed());
+    EXPECT_EQ(id, before);
+    EXPECT_TRUE(box->isHidden());
 }
 
 TEST(ViewBaseAuthRoleNoBroker, StartDoesNothing)

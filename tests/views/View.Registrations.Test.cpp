@@ -86,7 +86,8 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewTypeTaxations"),
                             QStringLiteral("TViewUsers"), QStringLiteral("TViewUsersAdd"),
                             QStringLiteral("TViewClientSystemOperations"), QStringLiteral("TViewUser"),
-                            QStringLiteral("TViewRoles"), QStringLiteral("TViewRole")};
+                            QStringLiteral("TViewRoles"), QStringLiteral("TViewRole"),
+                            QStringLiteral("TViewClientSystemTariffPlan")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));

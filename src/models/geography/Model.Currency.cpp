@@ -87,14 +87,15 @@ void RegisterCurrencies()
     }
 }
 
-QString CurrencyAmountText(double AAmount, const QString &ACode)
+QString CurrencyAmountText(double AAmount, const QString &ACode, const QString &ASymbolSuffix)
 {
     const QString key = QStringLiteral("currency_") + ACode;
     QString format = TLocaleManager::GetLocaleValue(key + QStringLiteral("_format"), QString());
     // Without a format the code would stand alone and the amount be lost.
     if (!format.contains(u"#value#"))
         format = QStringLiteral("#value# #symbol#");
-    const QString symbol = TLocaleManager::GetLocaleValue(key + QStringLiteral("_symbol"), ACode);
+    const QString symbol = TLocaleManager::GetLocaleValue(key + QStringLiteral("_symbol"), ACode) + ASymbolSuffix;
     const QString value = FloatToText(RoundAmount(AAmount), 15).replace(u'.', QLocale().decimalPoint());
+    // The symbol last: a symbol holding "#value#" stays as it is.
     return Trim(format.replace(QStringLiteral("#value#"), value).replace(QStringLiteral("#symbol#"), symbol));
 }

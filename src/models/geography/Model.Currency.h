@@ -76,6 +76,7 @@ void RegisterCurrencies();
 // "currency_<code>_format" with "#value#" the amount rounded to two decimals
 // (halves to even, no grouping, no trailing zeros, the locale's decimal
 // separator) and "#symbol#" the text of "currency_<code>_symbol" (the code
-// when the table has none). A code the tables do not know shows the amount
-// followed by the code ("1500,5 chf"), never the bare code.
-QString CurrencyAmountText(double AAmount, const QString &ACode);
+// when the table has none) followed by ASymbolSuffix ("/мес."). A code the
+// tables do not know shows the amount followed by the code ("1500,5 chf"),
+// never the bare code.
+QString CurrencyAmountText(double AAmount, const QString &ACode, const QString &ASymbolSuffix = {});

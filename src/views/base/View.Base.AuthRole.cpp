@@ -1,4 +1,5 @@
 #include "views/base/View.Base.AuthRole.h"
+#include "components/Component.Controls.h"
 #include "core/Core.StatusWatch.h"
 #include "controllers/Controller.Broker.h"
 #include "controllers/clientsystem/Controller.ClientSystem.h"
@@ -10,12 +11,11 @@
 #include "models/users/Model.Role.h"
 #include "models/users/Model.User.h"
 
-#include "components/Component.Controls.h"
-#include "views/base/View.Base.Build.h"
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 CORVANTA_VIEW_CLASS_IMPL(TViewBaseAuthRole, TViewBase)
 
@@ -206,41 +206,64 @@ bool TViewBaseAuthRole::PickClientSystem(QWidget *AButton, QLineEdit *AEdit, con
     return true;
 }
 
-QWidget *TViewBaseAuthRole::CreateClientSystemChooser(QWidget *AParent, QLabel *&ATitle, QLineEdit *&AEdit,
-                                                      TDropDownEditButton *&AButton)
+std::int64_t TViewBaseAuthRole::ClientSystemInForce(const QWidget *ABox, std::int64_t ASelectedId) const
 {
-    auto *chooser = ViewBuild::MakeChild<QWidget>(AParent, "LayoutClientSystem");
-    auto *layout = new QHBoxLayout(chooser);
+    if (ABox && ABox->isVisibleTo(this))
+        return ASelectedId;
+    return Broker() ? Broker()->Auth().User().ClientSystemId() : -1;
+}
+
+TStatusOutcome TViewBaseAuthRole::WaitClientSystemBox(QWidget *ALayout, const QLabel *ATitle, QLineEdit *AEdit,
+                                                     const QWidget *AButton, std::int64_t &AId)
+{
+    std::int64_t id = -1;
+    QString title;
+    TClientSystems tenants;
+    const TStatusOutcome outcome = WaitClientSystemsInForce(id, title, &tenants);
+    if (!outcome.IsDone())
+        return outcome;
+    UpdateWait();
+    if (outcome.IsFailed())
+        return outcome;
+    AId = id;
+    AEdit->setText(title);
+    const QFontMetrics metrics(AEdit->font());
+    int widest = metrics.horizontalAdvance(QStringLiteral("WWWWWW"));
+    for (const TClientSystem *tenant : tenants.ToArray())
+        if (tenant->Visible())
+            widest = std::max(widest, metrics.horizontalAdvance(tenant->Title() + QStringLiteral("WW")));
+    const int edit = (widest + AButton->width()) / 2 * 2;
+    ALayout->setFixedWidth((ATitle->sizeHint().width() + 10 + edit) / 2 * 2);
+    ALayout->show();
+    return outcome;
+}
+
+QWidget *TViewBaseAuthRole::MakeClientSystemBox(QHBoxLayout *ARow, QLabel *&ATitle, QLineEdit *&AEdit,
+                                                TDropDownEditButton *&AButton)
+{
+    ARow->addStretch(1);
+    auto *box = new QWidget(ARow->parentWidget());
+    box->setObjectName(QStringLiteral("LayoutClientSystem"));
+    auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    ATitle = ViewBuild::MakeChild<QLabel>(chooser, "LabelClientSystemTitle");
+    ATitle = new QLabel(QStringLiteral("Клиент ERP"), box);
+    ATitle->setObjectName(QStringLiteral("LabelClientSystemTitle"));
     SetStyleName(ATitle, QStringLiteral("labelstyle"));
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(14);
     ATitle->setFont(font);
-    ATitle->setText(QStringLiteral("Клиент ERP"));
     layout->addWidget(ATitle);
-    AEdit = ViewBuild::MakeChild<QLineEdit>(chooser, "EditClientSystem");
+    AEdit = new QLineEdit(box);
+    AEdit->setObjectName(QStringLiteral("EditClientSystem"));
     AEdit->setReadOnly(true);
     AEdit->setFocusPolicy(Qt::NoFocus);
     AEdit->setFixedHeight(30);
     AButton = new TDropDownEditButton(AEdit);
     AButton->setObjectName(QStringLiteral("ButtonClientSystem"));
     layout->addWidget(AEdit, 1);
-    chooser->setFixedWidth(250);
-    chooser->hide();
-    return chooser;
-}
-
-void TViewBaseAuthRole::ShowClientSystemChooser(QWidget *ALayout, const QLabel *ATitle, QLineEdit *AEdit,
-                                                const QWidget *AButton, const TClientSystems &ATenants)
-{
-    const QFontMetrics metrics(AEdit->font());
-    int widest = metrics.horizontalAdvance(QStringLiteral("WWWWWW"));
-    for (const TClientSystem *tenant : ATenants.ToArray())
-        if (tenant->Visible())
-            widest = std::max(widest, metrics.horizontalAdvance(tenant->Title() + QStringLiteral("WW")));
-    const int edit = (widest + AButton->width()) / 2 * 2;
-    ALayout->setFixedWidth((ATitle->sizeHint().width() + 10 + edit) / 2 * 2);
-    ALayout->show();
+    box->setFixedWidth(250);
+    box->hide();
+    ARow->addWidget(box);
+    return box;
 }

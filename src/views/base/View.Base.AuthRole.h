@@ -15,6 +15,7 @@
 
 template <class T>
 class TBrokerTaskStatus;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class TClientSystems;
@@ -70,15 +71,20 @@ public:
     // in the chosen tenant from then on.
     bool PickClientSystem(QWidget *AButton, QLineEdit *AEdit, const QString &AHeading, std::int64_t &AId,
                           bool AIsProgramWide);
-
-    // The tenant chooser of a screen's header row: "Клиент ERP", the read-only
-    // tenant edit and its drop-down button in a hidden 250-wide layout.
-    static QWidget *CreateClientSystemChooser(QWidget *AParent, QLabel *&ATitle, QLineEdit *&AEdit,
-                                              TDropDownEditButton *&AButton);
-    // Widens the chooser to the longest visible tenant's title (at least
-    // "WWWWWW"), in even pixels, and shows it.
-    static void ShowClientSystemChooser(QWidget *ALayout, const QLabel *ATitle, QLineEdit *AEdit,
-                                        const QWidget *AButton, const TClientSystems &ATenants);
+    // The tenant a screen works on: ASelectedId while its tenant box ABox is
+    // shown, else the signed-in user's (-1 without a broker).
+    std::int64_t ClientSystemInForce(const QWidget *ABox, std::int64_t ASelectedId) const;
+    // A hidden tenant box, 250 wide, pushed to the right end of a screen's
+    // heading row ARow: the label "Клиент ERP" (ATitle) and the unfocusable
+    // edit AEdit with its drop-down AButton.
+    static QWidget *MakeClientSystemBox(QHBoxLayout *ARow, QLabel *&ATitle, QLineEdit *&AEdit,
+                                        TDropDownEditButton *&AButton);
+    // Once the tenant list ended: leaves the wait state and, on success, puts
+    // the tenant in force into AId and AEdit and shows the tenant box
+    // (ALayout, made by MakeClientSystemBox) as wide as the widest visible
+    // title needs. Nothing while the list is fetched.
+    TStatusOutcome WaitClientSystemBox(QWidget *ALayout, const QLabel *ATitle, QLineEdit *AEdit, const QWidget *AButton,
+                                       std::int64_t &AId);
 
     using TViewBase::MakeError;
     // "#role[<code>]" (the service refused the role) shows the refusal.

@@ -85,24 +85,24 @@ inline QLabel *MakeScreenTitle(QWidget *AParent, const QString &AText)
     return label;
 }
 
-// The 44-high row at the top of a screen's panel: the bookmark button and
-// the heading, left to right; the screen adds the rest of the row to the
-// layout handed back.
-inline QHBoxLayout *MakeScreenHeader(QWidget *APanel, const char *AName, const QString &ATitle,
-                                     QToolButton *&ABookmark, QLabel *&ALabel)
+// The heading row of a screen docked at the top of APanel: the 36 by 36
+// bookmark button, then the title; the caller adds what follows to the
+// returned row.
+inline QHBoxLayout *MakeScreenHeader(QWidget *APanel, const char *AName, const QString &ATitle, QToolButton *&ABookmark,
+                                     QLabel *&ATitleLabel)
 {
     auto *header = MakeChild<QWidget>(APanel, AName);
     Place(header, TAlignLayout::Top, QMargins(10, 10, 10, 0), 0, 44);
-    auto *layout = new QHBoxLayout(header);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
     ABookmark = MakeChild<QToolButton>(header, "SpeedButtonBookmark");
     ABookmark->setCheckable(true);
     ABookmark->setFixedSize(36, 36);
-    layout->addWidget(ABookmark);
-    ALabel = MakeScreenTitle(header, ATitle);
-    layout->addWidget(ALabel);
-    return layout;
+    row->addWidget(ABookmark);
+    ATitleLabel = MakeScreenTitle(header, ATitle);
+    row->addWidget(ATitleLabel);
+    return row;
 }
 
 // The 14-point heading that tops a picker dialog, docked first at the top.

@@ -83,22 +83,6 @@ QWidget *MakeCalendarLegend(QWidget *AParent, const char *AName, QLabel *&ASampl
     return item;
 }
 
-// Runs its action whenever the watched widget changes its size.
-class TCalendarResizeWatch : public QObject
-{
-public:
-    TCalendarResizeWatch(QObject *AParent, std::function<void()> AAction) : QObject(AParent), FAction(std::move(AAction)) {}
-    bool eventFilter(QObject *AWatched, QEvent *AEvent) override
-    {
-        if (AEvent->type() == QEvent::Resize)
-            FAction();
-        return QObject::eventFilter(AWatched, AEvent);
-    }
-
-private:
-    std::function<void()> FAction;
-};
-
 int CurrentCalendarYear()
 {
     return DateTimeToQDate(TViewBase::CurrentTime()).year();
@@ -130,8 +114,8 @@ void TViewProductionCalendar::CreateComponents()
 {
     QFrame *panel = MakePanelArea(Container());
 
-    QHBoxLayout *headerLayout =
-        MakeScreenHeader(panel, "LayoutHeaderTitle", QStringLiteral("КАЛЕНДАРЬ РАБОЧИХ ДНЕЙ"), SpeedButtonBookmark, LabelHeaderTitle);
+    QHBoxLayout *headerLayout = MakeScreenHeader(panel, "LayoutHeaderTitle", QStringLiteral("КАЛЕНДАРЬ РАБОЧИХ ДНЕЙ"),
+                                                  SpeedButtonBookmark, LabelHeaderTitle);
     QWidget *header = headerLayout->parentWidget();
     headerLayout->addSpacing(30);
     EditYear = MakeChild<QLineEdit>(header, "EditYear");
@@ -141,9 +125,7 @@ void TViewProductionCalendar::CreateComponents()
     ButtonYear = new TDropDownEditButton(EditYear);
     ButtonYear->setObjectName(QStringLiteral("ButtonYear"));
     headerLayout->addWidget(EditYear);
-    headerLayout->addStretch(1);
-    LayoutClientSystem = CreateClientSystemChooser(header, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem);
-    headerLayout->addWidget(LayoutClientSystem);
+    LayoutClientSystem = MakeClientSystemBox(headerLayout, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem);
 
     auto *legend = MakeChild<QWidget>(panel, "LayoutLegend");
     Place(legend, TAlignLayout::Bottom, QMargins(10, 6, 10, 6), 0, 30);
@@ -199,7 +181,7 @@ void TViewProductionCalendar::CreateComponents()
     GridData->verticalHeader()->hide();
     GridData->setMouseTracking(true);
     // The options column comes and goes with the role: the days follow the room left.
-    GridData->viewport()->installEventFilter(new TCalendarResizeWatch(GridData, [this] { FitGrid(); }));
+    OnResize(GridData->viewport(), [this] { FitGrid(); });
     dataLayout->addWidget(GridData);
     RealignChildren(panel);
 
@@ -533,9 +515,7 @@ void TViewProductionCalendar::ClientSystemChosen(std::int64_t AId, const QString
 
 std::int64_t TViewProductionCalendar::RetrieveClientSystemId() const
 {
-    if (LayoutClientSystem->isVisibleTo(this))
-        return FSelectedClientSystemId;
-    return Broker() ? Broker()->Auth().User().ClientSystemId() : -1;
+    return ClientSystemInForce(LayoutClientSystem, FSelectedClientSystemId);
 }
 
 // ---- operations ----
@@ -585,20 +565,11 @@ void TViewProductionCalendar::RoleArrived()
 
 void TViewProductionCalendar::WaitClientSystemsRetrieve()
 {
-    std::int64_t id = -1;
-    QString title;
-    TClientSystems tenants;
-    const TStatusOutcome outcome = WaitClientSystemsInForce(id, title, &tenants);
-    if (!outcome.IsDone())
-        return;
-    UpdateWait();
     // Without the list no calendar is fetched: whose it would be is unknown.
-    if (outcome.IsFailed())
-        return;
-    FSelectedClientSystemId = id;
-    EditClientSystem->setText(title);
-    ShowClientSystemChooser(LayoutClientSystem, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem, tenants);
-    StartCalendarRetrieve();
+    if (WaitClientSystemBox(LayoutClientSystem, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem,
+                            FSelectedClientSystemId)
+            .IsSuccess())
+        StartCalendarRetrieve();
 }
 
 void TViewProductionCalendar::WaitCalendarRetrieve()

@@ -234,10 +234,7 @@ void TViewClientSystemOperations::CreateComponents()
 
     QHBoxLayout *headerLayout =
         MakeScreenHeader(panel, "LayoutHeader", QStringLiteral("ИСТОРИЯ СПИСАНИЙ И ПОПОЛНЕНИЙ"), SpeedButtonBookmark, LabelHeaderTitle);
-    QWidget *header = headerLayout->parentWidget();
-    headerLayout->addStretch(1);
-    LayoutClientSystem = CreateClientSystemChooser(header, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem);
-    headerLayout->addWidget(LayoutClientSystem);
+    LayoutClientSystem = MakeClientSystemBox(headerLayout, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem);
 
     LayoutTariffPlan = CreateTariffPlanBlock(panel);
     Place(LayoutTariffPlan, TAlignLayout::Top, QMargins(10, 10, 10, 0), 0, 160);
@@ -451,9 +448,7 @@ QStringList TViewClientSystemOperations::WriteOffTexts(const TClientSystemWriteO
 
 std::int64_t TViewClientSystemOperations::RetrieveClientSystemId() const
 {
-    if (LayoutClientSystem->isVisibleTo(this))
-        return FSelectedClientSystemId;
-    return Broker() ? Broker()->Auth().User().ClientSystemId() : -1;
+    return ClientSystemInForce(LayoutClientSystem, FSelectedClientSystemId);
 }
 
 void TViewClientSystemOperations::ButtonClientSystemClick()
@@ -631,24 +626,17 @@ void TViewClientSystemOperations::RoleArrived()
 
 void TViewClientSystemOperations::WaitClientSystemsRetrieve()
 {
-    std::int64_t id = -1;
-    QString title;
-    TClientSystems tenants;
-    const TStatusOutcome outcome = WaitClientSystemsInForce(id, title, &tenants);
-    if (!outcome.IsDone())
+    if (!WaitClientSystemBox(LayoutClientSystem, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem,
+                             FSelectedClientSystemId)
+             .IsSuccess())
         return;
-    UpdateWait();
-    if (outcome.IsFailed())
-        return;
-    if (id < 0) {
+    if (FSelectedClientSystemId < 0) {
         // No tenant is visible to this administrator: there is no balance to show.
+        LayoutClientSystem->hide();
         HideTenantBlocks();
         FinishMakeError(QString(), QStringLiteral("Нет клиентов ERP, баланс которых можно показать."));
         return;
     }
-    FSelectedClientSystemId = id;
-    EditClientSystem->setText(title);
-    ShowClientSystemChooser(LayoutClientSystem, LabelClientSystemTitle, EditClientSystem, ButtonClientSystem, tenants);
     StartTariffPlanRetrieve();
 }
 

@@ -158,6 +158,7 @@ public:
     // The tariff screen's top-up action switches here and asks for the
     // amount entry: it opens as soon as the screen has shown the tenant.
     void StartTopUp();
+    bool IsTopUpAsked() const { return FIsTopUpAsked; }
 
     // ---- handlers ----
     void ButtonClientSystemClick();

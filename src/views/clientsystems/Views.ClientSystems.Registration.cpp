@@ -6,6 +6,7 @@
 #include "views/base/Core.ViewFactory.h"
 #include "views/base/View.Registrations.h"
 #include "views/clientsystems/View.ClientSystem.Operations.h"
+#include "views/clientsystems/View.ClientSystem.TariffPlan.h"
 #include "views/clientsystems/View.ClientSystems.Find.h"
 #include "views/clientsystems/View.ClientSystems.h"
 
@@ -19,7 +20,13 @@ void RegisterViewsClientSystems(TViewRegistrations &ARegistrations)
         if (profile)
             profile->SetClientSystem(list ? list->SelectedClientSystem() : nullptr);
     });
-    ARegistrations.Supply(TViewClientSystemOperations::StaticViewClass());
+    // The tariff screen's top-up switches here: the balance then asks for the amount.
+    ARegistrations.Supply(TViewClientSystemOperations::StaticViewClass(), [](TViewBase *AView, TViewBase *APrevView) {
+        auto *balance = dynamic_cast<TViewClientSystemOperations *>(AView);
+        const auto *tariff = dynamic_cast<TViewClientSystemTariffPlan *>(APrevView);
+        if (balance && tariff && tariff->IsReplenishAsked())
+            balance->StartTopUp();
+    });
     if (!TViewFactory::GetClass(TViewClientSystemsFind::StaticViewClass()->ClassName()))
         TViewFactory::ViewRegister(TViewClientSystemsFind::StaticViewClass());
 }

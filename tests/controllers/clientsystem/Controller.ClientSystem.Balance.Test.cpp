@@ -1,7 +1,6 @@
-// The balance area's records and requests on the stand-in: the two lists,
-// the tenant's tariff state and the bank top-up, with what each sends and
-// what each leaves in its status object.
-#include "controllers/clientsystem/Controller.ClientSystem.TariffPlan.h"
+// The balance area's records and requests on the stand-in: the two lists and
+// the bank top-up, with what each sends and what each leaves in its status
+// object. The tenant's tariff state is tested with the tariff tasks.
 #include "controllers/clientsystem/operation/Controller.ClientSystem.Payment.AlfaBank.h"
 #include "controllers/clientsystem/operation/Controller.ClientSystem.Payment.h"
 
@@ -84,8 +83,12 @@ namespace {
 class ClientSystemBalanceTasks : public BrokerServiceFixture
 {
 protected:
-    ClientSystemBalanceTasks() : FBalance(AddFakeBalance(Service)) { SeedFakeBalance(Service, 7, "Фирма"); }
+    ClientSystemBalanceTasks() : FTariffs(AddFakeTariffs(Service)), FBalance(AddFakeBalance(Service))
+    {
+        SeedFakeBalance(Service, FTariffs, 7, "Фирма");
+    }
 
+    FakeTariffs FTariffs;
     FakeBalance FBalance;
 };
 
@@ -165,22 +168,4 @@ TEST_F(ClientSystemBalanceTasks, TopUpSendsTheAmountAsTypedAndTakesTheLink)
     Service.AddFault("POST", "/client_systems/*/alfabank_payment", Answer(200, "[1]"), 1);
     Sent(Task<TBrokerTaskClientSystemPaymentAlfaBankAdd>(status, &payment));
     EXPECT_EQ(status->RemoteState(), TRemoteDataState::ParseFailed);
-}
-
-TEST_F(ClientSystemBalanceTasks, TariffStateOfATenant)
-{
-    auto status = std::make_shared<TBrokerTaskStatus<TClientSystemTariffPlan>>();
-    EXPECT_EQ(Sent(Task<TBrokerTaskClientSystemTariffPlanRetrieve>(status, std::int64_t{7})),
-              "GET /client_systems/7/tariff_plan_info?locale=ru");
-    EXPECT_EQ(status->State(), TDataState::Success);
-    EXPECT_EQ(status->Entity().ClientSystem(), "Фирма");
-    EXPECT_EQ(status->Entity().Status(), TClientSystemTariffPlanStatus::Active);
-    EXPECT_DOUBLE_EQ(status->Entity().Balance(), 12500.5);
-    EXPECT_EQ(status->Entity().CurrencyCode(), "rub");
-
-    Service.AddFault("GET", "/client_systems/*/tariff_plan_info", Answer(200, R"({"success":"true"})"), 1);
-    Sent(Task<TBrokerTaskClientSystemTariffPlanRetrieve>(status, std::int64_t{7}));
-    EXPECT_EQ(status->State(), TDataState::Success);
-    EXPECT_EQ(status->Entity().ClientSystemId(), -1);
-    EXPECT_THROW(StartClientSystemTariffPlanRetrieve(&Broker, status, -1), EAssertionFailed);
 }

@@ -31,7 +31,7 @@ namespace {
 class ClientSystemOperationsTest : public ScreenFixture
 {
 protected:
-    ClientSystemOperationsTest() : FLocaleBefore(QLocale()), FBalance(AddFakeBalance(FService))
+    ClientSystemOperationsTest() : FLocaleBefore(QLocale()), FTariffs(AddFakeTariffs(FService)), FBalance(AddFakeBalance(FService))
     {
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         TLocaleManager::SetLocale(QStringLiteral("ru"));
@@ -43,7 +43,7 @@ protected:
         FService.AddRecord("/roles", R"({"id":5,"client_system_id":7,"name":"Бухгалтер","screen":{"accesses":[)"
                                      R"({"name":"client_system_operations","standart":true,"visible":true}]}})");
         FService.AddRecord("/roles", R"({"id":6,"client_system_id":7,"name":"Кадры","screen":{"accesses":[]}})");
-        SeedFakeBalance(FService, 7, "Фирма");
+        SeedFakeBalance(FService, FTariffs, 7, "Фирма");
         TUser &user = FBroker.Auth().User();
         user.SetBaseClientSystemId(7);
         user.SetClientSystemId(7);
@@ -107,6 +107,7 @@ protected:
     }
 
     QLocale FLocaleBefore;
+    FakeTariffs FTariffs;
     FakeBalance FBalance;
     TDocumentOpener FOpenerBefore;
     QStringList FOpened;
@@ -261,7 +262,7 @@ TEST_F(ClientSystemOperationsTest, AnAdministratorPicksTheTenantAndGetsAMessageW
 
     FService.AddRecord("/client_systems", R"({"id":7,"name":"Фирма","visible":true,"template":false})");
     FService.AddRecord("/client_systems", R"({"id":8,"name":"Альфа","visible":true,"template":false})");
-    SeedFakeBalance(FService, 8, "Альфа");
+    SeedFakeBalance(FService, FTariffs, 8, "Альфа");
     FHost.Popups.clear();
     view = OpenSettled(5);
     EXPECT_TRUE(view->LayoutClientSystem->isVisible());

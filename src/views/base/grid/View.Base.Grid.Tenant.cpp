@@ -116,9 +116,7 @@ bool TViewBaseGridTenant::IsDeleteGranted() const
 
 std::int64_t TViewBaseGridTenant::WorkingClientSystemId() const
 {
-    if (LayoutClientSystem->isVisibleTo(this))
-        return ClientSystemId();
-    return Broker() ? Broker()->Auth().User().ClientSystemId() : -1;
+    return ClientSystemInForce(LayoutClientSystem, ClientSystemId());
 }
 
 // ---- life cycle ----
