@@ -225,6 +225,17 @@ TEST(ViewBaseControls, StyleSettersGiveStyleNameAndCaption)
         EXPECT_EQ(button->text(), c.Caption);
         EXPECT_EQ(button->isEnabled(), c.Enabled);
     }
+    // The bookmark button shows its state as a star, also after a second set-up.
+    auto *bookmark = new QToolButton(view.Container());
+    bookmark->setCheckable(true);
+    view.InitializeButtonBookmark(bookmark, false);
+    view.InitializeButtonBookmark(bookmark, false);
+    EXPECT_EQ(StyleOf(bookmark), QStringLiteral("bookmarkbuttonstyle"));
+    EXPECT_EQ(bookmark->text(), QStringLiteral("☆"));
+    bookmark->setChecked(true);
+    EXPECT_EQ(bookmark->text(), QStringLiteral("★"));
+    bookmark->setChecked(false);
+    EXPECT_EQ(bookmark->text(), QStringLiteral("☆"));
     auto *tinted = new QPushButton(view.Container());
     view.InitializeButtonTintedGreen(tinted, QString(), false);
     EXPECT_EQ(tinted->property("TintColor").value<QColor>(), QColor::fromRgba(view.GetThemeColor("button_green")));

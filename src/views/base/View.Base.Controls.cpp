@@ -351,7 +351,6 @@ CORVANTA_BUTTON_LOOK(InitializeButtonGridCollapse, QPushButton, "gridcollapsebut
 CORVANTA_BUTTON_LOOK(InitializeButtonGridExpand, QPushButton, "gridexpandbuttonstyle", Empty)
 CORVANTA_BUTTON_LOOK(InitializeButtonGridNoExpand, QPushButton, "gridnoexpandbuttonstyle", Empty)
 CORVANTA_BUTTON_LOOK(InitializeButtonView, QPushButton, "pagecurltoolbutton", Empty)
-CORVANTA_BUTTON_LOOK(InitializeButtonBookmark, QToolButton, "bookmarkbuttonstyle", Kept)
 CORVANTA_BUTTON_LOOK(InitializeButtonClose, QToolButton, "closebuttonstyle", Kept)
 CORVANTA_BUTTON_LOOK(InitializeButtonMaximize, QToolButton, "maxbuttonstyle", Kept)
 CORVANTA_BUTTON_LOOK(InitializeButtonMinimize, QToolButton, "minbuttonstyle", Kept)
@@ -360,6 +359,20 @@ CORVANTA_BUTTON_LOOK(InitializeButtonPrev, QToolButton, "prevbuttonstyle", Empty
 CORVANTA_BUTTON_LOOK(InitializeButtonDropDown, TDropDownEditButton, "dropdowneditbutton", Kept)
 CORVANTA_BUTTON_LOOK(InitializeButtonPassword, TPasswordEditButton, "passwordeditbutton", Kept)
 #undef CORVANTA_BUTTON_LOOK
+
+void TViewBase::InitializeButtonBookmark(QToolButton *AButton, bool ADisabled)
+{
+    ApplyButtonLook(this, AButton, TButtonLook{"bookmarkbuttonstyle", TCaption::Kept}, ADisabled);
+    if (!AButton)
+        return;
+    // No picture ships for it: a star shows whether the screen is bookmarked.
+    const auto showState = [AButton](bool AIsOn) { AButton->setText(AIsOn ? QStringLiteral("★") : QStringLiteral("☆")); };
+    showState(AButton->isChecked());
+    if (!AButton->property("BookmarkStar").toBool()) {
+        AButton->setProperty("BookmarkStar", true);
+        QObject::connect(AButton, &QToolButton::toggled, AButton, showState);
+    }
+}
 
 void TViewBase::InitializeButtonLeft(QPushButton *AButton, bool ADisabled)
 {
