@@ -1,5 +1,7 @@
 #include "views/auth/View.ERP.h"
 
+#include "views/base/View.Base.Pick.h"
+
 #include "components/Component.Controls.h"
 #include "controllers/Controller.Broker.Status.h"
 #include "controllers/Controller.Broker.h"
@@ -91,7 +93,7 @@ void TViewERPStep1::ButtonCityClick()
         TCity current;
         current.SetId(CityId());
         current.SetTitle(EditCity->text());
-        if (!RunPicker(&form, ButtonCity, [&] { return form.StartModal(&options, &current); }))
+        if (!RunPickerForm(*this, form, ButtonCity, [&] { return form.StartModal(&options, &current); }))
             return;
         if (const TCity *city = form.SelectedItem()) {
             SetEditId(EditCity, city->Id());
@@ -122,9 +124,7 @@ void TViewERPStep1::MakeError(const QString &AErrorCodes)
         message = BuildErrorText(QStringLiteral("Пожалуйста укажите город"), QString());
         marked << EditCity;
     }
-    if (CheckError(AErrorCodes, QStringLiteral("#server")) || CheckError(AErrorCodes, QStringLiteral("#connection")))
-        message = ConnectionText();
-    ShowFormError(message, marked);
+    FinishFormError(AErrorCodes, message, marked);
 }
 
 // --- Step 2: the company ------------------------------------------------------------------
@@ -172,7 +172,7 @@ void TViewERPStep2::PickSignUpEntry(QLineEdit *AEdit, QWidget *AButton, const QS
         typename TForm::TItem preset;
         preset.SetId(EditId(AEdit));
         preset.SetClientSystemId(-1);
-        if (!RunPicker(&form, AButton, [&] { return form.StartModal(ATitle, -1, &preset, FCountryId); }))
+        if (!RunPickerForm(*this, form, AButton, [&] { return form.StartModal(ATitle, -1, &preset, FCountryId); }))
             return;
         if (const auto *chosen = form.SelectedItem()) {
             SetEditId(AEdit, chosen->Id());
@@ -214,7 +214,7 @@ void TViewERPStep2::ButtonERPTemplateClick()
         TClientSystem preset;
         preset.SetId(ERPTemplateId());
         preset.SetTitle(EditERPTemplate->text());
-        if (!RunPicker(&form, ButtonERPTemplate, [&] {
+        if (!RunPickerForm(*this, form, ButtonERPTemplate, [&] {
                 return form.StartModal(QStringLiteral("Выберите шаблон:"), &filter, &preset, true);
             }))
             return;
@@ -290,9 +290,7 @@ void TViewERPStep2::MakeError(const QString &AErrorCodes)
                                   marked);
     if (CheckError(AErrorCodes, QStringLiteral("#create")))
         message = CodeMessage(AErrorCodes, QStringLiteral("#create"), QStringLiteral("Не удается создать ERP"));
-    if (CheckError(AErrorCodes, QStringLiteral("#server")) || CheckError(AErrorCodes, QStringLiteral("#connection")))
-        message = ConnectionText();
-    ShowFormError(message, marked);
+    FinishFormError(AErrorCodes, message, marked);
 }
 
 // --- Step 3: the administrator --------------------------------------------------------------
@@ -359,7 +357,7 @@ void TViewERPStep3::ButtonDepartmentClick()
     try {
         TFormDepartmentJobsFind form(nullptr, Broker());
         form.ApplyTheme(window()->styleSheet(), Theme(), ThemeBitmaps(), BaseFontName(), BaseFontSize(), Locale());
-        if (!RunPicker(&form, ButtonDepartment, [&] {
+        if (!RunPickerForm(*this, form, ButtonDepartment, [&] {
                 return form.StartModal(QStringLiteral("Выберите отдел:"), FClientSystemId, QString(), nullptr, true);
             }))
             return;
@@ -389,7 +387,7 @@ void TViewERPStep3::ButtonJobClick()
         TDepartmentJob preset;
         preset.SetClientSystemId(FClientSystemId);
         preset.SetId(DepartmentId());
-        if (!RunPicker(&form, ButtonJob, [&] {
+        if (!RunPickerForm(*this, form, ButtonJob, [&] {
                 return form.StartModal(QStringLiteral("Выберите должность:"), FClientSystemId, EditDepartment->text(),
                                        &preset, true);
             }))
@@ -477,9 +475,7 @@ void TViewERPStep3::MakeError(const QString &AErrorCodes)
                       ? BuildErrorText(QStringLiteral("Пользователь с указанным номером телефона либо e-mail уже существует"),
                                        QString())
                       : BuildErrorText(QStringLiteral("Не удается создать пользователя для ERP"), code);
-    if (CheckError(AErrorCodes, QStringLiteral("#server")) || CheckError(AErrorCodes, QStringLiteral("#connection")))
-        message = ConnectionText();
-    ShowFormError(message, marked);
+    FinishFormError(AErrorCodes, message, marked);
 }
 
 // --- Step 4: the code -----------------------------------------------------------------------
@@ -545,9 +541,5 @@ void TViewERPStep4::MakeError(const QString &AErrorCodes)
         message = BuildErrorText(QStringLiteral("Указан неверный код восстановления"), QString());
     if (!message.isEmpty())
         marked << EditCode;
-    if (CheckError(AErrorCodes, QStringLiteral("#server")) || CheckError(AErrorCodes, QStringLiteral("#connection"))) {
-        message = ConnectionText();
-        marked.clear();
-    }
-    ShowFormError(message, marked);
+    FinishFormError(AErrorCodes, message, marked);
 }

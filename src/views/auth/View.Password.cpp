@@ -102,9 +102,7 @@ void TViewPasswordRestoreCode::MakeError(const QString &AErrorCodes)
         message = QStringLiteral("Ошибка отправки кода ") +
                   (IsRestore() ? QStringLiteral("восстановления") : QStringLiteral("изменения")) + u'.';
     }
-    if (CheckError(AErrorCodes, QStringLiteral("#server")) || CheckError(AErrorCodes, QStringLiteral("#connection")))
-        message = ConnectionText();
-    ShowFormError(message, marked);
+    FinishFormError(AErrorCodes, message, marked);
 }
 
 // --- Check code -------------------------------------------------------------------------
@@ -161,11 +159,7 @@ void TViewPasswordVerifyCode::MakeError(const QString &AErrorCodes)
         message = QStringLiteral("Указан неверный код восстановления.");
         marked << EditCode;
     }
-    if (CheckError(AErrorCodes, QStringLiteral("#server")) || CheckError(AErrorCodes, QStringLiteral("#connection"))) {
-        message = ConnectionText();
-        marked.clear();
-    }
-    ShowFormError(message, marked);
+    FinishFormError(AErrorCodes, message, marked);
 }
 
 // --- New password -----------------------------------------------------------------------
@@ -234,11 +228,7 @@ void TViewPasswordChange::MakeError(const QString &AErrorCodes)
         marked << EditPassword << EditPasswordVerify;
     else if (CheckError(AErrorCodes, QStringLiteral("#ec")))
         message = QStringLiteral("Ошибка изменения пароля.");
-    if (CheckError(AErrorCodes, QStringLiteral("#server")) || CheckError(AErrorCodes, QStringLiteral("#connection"))) {
-        message = ConnectionText();
-        marked.clear();
-    }
-    ShowFormError(message, marked);
+    FinishFormError(AErrorCodes, message, marked);
 }
 
 void TViewPasswordChange::AfterSuccess()

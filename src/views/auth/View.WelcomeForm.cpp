@@ -248,20 +248,13 @@ void TViewWelcomeForm::ShowFormError(const QString &AMessage, const QList<QLineE
     StyleEdits();
 }
 
-bool TViewWelcomeForm::RunPicker(QWidget *AForm, QWidget *AButton, const std::function<bool()> &AStart)
+void TViewWelcomeForm::FinishFormError(const QString &AErrorCodes, const QString &AMessage,
+                                       const QList<QLineEdit *> &AMarked)
 {
-    if (AButton)
-        DialogMoveToButton(AForm, AButton, 2, 8);
-    ShowShadow();
-    bool isOk = false;
-    try {
-        isOk = AStart();
-    } catch (...) {
-        HideShadow();
-        throw;
-    }
-    HideShadow();
-    return isOk;
+    if (CheckError(AErrorCodes, QStringLiteral("#server")) || CheckError(AErrorCodes, QStringLiteral("#connection")))
+        ShowFormError(ConnectionText(), {});
+    else
+        ShowFormError(AMessage, AMarked);
 }
 
 void TViewWelcomeForm::FinishRequest(const TStatusOutcome &AOutcome, const QString &ARefusalTag,

@@ -77,6 +77,9 @@ protected:
     // returns every other edit to its normal look; then the wait ends and
     // the inputs are enabled again.
     void ShowFormError(const QString &AMessage, const QList<QLineEdit *> &AMarked);
+    // As ShowFormError, except that "#server" or "#connection" in AErrorCodes
+    // shows the no-connection text and marks nothing.
+    void FinishFormError(const QString &AErrorCodes, const QString &AMessage, const QList<QLineEdit *> &AMarked);
     // The end of the request of wait state 1 (AOutcome done): a refusal goes
     // to MakeError as ARefusalTag + "[<code>]", no answer as "#connection";
     // a success moves on (wait state 2) after AOnSuccess.
@@ -94,9 +97,6 @@ protected:
                                QList<QLineEdit *> &AMarked);
     // The locale's no-connection text.
     QString ConnectionText() const;
-    // Runs a modal picker placed next to AButton over the dimmed window;
-    // AStart's result (true: confirmed).
-    bool RunPicker(QWidget *AForm, QWidget *AButton, const std::function<bool()> &AStart);
     // The list of tags for MakeError; empty: nothing to report.
     static QString JoinTags(const QStringList &ATags) { return ATags.join(u','); }
 
