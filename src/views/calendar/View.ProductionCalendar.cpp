@@ -105,11 +105,6 @@ TViewProductionCalendar::~TViewProductionCalendar()
     WaitAndSafeFree(std::move(FStatusCalendarUpdate));
 }
 
-void TViewProductionCalendar::LazyRegisterView(RViewBase ASelf)
-{
-    Q_UNUSED(ASelf)
-}
-
 void TViewProductionCalendar::CreateComponents()
 {
     QFrame *panel = MakePanelArea(Container());

@@ -34,7 +34,6 @@ public:
     explicit TViewProductionCalendar(TBroker *ABroker);
     ~TViewProductionCalendar() override;
 
-    static void LazyRegisterView(RViewBase ASelf);
 
     // ---- components ----
     QToolButton *SpeedButtonBookmark = nullptr;

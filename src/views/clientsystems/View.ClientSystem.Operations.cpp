@@ -223,11 +223,6 @@ TViewClientSystemOperations::~TViewClientSystemOperations()
     WaitAndSafeFree(std::move(FStatusWriteOffsRetrieve));
 }
 
-void TViewClientSystemOperations::LazyRegisterView(RViewBase ASelf)
-{
-    Q_UNUSED(ASelf)
-}
-
 void TViewClientSystemOperations::CreateComponents()
 {
     QFrame *panel = MakePanelArea(Container());

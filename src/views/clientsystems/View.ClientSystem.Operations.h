@@ -91,7 +91,6 @@ public:
     explicit TViewClientSystemOperations(TBroker *ABroker);
     ~TViewClientSystemOperations() override;
 
-    static void LazyRegisterView(RViewBase ASelf);
 
     // ---- components ----
     QToolButton *SpeedButtonBookmark = nullptr;

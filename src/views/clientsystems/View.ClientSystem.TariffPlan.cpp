@@ -55,11 +55,6 @@ TViewClientSystemTariffPlan::~TViewClientSystemTariffPlan()
     WaitAndSafeFree(std::move(FStatusTariffPlansRetrieve));
 }
 
-void TViewClientSystemTariffPlan::LazyRegisterView(RViewBase ASelf)
-{
-    Q_UNUSED(ASelf)
-}
-
 void TViewClientSystemTariffPlan::CreateComponents()
 {
     QFrame *panel = MakePanelArea(Container());

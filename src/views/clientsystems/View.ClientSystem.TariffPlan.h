@@ -42,7 +42,6 @@ public:
     explicit TViewClientSystemTariffPlan(TBroker *ABroker);
     ~TViewClientSystemTariffPlan() override;
 
-    static void LazyRegisterView(RViewBase ASelf);
 
     // ---- components ----
     QToolButton *SpeedButtonBookmark = nullptr;
