@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -277,6 +278,8 @@ void TViewClientSystemOperations::CreateComponents()
     connect(ButtonPaymentStart, &QPushButton::clicked, this, [this] { ButtonPaymentStartClick(); });
     connect(ButtonPaymentCancel, &QPushButton::clicked, this, [this] { ButtonPaymentCancelClick(); });
     connect(EditPayment, &QLineEdit::returnPressed, this, [this] { ButtonPaymentStartClick(); });
+    // Escape in the amount closes the entry, as its cancel button does (eventFilter).
+    EditPayment->installEventFilter(this);
     connect(ButtonWriteOffs, &QToolButton::clicked, this, [this] {
         ButtonWriteOffs->setChecked(true);
         ButtonPayments->setChecked(false);
@@ -1059,4 +1062,14 @@ void TViewClientSystemOperations::SetIsBookmarked(bool AValue)
 {
     if (SpeedButtonBookmark->isChecked() != AValue)
         SpeedButtonBookmark->setChecked(AValue);
+}
+
+bool TViewClientSystemOperations::eventFilter(QObject *AWatched, QEvent *AEvent)
+{
+    if (AWatched == EditPayment && AEvent->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(AEvent)->key() == Qt::Key_Escape) {
+        ButtonPaymentCancelClick();
+        return true;
+    }
+    return TViewBaseAuthRole::eventFilter(AWatched, AEvent);
 }

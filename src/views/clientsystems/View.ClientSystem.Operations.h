@@ -190,6 +190,9 @@ public:
     void MakeError(const QString &AErrorCodes) override;
     void ScreenTasks(RViewBase &ANewView) override;
 
+protected:
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
+
 private:
     void CreateComponents();
     QWidget *CreateTariffPlanBlock(QWidget *AParent);

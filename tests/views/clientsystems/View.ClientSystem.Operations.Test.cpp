@@ -162,6 +162,19 @@ TEST_F(ClientSystemOperationsTest, TopUpPostsTheAmountAndOpensOnlyAWebPageOfTheB
     QTest::mouseClick(view->ButtonPaymentCancel, Qt::LeftButton);
     EXPECT_FALSE(view->LayoutPayment->isVisible());
     EXPECT_TRUE(view->ButtonBalanceReplenish->isVisible());
+
+    // Enter in the amount pays; Escape closes the entry.
+    QTest::mouseClick(view->ButtonBalanceReplenish, Qt::LeftButton);
+    ASSERT_TRUE(view->LayoutPayment->isVisible());
+    view->EditPayment->setFocus();
+    view->EditPayment->clear();
+    QTest::keyClicks(view->EditPayment, QStringLiteral("20"));
+    QTest::keyClick(view->EditPayment, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(FService.Requests("POST", "/client_systems/7/alfabank_payment").back().Body,
+              R"({"payment":{"amount":20}})");
+    QTest::keyClick(view->EditPayment, Qt::Key_Escape);
+    EXPECT_FALSE(view->LayoutPayment->isVisible());
 }
 
 TEST_F(ClientSystemOperationsTest, WithoutTheRightTheBalanceShowsButCannotBeToppedUp)
