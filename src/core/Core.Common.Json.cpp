@@ -1,4 +1,6 @@
 #include "core/Core.Common.Json.h"
+
+#include "core/Core.Common.Files.h"
 #include "core/Core.Common.h"
 #include "core/Core.Exceptions.h"
 #include "core/Core.Logging.h"
@@ -161,6 +163,11 @@ QString FileToBase64(const QString &AFileName, bool AWithPrefix)
                       TLogLevel::Error);
         return {};
     }
+}
+
+QString ReadableFileDataUrl(const QString &AFileName)
+{
+    return IsFileReadable(AFileName) ? FileToBase64(AFileName, true) : QString();
 }
 
 QString StringToBase64(const QString &AText)

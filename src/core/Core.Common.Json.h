@@ -46,6 +46,9 @@ QString FileDataUrlPrefix(const QString &AFileName);
 // Base64 of the whole file (with the data-URL prefix when asked); empty when
 // the file does not exist or cannot be read.
 QString FileToBase64(const QString &AFileName, bool AWithPrefix);
+// The data URL of a file the user picked for upload; empty when it is not a
+// readable, non-empty file, so nothing is sent in place of its content.
+QString ReadableFileDataUrl(const QString &AFileName);
 QString StringToBase64(const QString &AText);
 QString Base64ToString(const QString &ABase64);
 

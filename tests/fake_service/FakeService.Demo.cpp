@@ -11,6 +11,7 @@
 #include "fake_service/FakeService.Roles.h"
 #include "fake_service/FakeService.RoleScreens.h"
 #include "fake_service/FakeService.Tariffs.h"
+#include "fake_service/FakeService.DocumentTemplates.h"
 #include "fake_service/FakeService.SignUp.h"
 #include "fake_service/FakeService.Structures.h"
 #include "fake_service/FakeService.Subordinates.h"
@@ -51,6 +52,8 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     AddFakeSignUp(service);
     AddFakeCompanyProfiles(service);
     SeedFakeCompanyProfiles(service, 1);
+    AddFakeDocumentTemplates(service);
+    SeedFakeDocumentTemplates(service);
     const FakeTariffs tariffs = AddFakeTariffs(service);
     AddFakeBalance(service);
     SeedFakeBalance(service, tariffs, 1, "Демо");

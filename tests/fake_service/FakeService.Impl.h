@@ -33,6 +33,8 @@ struct FakeService::TImpl
         std::set<std::int64_t> InUse;
         FakeListFilter Filter;
         std::string AdditionalData;
+        std::string FileMember;
+        std::string UrlMember;
     };
 
     struct TRoute
@@ -78,6 +80,8 @@ struct FakeService::TImpl
     FakeReply CurrentUser(const FakeRequest &request);
     FakeReply SelectAccount(const FakeRequest &request);
     std::optional<FakeReply> AnswerCollection(const FakeRequest &request);
+    // A data URL in the collection's file member becomes a served file and its URL.
+    void StoreFileMember(const TCollection &collection, std::int64_t id, FakeObject &record);
     void Rotate(const std::string &client, FakeReply &reply);
     void Finish(std::uint64_t seq, const TOutcome &outcome);
     std::string NewToken();
@@ -97,6 +101,7 @@ struct FakeService::TImpl
     std::map<std::string, TCollection> Collections; // by path
     std::vector<TRoute> Routes;
     std::map<std::string, std::string> Files; // plain files by path
+    int UploadCount = 0;                       // names the files records upload
     std::vector<TFaultSwitch> Faults;
 
     std::vector<FakeJournalEntry> Journal;

@@ -2,6 +2,8 @@
 // endpoints, faults and the journal. No HTTP here (FakeService.cpp).
 #include "fake_service/FakeService.Impl.h"
 
+#include <QByteArray>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -517,6 +519,7 @@ std::optional<FakeReply> FakeService::TImpl::AnswerCollection(const FakeRequest 
             for (const auto &[key, value] : entity.Members())
                 if (key != "id")
                     record.Set(key, value);
+            StoreFileMember(collection, id, record);
             items.emplace_back(id, record);
             return FakeReply::Success(record.ToJson());
         }
@@ -542,6 +545,7 @@ std::optional<FakeReply> FakeService::TImpl::AnswerCollection(const FakeRequest 
             for (const auto &[key, value] : entity.Members())
                 if (key != "id")
                     item->second.Set(key, value);
+            StoreFileMember(collection, *id, item->second);
             return FakeReply::Success(item->second.ToJson());
         }
         if (method == "DELETE") {
@@ -551,6 +555,23 @@ std::optional<FakeReply> FakeService::TImpl::AnswerCollection(const FakeRequest 
         return FakeReply::Failure(405);
     }
     return std::nullopt;
+}
+
+void FakeService::TImpl::StoreFileMember(const TCollection &collection, std::int64_t id, FakeObject &record)
+{
+    if (collection.FileMember.empty() || !record.Find(collection.FileMember))
+        return;
+    const std::string data = record.Text(collection.FileMember);
+    record.Remove(collection.FileMember);
+    const std::size_t comma = data.find(',');
+    if (data.rfind("data:", 0) != 0 || comma == std::string::npos)
+        return;
+    const std::string mime = data.substr(5, data.find(';') - 5);
+    const std::string extension = mime.substr(mime.find('/') + 1);
+    const std::string path = "/uploads/" + collection.Wrapper + "/" + std::to_string(id) + "/" +
+                             std::to_string(++UploadCount) + "." + (extension.empty() ? "bin" : extension);
+    Files[path] = QByteArray::fromBase64(QByteArray::fromStdString(data.substr(comma + 1))).toStdString();
+    record.Set(collection.UrlMember, JsonQuote("http://127.0.0.1:" + std::to_string(Port) + path));
 }
 
 // --- Public API (state) -----------------------------------------------------------
@@ -611,6 +632,25 @@ void FakeService::SetListFilter(const std::string &path, FakeListFilter filter)
     std::lock_guard lock(FImpl->Lock);
     if (const auto c = FImpl->Collections.find(path); c != FImpl->Collections.end())
         c->second.Filter = std::move(filter);
+}
+
+void FakeService::SetFileMember(const std::string &path, const std::string &fileMember, const std::string &urlMember)
+{
+    std::lock_guard lock(FImpl->Lock);
+    if (const auto c = FImpl->Collections.find(path); c != FImpl->Collections.end()) {
+        c->second.FileMember = fileMember;
+        c->second.UrlMember = urlMember;
+    }
+}
+
+std::optional<std::string> FakeService::ServedFile(const std::string &url) const
+{
+    const std::string prefix = BaseUrl();
+    std::lock_guard lock(FImpl->Lock);
+    if (url.rfind(prefix, 0) != 0)
+        return std::nullopt;
+    const auto file = FImpl->Files.find(url.substr(prefix.size()));
+    return file == FImpl->Files.end() ? std::nullopt : std::optional<std::string>(file->second);
 }
 
 void FakeService::SetAdditionalData(const std::string &path, const std::string &rawJson)

@@ -162,6 +162,13 @@ public:
     std::int64_t AddRecord(const std::string &path, const std::string &json);
     std::vector<std::string> Records(const std::string &path) const;
     std::optional<std::string> Record(const std::string &path, std::int64_t id) const;
+    // Records of the collection take files as data URLs in the member
+    // fileMember ("file"): the stand-in keeps the bytes, serves them at a
+    // path of its own and answers the record with their URL in urlMember
+    // ("file_url") instead of the data URL.
+    void SetFileMember(const std::string &path, const std::string &fileMember, const std::string &urlMember);
+    // The bytes of a served file, by its URL; nullopt for none.
+    std::optional<std::string> ServedFile(const std::string &url) const;
     // The check answers "success" false (in use) for a marked record.
     void MarkInUse(const std::string &path, std::int64_t id, bool inUse = true);
 

@@ -75,7 +75,9 @@
 #include "views/workdicts/View.Job.Brief.h"
 #include "views/workdicts/View.Jobs.h"
 #include "forms/roles/Form.Roles.Find.h"
+#include "forms/templates/Form.DocumentTemplates.Find.h"
 #include "views/roles/View.Role.h"
+#include "views/templates/View.DocumentTemplates.h"
 #include "views/roles/View.Roles.h"
 #include "views/workdicts/View.Leadsources.h"
 #include "views/workdicts/View.Leadways.h"
@@ -975,6 +977,16 @@ const std::vector<TShot> &Shots()
              current.SetId(2);
              r.ShootModal(QStringLiteral("role-picker"),
                           [&] { form.StartModal(QStringLiteral("Выберите роль:"), 1, &current); });
+             return true;
+         },
+         true},
+        {"document-templates",
+         [](TShotRun &r) { return ShotRegister<TViewDocumentTemplates>(r); }},
+        {"document-template-picker",
+         [](TShotRun &r) {
+             TFormDocumentTemplatesFind form(&r.Form(), r.Form().Broker());
+             r.ShootModal(QStringLiteral("document-template-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите шаблон документа:"), 1, nullptr); });
              return true;
          },
          true},

@@ -2,7 +2,6 @@
 
 #include "core/Core.Common.Json.h"
 
-#include <QFileInfo>
 #include <QStringList>
 #include <cmath>
 
@@ -36,11 +35,6 @@ using TCompanyProfileFields = TJsonFields<TCompanyProfile>;
 void AddCompanyProfileInteger(TJsonValue &AObject, const QString &AKey, std::int64_t AValue)
 {
     JsonFieldDetail::WriteInteger(AObject, AKey, AValue, TJsonWrite::NullWhenNegative);
-}
-
-void AddCompanyProfileNullableText(TJsonValue &AObject, const QString &AKey, const QString &AValue)
-{
-    AObject.Add(AKey, AValue.isEmpty() ? TJsonValue::Null() : TJsonValue::String(AValue));
 }
 
 // An owned part: copied and cleared with the profile, read from AKey by
@@ -123,23 +117,8 @@ TJsonValue MakeCompanyProfileSpecializationJson(const TCompanyProfileSpecializat
 
 TJsonValue MakeCompanyProfileAttachmentJson(const TFileAttachment &AAttachment)
 {
-    TJsonValue object = TJsonValue::Object();
-    const QString fileName = AAttachment.LocalFileName();
-    if (!fileName.isEmpty()) {
-        if (!QFileInfo(fileName).isFile())
-            return TJsonValue::Null();
-        object.Add(QStringLiteral("file"), TJsonValue::String(FileToBase64(fileName, true)));
-        AddCompanyProfileNullableText(object, QStringLiteral("kind"), AAttachment.Content());
-        AddCompanyProfileNullableText(object, QStringLiteral("description"), AAttachment.Description());
-        AddCompanyProfileInteger(object, QStringLiteral("author_id"), AAttachment.AuthorId());
-        return object;
-    }
-    if (AAttachment.Id() < 0 || !AAttachment.IsDelete())
-        return TJsonValue::Null();
-    object.Add(QStringLiteral("id"), TJsonValue::Integer(AAttachment.Id()));
-    AddCompanyProfileNullableText(object, QStringLiteral("kind"), AAttachment.Content());
-    object.Add(QStringLiteral("_destroy"), TJsonValue::Boolean(true));
-    return object;
+    TJsonValue object = MakeFileAttachmentJson(AAttachment);
+    return object.IsNull() ? MakeFileAttachmentRemovalJson(AAttachment) : object;
 }
 
 const TJsonFields<TCompanyProfile> &TCompanyProfile::Fields()
@@ -213,7 +192,7 @@ const TJsonFields<TCompanyProfile> &TCompanyProfile::Fields()
                                                             &MakeCompanyProfileSpecializationJson)),
         CompanyProfileOwnedRow<TFileAttachments>(
             &T::FFileAttachments, u"file_attachments",
-            [](TFileAttachments &AList, const TJsonValue &AValue) { TFileAttachments::Parse(AValue, &AList); },
+            [](TFileAttachments &AList, const TJsonValue &AValue) { ParseFileAttachments(&AValue, &AList); },
             u"#FileAttachments#",
             CompanyProfileWriteAttributes<TFileAttachments>("file_attachments_attributes", &MakeCompanyProfileAttachmentJson)),
     };

@@ -30,8 +30,8 @@
 // CheckColumn, ButtonColumn (an action on the entry, saved when it returns
 // true). Modifiers: Filtered and Sorted (the held filter's setters),
 // Exclusive (a default flag: a tick unticks every other entry of the page on
-// screen, and only the ticked one is saved), LockedWhen (the entry's cell
-// cannot be changed), Viewing (a button that works without the right to edit).
+// screen, and only the ticked one is saved), LockedWhen and LockedBy (the
+// entry's cell cannot be changed, its button is off), Viewing (a button that works without the right to edit).
 // Every change sends the whole entry at once; a number that does not read
 // sends it unchanged.
 //
@@ -104,6 +104,13 @@ public:
         {
             TColumn column = *this;
             column.IsLocked = [AGet](const TEntity &AEntity) { return bool((AEntity.*AGet)()); };
+            return column;
+        }
+        // The same from any test of the entry (a button without anything to act on).
+        TColumn LockedBy(std::function<bool(const TEntity &)> AIsLocked) const
+        {
+            TColumn column = *this;
+            column.IsLocked = std::move(AIsLocked);
             return column;
         }
         TColumn Viewing() const

@@ -310,6 +310,7 @@ TStatusOutcome TViewBaseRegister::WaitItemCheck(bool &AIsUsed)
 }
 TStatusOutcome TViewBaseRegister::WaitItemDelete() { return {}; }
 TStatusOutcome TViewBaseRegister::WaitItemSave() { return {}; }
+TStatusOutcome TViewBaseRegister::WaitItemAction() { return {}; }
 
 // ---- columns and cells ----
 
@@ -621,6 +622,7 @@ void TViewBaseRegister::ScreenTasks(RViewBase &ANewView)
         case WaitStateCheck: WaitCheck(); break;
         case WaitStateDelete: WaitDelete(); break;
         case WaitStateRole: WaitRole(); break;
+        case WaitStateAction: WaitAction(); break;
         default: break;
         }
     } catch (const std::exception &e) {
@@ -696,6 +698,8 @@ void TViewBaseRegister::ButtonDeleteClick(QObject *ASender)
     if (index < 0 || IsItemFixed(index))
         return;
     FSelectedId = ItemId(index);
+    const int title = ColumnIndex(QStringLiteral("Title"));
+    FSelectedTitle = title >= 0 ? Trim(ItemText(index, title)) : QString();
     ResetErrors();
     if (ShowMessageDialog(TMsgDlgType::Confirmation, QString(), FTexts.DeleteQuestion,
                           TMsgDlgBtn::Yes | TMsgDlgBtn::No) != TModalResult(TMsgDlgBtn::Yes))
@@ -725,8 +729,26 @@ void TViewBaseRegister::WaitDelete()
     // The rows below close up; the page is not asked for again.
     FillRows();
     HideWait();
-    if (!FTexts.Deleted.isEmpty())
-        StartPopupMessage(FTexts.Deleted, ClassName(), TPopupMessageType::Info);
+    if (FTexts.Deleted.isEmpty())
+        return;
+    QString text = FTexts.Deleted;
+    text.replace(QStringLiteral("#name#"),
+                 FSelectedTitle.isEmpty() ? QString() : u'"' + FSelectedTitle + QStringLiteral("\" "));
+    StartPopupMessage(text, ClassName(), TPopupMessageType::Info);
+}
+
+void TViewBaseRegister::StartWaitAction()
+{
+    SetWaitState(WaitStateAction);
+    UpdateWait();
+}
+
+void TViewBaseRegister::WaitAction()
+{
+    if (!EndWait(WaitItemAction()))
+        return;
+    FillRows();
+    UpdateWait();
 }
 
 // The sort column's second click reverses it; another column sorts ascending.
@@ -764,6 +786,7 @@ void TViewBaseRegister::MakeError(const QString &AErrorCodes)
     const std::pair<const char *, const QString *> texts[] = {
         {"#list", &FTexts.ListFailed},  {"#add", &FTexts.AddFailed},       {"#check", &FTexts.InUse},
         {"#in_use", &FTexts.InUse},     {"#delete", &FTexts.DeleteFailed}, {"#update", &FTexts.SaveFailed},
+        {"#action", &FTexts.ActionFailed},
     };
     // The register's own texts stand as they are; the service's code, when
     // it gave one, follows in the common form.
@@ -934,7 +957,7 @@ void TViewBaseRegister::UpdateRow(int ARow)
             // A disabled box takes no click, however it arrives.
             check->setEnabled(!isLocked);
         } else if (auto *button = qobject_cast<QPushButton *>(control)) {
-            button->setEnabled(!FColumns[column].IsEditing || isEditable);
+            button->setEnabled((!FColumns[column].IsEditing || isEditable) && !IsItemCellLocked(ARow, column));
         }
     }
     row.ButtonDelete->setProperty(RegisterIdProperty, id);

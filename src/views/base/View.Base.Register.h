@@ -51,9 +51,13 @@ struct TRegisterTexts
     QString DeleteFailed;
     QString SaveFailed;
     QString ListFailed = QStringLiteral("Не удается загрузить список");
-    // The question before a delete, and what a done delete pops up (nothing when empty).
+    // The question before a delete, and what a done delete pops up (nothing
+    // when empty; "#name#" stands for the entry's quoted title and a blank,
+    // or for nothing when the title is blank).
     QString DeleteQuestion = QStringLiteral("Вы действительно желаете удалить строку?");
     QString Deleted = QString();
+    // A failed operation a row's button started and the screen waited for ("#action").
+    QString ActionFailed = QString();
 };
 
 // How a register behaves beyond its columns.
@@ -118,6 +122,7 @@ public:
         WaitStateCheck = 3,
         WaitStateDelete = 4,
         WaitStateRole = 5,
+        WaitStateAction = 6,
     };
 
     explicit TViewBaseRegister(TBroker *ABroker, TRegisterTexts ATexts = {}, std::vector<TRegisterColumn> AColumns = {},
@@ -212,6 +217,11 @@ protected:
     virtual void SaveItemCheck(int AIndex, int AColumn, bool AValue) { Q_UNUSED(AIndex) Q_UNUSED(AColumn) Q_UNUSED(AValue) }
     // A row's button; the rows are filled again afterwards.
     virtual void ItemButtonClick(int AIndex, int AColumn) { Q_UNUSED(AIndex) Q_UNUSED(AColumn) }
+    // An operation a row's button started that the screen waits for (behind
+    // the wait display, every control off); WaitItemAction takes one look at
+    // it and, once it is done, the rows are shown again or the failure is.
+    void StartWaitAction();
+    virtual TStatusOutcome WaitItemAction();
     // The tasks: each Start queues one, the matching Wait takes one look at it.
     virtual void StartItemsRetrieve(const TRegisterQuery &AQuery) { Q_UNUSED(AQuery) }
     // On success the page replaces the entries.
@@ -253,6 +263,7 @@ private:
     void WaitDelete();
     void WaitRole();
     void WaitClientSystems();
+    void WaitAction();
     // After the role, or at once without a right key: the tenants when they
     // are needed, else the list.
     void StartTenantsOrList();
@@ -296,6 +307,8 @@ private:
     // When a filter last changed; 0 when no change waits.
     TDateTime FLastFilterChanged = 0;
     std::int64_t FSelectedId = -1;
+    // The title of the entry being deleted, for the message afterwards.
+    QString FSelectedTitle;
     bool FIsRightEditable = false;
     bool FIsClientSystemChooser = false;
     RViewBase FRequestedView = nullptr;

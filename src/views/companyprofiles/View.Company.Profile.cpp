@@ -2,6 +2,7 @@
 
 #include "components/Component.Controls.h"
 #include "controllers/Controller.Broker.h"
+#include "core/Core.Common.Files.h"
 #include "core/Core.Common.h"
 #include "core/Core.StatusWatch.h"
 #include "core/Core.Strings.h"
@@ -19,7 +20,7 @@
 #include "views/base/View.Base.Pick.h"
 #include "views/companyprofiles/View.Company.Profile.Specializations.h"
 #include "views/companyprofiles/View.Company.Profiles.h"
-#include "views/companyprofiles/View.FileAttachments.h"
+#include "views/attachments/View.FileAttachments.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -328,7 +329,7 @@ void TViewCompanyProfile::InitializeView()
         s.View->SetIsDeleteEnabled(false);
         s.View->SetDialogTitle(QStringLiteral("Выберите документ"));
         s.View->SetDialogFilter(QStringLiteral(
-            "Все файлы (*.*);;Документы (*.doc *.docx *.pdf *.rtf *.xls *.xlsx);;Изображения (*.png *.jpg *.jpeg)"));
+            "Все файлы|*.*|Документы|*.doc;*.docx;*.pdf;*.rtf;*.xls;*.xlsx|Изображения|*.png;*.jpg;*.jpeg"));
         s.View->SetNewContent(s.Kind);
         s.View->SetOnHeightChange(heightChange);
         s.View->SetOnResetErrors(resetErrors);
@@ -582,7 +583,7 @@ QString TViewCompanyProfile::MissingFileName() const
     for (const TViewFileAttachments *view : Sections())
         for (int i = 0; i < view->Attachments().Count(); ++i) {
             const QString local = view->Attachments().GetItem(i).LocalFileName();
-            if (!local.isEmpty() && !QFileInfo(local).isFile())
+            if (!local.isEmpty() && !IsFileReadable(local))
                 return local;
         }
     return {};
@@ -925,6 +926,11 @@ void TViewCompanyProfile::ScreenTasks(RViewBase &ANewView)
     TViewBaseAuthRole::ScreenTasks(ANewView);
     if (!Broker())
         return;
+    // The sections turn awaited files into open buttons as the downloads finish.
+    for (TViewFileAttachments *view : Sections()) {
+        RViewBase ignored = nullptr;
+        view->ScreenTasks(ignored);
+    }
     try {
         switch (GetWaitState()) {
         case WaitRole:

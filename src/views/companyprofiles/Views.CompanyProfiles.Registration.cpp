@@ -9,7 +9,6 @@
 #include "views/companyprofiles/View.Company.Profile.h"
 #include "views/companyprofiles/View.Company.Profiles.Find.h"
 #include "views/companyprofiles/View.Company.Profiles.h"
-#include "views/companyprofiles/View.FileAttachments.h"
 
 void RegisterViewsCompanyProfiles(TViewRegistrations &ARegistrations)
 {
@@ -26,8 +25,7 @@ void RegisterViewsCompanyProfiles(TViewRegistrations &ARegistrations)
         card->SetProfile(profiles ? profiles->SelectedProfile() : nullptr);
     });
     for (RViewBase view : {TViewCompanyProfilesFind::StaticViewClass(),
-                           TViewCompanyProfileSpecializations::StaticViewClass(),
-                           TViewFileAttachments::StaticViewClass()})
+                           TViewCompanyProfileSpecializations::StaticViewClass()})
         if (!TViewFactory::GetClass(view->ClassName()))
             TViewFactory::ViewRegister(view);
 }

@@ -16,7 +16,7 @@
 #include "views/companyprofiles/View.Company.Profile.Specializations.h"
 #include "views/companyprofiles/View.Company.Profile.h"
 #include "views/companyprofiles/View.Company.Profiles.h"
-#include "views/companyprofiles/View.FileAttachments.h"
+#include "views/attachments/View.FileAttachments.h"
 
 #include <QApplication>
 #include <QCheckBox>

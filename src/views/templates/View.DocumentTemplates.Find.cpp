@@ -1,0 +1,3 @@
+#include "views/templates/View.DocumentTemplates.Find.h"
+
+CORVANTA_VIEW_CLASS_IMPL(TViewDocumentTemplatesFind, TViewBaseFind)
