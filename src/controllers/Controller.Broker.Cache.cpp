@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <chrono>
@@ -36,7 +37,9 @@ QString UrlExtension(const QString &AUrl)
     const qsizetype query = extension.indexOf(u'?');
     if (query >= 0)
         extension.truncate(query);
-    return extension;
+    // The service names the file: only a plain extension joins the cache's own name.
+    static const QRegularExpression plain(QStringLiteral("^\\.[a-z0-9]{1,10}$"));
+    return plain.match(extension).hasMatch() ? extension : QString();
 }
 
 // An installer, and its signature (which must lie beside it), keep their own

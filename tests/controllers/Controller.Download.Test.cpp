@@ -258,6 +258,31 @@ TEST_F(DownloadCache, UrlsAreNormalisedAtEveryEntryAndNamesFollowTheExtension)
     EXPECT_FALSE(QFileInfo::exists(QDir(Folder.path()).filePath(QStringLiteral("setup.pkg"))));
 }
 
+// The service's name of a file never becomes a path: the copy gets a name of
+// the cache's own, keeping only a plain extension, inside the cache folder.
+TEST_F(DownloadCache, NamesTheServiceGivesStayOutOfTheCachePath)
+{
+    const struct
+    {
+        const char *Url;
+        const char *Suffix;
+    } cases[] = {
+        {"http://h.test/files/report.PDF", "pdf"},
+        {"http://h.test/files/a.p%2F..%2F..%2Fevil", ""},
+        {"http://h.test/files/a.pdf\\..\\..\\evil", ""},
+        {"http://h.test/files/..", ""},
+        {"http://h.test/files/a.verylongextension", ""},
+    };
+    for (const auto &c : cases) {
+        const QString url = QString::fromUtf8(c.Url);
+        ASSERT_TRUE(Broker.ApplyDownloadedFile(url, QByteArray("x"))) << c.Url;
+        const QFileInfo cached(Broker.RetrieveDownloadedFileName(url));
+        EXPECT_EQ(cached.dir().canonicalPath(), QDir(Folder.path()).canonicalPath()) << c.Url;
+        EXPECT_EQ(cached.suffix(), QString::fromUtf8(c.Suffix)) << c.Url;
+        EXPECT_TRUE(cached.fileName().startsWith(u'{')) << c.Url;
+    }
+}
+
 TEST_F(DownloadCache, TrimEvictsAtTheNextCheckAndTheIndexIsSavedAtMostEvery120s)
 {
     const QString index = QDir(Folder.path()).filePath(QStringLiteral("files.dir"));

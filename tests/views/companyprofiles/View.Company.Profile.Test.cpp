@@ -60,7 +60,7 @@ protected:
             R"("phone":"+74950000001","email":"office@alpha.ru","specializations":[)"
             R"({"id":5,"product_id":8,"product":"Окна","city_id":3,"city":"Тверь","status":"accredited"},)"
             R"({"id":6,"product_id":9,"product":"Двери","city_id":3,"city":"Тверь","status":"constant"}],)"
-            R"("file_attachments":[{"id":14,"kind":"regdoc","url":"https://files.example.com/reg.pdf"}]})");
+            R"("file_attachments":[{"id":14,"kind":"regdoc","file_url":"https://files.example.com/reg.pdf"}]})");
     }
     TViewCompanyProfile *OpenStored(std::int64_t AId)
     {
@@ -207,7 +207,7 @@ TEST_F(CompanyProfileCardTest, RemovedItemsGoAsDeletionsAndAVanishedFileStopsThe
               std::string::npos)
         << body;
     EXPECT_NE(body.find(R"("file_attachments_attributes":[{"file":"data:file/pdf;base64,JVBERg==",)"
-                        R"("kind":"attorney","description":null,"author_id":null},{"id":14,"kind":"regdoc","_destroy":true}])"),
+                        R"("kind":"attorney","description":"устав.pdf","author_id":null},{"id":14,"kind":"regdoc","_destroy":true}])"),
               std::string::npos)
         << body;
 }

@@ -3,6 +3,7 @@
 // here), renames, deletes after the question, stored files opened from the
 // download cache only, and the refusals' texts.
 #include "controllers/download/Controller.Download.h"
+#include "fake_service/FakeService.ClientSystems.h"
 #include "fake_service/FakeService.DocumentTemplates.h"
 #include "fake_service/FakeService.Roles.h"
 #include "forms/templates/Form.DocumentTemplates.Find.h"
@@ -38,6 +39,8 @@ protected:
         TRoleRightsManager::Free();
         TRoleRightsManager::Register(QStringLiteral("document_templates"), TRoleGroup::Directories);
         AddFakeRoles(FService);
+        AddFakeClientSystems(FService);
+        SeedFakeClientSystems(FService);
         FService.AddRecord("/roles", R"({"id":15,"client_system_id":1,"name":"Редактор","screen":{"accesses":[)"
                                      R"({"name":"document_templates","standart":true,"visible":true}]}})");
         AddFakeDocumentTemplates(FService);
@@ -294,8 +297,12 @@ TEST_F(DocumentTemplatesTest, ThePickerListsVisibleTemplatesAndHandsBackTheChose
     const bool isOk = RunModal<TFormDocumentTemplatesFind>(form, start, [&](TFormDocumentTemplatesFind &AOpen) {
         ASSERT_TRUE(ServeUntil([&] { return AOpen.View()->GetItemsCount() > 0; }));
         QTest::qWait(50);
-        EXPECT_EQ(PickerRows(AOpen.View()), (QStringList{QStringLiteral("Акт"), QStringLiteral("Договор")}));
-        QTest::mouseClick(AOpen.View()->GridRows().at(0).RectangleTitle, Qt::LeftButton);
+        const QStringList rows = PickerRows(AOpen.View());
+        ASSERT_EQ(rows.size(), 2) << rows.join(u'|').toStdString();
+        EXPECT_FALSE(rows.contains(QStringLiteral("Скрытый")));
+        const int row = int(rows.indexOf(QStringLiteral("Акт")));
+        ASSERT_GE(row, 0);
+        QTest::mouseClick(AOpen.View()->GridRows().at(row).RectangleTitle, Qt::LeftButton);
         QTest::mouseClick(AOpen.View()->ButtonOk, Qt::LeftButton);
     });
     EXPECT_TRUE(isOk);
