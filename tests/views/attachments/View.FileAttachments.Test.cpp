@@ -3,8 +3,7 @@
 // the height it asks its host for.
 #include "models/auth/Model.Auth.h"
 #include "models/users/Model.User.h"
-#include "platform/Platform.Desktop.h"
-#include "platform/Platform.FileDialog.h"
+#include "support/DesktopStandIns.h"
 #include "support/ScreenFixture.h"
 #include "views/attachments/View.FileAttachments.h"
 
@@ -30,21 +29,7 @@ protected:
         user.SetId(10);
         user.SetLastName(QStringLiteral("Петров"));
         user.SetFirstName(QStringLiteral("Иван"));
-        FChooserBefore = SetOpenFileChooser([this](const QString &ATitle, const QString &AFilter, const QString &) {
-            FChooserCalls << ATitle + u'|' + AFilter;
-            return FPicked;
-        });
-        FOpenerBefore = SetDocumentOpener([this](const QUrl &AUrl) {
-            FOpened << AUrl.toLocalFile();
-            return true;
-        });
     }
-    ~FileAttachmentsPanelTest() override
-    {
-        SetOpenFileChooser(std::move(FChooserBefore));
-        SetDocumentOpener(std::move(FOpenerBefore));
-    }
-
     TViewFileAttachments *OpenPanel()
     {
         auto *view = Open<TViewFileAttachments>();
@@ -77,13 +62,12 @@ protected:
 
     QTemporaryDir FCache;
     QTemporaryDir FFiles;
-    QString FPicked;
-    QStringList FChooserCalls;
-    QStringList FOpened;
+    TDesktopStandIns FDesktop;
+    QString &FPicked = FDesktop.Picked;
+    QStringList &FChooserCalls = FDesktop.ChooserCalls;
+    QStringList &FOpened = FDesktop.Opened;
     int FChanges = 0;
     int FHeightChanges = 0;
-    TOpenFileChooser FChooserBefore;
-    TDocumentOpener FOpenerBefore;
 };
 
 TEST_F(FileAttachmentsPanelTest, StoredFilesWaitForTheCacheAndOpenOnlyFromIt)

@@ -10,10 +10,9 @@
 #include "models/auth/Model.Auth.h"
 #include "models/users/Model.RoleRight.h"
 #include "models/users/Model.User.h"
-#include "platform/Platform.Desktop.h"
-#include "platform/Platform.FileDialog.h"
 #include "support/ModalRun.h"
 #include "support/PickerRows.h"
+#include "support/DesktopStandIns.h"
 #include "support/ScreenFixture.h"
 #include "views/templates/View.DocumentTemplates.Find.h"
 #include "views/templates/View.DocumentTemplates.h"
@@ -50,19 +49,9 @@ protected:
         user.SetClientSystemId(1);
         FBroker.SetDownloadedPath(FCache.path());
         TBrokerTaskDownloadFile::SetChunkPause(std::chrono::milliseconds(0));
-        FChooserBefore = SetOpenFileChooser([this](const QString &ATitle, const QString &AFilter, const QString &) {
-            FChooserCalls << ATitle + u'|' + AFilter;
-            return FPicked;
-        });
-        FOpenerBefore = SetDocumentOpener([this](const QUrl &AUrl) {
-            FOpened << AUrl.toLocalFile();
-            return true;
-        });
     }
     ~DocumentTemplatesTest() override
     {
-        SetOpenFileChooser(std::move(FChooserBefore));
-        SetDocumentOpener(std::move(FOpenerBefore));
         TBrokerTaskDownloadFile::SetChunkPause(TBrokerTaskDownloadFile::DefaultChunkPause);
         TRoleRightsManager::Free();
     }
@@ -113,11 +102,10 @@ protected:
 
     QTemporaryDir FCache;
     QTemporaryDir FFiles;
-    QString FPicked;
-    QStringList FChooserCalls;
-    QStringList FOpened;
-    TOpenFileChooser FChooserBefore;
-    TDocumentOpener FOpenerBefore;
+    TDesktopStandIns FDesktop;
+    QString &FPicked = FDesktop.Picked;
+    QStringList &FChooserCalls = FDesktop.ChooserCalls;
+    QStringList &FOpened = FDesktop.Opened;
 };
 
 TEST_F(DocumentTemplatesTest, TheListAsksForTheTenantsTemplatesHiddenOnesTooByName)
