@@ -101,6 +101,7 @@ TViewFileAttachments::TViewFileAttachments(TBroker *ABroker)
 
     GridData = new QTableWidget(0, ColumnCount, Container());
     GridData->setObjectName(QStringLiteral("GridData"));
+    GridData->setFrameShape(QFrame::NoFrame);
     GridData->verticalHeader()->hide();
     GridData->verticalHeader()->setDefaultSectionSize(RowHeight);
     GridData->horizontalHeader()->setFixedHeight(GridHeaderHeight);
