@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -438,25 +437,19 @@ void TViewFileAttachments::OpenFile(int AIndex)
 void TViewFileAttachments::DeleteFile(int AIndex)
 {
     NotifyResetErrors();
-    if (AIndex < 0 || AIndex >= FAttachments->Count())
+    if (AIndex < 0 || AIndex >= FAttachments->Count() || AIndex >= int(FGridRows.size()))
         return;
-    const TFileAttachment *target = &FAttachments->GetItem(AIndex);
-    if (!FIsExitsDeleteEnabled && target->LocalFileName().isEmpty())
+    if (!FIsExitsDeleteEnabled && FAttachments->GetItem(AIndex).LocalFileName().isEmpty())
         return;
-    // After the click: the button clicked goes with its row. A second click
-    // before then names the same attachment, which is removed once.
-    QTimer::singleShot(0, this, [this, target] {
-        const std::vector<TFileAttachment *> items = FAttachments->ToArray();
-        const auto found = std::find(items.begin(), items.end(), target);
-        if (found == items.end())
-            return;
-        const int index = int(found - items.begin());
-        GridRowDelete(index);
-        FAttachments->Delete(index);
-        UpdateGridRows();
-        UpdateHeight();
-        NotifyAttachmentsChange();
-    });
+    // The clicked button lives on until its click is over (the grid lets its
+    // row's widgets go later); a second click on it meanwhile names no row.
+    for (QPushButton *button : {FGridRows[AIndex].ButtonView, FGridRows[AIndex].ButtonDelete})
+        button->setProperty(FileAttachmentsRowProperty, -1);
+    GridRowDelete(AIndex);
+    FAttachments->Delete(AIndex);
+    UpdateGridRows();
+    UpdateHeight();
+    NotifyAttachmentsChange();
 }
 
 // ---- height and clicks ----

@@ -80,7 +80,7 @@ public:
     // The open button of row AIndex: the picked file, or the cache's copy of a
     // stored one; a warning when there is nothing to open.
     void OpenFile(int AIndex);
-    // The remove button of row AIndex; the removal runs once the click is over.
+    // The remove button of row AIndex: a picked file, or a stored one while IsExitsDeleteEnabled.
     void DeleteFile(int AIndex);
     // The buttons and pictures of row AIndex; null past the last row.
     QPushButton *ViewButton(int AIndex) const;
