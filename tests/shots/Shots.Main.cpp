@@ -75,6 +75,8 @@
 #include "views/workdicts/View.Job.Brief.h"
 #include "views/workdicts/View.Jobs.h"
 #include "forms/roles/Form.Roles.Find.h"
+#include "forms/tools/Form.Import.Excel.h"
+#include "components/Component.Controls.h"
 #include "views/roles/View.Role.h"
 #include "views/roles/View.Roles.h"
 #include "views/workdicts/View.Leadsources.h"
@@ -97,6 +99,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QComboBox>
 #include <QTimer>
 #include <QToolButton>
 
@@ -334,6 +337,39 @@ bool ShotTariffDialog(TShotRun &ARun, std::int64_t APlanId, const QString &AUser
             return true;
         }
     return false;
+}
+
+
+// The import mapping dialog with the charges' fields (two of them records);
+// AFill acts on it once it is up.
+bool ShotImportExcel(TShotRun &ARun, const char *AName, const std::function<void(TViewImportExcel *)> &AFill)
+{
+    TImportExcelGroups groups;
+    groups.Add(QStringLiteral("1"), QStringLiteral("Общие"));
+    TImportExcelFields fields;
+    const QString group = QStringLiteral("1");
+    fields.Add(group, QStringLiteral("cash_box_id"), QStringLiteral("Наш счёт/касса"), true, std::int64_t(-1), QString());
+    const char *const columns[][2] = {{"name", "Юридическое лицо контрагента"}, {"inn", "ИНН контрагента"},
+                                      {"giro", "Номер счёта контрагента"},    {"bik", "БИК"},
+                                      {"phone", "Телефон"},                   {"email", "E-mail"},
+                                      {"town", "Город"},                      {"vat", "Ставка НДС"},
+                                      {"total_vat_internal", "Сумма с НДС"},  {"total_internal", "Сумма без НДС"}};
+    for (const auto &column : columns)
+        fields.Add(group, QLatin1String(column[0]), QString::fromUtf8(column[1]),
+                   QLatin1String(column[0]) != u"email" && !QLatin1String(column[0]).startsWith(u"total"), -1);
+    fields.Add(group, QStringLiteral("type_expense_id"), QStringLiteral("Тип расходов"), true, std::int64_t(-1),
+               QString());
+    fields.Add(group, QStringLiteral("description"), QStringLiteral("Назначение платежа"), true, -1);
+    fields.Add(group, QStringLiteral("contractor_rating"), QStringLiteral("Оценка контрагента"), false, -1);
+    TFormImportExcel form;
+    ARun.ShootModal(QLatin1String(AName), [&] {
+        QTimer::singleShot(100, &form, [&form, &AFill] { AFill(form.View()); });
+        form.StartModal(&groups, &fields, [](QObject *, const QString &, std::int64_t &AId, QString &ATitle) {
+            AId = 3;
+            ATitle = QStringLiteral("Расчётный счёт в банке «Восток»");
+        });
+    });
+    return true;
 }
 
 const std::vector<TShot> &Shots()
@@ -976,6 +1012,20 @@ const std::vector<TShot> &Shots()
              r.ShootModal(QStringLiteral("role-picker"),
                           [&] { form.StartModal(QStringLiteral("Выберите роль:"), 1, &current); });
              return true;
+         },
+         true},
+        {"import-excel", [](TShotRun &r) { return ShotImportExcel(r, "import-excel", [](TViewImportExcel *) {}); },
+         true},
+        {"import-excel-filled",
+         [](TShotRun &r) {
+             return ShotImportExcel(r, "import-excel-filled", [](TViewImportExcel *AView) {
+                 AView->SetFileName(QStringLiteral("/home/user/Документы/Расходы за декабрь 2026.xlsx"));
+                 AView->SetFirstRow(2);
+                 AView->SetLastRow(148);
+                 for (int row = 1; row <= 6; ++row)
+                     AView->FieldRows()[row].ComboBoxColumn->setCurrentIndex(row);
+                 AView->FieldRows()[0].ButtonEntity->click();
+             });
          },
          true},
     };

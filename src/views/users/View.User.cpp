@@ -19,6 +19,7 @@
 #include "forms/typedicts/Form.TypeDicts.Find.h"
 #include "forms/users/Form.Users.Find.h"
 #include "forms/workdicts/Form.WorkDicts.Find.h"
+#include "helpers/Helper.FileDialog.h"
 #include "helpers/Helper.Align.h"
 #include "models/auth/Model.Auth.h"
 #include "models/users/Model.User.h"
@@ -27,7 +28,6 @@
 #include "views/base/View.Base.Pick.h"
 #include "views/base/View.Translate.h"
 
-#include <QFileDialog>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <QHBoxLayout>
@@ -1367,13 +1367,7 @@ QString UserCardChooseFile(QWidget *AParent, const QString &ATitle, const QStrin
 {
     if (const auto &chooser = UserCardFileChooser())
         return chooser(ATitle, AFilter, AFileName);
-    QString filter = AFilter;
-    // "Изображения|*.png;*.jpg" → "Изображения (*.png *.jpg)"
-    QStringList parts = filter.split(u'|');
-    QStringList qtFilters;
-    for (int n = 0; n + 1 < parts.size(); n += 2)
-        qtFilters << parts[n] + QStringLiteral(" (") + QString(parts[n + 1]).replace(u';', u' ') + u')';
-    return QFileDialog::getOpenFileName(AParent, ATitle, AFileName, qtFilters.join(QStringLiteral(";;")));
+    return RunOpenFileDialog(AParent, ATitle, AFilter, AFileName);
 }
 
 } // namespace
