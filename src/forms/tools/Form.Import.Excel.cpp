@@ -18,13 +18,8 @@ TFormImportExcel::TFormImportExcel(QWidget *AParent)
     Q_UNUSED(AParent)
     CreateHostedView(TViewImportExcel::StaticViewClass(), TViewImportExcel::StaticViewClass(), nullptr,
                      QStringLiteral("import"), false);
+    SetSizedToView(true);
     PlaceView();
-}
-
-void TFormImportExcel::PlaceView()
-{
-    if (TViewImportExcel *view = View())
-        view->setGeometry(0, 0, width(), view->height());
 }
 
 void TFormImportExcel::ApplyTheme(const QString &AStyleBook, const QString &ATheme, const QString &ABaseFontName,
@@ -53,7 +48,7 @@ int TFormImportExcel::MinClientWidth() const
            / 2 * 2;
 }
 
-void TFormImportExcel::UpdateFormSize()
+void TFormImportExcel::UpdateClientWidth()
 {
     TViewImportExcel *view = View();
     const int newWidth = std::max(MinClientWidth(), view ? int(std::lround(view->RetrieveContentWidth())) : 0);
@@ -82,7 +77,7 @@ bool TFormImportExcel::StartModal(const TImportExcelGroups *AGroups, const TImpo
         // The buttons take their final widths first: the minimum width is made of them.
         view->ResizeView();
 
-        UpdateFormSize();
+        UpdateClientWidth();
         view->UpdateHeight();
         resize(width(), view->height());
         PlaceView();
@@ -98,35 +93,4 @@ bool TFormImportExcel::StartModal(const TImportExcelGroups *AGroups, const TImpo
 
 void TFormImportExcel::PollView(bool &AIsOk, bool &AIsCancel) { View()->ScreenTasks(AIsOk, AIsCancel); }
 
-void TFormImportExcel::FormShow()
-{
-    TViewImportExcel *view = View();
-    setWindowTitle(view->TranslateTitle());
-    view->BeforeSwitchToView();
-    view->AfterSwitchToView();
-}
-
-void TFormImportExcel::resizeEvent(QResizeEvent *AEvent)
-{
-    TFormBaseModal::resizeEvent(AEvent);
-    try {
-        PlaceView();
-        TViewImportExcel *view = View();
-        if (!view)
-            return;
-        view->ResizeView();
-        if (FIsResizing || width() == MinClientWidth())
-            return;
-        // Back to the computed width and centred again; our own change does not come back here.
-        FIsResizing = true;
-        try {
-            UpdateFormSize();
-        } catch (...) {
-            FIsResizing = false;
-            throw;
-        }
-        FIsResizing = false;
-    } catch (const std::exception &e) {
-        LogFailure("FormResize", e);
-    }
-}
+void TFormImportExcel::FormShow() { ShowTitledView(); }

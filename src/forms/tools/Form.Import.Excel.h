@@ -27,7 +27,7 @@ public:
     int FirstRow() const;
     int LastRow() const;
     // The buttons' row; 300 without a view.
-    int MinClientWidth() const;
+    int MinClientWidth() const override;
     TViewImportExcel *View() const { return static_cast<TViewImportExcel *>(HostedView()); }
 
 protected:
@@ -35,12 +35,6 @@ protected:
     // The caption is the view's translated title.
     void FormShow() override;
     QString LogClassName() const override { return QStringLiteral("TFormImportExcel"); }
-    void resizeEvent(QResizeEvent *AEvent) override;
-
-private:
     // The width the content needs, centred over the main window.
-    void UpdateFormSize();
-    void PlaceView();
-
-    bool FIsResizing = false;
+    void UpdateClientWidth() override;
 };
