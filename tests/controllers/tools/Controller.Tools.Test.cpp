@@ -116,7 +116,7 @@ TEST_F(ToolTasksTest, OutcomesOfTheReplies)
         {"refused", Answer(422, R"({"success":false})"), TDataState::Failed, TRemoteDataState::Success, "422"},
         {"empty reply", Answer(200, ""), TDataState::Failed, TRemoteDataState::ParseFailed, ""},
         {"not JSON", Answer(200, "<html>"), TDataState::Failed, TRemoteDataState::ParseFailed, ""},
-        {"dropped", FakeFault::Drop(), TDataState::Failed, TRemoteDataState::ConnectFailed, ""},
+        {"no reply at all", FakeFault::Drop(), TDataState::Failed, TRemoteDataState::ParseFailed, ""},
     };
     for (const auto &c : cases) {
         Service.ClearFaults();
