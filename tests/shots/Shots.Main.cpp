@@ -345,22 +345,8 @@ bool ShotTariffDialog(TShotRun &ARun, std::int64_t APlanId, const QString &AUser
 bool ShotImportExcel(TShotRun &ARun, const char *AName, const std::function<void(TViewImportExcel *)> &AFill)
 {
     TImportExcelGroups groups;
-    groups.Add(QStringLiteral("1"), QStringLiteral("Общие"));
     TImportExcelFields fields;
-    const QString group = QStringLiteral("1");
-    fields.Add(group, QStringLiteral("cash_box_id"), QStringLiteral("Наш счёт/касса"), true, std::int64_t(-1), QString());
-    const char *const columns[][2] = {{"name", "Юридическое лицо контрагента"}, {"inn", "ИНН контрагента"},
-                                      {"giro", "Номер счёта контрагента"},    {"bik", "БИК"},
-                                      {"phone", "Телефон"},                   {"email", "E-mail"},
-                                      {"town", "Город"},                      {"vat", "Ставка НДС"},
-                                      {"total_vat_internal", "Сумма с НДС"},  {"total_internal", "Сумма без НДС"}};
-    for (const auto &column : columns)
-        fields.Add(group, QLatin1String(column[0]), QString::fromUtf8(column[1]),
-                   QLatin1String(column[0]) != u"email" && !QLatin1String(column[0]).startsWith(u"total"), -1);
-    fields.Add(group, QStringLiteral("type_expense_id"), QStringLiteral("Тип расходов"), true, std::int64_t(-1),
-               QString());
-    fields.Add(group, QStringLiteral("description"), QStringLiteral("Назначение платежа"), true, -1);
-    fields.Add(group, QStringLiteral("contractor_rating"), QStringLiteral("Оценка контрагента"), false, -1);
+    DeclareImportCharges(groups, fields);
     TFormImportExcel form;
     ARun.ShootModal(QLatin1String(AName), [&] {
         QTimer::singleShot(100, &form, [&form, &AFill] { AFill(form.View()); });

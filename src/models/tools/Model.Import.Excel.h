@@ -7,6 +7,7 @@
 #include "core/Core.Item.h"
 
 #include <cstdint>
+#include <functional>
 
 CORVANTA_DECLARE_EXCEPTION(EImportExcelFieldsError, Exception)
 CORVANTA_DECLARE_EXCEPTION(EImportExcelGroupsError, Exception)
@@ -102,3 +103,17 @@ public:
     int Add(const QString &ACode, const QString &ATitle);
     int IndexOfByCode(const QString &ACode, bool AIsQuickFind) const;
 };
+
+// The field sets of the imports the screens offer, with their entity names.
+// Titles that are translation keys go through ATranslate.
+using TImportExcelTranslate = std::function<QString(const QString &AKey)>;
+// "client_company": group "1" common, group "2" details; nothing mandatory.
+void DeclareImportClientCompanies(TImportExcelGroups &AGroups, TImportExcelFields &AFields,
+                                  const TImportExcelTranslate &ATranslate);
+// "project_payments" and "office_month_payments": the cash box and the
+// expense type are records picked in the dialog; the caller adds its
+// project or office month after OK.
+void DeclareImportCharges(TImportExcelGroups &AGroups, TImportExcelFields &AFields);
+// "project_town_schedule_addresses": name, address and area.
+void DeclareImportScheduleAddresses(TImportExcelGroups &AGroups, TImportExcelFields &AFields,
+                                    const TImportExcelTranslate &ATranslate);

@@ -106,4 +106,39 @@ TEST(ImportExcelFieldsTest, AssignMakesIndependentCopiesInOrder)
     EXPECT_EQ(copy.Count(), 0);
 }
 
+TEST(ImportExcelFieldsTest, DeclaredFieldSets)
+{
+    TImportExcelGroups groups;
+    TImportExcelFields charges;
+    DeclareImportCharges(groups, charges);
+    ASSERT_EQ(charges.Count(), 14);
+    EXPECT_EQ(groups.GetItem(0).Title(), QStringLiteral("Общие"));
+    QStringList records;
+    QStringList optional;
+    for (const TImportExcelField *field : charges.ToArray()) {
+        if (field->FieldType() == TImportExcelFieldType::Entity)
+            records << field->Code();
+        if (!field->IsMandatory())
+            optional << field->Code();
+        EXPECT_FALSE(field->IsMapped()) << field->Code().toStdString();
+    }
+    EXPECT_EQ(records, (QStringList{"cash_box_id", "type_expense_id"}));
+    EXPECT_EQ(optional, (QStringList{"email", "total_vat_internal", "total_internal", "contractor_rating"}));
+
+    const auto key = [](const QString &AKey) -> QString { return u'[' + AKey + u']'; };
+    TImportExcelGroups companyGroups;
+    TImportExcelFields companies;
+    DeclareImportClientCompanies(companyGroups, companies, key);
+    ASSERT_EQ(companies.Count(), 17);
+    EXPECT_EQ(companies.GetItem(1).Code(), QStringLiteral("client_structure_name"));
+    EXPECT_EQ(companies.GetItem(1).Title(), QStringLiteral("[client_companies_import_field_structure]"));
+    EXPECT_EQ(companies.GetItem(16).Group(), QStringLiteral("2"));
+    TImportExcelGroups addressGroups;
+    TImportExcelFields addresses;
+    DeclareImportScheduleAddresses(addressGroups, addresses, key);
+    ASSERT_EQ(addresses.Count(), 3);
+    EXPECT_EQ(addresses.GetItem(0).Title(), QStringLiteral("[pbfbs_import_field_title]"));
+    EXPECT_EQ(addresses.GetItem(2).Title(), QStringLiteral("[pbfbs_import_field_area]"));
+}
+
 } // namespace
