@@ -469,6 +469,10 @@ void TViewImportExcel::AddFieldRow(const TImportExcelField &AField, const QStrin
                                     row.LayoutField, row.LayoutTitle, row.LabelTitle, row.LabelMark);
         row.LayoutField->setObjectName(row.LayoutField->objectName() + suffix);
         row.LayoutTitle->setFixedWidth(LayoutSourceFileTitle->width());
+        // The look of the file row's title, whatever the screen options set on it.
+        row.LabelTitle->setFont(LabelSourceFileTitle->font());
+        row.LabelTitle->setPalette(LabelSourceFileTitle->palette());
+        row.LabelMark->setFont(LabelSourceFileMark->font());
         row.LabelMark->hide();
         row.ComboBoxColumn = ViewBuild::MakeChild<QComboBox>(row.LayoutField, "ComboBoxColumn");
         row.ComboBoxColumn->setObjectName(QStringLiteral("ComboBoxColumn") + suffix);
@@ -516,6 +520,7 @@ void TViewImportExcel::GridRowUpdate(int AIndex, const TImportExcelField &AField
             row.ComboBoxColumn->hide();
             SetTagString(row.ButtonEntity, AField.Code());
             row.EditEntity->setText(AField.EntityTitle());
+            row.EditEntity->setCursorPosition(0);
             row.EditEntity->show();
         }
     } catch (const std::exception &e) {
@@ -612,6 +617,7 @@ void TViewImportExcel::ButtonEntityClick(QObject *ASender)
         field.SetEntityId(id);
         field.SetEntityTitle(title);
         FFieldRows[index].EditEntity->setText(title);
+        FFieldRows[index].EditEntity->setCursorPosition(0);
         UpdateSelectedFields();
     } catch (const std::exception &e) {
         LogFailure(Tag("ButtonEntityClick"), e);

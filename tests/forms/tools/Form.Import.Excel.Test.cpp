@@ -4,6 +4,7 @@
 #include "forms/tools/Form.Import.Excel.h"
 
 #include "components/Component.Controls.h"
+#include "views/base/Core.ViewFactory.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +26,9 @@ class FormImportExcelTest : public ::testing::Test
 protected:
     FormImportExcelTest()
     {
+        // As the program does at start: the dialog's texts are known.
+        RegisterViewImportExcel();
+        TViewFactory::LazyRegisterViews();
         FFile = FDir.filePath(QStringLiteral("clients.xlsx"));
         QFile file(FFile);
         file.open(QIODevice::WriteOnly);
