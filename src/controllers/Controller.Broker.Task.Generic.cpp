@@ -93,6 +93,7 @@ void TBrokerHttpRunTask::TaskExecute()
     try {
         FErrorText.clear();
         FRemoteState = TRemoteDataState::Waiting;
+        FIsRefusedLocally = false;
         SetTaskState(TBrokerTaskState::Executing);
         BeginRun();
         UpdateStates(TDataState::Waiting, TRemoteDataState::Waiting, QString());
@@ -147,7 +148,7 @@ void TBrokerHttpRunTask::TakeOver(const TJsonValue &, const TBrokerHttpReply &) 
 
 void TBrokerHttpRunTask::AfterFailure()
 {
-    if (FIsReAuth && (FRemoteState != TRemoteDataState::Success || !FErrorText.isEmpty()))
+    if (FIsReAuth && !FIsRefusedLocally && (FRemoteState != TRemoteDataState::Success || !FErrorText.isEmpty()))
         StartReAuth();
 }
 
@@ -222,6 +223,12 @@ bool TBrokerHttpRunTask::Accept(const TBrokerHttpReply &AReply, TJsonValue &AEnv
 void TBrokerHttpRunTask::Raise(const QString &AMessage) const
 {
     throw EBrokerTaskError(ErrorClassName(ClassName()), AMessage);
+}
+
+void TBrokerHttpRunTask::RefuseLocally()
+{
+    FIsRefusedLocally = true;
+    SetRetryCount(-1);
 }
 
 void TBrokerHttpRunTask::FailTakeOver(const QString &AMessage)

@@ -173,6 +173,10 @@ protected:
     // object with at least one member.
     bool Accept(const TBrokerHttpReply &AReply, TJsonValue &AEnvelope);
     [[noreturn]] void Raise(const QString &AMessage) const;
+    // Ends the run before anything is sent (a local file that cannot be
+    // read): no further attempt, and no new sign-in since the service was
+    // never asked.
+    void RefuseLocally();
     // The data could not be taken over: no further attempt, and the task's
     // own error with AMessage.
     [[noreturn]] void FailTakeOver(const QString &AMessage);
@@ -184,6 +188,7 @@ private:
     QString FErrorText;
     TBrokerHttpVerb FVerb = TBrokerHttpVerb::Get;
     bool FIsReAuth = true;
+    bool FIsRefusedLocally = false;
 };
 
 // Whether the path of AUrl (the query left out) runs through the service's

@@ -159,3 +159,47 @@ void TFormBaseModal::keyPressEvent(QKeyEvent *AEvent)
     if (isVisible())
         done(QDialog::Rejected);
 }
+
+void TFormBaseModal::PlaceView()
+{
+    if (FHostedView)
+        FHostedView->setGeometry(0, 0, width(), FHostedView->height());
+}
+
+void TFormBaseModal::ShowTitledView()
+{
+    setWindowTitle(FHostedView->TranslateTitle());
+    FHostedView->BeforeSwitchToView();
+    FHostedView->AfterSwitchToView();
+}
+
+void TFormBaseModal::resizeEvent(QResizeEvent *AEvent)
+{
+    QDialog::resizeEvent(AEvent);
+    if (!FIsSizedToView)
+        return;
+    PlaceView();
+    FormResize();
+}
+
+void TFormBaseModal::FormResize()
+{
+    try {
+        if (!FHostedView)
+            return;
+        FHostedView->ResizeView();
+        if (FIsResizing || width() == MinClientWidth())
+            return;
+        // Not narrower than the content; our own width change does not come back here.
+        FIsResizing = true;
+        try {
+            UpdateClientWidth();
+        } catch (...) {
+            FIsResizing = false;
+            throw;
+        }
+        FIsResizing = false;
+    } catch (const std::exception &e) {
+        LogFailure("FormResize", e);
+    }
+}

@@ -43,6 +43,16 @@ protected:
 
     // The hosted view's OK and Cancel flags, read by every watch tick.
     virtual void PollView(bool &AIsOk, bool &AIsCancel) = 0;
+
+    // Forms sized to their view (SetSizedToView): the view spans the form's
+    // width at its own height, and a resize that leaves the form at another
+    // width than MinClientWidth fits it to the content again (UpdateClientWidth).
+    void SetSizedToView(bool AValue) { FIsSizedToView = AValue; }
+    void PlaceView();
+    virtual int MinClientWidth() const { return width(); }
+    virtual void UpdateClientWidth() {}
+    // The caption from the view's translated title, then the view's switch-to steps.
+    void ShowTitledView();
     // Runs once per modal start when the form shows: by default the view
     // comes to the front, takes the focus and runs AfterSwitchToView.
     virtual void FormShow();
@@ -53,10 +63,15 @@ protected:
     void LogFailure(const char *ARoutine, const std::exception &AError) const;
 
     void showEvent(QShowEvent *AEvent) override;
+    void resizeEvent(QResizeEvent *AEvent) override;
     // Escape acts on the press: an edit holding the focus keeps the release to itself.
     void keyPressEvent(QKeyEvent *AEvent) override;
 
 private:
+    void FormResize();
+
     TViewBase *FHostedView = nullptr;
     bool FIsShowPending = false;
+    bool FIsSizedToView = false;
+    bool FIsResizing = false;
 };

@@ -20,13 +20,8 @@ TFormBaseSelect::TFormBaseSelect(QWidget *AParent, RViewBase AViewClass)
     Q_UNUSED(AParent)
     CreateHostedView(AViewClass ? AViewClass : TViewBaseSelect::StaticViewClass(),
                      TViewBaseSelect::StaticViewClass(), nullptr, QStringLiteral("select"), false);
+    SetSizedToView(true);
     PlaceView();
-}
-
-void TFormBaseSelect::PlaceView()
-{
-    if (TViewBaseSelect *view = View())
-        view->setGeometry(0, 0, width(), view->height());
 }
 
 void TFormBaseSelect::ApplyTheme(const QString &AStyleBook, const QString &ATheme, const QString &ABaseFontName,
@@ -109,40 +104,4 @@ bool TFormBaseSelect::StartModal(const QString &ATitle, const TSelectItems *AIte
 
 void TFormBaseSelect::PollView(bool &AIsOk, bool &AIsCancel) { View()->ScreenTasks(AIsOk, AIsCancel); }
 
-void TFormBaseSelect::FormShow()
-{
-    TViewBaseSelect *view = View();
-    setWindowTitle(view->TranslateTitle());
-    view->BeforeSwitchToView();
-    view->AfterSwitchToView();
-}
-
-void TFormBaseSelect::resizeEvent(QResizeEvent *AEvent)
-{
-    TFormBaseModal::resizeEvent(AEvent);
-    PlaceView();
-    FormResize();
-}
-
-void TFormBaseSelect::FormResize()
-{
-    try {
-        TViewBaseSelect *view = View();
-        if (!view)
-            return;
-        view->ResizeView();
-        if (FIsResizing || width() == MinClientWidth())
-            return;
-        // Not narrower than the content; our own width change does not come back here.
-        FIsResizing = true;
-        try {
-            UpdateClientWidth();
-        } catch (...) {
-            FIsResizing = false;
-            throw;
-        }
-        FIsResizing = false;
-    } catch (const std::exception &e) {
-        LogFailure("FormResize", e);
-    }
-}
+void TFormBaseSelect::FormShow() { ShowTitledView(); }

@@ -20,12 +20,12 @@ public:
     // AStyleBook is the style sheet the form takes.
     void ApplyTheme(const QString &AStyleBook, const QString &ATheme, const QString &ABaseFontName,
                     int ABaseFontSize, const QString &ALocale);
-    int MinClientWidth() const;
+    int MinClientWidth() const override;
     // Null without a view.
     const TSelectItems *OrderedItems() const;
     const TSelectItems *SelectedItems() const;
     // Fits the width to the content, keeping the right edge where it is.
-    void UpdateClientWidth();
+    void UpdateClientWidth() override;
     TViewBaseSelect *View() const { return static_cast<TViewBaseSelect *>(HostedView()); }
 
 protected:
@@ -33,11 +33,4 @@ protected:
     // The caption is the view's translated title.
     void FormShow() override;
     QString LogClassName() const override { return QStringLiteral("TFormBaseSelect"); }
-    void resizeEvent(QResizeEvent *AEvent) override;
-
-private:
-    void FormResize();
-    void PlaceView();
-
-    bool FIsResizing = false;
 };

@@ -1,4 +1,4 @@
-// The ".xlsx" reader (a zip of XML parts, unpacked with zlib and read with
+// The ".xlsx" reader (a zip of XML parts, unpacked with minizip and read with
 // QXmlStreamReader) and the choice between it and the ".xls" one.
 #include "platform/Platform.Spreadsheet.h"
 #include "platform/Platform.Spreadsheet.Xls.h"
@@ -10,8 +10,8 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
-#include <cstring>
 #include <memory>
+#include <unzip.h>
 #include <zlib.h>
 
 namespace {
@@ -130,9 +130,11 @@ bool AttrTrue(const QXmlStreamAttributes &AAttributes, QLatin1String AName, bool
 
 // --- zip container ---------------------------------------------------------------
 
-// The parts of a zip file (stored or deflated entries; no zip64, no encryption).
-// libxlsxwriter brings its own zip library whose symbols another zip library
-// in the process would shadow, so the reading side needs none.
+// The parts of the workbook's zip file, unpacked by the system's minizip (the
+// one libxlsxwriter links), so no zip parsing of ours faces the user's files.
+// A workbook is refused whole, never read in part: an unreadable container,
+// an encrypted or damaged part (minizip checks each part's CRC) or more than
+// MaxUnpackedSize bytes unpacked in all, whatever the parts declare.
 class TZipArchive
 {
 public:
@@ -143,102 +145,77 @@ public:
             Fail(QStringLiteral("Cannot open %1: %2").arg(AFileName, file.errorString()));
         if (file.size() > MaxArchiveSize)
             Fail(QStringLiteral("The workbook is too large."));
-        FData = file.readAll();
-        ReadDirectory();
+        file.close();
+        FZip = unzOpen64(QFile::encodeName(AFileName).constData());
+        if (!FZip)
+            Fail(QStringLiteral("The file is not a readable workbook."));
     }
-
-    bool HasEntry(const QString &AName) const { return FEntries.contains(AName); }
-
-    QByteArray Read(const QString &AName) const
+    ~TZipArchive()
     {
-        const auto it = FEntries.constFind(AName);
-        if (it == FEntries.cend())
+        if (FZip)
+            unzClose(FZip);
+    }
+    TZipArchive(const TZipArchive &) = delete;
+    TZipArchive &operator=(const TZipArchive &) = delete;
+
+    bool HasEntry(const QString &AName) const { return Locate(AName); }
+
+    QByteArray Read(const QString &AName)
+    {
+        if (!Locate(AName))
             Fail(QStringLiteral("The workbook has no part %1.").arg(AName));
-        const TEntry &e = it.value();
-        const qsizetype local = e.LocalOffset;
-        if (local + 30 > FData.size() || U32(local) != 0x04034b50)
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(FZip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             Damaged(AName);
-        const qsizetype start = local + 30 + U16(local + 26) + U16(local + 28);
-        if (start + qsizetype(e.CompressedSize) > FData.size() || e.Size > MaxPartSize)
+        if (info.flag & 1u)
+            Fail(QStringLiteral("The part %1 is encrypted.").arg(AName));
+        if (info.compression_method != 0 && info.compression_method != Z_DEFLATED)
+            Fail(QStringLiteral("The part %1 is packed in an unknown way.").arg(AName));
+        if (info.uncompressed_size > MaxUnpackedSize - FUnpacked)
+            TooLarge();
+        if (unzOpenCurrentFile(FZip) != UNZ_OK)
             Damaged(AName);
         QByteArray out;
-        if (e.Method == 0) {
-            out = FData.mid(start, e.CompressedSize);
-        } else if (e.Method == 8) {
-            out.resize(qsizetype(e.Size));
-            z_stream z{};
-            if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
-                Damaged(AName);
-            z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(FData.constData() + start));
-            z.avail_in = uInt(e.CompressedSize);
-            z.next_out = reinterpret_cast<Bytef *>(out.data());
-            z.avail_out = uInt(out.size());
-            const int result = inflate(&z, Z_FINISH);
-            const uLong produced = z.total_out;
-            inflateEnd(&z);
-            if (result != Z_STREAM_END || produced != e.Size)
-                Damaged(AName);
-        } else {
-            Fail(QStringLiteral("The part %1 is packed in an unknown way.").arg(AName));
+        out.reserve(qsizetype(info.uncompressed_size));
+        char chunk[64 * 1024];
+        int read = 0;
+        while ((read = unzReadCurrentFile(FZip, chunk, sizeof chunk)) > 0) {
+            FUnpacked += quint64(read);
+            if (FUnpacked > MaxUnpackedSize) {
+                unzCloseCurrentFile(FZip);
+                TooLarge();
+            }
+            out.append(chunk, read);
         }
-        if (crc32(0, reinterpret_cast<const Bytef *>(out.constData()), uInt(out.size())) != e.Crc)
+        // Closing after a full read reports a CRC mismatch.
+        const int closed = unzCloseCurrentFile(FZip);
+        if (read < 0 || closed != UNZ_OK || quint64(out.size()) != info.uncompressed_size)
             Damaged(AName);
         return out;
     }
 
 private:
     static constexpr qint64 MaxArchiveSize = 256ll << 20;
-    static constexpr quint32 MaxPartSize = 512u << 20;
+    // All parts together: far beyond any sheet a person imports, far below
+    // what a crafted archive could unpack to.
+    static constexpr quint64 MaxUnpackedSize = 256ull << 20;
 
-    struct TEntry
+    bool Locate(const QString &AName) const
     {
-        quint16 Method = 0;
-        quint32 Crc = 0;
-        quint32 CompressedSize = 0;
-        quint32 Size = 0;
-        quint32 LocalOffset = 0;
-    };
+        return unzLocateFile(FZip, AName.toUtf8().constData(), 1) == UNZ_OK;
+    }
 
     [[noreturn]] static void Damaged(const QString &AName)
     {
         Fail(QStringLiteral("The part %1 is damaged.").arg(AName));
     }
-
-    quint16 U16(qsizetype AAt) const { return LittleEndianAt<quint16>(FData, AAt); }
-    quint32 U32(qsizetype AAt) const { return LittleEndianAt<quint32>(FData, AAt); }
-
-    void ReadDirectory()
+    [[noreturn]] static void TooLarge()
     {
-        // The end record sits in the last 22 bytes plus at most a 64 KiB comment.
-        qsizetype end = -1;
-        for (qsizetype at = FData.size() - 22; at >= 0 && at >= FData.size() - 22 - 65535; --at)
-            if (U32(at) == 0x06054b50) {
-                end = at;
-                break;
-            }
-        if (end < 0)
-            Fail(QStringLiteral("The file is not a readable workbook."));
-        const quint16 count = U16(end + 10);
-        qsizetype at = U32(end + 16);
-        for (quint16 i = 0; i < count; ++i) {
-            if (at + 46 > FData.size() || U32(at) != 0x02014b50)
-                Fail(QStringLiteral("The file is not a readable workbook."));
-            TEntry e;
-            e.Method = U16(at + 10);
-            e.Crc = U32(at + 16);
-            e.CompressedSize = U32(at + 20);
-            e.Size = U32(at + 24);
-            const quint16 nameLength = U16(at + 28);
-            e.LocalOffset = U32(at + 42);
-            if (at + 46 + nameLength > FData.size())
-                Fail(QStringLiteral("The file is not a readable workbook."));
-            FEntries.insert(QString::fromUtf8(FData.constData() + at + 46, nameLength), e);
-            at += 46 + nameLength + U16(at + 30) + U16(at + 32);
-        }
+        Fail(QStringLiteral("The workbook unpacks to more than %1 MB.").arg(MaxUnpackedSize >> 20));
     }
 
-    QByteArray FData;
-    QHash<QString, TEntry> FEntries;
+    unzFile FZip = nullptr;
+    quint64 FUnpacked = 0;
 };
 
 // --- .xlsx ----------------------------------------------------------------------

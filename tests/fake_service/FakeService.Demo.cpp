@@ -18,6 +18,7 @@
 #include "fake_service/FakeService.TypeDicts.h"
 #include "fake_service/FakeService.Users.h"
 #include "fake_service/FakeService.WorkDicts.h"
+#include "fake_service/FakeService.Tools.h"
 
 #include <QDate>
 
@@ -45,6 +46,7 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     AddUserEndpoints(service);
     AddFakeSubordinates(service);
     SeedFakeSubordinates(service);
+    AddFakeTools(service);
     const FakeCalendars calendars = AddFakeProductionCalendars(service, "[6,7,8,9,10,11,12]");
     for (const int year : {QDate::currentDate().year() - 1, QDate::currentDate().year(), QDate::currentDate().year() + 1})
         calendars.Seed(1, year, FakeFiveDayCalendar(1, year));

@@ -1,4 +1,5 @@
 #include "platform/Platform.Spreadsheet.h"
+#include "platform/Platform.Spreadsheet.Xls.h"
 #include "core/Core.DateTime.h"
 #include "support/LogCapture.h"
 #include "support/SpreadsheetCheck.h"
@@ -409,6 +410,68 @@ TEST(SpreadsheetTest, ReadingSomethingElseFails)
         EXPECT_THROW(ReadSpreadsheet(file), ESpreadsheetError) << c.Name;
     }
     EXPECT_THROW(ReadSpreadsheet(dir.filePath(QStringLiteral("absent.xlsx"))), ESpreadsheetError);
+}
+
+// A workbook is read whole or refused with a reason: a cut or damaged
+// container, and one that would unpack to far more than any sheet needs.
+TEST(SpreadsheetTest, DamagedTruncatedAndOversizedWorkbooksAreRefused)
+{
+    QTemporaryDir dir;
+    const QString sound = dir.filePath(QStringLiteral("sound.xlsx"));
+    SaveSpreadsheetXlsx(SampleSheet(), sound);
+    QFile in(sound);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    in.close();
+    ASSERT_EQ(ReadSpreadsheet(sound).Cell(0, 0).Text, QStringLiteral("Название"));
+
+    QByteArray flipped = bytes;
+    // Every part's packed bytes, not the headers: the CRC or the inflation fails.
+    for (qsizetype at = 0; at + 30 < flipped.size(); ++at)
+        if (flipped.mid(at, 4) == QByteArray("PK\x03\x04", 4)) {
+            const qsizetype data = at + 30 + LittleEndianAt<quint16>(flipped, at + 26)
+                                   + LittleEndianAt<quint16>(flipped, at + 28);
+            if (data + 2 < flipped.size())
+                flipped[data + 1] = char(flipped[data + 1] ^ 0x5a);
+        }
+    const struct
+    {
+        const char *Name;
+        QByteArray Content;
+    } cases[] = {
+        {"cut.xlsx", bytes.left(bytes.size() / 2)},
+        {"no_end.xlsx", bytes.left(bytes.size() - 10)},
+        {"flipped.xlsx", flipped},
+    };
+    for (const auto &c : cases) {
+        const QString file = dir.filePath(QString::fromLatin1(c.Name));
+        ASSERT_TRUE(WriteBytes(file, c.Content));
+        EXPECT_THROW(ReadSpreadsheet(file), ESpreadsheetError) << c.Name;
+    }
+
+    if (!TSpreadsheetCheck::IsAvailable())
+        GTEST_SKIP() << "python3 is not installed";
+    const QString bomb = dir.filePath(QStringLiteral("bomb.xlsx"));
+    // 300 MB of blanks packed into well under a megabyte.
+    ASSERT_TRUE(TSpreadsheetCheck::Run(QStringLiteral(R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
+    z.writestr("xl/workbook.xml", '<workbook xmlns:r="r"><sheets><sheet name="S" r:id="rId1"/></sheets></workbook>')
+    with z.open("xl/worksheets/sheet1.xml", "w") as f:
+        f.write(b"<worksheet><sheetData>")
+        chunk = b" " * (1 << 20)
+        for i in range(300):
+            f.write(chunk)
+        f.write(b"</sheetData></worksheet>")
+)"),
+                                       {bomb}));
+    ASSERT_LT(QFileInfo(bomb).size(), 2 << 20);
+    try {
+        ReadSpreadsheet(bomb);
+        ADD_FAILURE() << "an oversized workbook was read";
+    } catch (const ESpreadsheetError &e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("unpacks to more than"))) << e.Message().toStdString();
+    }
 }
 
 TEST(SpreadsheetTest, OverlappingMergesAreRefused)

@@ -76,6 +76,8 @@
 #include "views/workdicts/View.Jobs.h"
 #include "forms/roles/Form.Roles.Find.h"
 #include "forms/templates/Form.DocumentTemplates.Find.h"
+#include "forms/tools/Form.Import.Excel.h"
+#include "components/Component.Controls.h"
 #include "views/roles/View.Role.h"
 #include "views/templates/View.DocumentTemplates.h"
 #include "views/roles/View.Roles.h"
@@ -99,6 +101,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QComboBox>
 #include <QTimer>
 #include <QToolButton>
 
@@ -336,6 +339,25 @@ bool ShotTariffDialog(TShotRun &ARun, std::int64_t APlanId, const QString &AUser
             return true;
         }
     return false;
+}
+
+
+// The import mapping dialog with the charges' fields (two of them records);
+// AFill acts on it once it is up.
+bool ShotImportExcel(TShotRun &ARun, const char *AName, const std::function<void(TViewImportExcel *)> &AFill)
+{
+    TImportExcelGroups groups;
+    TImportExcelFields fields;
+    DeclareImportCharges(groups, fields);
+    TFormImportExcel form;
+    ARun.ShootModal(QLatin1String(AName), [&] {
+        QTimer::singleShot(100, &form, [&form, &AFill] { AFill(form.View()); });
+        form.StartModal(&groups, &fields, [](QObject *, const QString &, std::int64_t &AId, QString &ATitle) {
+            AId = 3;
+            ATitle = QStringLiteral("Расчётный счёт в банке «Восток»");
+        });
+    });
+    return true;
 }
 
 const std::vector<TShot> &Shots()
@@ -988,6 +1010,20 @@ const std::vector<TShot> &Shots()
              r.ShootModal(QStringLiteral("document-template-picker"),
                           [&] { form.StartModal(QStringLiteral("Выберите шаблон документа:"), 1, nullptr); });
              return true;
+         },
+         true},
+        {"import-excel", [](TShotRun &r) { return ShotImportExcel(r, "import-excel", [](TViewImportExcel *) {}); },
+         true},
+        {"import-excel-filled",
+         [](TShotRun &r) {
+             return ShotImportExcel(r, "import-excel-filled", [](TViewImportExcel *AView) {
+                 AView->SetFileName(QStringLiteral("/home/user/Документы/Расходы за декабрь 2026.xlsx"));
+                 AView->SetFirstRow(2);
+                 AView->SetLastRow(148);
+                 for (int row = 1; row <= 6; ++row)
+                     AView->FieldRows()[row].ComboBoxColumn->setCurrentIndex(row);
+                 AView->FieldRows()[0].ButtonEntity->click();
+             });
          },
          true},
     };

@@ -179,18 +179,11 @@ TBrokerHttpRequest TBrokerTaskFileTranslatesUpload::Request() const
 void TBrokerTaskFileTranslatesUpload::Attempt(TBrokerHttpThread &AWorker)
 {
     // An empty or unreadable file would reach the service as a table without content.
-    FIsReadable = IsFileReadable(FFileName);
-    if (!FIsReadable) {
-        SetRetryCount(-1);
+    if (!IsFileReadable(FFileName)) {
+        RefuseLocally();
         return;
     }
     TBrokerHttpTaskOf::Attempt(AWorker);
-}
-
-void TBrokerTaskFileTranslatesUpload::AfterFailure()
-{
-    if (FIsReadable)
-        TBrokerHttpTaskOf::AfterFailure();
 }
 
 // --- Start routines -----------------------------------------------------------------------------

@@ -104,11 +104,9 @@ protected:
     TBrokerHttpRequest Request() const override;
     QString FailureMessage() const override { return QStringLiteral("Upload entities failed."); }
     void Attempt(TBrokerHttpThread &AWorker) override;
-    void AfterFailure() override;
 
 private:
     QString FFileName;
-    bool FIsReadable = true;
 };
 
 using TBrokerTaskTranslatesRetrieve = TBrokerTaskEntitiesRetrieve<TTranslateEntity>;
