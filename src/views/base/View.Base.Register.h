@@ -54,6 +54,9 @@ struct TRegisterTexts
     // The question before a delete, and what a done delete pops up (nothing when empty).
     QString DeleteQuestion = QStringLiteral("Вы действительно желаете удалить строку?");
     QString Deleted = QString();
+    // The tenant box's caption and the heading of its picker.
+    QString ClientSystemCaption = QStringLiteral("Выбор компании");
+    QString ClientSystemPickTitle = QStringLiteral("Выберите компанию");
 };
 
 // How a register behaves beyond its columns.
@@ -66,6 +69,10 @@ struct TRegisterOptions
     // Every second row on a shaded background.
     bool IsStriped = false;
     int DeleteWidth = 88;
+    // A delete first asks the service whether anything uses the entry.
+    bool IsUseChecked = true;
+    // A tenant chosen in the picker becomes the one the whole program works in.
+    bool IsClientSystemProgramWide = false;
 };
 
 enum class TRegisterCellKind : std::uint8_t {
@@ -90,6 +97,9 @@ struct TRegisterColumn
     bool IsSortable = false;
     // A button that changes the entry: inert without the right to edit.
     bool IsEditing = true;
+    // A text cell's button at its right (its caption; empty: none), acting
+    // like a button column's.
+    QString SideButton;
 };
 
 // One list request as the screen shows it.
@@ -167,6 +177,8 @@ public:
     // The AIndex-th check box of the row, counting boxes only.
     QCheckBox *RowCheckBox(int ARow, int AIndex) const;
     QPushButton *RowDeleteButton(int ARow) const;
+    // The button at the right of a text cell (null when the column has none).
+    QPushButton *RowSideButton(int ARow, int AColumn) const;
 
     int ItemsPerPage() const { return FItemsPerPage; }
     // At least 1; the next list asks for that many rows from page 1.
@@ -237,6 +249,8 @@ private:
     {
         QWidget *Frame = nullptr;
         std::vector<QWidget *> Cells;
+        // Per column, the text cell's side button or null.
+        std::vector<QPushButton *> SideButtons;
         QPushButton *ButtonDelete = nullptr;
     };
 
