@@ -172,6 +172,8 @@ void TViewBaseRegister::CreateHeaderBar(QWidget *AParent)
     ButtonClientSystem = MakeChild<QPushButton>(LayoutClientSystem, "ButtonClientSystem");
     InitializeButtonNavy(ButtonClientSystem, QStringLiteral("..."), 2);
     ButtonClientSystem->setFixedSize(30, 30);
+    // The caption stays beside the edit however wide the box is stretched.
+    tenantLayout->addStretch(1);
     tenantLayout->addWidget(caption);
     tenantLayout->addWidget(EditClientSystem);
     tenantLayout->addWidget(ButtonClientSystem);

@@ -4,8 +4,8 @@
 // boxes, buttons) and a delete button; every keystroke in an edit and every
 // tick of a box saves the entry at once, the add button creates an entry on
 // the service and appends its row with the focus in its first edit, and a
-// delete asks, checks with the service that nothing uses the entry, then
-// removes it. Filter edits under the headers narrow the list one second
+// delete asks, checks with the service that nothing uses the entry (unless
+// the options say the register has no such check), then removes it. Filter edits under the headers narrow the list one second
 // after the last keystroke, a sortable header's button sorts by that column
 // (one sort column at a time, a second click reverses it), a pager moves
 // between pages of 10 to 100 rows, and the handle right of every header

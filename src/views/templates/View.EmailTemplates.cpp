@@ -48,7 +48,7 @@ TViewEmailTemplates::TViewEmailTemplates(TBroker *ABroker)
     : TViewRegisterEntityOf(
           ABroker, EmailTemplatesTexts(),
           {TitleColumn(QStringLiteral("Название"), 350),
-           CheckColumn(QStringLiteral("Visible"), QStringLiteral("Видимость"), 80, QString(), &TEmailTemplate::Visible,
+           CheckColumn(QStringLiteral("Visible"), QStringLiteral("Видимость"), 90, QString(), &TEmailTemplate::Visible,
                        &TEmailTemplate::SetVisible),
            LabelColumn(QStringLiteral("Type"), QStringLiteral("Тип шаблона"), 150,
                        [](const TEmailTemplate &) { return QStringLiteral("Тестовое письмо"); }),

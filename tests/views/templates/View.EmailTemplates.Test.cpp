@@ -33,7 +33,7 @@ namespace {
 
 constexpr std::int64_t EmailAdminRole = 15;
 constexpr std::int64_t EmailViewerRole = 16;
-constexpr std::int64_t EmailExtendedRole = 17;
+constexpr std::int64_t EmailEditorRole = 17;
 
 class EmailTemplatesTest : public ScreenFixture
 {
@@ -41,7 +41,14 @@ protected:
     EmailTemplatesTest()
     {
         TRoleRightsManager::Free();
-        TRoleRightsManager::Register(QStringLiteral("email_message_templates"), TRoleGroup::Directories);
+        // The levels the role editor offers for the section; the others follow the view level.
+        TRoleRight *right =
+            TRoleRightsManager::Register(QStringLiteral("email_message_templates"), TRoleGroup::Directories);
+        right->SetIsDataAccessVisible(true);
+        right->SetIsViewVisible(true);
+        right->SetIsFullViewVisible(false);
+        right->SetIsExtendedVisible(false);
+        right->SetIsAdminVisible(true);
         AddFakeRoles(FService);
         const auto role = [this](std::int64_t AId, const char *ALevels) {
             FService.AddRecord("/roles", R"({"id":)" + std::to_string(AId)
@@ -51,7 +58,7 @@ protected:
         };
         role(EmailAdminRole, R"("standart":true,"visible":true,"admin":true)");
         role(EmailViewerRole, R"("standart":false,"visible":true)");
-        role(EmailExtendedRole, R"("standart":true,"visible":true,"extended":true)");
+        role(EmailEditorRole, R"("standart":true,"visible":true)");
         AddFakeClientSystems(FService);
         SeedFakeClientSystems(FService);
         AddFakeEmailTemplates(FService);
@@ -221,7 +228,7 @@ TEST_F(EmailTemplatesTest, TheRightDecidesWhatCanChange)
         {"administration level", EmailAdminRole, true, true},
         {"view only", EmailViewerRole, false, false},
         // A box whose change is never saved is not offered.
-        {"extended level without administration", EmailExtendedRole, true, false},
+        {"data access without administration", EmailEditorRole, true, false},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -276,9 +283,10 @@ TEST_F(EmailTemplatesTest, RefusalsShowTheirTexts)
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
         FHost.Popups.clear();
-        FService.AddFault(c.Method, c.Path, c.Fault, 1);
+        FService.AddFault(c.Method, c.Path, c.Fault);
         c.Act();
         Settle();
+        FService.ClearFaults();
         EXPECT_EQ(FHost.Popups, QStringList{c.Expected});
         EXPECT_EQ(view->RowCount(), 4) << "the rows stay";
     }
@@ -289,7 +297,7 @@ TEST_F(EmailTemplatesTest, PageSizeAndWidthsAreKeptAsConfig)
     auto *view = Open<TViewEmailTemplates>();
     Settle();
     EXPECT_EQ(view->Config().toStdString(),
-              R"({"Config":{"ItemsPerPage":"50","TitleWidth":"350","VisibleWidth":"80","TypeWidth":"150",)"
+              R"({"Config":{"ItemsPerPage":"50","TitleWidth":"350","VisibleWidth":"90","TypeWidth":"150",)"
               R"("LocaleWidth":"150","OptionsWidth":"80","DeleteWidth":"80"}})");
 
     view->PopupMenuItemsPerPage->actions().at(0)->trigger();
