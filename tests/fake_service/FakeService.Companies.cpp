@@ -39,16 +39,7 @@ FakeReply FakeCompaniesList(const FakeService &service, const FakeRequest &reque
             NestFakeTypeTaxation(service, *record);
             records.push_back(std::move(*record));
         }
-    if (request.Param("order_by") == "name") {
-        const bool isDesc = request.Param("sort_direction") == "DESC";
-        std::stable_sort(records.begin(), records.end(), [&](const FakeObject &a, const FakeObject &b) {
-            return isDesc ? b.Text("name") < a.Text("name") : a.Text("name") < b.Text("name");
-        });
-    }
-    std::vector<std::string> items;
-    for (const FakeObject &record : records)
-        items.push_back(record.ToJson());
-    return FakeService::PagedList(items, request);
+    return FakeService::NameOrderedList(std::move(records), request);
 }
 
 } // namespace

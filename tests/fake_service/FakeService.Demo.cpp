@@ -19,6 +19,7 @@
 #include "fake_service/FakeService.Users.h"
 #include "fake_service/FakeService.WorkDicts.h"
 #include "fake_service/FakeService.Tools.h"
+#include "fake_service/FakeService.EmailTemplates.h"
 
 #include <QDate>
 
@@ -62,6 +63,8 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     SeedFakeBalance(service, tariffs, 2, "Демо, филиал");
     // Last: tenant 1's tariff state is the tariff demo's (its balance is short of the dearer plans).
     SeedFakeTariffs(tariffs, 1);
+    AddFakeEmailTemplates(service);
+    SeedFakeEmailTemplates(service, 1);
     service.AddRecord("/users", R"({"id":1,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
                                 R"("super_admin":true,"locale":"ru","email":)" + JsonQuote(login) +
                                     R"(,"surname":"Администратор","name":"Демо","online":true})");

@@ -210,6 +210,20 @@ FakeFault FakeFault::UnreadableData(const std::string &rawData)
     return fault;
 }
 
+FakeReply FakeService::NameOrderedList(std::vector<FakeObject> records, const FakeRequest &request)
+{
+    if (request.Param("order_by") == "name") {
+        const bool isDesc = request.Param("sort_direction") == "DESC";
+        std::stable_sort(records.begin(), records.end(), [&](const FakeObject &a, const FakeObject &b) {
+            return isDesc ? b.Text("name") < a.Text("name") : a.Text("name") < b.Text("name");
+        });
+    }
+    std::vector<std::string> items;
+    for (const FakeObject &record : records)
+        items.push_back(record.ToJson());
+    return PagedList(items, request);
+}
+
 FakeReply FakeService::PagedList(const std::vector<std::string> &rawItems, const FakeRequest &request,
                                  const std::string &rawAdditional)
 {

@@ -182,6 +182,9 @@ public:
     // "Current-Page".
     static FakeReply PagedList(const std::vector<std::string> &rawItems, const FakeRequest &request,
                                const std::string &rawAdditional = {});
+    // The same of records, first ordered by "name" when the request's
+    // "order_by" asks for it ("sort_direction=DESC" reverses; stable).
+    static FakeReply NameOrderedList(std::vector<FakeObject> records, const FakeRequest &request);
 
     // --- Plain files (the update server) ------------------------------------
     // GET and HEAD of the path answer the bytes as application/octet-stream,

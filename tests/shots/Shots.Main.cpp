@@ -33,6 +33,8 @@
 #include "forms/structure/Form.Departments.Find.h"
 #include "forms/structure/Form.Structures.Find.h"
 #include "forms/typedicts/Form.TypeDicts.Find.h"
+#include "forms/templates/Form.EmailTemplates.Find.h"
+#include "views/templates/View.EmailTemplates.h"
 #include "forms/workdicts/Form.Products.Find.h"
 #include "forms/workdicts/Form.WorkDicts.Find.h"
 #include "forms/users/Form.Users.Find.h"
@@ -681,6 +683,18 @@ const std::vector<TShot> &Shots()
              filter.SetClientSystemId(1);
              r.ShootModal(QStringLiteral("document-type-picker"),
                           [&] { form.StartModal(QStringLiteral("Выберите тип документа:"), true, &filter, nullptr); });
+             return true;
+         },
+         true},
+        {"email-templates",
+         [](TShotRun &r) { return ShotRegister<TViewEmailTemplates>(r); }},
+        {"email-template-picker",
+         [](TShotRun &r) {
+             TFormEmailTemplatesFind form(&r.Form(), r.Form().Broker());
+             TFilterEMailTemplates filter;
+             filter.SetClientSystemId(1);
+             r.ShootModal(QStringLiteral("email-template-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите шаблон письма:"), true, &filter, nullptr); });
              return true;
          },
          true},

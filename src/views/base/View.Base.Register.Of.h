@@ -24,14 +24,17 @@
 //   CORVANTA_VIEW_CLASS_IMPL(TViewGrades, TViewBaseRegister)     // in its .cpp
 //
 // Column makers: TitleColumn (the title, filtered and sorted by the held
-// filter's Title and IsSortByTitle), TextColumn, IntegerColumn (empty below
-// 0; what does not read as a whole number keeps the value), NumberColumn (the
-// locale's decimal separator; what does not read keeps the value),
-// CheckColumn, ButtonColumn (an action on the entry, saved when it returns
-// true). Modifiers: Filtered and Sorted (the held filter's setters),
-// Exclusive (a default flag: a tick unticks every other entry of the page on
-// screen, and only the ticked one is saved), LockedWhen and LockedBy (the
-// entry's cell cannot be changed, its button is off), Viewing (a button that works without the right to edit).
+// filter's Title and IsSortByTitle), TextColumn, LabelColumn (a text shown
+// and never changed), IntegerColumn (empty below 0; what does not read as a
+// whole number keeps the value), NumberColumn (the locale's decimal
+// separator; what does not read keeps the value), CheckColumn, ButtonColumn
+// (an action on the entry, saved when it returns true). Modifiers: Filtered
+// and Sorted (the held filter's setters), Exclusive (a default flag: a tick
+// unticks every other entry of the page on screen, and only the ticked one
+// is saved), LockedWhen and LockedBy (the entry's cell cannot be changed, its
+// button is off), Viewing (a button that works without the right to edit),
+// WithButton (a button at the right of a text cell, acting like a button
+// column's).
 // Every change sends the whole entry at once; a number that does not read
 // sends it unchanged.
 //
@@ -40,11 +43,16 @@
 // service returned when the add reports an entry, else the one sent with the
 // id the service gave.
 //
+// TViewRegisterEntityOf<TDecl> (at the end) binds the same columns to the
+// declaration's generic tasks, each reporting into the screen's own status
+// objects.
+//
 // The columns and the entries without the tasks are TViewRegisterColumnsOf:
 // a register over an entity with tasks of its own (roles, whose rights
 // travel with them) derives from it, states the same columns and answers
 // the task steps of TViewBaseRegister and StartItemSave itself.
 #include "controllers/Controller.Broker.Entity.Held.h"
+#include "controllers/Controller.Broker.Entity.h"
 #include "controllers/Controller.Broker.Status.h"
 #include "controllers/Controller.Broker.h"
 #include "core/Core.StatusWatch.h"
@@ -126,6 +134,14 @@ public:
             column.IsLocked = [](const TEntity &) { return true; };
             return column;
         }
+        // A button at the right of a text cell, acting like a button column's.
+        TColumn WithButton(const QString &ACaption, std::function<bool(TSelf &, TEntity &)> AClick) const
+        {
+            TColumn column = *this;
+            column.Column.SideButton = ACaption;
+            column.Click = std::move(AClick);
+            return column;
+        }
     };
 
     template <class TGet, class TSet>
@@ -136,6 +152,15 @@ public:
         column.Text = [AGet](const TEntity &AEntity) { return (AEntity.*AGet)(); };
         column.SetText = [ASet](TEntity &AEntity, const QString &AText) { (AEntity.*ASet)(AText); };
         return column;
+    }
+    // A text the register shows and never changes.
+    static TColumn LabelColumn(const QString &ACode, const QString &AHeader, int AWidth,
+                               std::function<QString(const TEntity &)> AText)
+    {
+        TColumn column;
+        column.Column = Describe(ACode, AHeader, AWidth, TRegisterCellKind::Text, QString());
+        column.Text = std::move(AText);
+        return column.ReadOnly();
     }
     static TColumn TitleColumn(const QString &AHeader, int AWidth)
     {
@@ -388,5 +413,126 @@ protected:
 
 private:
     TEntity FNewItem;
+    std::int64_t FDeletedId = -1;
+};
+
+// TViewRegisterEntityOf<TDecl>: a register bound to an engine declaration's
+// generic tasks (Controller.Broker.Entity.h), each reporting into a status
+// object of the screen's own: the list (a fresh status object per page, so
+// a late page never lands), the add, every change of a row (each watched to
+// its end, so no failed save hides behind another's success) and the delete.
+// A register whose declaration has no use check sets IsUseChecked off in
+// its options.
+template <class TDecl>
+class TViewRegisterEntityOf
+    : public TViewRegisterColumnsOf<typename TDecl::TEntity, typename TDecl::TList, typename TDecl::TFilter,
+                                    TViewRegisterEntityOf<TDecl>>
+{
+    using TBase = TViewRegisterColumnsOf<typename TDecl::TEntity, typename TDecl::TList, typename TDecl::TFilter,
+                                         TViewRegisterEntityOf<TDecl>>;
+
+public:
+    using typename TBase::TEntity;
+    using typename TBase::TList;
+    using typename TBase::TFilter;
+    using typename TBase::TColumn;
+    using TBase::TBase;
+
+protected:
+    // What a new entry holds besides its tenant.
+    virtual void PrepareNewItem(TEntity &AEntity) const { AEntity.SetVisible(true); }
+
+    void StartItemsRetrieve(const TRegisterQuery &AQuery) override
+    {
+        const TFilter filter = this->BuildFilter(AQuery);
+        FStatusList = std::make_shared<TBrokerTaskStatus<TList>>();
+        StartEntitiesRetrieve<TDecl>(this->Broker(), FStatusList, &filter);
+    }
+    TStatusOutcome WaitItemsRetrieve() override
+    {
+        const TStatusOutcome outcome = WatchStatus(FStatusList.get(), QStringLiteral("#list"),
+                                                   [this] { this->MutableItems().Assign(&FStatusList->Entity()); });
+        if (outcome.IsDone())
+            FStatusList.reset();
+        return outcome;
+    }
+
+    void StartItemSave(TEntity &AEntity) override
+    {
+        auto status = std::make_shared<TBrokerTaskStatus<TEntity>>();
+        StartEntityUpdate<TDecl>(this->Broker(), status, &AEntity);
+        FStatusSaves.push_back(std::move(status));
+    }
+    TStatusOutcome WaitItemSave() override
+    {
+        WatchEach<TBrokerTaskStatus<TEntity>>(FStatusSaves, QStringLiteral("#update"),
+                                              [this](const TStatusOutcome &AOutcome) {
+                                                  if (AOutcome.IsFailed())
+                                                      this->MakeError(AOutcome.Errors);
+                                              });
+        return {};
+    }
+
+    void StartItemAdd() override
+    {
+        TEntity entity;
+        entity.SetClientSystemId(this->RetrieveClientSystemId());
+        PrepareNewItem(entity);
+        FStatusAdd = std::make_shared<TBrokerTaskStatus<TEntity>>();
+        StartEntityAdd<TDecl>(this->Broker(), FStatusAdd, &entity);
+    }
+    // The entry the service returned goes below the page.
+    TStatusOutcome WaitItemAdd() override
+    {
+        TEntity entity;
+        const TStatusOutcome outcome =
+            WatchStatus(FStatusAdd.get(), QStringLiteral("#add"), [&] { entity.Assign(&FStatusAdd->Entity()); });
+        if (outcome.IsDone())
+            FStatusAdd.reset();
+        if (outcome.IsSuccess())
+            this->MutableItems().Add(&entity);
+        return outcome;
+    }
+
+    void StartItemCheck(std::int64_t AId) override
+    {
+        FStatusCheck = std::make_shared<TBrokerTaskStatus<TEntityCheck>>();
+        StartEntityCheck<TDecl>(this->Broker(), FStatusCheck, AId);
+    }
+    TStatusOutcome WaitItemCheck(bool &AIsUsed) override
+    {
+        const TStatusOutcome outcome = WatchStatus(FStatusCheck.get(), QStringLiteral("#check"),
+                                                   [&] { AIsUsed = FStatusCheck->Entity().IsUsed(); });
+        if (outcome.IsDone())
+            FStatusCheck.reset();
+        return outcome;
+    }
+
+    void StartItemDelete(std::int64_t AId) override
+    {
+        FDeletedId = AId;
+        FStatusDelete = std::make_shared<TBrokerTaskStatus<TRemoteData>>();
+        StartEntityDelete<TDecl>(this->Broker(), FStatusDelete, AId);
+    }
+    // The entry leaves the page; the page is not asked for again.
+    TStatusOutcome WaitItemDelete() override
+    {
+        const TStatusOutcome outcome = WatchStatus(FStatusDelete.get(), QStringLiteral("#delete"));
+        if (!outcome.IsDone())
+            return outcome;
+        FStatusDelete.reset();
+        if (outcome.IsSuccess())
+            if (const int index = this->MutableItems().IndexOfById(FDeletedId, false); index >= 0)
+                this->MutableItems().Delete(index);
+        return outcome;
+    }
+
+private:
+    // Shared with the running tasks: leaving the screen never frees one under them.
+    std::shared_ptr<TBrokerTaskStatus<TList>> FStatusList;
+    std::shared_ptr<TBrokerTaskStatus<TEntity>> FStatusAdd;
+    std::vector<std::shared_ptr<TBrokerTaskStatus<TEntity>>> FStatusSaves;
+    std::shared_ptr<TBrokerTaskStatus<TEntityCheck>> FStatusCheck;
+    std::shared_ptr<TBrokerTaskStatus<TRemoteData>> FStatusDelete;
     std::int64_t FDeletedId = -1;
 };

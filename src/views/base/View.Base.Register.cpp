@@ -162,7 +162,7 @@ void TViewBaseRegister::CreateHeaderBar(QWidget *AParent)
     auto *tenantLayout = new QHBoxLayout(LayoutClientSystem);
     tenantLayout->setContentsMargins(0, 0, 0, 0);
     auto *caption = MakeChild<QLabel>(LayoutClientSystem, "LabelClientSystemTitle");
-    caption->setText(QStringLiteral("Выбор компании"));
+    caption->setText(FTexts.ClientSystemCaption);
     SetStyleName(caption, QStringLiteral("labelstyle"));
     EditClientSystem = MakeChild<QLineEdit>(LayoutClientSystem, "EditClientSystem");
     EditClientSystem->setReadOnly(true);
@@ -172,6 +172,8 @@ void TViewBaseRegister::CreateHeaderBar(QWidget *AParent)
     ButtonClientSystem = MakeChild<QPushButton>(LayoutClientSystem, "ButtonClientSystem");
     InitializeButtonNavy(ButtonClientSystem, QStringLiteral("..."), 2);
     ButtonClientSystem->setFixedSize(30, 30);
+    // The caption stays beside the edit however wide the box is stretched.
+    tenantLayout->addStretch(1);
     tenantLayout->addWidget(caption);
     tenantLayout->addWidget(EditClientSystem);
     tenantLayout->addWidget(ButtonClientSystem);
@@ -392,6 +394,13 @@ QPushButton *TViewBaseRegister::RowDeleteButton(int ARow) const
     return ARow >= 0 && ARow < RowCount() ? FRows[ARow].ButtonDelete : nullptr;
 }
 
+QPushButton *TViewBaseRegister::RowSideButton(int ARow, int AColumn) const
+{
+    if (ARow < 0 || ARow >= RowCount() || AColumn < 0 || AColumn >= ColumnCount())
+        return nullptr;
+    return FRows[ARow].SideButtons[AColumn];
+}
+
 void TViewBaseRegister::ApplyItemsPerPage(int ACount)
 {
     FItemsPerPage = std::max(1, ACount);
@@ -558,7 +567,8 @@ void TViewBaseRegister::ButtonClientSystemClick()
         return;
     }
     std::int64_t id = RetrieveClientSystemId();
-    if (!PickClientSystem(ButtonClientSystem, EditClientSystem, QStringLiteral("Выберите компанию"), id, false))
+    if (!PickClientSystem(ButtonClientSystem, EditClientSystem, FTexts.ClientSystemPickTitle, id,
+                          FOptions.IsClientSystemProgramWide))
         return;
     SetClientSystemId(id);
     StartRetrieve(1);
@@ -585,7 +595,7 @@ void TViewBaseRegister::ChooseFromTenantList()
             EditClientSystem->setText(isListed ? tenants.GetItem(AIndex).Title() : QString());
             StartRetrieve(1);
         },
-        QStringLiteral("Выберите компанию"), titles, current);
+        FTexts.ClientSystemPickTitle, titles, current);
 }
 
 // ---- the list ----
@@ -704,8 +714,13 @@ void TViewBaseRegister::ButtonDeleteClick(QObject *ASender)
     if (ShowMessageDialog(TMsgDlgType::Confirmation, QString(), FTexts.DeleteQuestion,
                           TMsgDlgBtn::Yes | TMsgDlgBtn::No) != TModalResult(TMsgDlgBtn::Yes))
         return;
-    StartItemCheck(FSelectedId);
-    SetWaitState(WaitStateCheck);
+    if (FOptions.IsUseChecked) {
+        StartItemCheck(FSelectedId);
+        SetWaitState(WaitStateCheck);
+    } else {
+        StartItemDelete(FSelectedId);
+        SetWaitState(WaitStateDelete);
+    }
     ShowWait();
 }
 
@@ -845,6 +860,20 @@ void TViewBaseRegister::AddRow()
     auto *layout = new QHBoxLayout(row.Frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // A row's button acts on its entry; the rows are filled again afterwards.
+    const auto connectButton = [this](QPushButton *AButton, int AColumn) {
+        connect(AButton, &QPushButton::clicked, this, [this, AButton, AColumn] {
+            if (!Broker() || GetWaitState() != 0)
+                return;
+            const int index = IndexOfSender(AButton);
+            if (index < 0 || (FColumns[AColumn].IsEditing && !IsEditable()))
+                return;
+            ResetErrors();
+            ItemButtonClick(index, AColumn);
+            FillRows();
+        });
+    };
+    row.SideButtons.assign(ColumnCount(), nullptr);
     for (int column = 0; column < ColumnCount(); ++column) {
         const TRegisterColumn &declared = FColumns[column];
         auto *cell = new QWidget(row.Frame);
@@ -858,6 +887,15 @@ void TViewBaseRegister::AddRow()
             edit->setObjectName(QStringLiteral("Edit") + declared.Code);
             ChangeGridCellEditStyle(edit, false);
             cellLayout->addWidget(edit);
+            if (!declared.SideButton.isEmpty()) {
+                auto *side = new QPushButton(cell);
+                side->setObjectName(QStringLiteral("Button") + declared.Code);
+                InitializeButtonNavy(side, declared.SideButton, 3);
+                side->setFixedSize(24, 24);
+                cellLayout->addWidget(side, 0, Qt::AlignVCenter);
+                connectButton(side, column);
+                row.SideButtons[column] = side;
+            }
             // Only what the user types saves: filling a row sets the text without textEdited.
             connect(edit, &QLineEdit::textEdited, this, [this, edit, column](const QString &AText) {
                 ResetErrors();
@@ -889,16 +927,7 @@ void TViewBaseRegister::AddRow()
             InitializeButtonNavy(button, declared.Caption, 3);
             button->setFixedSize(30, 30);
             cellLayout->addWidget(button, 0, Qt::AlignCenter);
-            connect(button, &QPushButton::clicked, this, [this, button, column] {
-                if (!Broker() || GetWaitState() != 0)
-                    return;
-                const int index = IndexOfSender(button);
-                if (index < 0 || (FColumns[column].IsEditing && !IsEditable()))
-                    return;
-                ResetErrors();
-                ItemButtonClick(index, column);
-                FillRows();
-            });
+            connectButton(button, column);
             control = button;
             break;
         }
@@ -952,6 +981,10 @@ void TViewBaseRegister::UpdateRow(int ARow)
             edit->setFocusPolicy(isLocked ? Qt::NoFocus : Qt::StrongFocus);
             if (isLocked && edit->hasFocus())
                 edit->clearFocus();
+            if (QPushButton *side = row.SideButtons[column]) {
+                side->setProperty(RegisterIdProperty, id);
+                side->setEnabled(!FColumns[column].IsEditing || isEditable);
+            }
         } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
             check->setChecked(ItemCheck(ARow, column));
             // A disabled box takes no click, however it arrives.

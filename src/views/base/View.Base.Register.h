@@ -4,8 +4,8 @@
 // boxes, buttons) and a delete button; every keystroke in an edit and every
 // tick of a box saves the entry at once, the add button creates an entry on
 // the service and appends its row with the focus in its first edit, and a
-// delete asks, checks with the service that nothing uses the entry, then
-// removes it. Filter edits under the headers narrow the list one second
+// delete asks, checks with the service that nothing uses the entry (unless
+// the options say the register has no such check), then removes it. Filter edits under the headers narrow the list one second
 // after the last keystroke, a sortable header's button sorts by that column
 // (one sort column at a time, a second click reverses it), a pager moves
 // between pages of 10 to 100 rows, and the handle right of every header
@@ -58,6 +58,9 @@ struct TRegisterTexts
     QString Deleted = QString();
     // A failed operation a row's button started and the screen waited for ("#action").
     QString ActionFailed = QString();
+    // The tenant box's caption and the heading of its picker.
+    QString ClientSystemCaption = QStringLiteral("Выбор компании");
+    QString ClientSystemPickTitle = QStringLiteral("Выберите компанию");
 };
 
 // How a register behaves beyond its columns.
@@ -70,6 +73,10 @@ struct TRegisterOptions
     // Every second row on a shaded background.
     bool IsStriped = false;
     int DeleteWidth = 88;
+    // A delete first asks the service whether anything uses the entry.
+    bool IsUseChecked = true;
+    // A tenant chosen in the picker becomes the one the whole program works in.
+    bool IsClientSystemProgramWide = false;
 };
 
 enum class TRegisterCellKind : std::uint8_t {
@@ -94,6 +101,9 @@ struct TRegisterColumn
     bool IsSortable = false;
     // A button that changes the entry: inert without the right to edit.
     bool IsEditing = true;
+    // A text cell's button at its right (its caption; empty: none), acting
+    // like a button column's.
+    QString SideButton;
 };
 
 // One list request as the screen shows it.
@@ -172,6 +182,8 @@ public:
     // The AIndex-th check box of the row, counting boxes only.
     QCheckBox *RowCheckBox(int ARow, int AIndex) const;
     QPushButton *RowDeleteButton(int ARow) const;
+    // The button at the right of a text cell (null when the column has none).
+    QPushButton *RowSideButton(int ARow, int AColumn) const;
 
     int ItemsPerPage() const { return FItemsPerPage; }
     // At least 1; the next list asks for that many rows from page 1.
@@ -247,6 +259,8 @@ private:
     {
         QWidget *Frame = nullptr;
         std::vector<QWidget *> Cells;
+        // Per column, the text cell's side button or null.
+        std::vector<QPushButton *> SideButtons;
         QPushButton *ButtonDelete = nullptr;
     };
 
