@@ -14,6 +14,7 @@
 #include "support/PickerRows.h"
 #include "support/DesktopStandIns.h"
 #include "support/ScreenFixture.h"
+#include "support/TypeText.h"
 #include "views/templates/View.DocumentTemplates.Find.h"
 #include "views/templates/View.DocumentTemplates.h"
 
@@ -122,7 +123,7 @@ TEST_F(DocumentTemplatesTest, TheListAsksForTheTenantsTemplatesHiddenOnesTooByNa
     EXPECT_FALSE(Button(view, 0, "View")->isEnabled()) << "nothing stored to open";
     EXPECT_TRUE(Button(view, 0, "Upload")->isEnabled());
 
-    QTest::keyClicks(view->EditFilter, "  Акт ");
+    TypeText(view->EditFilter, QStringLiteral("  Акт "));
     Step(1.1);
     Settle();
     EXPECT_EQ(FService.Requests("GET", "/document_templates").back().Param("filter_name"), "Акт");
