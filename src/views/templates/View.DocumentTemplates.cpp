@@ -41,7 +41,11 @@ TViewDocumentTemplates::TViewDocumentTemplates(TBroker *ABroker)
                                         static_cast<TViewDocumentTemplates &>(AView).UploadFile(ATemplate);
                                         return false;
                                     })},
-                      {QStringLiteral("document_templates"), false, true, 90})
+                      // A tenant chosen here becomes the one the whole program works in.
+                      {.RightKey = QStringLiteral("document_templates"),
+                       .IsStriped = true,
+                       .DeleteWidth = 90,
+                       .IsClientSystemProgramWide = true})
 {
 }
 
