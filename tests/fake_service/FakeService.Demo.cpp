@@ -17,6 +17,7 @@
 #include "fake_service/FakeService.TypeDicts.h"
 #include "fake_service/FakeService.Users.h"
 #include "fake_service/FakeService.WorkDicts.h"
+#include "fake_service/FakeService.MotivationTypes.h"
 
 #include <QDate>
 
@@ -57,6 +58,7 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     SeedFakeBalance(service, tariffs, 2, "Демо, филиал");
     // Last: tenant 1's tariff state is the tariff demo's (its balance is short of the dearer plans).
     SeedFakeTariffs(tariffs, 1);
+    SeedFakeMotivationTypes(service, AddFakeMotivationTypes(service), 1);
     service.AddRecord("/users", R"({"id":1,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
                                 R"("super_admin":true,"locale":"ru","email":)" + JsonQuote(login) +
                                     R"(,"surname":"Администратор","name":"Демо","online":true})");
