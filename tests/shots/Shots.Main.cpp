@@ -77,6 +77,8 @@
 #include "forms/roles/Form.Roles.Find.h"
 #include "views/roles/View.Role.h"
 #include "views/roles/View.Roles.h"
+#include "models/motivation/Model.TypeMotivation.h"
+#include "views/motivation/View.TypeMotivation.h"
 #include "views/workdicts/View.Leadsources.h"
 #include "views/workdicts/View.Leadways.h"
 #include "models/users/Model.User.h"
@@ -232,6 +234,36 @@ bool ShotRegister(TShotRun &ARun)
         auto *view = dynamic_cast<TView *>(ARun.Form().CurrentView());
         return view && view->GetWaitState() == 0 && view->RowCount() > 0;
     });
+}
+
+// A motivation type that uses every section of its card.
+void FillShotTypeMotivation(TTypeMotivation &type)
+{
+    type.SetId(1);
+    type.SetClientSystemId(1);
+    type.SetTitle(QStringLiteral("Базовая"));
+    const auto component = [&type](TTypeMotivationPart APart, double APercent, bool AIsSatisfaction,
+                                   bool AIsDeadline) {
+        TTypeMotivationComponent value;
+        value.IsFixedPercent = true;
+        value.Percent = APercent;
+        value.IsSatisfaction = AIsSatisfaction;
+        value.IsDeadline = AIsDeadline;
+        type.SetComponent(APart, value);
+    };
+    component(TTypeMotivationPart::TM1, 10, true, false);
+    component(TTypeMotivationPart::TM3, 5, false, true);
+    component(TTypeMotivationPart::TM6, 2.5, true, false);
+    type.SetIsMonthlyKPI(true);
+    type.SetIsDisableComplexBonus(true);
+    for (std::size_t i = 0; i < TypeMotivationScaleSteps; ++i) {
+        type.SetScaleValue(TTypeMotivationScale::Satisfaction, i, double(10 * (i + 1)));
+        type.SetScaleValue(TTypeMotivationScale::Delay, i, double(100 - 10 * i));
+        type.SetScaleValue(TTypeMotivationScale::Tenure, i, double(100 - 5 * i));
+    }
+    type.Structures().Add(1, QStringLiteral("Отдел продаж"));
+    type.Structures().Add(2, QStringLiteral("Филиал Восток"));
+    type.Companies().Add(1, QStringLiteral("ООО Корванта"));
 }
 
 TViewAuth *ShotAuth(TShotRun &ARun) { return dynamic_cast<TViewAuth *>(ARun.Form().CurrentView()); }
@@ -978,6 +1010,26 @@ const std::vector<TShot> &Shots()
              return true;
          },
          true},
+        {"type-motivation-card",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewTypeMotivation")));
+             auto *card = dynamic_cast<TViewTypeMotivation *>(r.Form().CurrentView());
+             if (!card || !r.Until([card] { return card->GetWaitState() == 0; }))
+                 return false;
+             TTypeMotivation type;
+             FillShotTypeMotivation(type);
+             card->SetTypeMotivation(&type);
+             return true;
+         }},
+        {"type-motivation-card-bottom",
+         [](TShotRun &r) {
+             auto *card = dynamic_cast<TViewTypeMotivation *>(r.Form().CurrentView());
+             if (!card)
+                 return false;
+             card->VertScrollBoxData->verticalScrollBar()->setValue(
+                 card->VertScrollBoxData->verticalScrollBar()->maximum());
+             return true;
+         }},
     };
     return shots;
 }

@@ -6,6 +6,7 @@
 #include "views/base/View.Base.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -122,25 +123,51 @@ void TTypeMotivationGrid::ReadWidths(const TJsonValue &AValues)
     Fit();
 }
 
+// The widest word of AText in AMetrics: narrower, a caption would be cut.
+int WidestWord(const QFontMetrics &AMetrics, const QString &AText)
+{
+    int widest = 0;
+    for (const QString &word : AText.split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, AMetrics.horizontalAdvance(word));
+    return widest;
+}
+
 void TTypeMotivationGrid::Fit()
 {
+    if (FIsFitting)
+        return;
+    // No column narrower than its longest word; the grid never narrower than that.
+    std::vector<int> mins;
+    int minTotal = 0;
+    for (std::size_t col = 0; col < FCaptions.size(); ++col) {
+        int min = WidestWord(FCaptions[col]->fontMetrics(), FCaptions[col]->text()) + CaptionSideRoom + 2;
+        if (col == 0)
+            for (int row = FixedRows; row < RowCount(); ++row)
+                min = std::max(min, WidestWord(fontMetrics(), Cells(0, row)) + 2 * RowCaptionRoom);
+        mins.push_back(min);
+        minTotal += min;
+    }
+    setMinimumWidth(minTotal + 2 * frameWidth());
     const int room = width() - 2 * frameWidth();
-    if (room <= 0 || FIsFitting)
+    if (room <= 0)
         return;
     FIsFitting = true;
     FFittedWidth = width();
-    int chosen = 0;
-    for (int w : FChosenWidths)
-        chosen += w;
-    // Spare room widens the caption column; a shortage narrows every column alike.
-    std::vector<int> widths = FChosenWidths;
-    if (room < chosen)
-        for (int &w : widths)
-            w = int(std::floor(double(w) * room / chosen));
+    // From the minimums, the room to spare goes to each column in proportion
+    // to how much wider it was chosen; past the chosen widths, to the captions.
+    std::vector<int> widths = mins;
+    int slack = 0;
+    for (std::size_t col = 0; col < widths.size(); ++col)
+        slack += std::max(0, FChosenWidths[col] - mins[col]);
+    const int extra = std::max(0, room - minTotal);
+    for (std::size_t col = 0; col < widths.size(); ++col) {
+        const int wanted = std::max(0, FChosenWidths[col] - mins[col]);
+        widths[col] += extra >= slack ? wanted : int(std::floor(double(wanted) * extra / std::max(1, slack)));
+    }
     int used = 0;
     for (int w : widths)
         used += w;
-    widths[0] += room - used;
+    widths[0] += std::max(0, room - used);
     for (std::size_t col = 0; col < widths.size(); ++col)
         SetColumnWidths(int(col), widths[col]);
 

@@ -107,7 +107,8 @@ void TViewTypeMotivation::CreateComponents()
     VertScrollBoxData = MakeChild<QScrollArea>(panel, "VertScrollBoxData");
     VertScrollBoxData->setWidgetResizable(true);
     VertScrollBoxData->setFrameShape(QFrame::NoFrame);
-    VertScrollBoxData->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A window too narrow for the grids' captions scrolls sideways rather than cut them.
+    VertScrollBoxData->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Place(VertScrollBoxData, TAlignLayout::Client, QMargins(10, 10, 10, 0), 0, 0);
     auto *content = MakeChild<QWidget>(VertScrollBoxData, "LayoutData");
     auto *column = new QVBoxLayout(content);
@@ -303,7 +304,8 @@ void TViewTypeMotivation::LeaderBonusCardAdd(bool AIsCompany, const TSimpleItem 
         SetTagString(card.ButtonClose, IdToStr(AItem.Id()));
         centre->addWidget(card.ButtonClose, 0, Qt::AlignCenter);
         row->addWidget(card.LayoutButtonClose);
-        const int titleWidth = card.LabelTitle->fontMetrics().horizontalAdvance(AItem.Title());
+        // A "W" to spare: the screen's font may still grow the title a little.
+        const int titleWidth = card.LabelTitle->fontMetrics().horizontalAdvance(AItem.Title() + u'W');
         card.RectangleCard->setFixedSize(BindingTitleMargin + titleWidth + BindingHeight, BindingHeight);
         QToolButton *button = card.ButtonClose;
         connect(button, &QToolButton::clicked, this, [this, button] { ButtonCloseClick(button); });

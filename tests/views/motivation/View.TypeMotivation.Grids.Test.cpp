@@ -223,20 +223,26 @@ TEST_F(ComponentsGridTest, WidthsRoundTripAsTextAndFillTheRoom)
     EXPECT_EQ(FGrid.ChosenWidth(2), 70);
     EXPECT_EQ(FGrid.ChosenWidth(3), 130) << "missing keys keep theirs";
 
-    // Room to spare goes to the captions; too little narrows every column.
-    const int room = FGrid.width() - 2 * FGrid.frameWidth();
-    double total = 0;
-    for (int col = 0; col < G::Columns; ++col)
-        total += FGrid.ColumnWidths(col);
-    EXPECT_EQ(int(total), room);
-    EXPECT_EQ(int(FGrid.ColumnWidths(1)), 90);
-    FGrid.resize(500, 600);
-    total = 0;
-    for (int col = 0; col < G::Columns; ++col)
-        total += FGrid.ColumnWidths(col);
-    EXPECT_EQ(int(total), 500 - 2 * FGrid.frameWidth());
-    EXPECT_LT(FGrid.ColumnWidths(1), 90);
-    EXPECT_EQ(FGrid.ChosenWidth(1), 90) << "the chosen width stays for a wider window";
+    // Room to spare goes to the captions; too little narrows the columns down to their longest words.
+    const auto total = [this] {
+        double sum = 0;
+        for (int col = 0; col < G::Columns; ++col)
+            sum += FGrid.ColumnWidths(col);
+        return int(sum);
+    };
+    FGrid.resize(1200, 600);
+    EXPECT_EQ(total(), FGrid.width() - 2 * FGrid.frameWidth());
+    EXPECT_EQ(int(FGrid.ColumnWidths(3)), 130);
+    EXPECT_GT(FGrid.ColumnWidths(0), 200);
+    FGrid.resize(FGrid.minimumWidth() + 40, 600);
+    EXPECT_EQ(total(), FGrid.width() - 2 * FGrid.frameWidth());
+    EXPECT_LT(FGrid.ColumnWidths(3), 130);
+    EXPECT_EQ(FGrid.ChosenWidth(3), 130) << "the chosen width stays for a wider window";
+    for (int col = 0; col < G::Columns; ++col) {
+        const QLabel *caption = FGrid.HeaderCaption(col);
+        for (const QString &word : caption->text().split(u' '))
+            EXPECT_GE(FGrid.ColumnWidths(col), caption->fontMetrics().horizontalAdvance(word)) << word.toStdString();
+    }
     double rows = 0;
     for (int row = 0; row < FGrid.RowCount(); ++row)
         rows += FGrid.RowHeights(row);

@@ -236,8 +236,10 @@ TEST_F(TypeMotivationCardTest, SavesWhatWasTypedAndASecondSaveReplacesTheNewReco
     Type(view->GridData1, G::ColumnPercent, 2, QStringLiteral("12,5,0"));
     Type(view->GridData1, G::ColumnPercent, 3, QString());
     // Still open while Save is pressed: the typing counts.
-    ASSERT_TRUE(view->GridData3->EditCell(2, 1));
-    qobject_cast<QLineEdit *>(view->GridData3->CellEditor())->setText(QStringLiteral("-5"));
+    ASSERT_TRUE(view->GridData1->EditCell(G::ColumnPercent, 4));
+    auto *editor = qobject_cast<QLineEdit *>(view->GridData1->CellEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("-5"));
     QTest::mouseClick(view->ButtonSave, Qt::LeftButton);
     Settle();
     EXPECT_EQ(FHost.Popups, QStringList{QStringLiteral("Тип мотивации успешно сохранен.")});
@@ -247,7 +249,7 @@ TEST_F(TypeMotivationCardTest, SavesWhatWasTypedAndASecondSaveReplacesTheNewReco
     EXPECT_EQ(Component(setup, "percent_project_profit_of_implemented_project")["precent"].toDouble(), 12.5);
     EXPECT_EQ(Component(setup, "percent_clear_profit_of_implemented_project")["precent"].toDouble(), -1);
     EXPECT_EQ(Component(setup, "percent_planned_project_profit_of_attracted_client")["precent"].toDouble(), -1);
-    EXPECT_EQ(ScaleValues(setup, "completion_deadlines").value(1), -5);
+    EXPECT_EQ(Component(setup, "percent_fact_project_profit_of_attracted_client")["precent"].toDouble(), -5);
     EXPECT_EQ(view->GridData1->Cells(G::ColumnPercent, 1), QStringLiteral("12,5")) << "the controls stay as typed";
 
     const std::optional<std::string> stored = FTypes.Setup(FTypeId);
@@ -263,7 +265,7 @@ TEST_F(TypeMotivationCardTest, SavesWhatWasTypedAndASecondSaveReplacesTheNewReco
     auto *reloaded = OpenType(FTypeId);
     EXPECT_EQ(reloaded->GridData1->Cells(G::ColumnPercent, 1), QStringLiteral("12.5"));
     EXPECT_EQ(reloaded->GridData1->Cells(G::ColumnPercent, 2), QString());
-    EXPECT_EQ(reloaded->GridData3->Cells(2, 1), QString());
+    EXPECT_EQ(reloaded->GridData1->Cells(G::ColumnPercent, 4), QString());
 }
 
 TEST_F(TypeMotivationCardTest, DirectorsBonusCardsAreAddedOnceRemovedLaterAndSavedInOrder)
