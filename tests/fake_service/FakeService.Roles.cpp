@@ -49,7 +49,8 @@ void SeedFakeRoles(FakeService &service, std::int64_t clientSystemId)
                                 "type_properties", "jobs",
                                 "company_profiles",
                                 "client_system_operations",
-                                "tariff_plans"})
+                                "tariff_plans",
+                                "type_motivations"})
         everything += (everything.empty() ? "" : ",") + Access(section, true, true, true, true, true);
     service.AddRecord("/roles", R"({"id":1,"client_system_id":)" + tenant
                                     + R"(,"number":1,"name":"Администратор","is_default":false,"visible":true,)"

@@ -36,6 +36,8 @@
 #include "forms/workdicts/Form.Products.Find.h"
 #include "forms/workdicts/Form.WorkDicts.Find.h"
 #include "forms/users/Form.Users.Find.h"
+#include "forms/motivation/Form.TypeMotivations.Find.h"
+#include "views/motivation/View.TypeMotivations.h"
 #include "core/Core.DateTime.h"
 #include "platform/Platform.Application.h"
 #include "platform/Platform.Grid.h"
@@ -1007,6 +1009,27 @@ const std::vector<TShot> &Shots()
              current.SetId(2);
              r.ShootModal(QStringLiteral("role-picker"),
                           [&] { form.StartModal(QStringLiteral("Выберите роль:"), 1, &current); });
+             return true;
+         },
+         true},
+        {"motivation-types",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewTypeMotivations")));
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewTypeMotivations *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->List().Count() > 0;
+             });
+         }},
+        {"motivation-type-picker",
+         [](TShotRun &r) {
+             TFormTypeMotivationsFind form(&r.Form(), r.Form().Broker());
+             TFilterTypeMotivations filter;
+             filter.SetClientSystemId(1);
+             TTypeMotivation current;
+             current.SetId(1);
+             r.ShootModal(QStringLiteral("motivation-type-picker"), [&] {
+                 form.StartModal(TViewTypeMotivationsFind::PromptType, true, &filter, &current);
+             });
              return true;
          },
          true},

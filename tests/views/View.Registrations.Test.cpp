@@ -88,6 +88,7 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewClientSystemOperations"), QStringLiteral("TViewUser"),
                             QStringLiteral("TViewRoles"), QStringLiteral("TViewRole"),
                             QStringLiteral("TViewClientSystemTariffPlan"),
+                            QStringLiteral("TViewTypeMotivations"),
                             QStringLiteral("TViewTypeMotivation")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();

@@ -66,6 +66,15 @@ void ReadItems(TSimpleItems &AItems, const TJsonValue *AValue)
     }
 }
 
+// A copy of the given items; none empties the list.
+void AssignItems(TSimpleItems &ATarget, const TSimpleItems *ASource)
+{
+    if (ASource)
+        ATarget.Assign(ASource);
+    else
+        ATarget.Clear();
+}
+
 TJsonValue WriteItems(const TSimpleItems &AItems)
 {
     TJsonValue array = TJsonValue::Array();
@@ -247,21 +256,9 @@ void TTypeMotivation::SetScaleValue(TTypeMotivationScale AScale, std::size_t AIn
         LockedWrite(FScales.at(Index(AScale))[AIndex], AValue);
 }
 
-void TTypeMotivation::SetStructures(const TSimpleItems *AValue)
-{
-    if (AValue)
-        FStructures->Assign(AValue);
-    else
-        FStructures->Clear();
-}
+void TTypeMotivation::SetStructures(const TSimpleItems *AValue) { AssignItems(*FStructures, AValue); }
 
-void TTypeMotivation::SetCompanies(const TSimpleItems *AValue)
-{
-    if (AValue)
-        FCompanies->Assign(AValue);
-    else
-        FCompanies->Clear();
-}
+void TTypeMotivation::SetCompanies(const TSimpleItems *AValue) { AssignItems(*FCompanies, AValue); }
 
 const TJsonFields<TTypeMotivation> &TTypeMotivation::Fields()
 {

@@ -3,8 +3,14 @@
 // fetches the type it holds.
 #include "views/base/View.Registrations.h"
 #include "views/motivation/View.TypeMotivation.h"
+#include "views/motivation/View.TypeMotivations.h"
 
 void RegisterViewsMotivationCard(TViewRegistrations &ARegistrations)
 {
-    ARegistrations.Supply(TViewTypeMotivation::StaticViewClass());
+    ARegistrations.Supply(TViewTypeMotivation::StaticViewClass(), [](TViewBase *AView, TViewBase *APrevView) {
+        auto *card = dynamic_cast<TViewTypeMotivation *>(AView);
+        const auto *types = dynamic_cast<const TViewTypeMotivations *>(APrevView);
+        if (card && types)
+            card->SetTypeMotivation(types->SelectedTypeMotivation());
+    });
 }
