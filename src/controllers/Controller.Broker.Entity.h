@@ -29,6 +29,10 @@
 //   IsWithAuth        false: sent without the session headers
 //   IsReAuth          false: a failure never asks for a new sign-in (a
 //                     sign-up path never does, whatever this says)
+//   IsIdRequired      a retrieve, update or delete of a record without an
+//                     id (below 0) fails unsent instead of addressing the
+//                     whole resource, and a reply record without an id
+//                     (retrieve, add, update) is a failure
 //   ListPath(filter)  the list's resource when the filter chooses it
 //   DownloadUrls(e)   files of each listed record fetched into the download
 //                     cache once the page is joined (photos a screen shows)
@@ -107,6 +111,7 @@ struct TBrokerEntity
     static constexpr char ListError[] = "Add new item to list failed.";
     static constexpr bool IsWithAuth = true;
     static constexpr bool IsReAuth = true;
+    static constexpr bool IsIdRequired = false;
 
     static QString ListTemplate() { return QStringLiteral("?#locale#&#page#&#count#"); }
     static QString ItemTemplate() { return QStringLiteral("/#id#?#locale#"); }
@@ -415,6 +420,9 @@ protected:
         typename TDecl::TEntity entity;
         if (!BrokerEntityDetail::Read<TDecl>(entity, AEnvelope[u"data"]))
             this->FailTakeOver(QStringLiteral("Parse answer failed."));
+        if constexpr (TDecl::IsIdRequired)
+            if (entity.Id() < 0)
+                this->FailTakeOver(QStringLiteral("Parse answer failed."));
         this->TakeOverResult(entity);
     }
 };
@@ -447,6 +455,7 @@ protected:
         return BrokerEntityDetail::Prepare<TDecl>(std::move(request));
     }
     QString FailureMessage() const override { return QStringLiteral("Retrieve a entity failed."); }
+    bool IsRequestable() const override { return !TDecl::IsIdRequired || this->Id() >= 0; }
 
 private:
     QString FQuery;
@@ -512,6 +521,7 @@ protected:
             BrokerEntityDetail::Body<TDecl>(this->Entity(), FMask)));
     }
     QString FailureMessage() const override { return QStringLiteral("Update a entity failed."); }
+    bool IsRequestable() const override { return !TDecl::IsIdRequired || this->Entity().Id() >= 0; }
 
 private:
     QString FMask;
@@ -541,6 +551,7 @@ protected:
         return BrokerEntityDetail::Prepare<TDecl>(std::move(request));
     }
     QString FailureMessage() const override { return QStringLiteral("Delete a entity failed."); }
+    bool IsRequestable() const override { return !TDecl::IsIdRequired || Id() >= 0; }
     TBrokerSuccessTest SuccessTest() const override { return TDecl::SuccessTest; }
 
 private:

@@ -101,6 +101,10 @@ void TBrokerHttpRunTask::TaskExecute()
             TBrokerHttpThread *worker = FindOwner();
             if (!worker)
                 Raise(QStringLiteral("Owner thread not exists."));
+            if (!IsRequestable()) {
+                FIsReAuth = false;
+                Raise(FailureMessage());
+            }
             while (TaskState() != TBrokerTaskState::Success && RetryCount() >= 0) {
                 SetRetryCount(RetryCount() - 1);
                 try {

@@ -153,6 +153,9 @@ protected:
     // Reads "data" of an accepted envelope and copies the result into the
     // status object; a reader that fails calls FailTakeOver. Nothing by default.
     virtual void TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &AReply);
+    // False: the task has nothing it may send (a record without an id), and
+    // fails at once, unsent, with FailureMessage and without a new sign-in.
+    virtual bool IsRequestable() const { return true; }
     // Before the first state is reported: a task whose status object keeps
     // the result of an earlier run (the broker's) clears it here.
     virtual void BeginRun() {}

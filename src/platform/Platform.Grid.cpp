@@ -776,6 +776,18 @@ void TGrid::SetCellControlEnabled(int ACol, int ARow, bool AValue)
     NotifyChanged(ACol, ARow);
 }
 
+void TGrid::SetCellControlTagString(int ACol, int ARow, const QString &AValue)
+{
+    if (auto *control = const_cast<TGridCellControl *>(CellControl(ACol, ARow)))
+        control->TagString = AValue;
+}
+
+QString TGrid::CellControlTagString(int ACol, int ARow) const
+{
+    const TGridCellControl *control = CellControl(ACol, ARow);
+    return control ? control->TagString : QString();
+}
+
 void TGrid::ClickCellControl(int ACol, int ARow)
 {
     auto *control = const_cast<TGridCellControl *>(CellControl(ACol, ARow));

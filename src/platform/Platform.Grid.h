@@ -70,6 +70,8 @@ struct TGridCellControl
     QPixmap Bitmap;
     QSize Size;             // empty: the style's own size
     QString StyleName;
+    // What the control stands for (a record's key), for its click handler.
+    QString TagString;
 };
 
 class TGrid : public QTableView
@@ -126,6 +128,9 @@ public:
     void SetCellChecked(int ACol, int ARow, bool AValue);
     bool IsCellControlEnabled(int ACol, int ARow) const;
     void SetCellControlEnabled(int ACol, int ARow, bool AValue);
+    // The TagString of a cell's control; empty without a control.
+    void SetCellControlTagString(int ACol, int ARow, const QString &AValue);
+    QString CellControlTagString(int ACol, int ARow) const;
     const TGridCellControl *CellControl(int ACol, int ARow) const;
     // Clicks a cell's control as the user would (what the mouse handler does).
     void ClickCellControl(int ACol, int ARow);

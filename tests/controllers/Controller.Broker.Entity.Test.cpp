@@ -356,3 +356,57 @@ TEST_F(BrokerEntityTasks, ADeleteStartedWithTheEntityAppendsTheDeclarationsQuery
     ExpectAssertion([&] { StartEntityDelete<TThingWithDeleteQueryEntity>(&Broker, outcome, nullptr); },
                     QStringLiteral("Empty data"));
 }
+
+namespace {
+struct TThingWithIdEntity : TThingEntity
+{
+    static constexpr bool IsIdRequired = true;
+};
+} // namespace
+
+// Without an id the item URL would name the whole resource ("/things/?..."):
+// such a record is never sent, and a reply record without an id is no record.
+TEST_F(BrokerEntityTasks, ARecordThatNeedsAnIdIsNeverSentWithoutOne)
+{
+    Service.AddRecord("/things", R"({"id":1,"title":"one"})");
+    TThing none;
+    none.SetTitle("no id");
+    const auto thing = std::make_shared<TThingStatus>();
+    const auto outcome = std::make_shared<TBrokerTaskStatus<TRemoteData>>();
+    const QString base = Broker.BaseUrl();
+    TBrokerHttpThread *worker = Broker.HttpThread();
+    struct TCase
+    {
+        const char *Name;
+        std::function<std::unique_ptr<TBrokerHttpRunTask>()> Make;
+        TRemoteData *Status;
+    } cases[] = {
+        {"retrieve", [&] { return std::make_unique<TBrokerTaskEntityRetrieve<TThingWithIdEntity>>(worker, "ru", base, thing, -1); },
+         thing.get()},
+        {"update", [&] { return std::make_unique<TBrokerTaskEntityUpdate<TThingWithIdEntity>>(worker, "ru", base, thing, &none, ""); },
+         thing.get()},
+        {"delete", [&] { return std::make_unique<TBrokerTaskEntityDelete<TThingWithIdEntity>>(worker, "ru", base, outcome, -1); },
+         outcome.get()},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Make()->TaskClone()->TaskExecute();
+        EXPECT_EQ(c.Status->State(), TDataState::Failed);
+        EXPECT_EQ(c.Status->RemoteState(), TRemoteDataState::ConnectFailed);
+    }
+    EXPECT_TRUE(Service.Journal().empty());
+    EXPECT_EQ(QueuedSignIns(), 0);
+    EXPECT_EQ(Service.Records("/things").size(), 1u);
+
+    // An add the service answers without an id did not give a record to work on.
+    Service.AddFault("POST", "/things", FakeFault::UnreadableData(R"({"title":"no id"})"), 1);
+    Run(std::make_unique<TBrokerTaskEntityAdd<TThingWithIdEntity>>(worker, "ru", base, thing, &none, ""));
+    EXPECT_EQ(thing->State(), TDataState::Failed);
+    EXPECT_EQ(thing->RemoteState(), TRemoteDataState::Success);
+    EXPECT_EQ(thing->Entity().Id(), -1);
+    // The plain declaration takes such a reply as it is.
+    Service.AddFault("POST", "/things", FakeFault::UnreadableData(R"({"title":"no id"})"), 1);
+    Run(std::make_unique<TBrokerTaskEntityAdd<TThingEntity>>(worker, "ru", base, thing, &none, ""));
+    EXPECT_EQ(thing->State(), TDataState::Success);
+    EXPECT_EQ(QueuedSignIns(), 0);
+}

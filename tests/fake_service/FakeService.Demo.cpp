@@ -20,6 +20,7 @@
 #include "fake_service/FakeService.WorkDicts.h"
 #include "fake_service/FakeService.Tools.h"
 #include "fake_service/FakeService.EmailTemplates.h"
+#include "fake_service/FakeService.MotivationTypes.h"
 
 #include <QDate>
 
@@ -65,6 +66,7 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     SeedFakeTariffs(tariffs, 1);
     AddFakeEmailTemplates(service);
     SeedFakeEmailTemplates(service, 1);
+    SeedFakeMotivationTypes(service, AddFakeMotivationTypes(service), 1);
     service.AddRecord("/users", R"({"id":1,"client_system_id":1,"role_id":1,"role":{"name":"Администратор"},)"
                                 R"("super_admin":true,"locale":"ru","email":)" + JsonQuote(login) +
                                     R"(,"surname":"Администратор","name":"Демо","online":true})");

@@ -51,7 +51,8 @@ void SeedFakeRoles(FakeService &service, std::int64_t clientSystemId)
                                 "client_system_operations",
                                 "tariff_plans",
                                 "document_templates",
-                                "email_message_templates"})
+                                "email_message_templates",
+                                "type_motivations"})
         everything += (everything.empty() ? "" : ",") + Access(section, true, true, true, true, true);
     service.AddRecord("/roles", R"({"id":1,"client_system_id":)" + tenant
                                     + R"(,"number":1,"name":"Администратор","is_default":false,"visible":true,)"

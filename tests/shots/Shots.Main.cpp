@@ -38,6 +38,8 @@
 #include "forms/workdicts/Form.Products.Find.h"
 #include "forms/workdicts/Form.WorkDicts.Find.h"
 #include "forms/users/Form.Users.Find.h"
+#include "forms/motivation/Form.TypeMotivations.Find.h"
+#include "views/motivation/View.TypeMotivations.h"
 #include "core/Core.DateTime.h"
 #include "platform/Platform.Application.h"
 #include "platform/Platform.Grid.h"
@@ -83,6 +85,8 @@
 #include "views/roles/View.Role.h"
 #include "views/templates/View.DocumentTemplates.h"
 #include "views/roles/View.Roles.h"
+#include "models/motivation/Model.TypeMotivation.h"
+#include "views/motivation/View.TypeMotivation.h"
 #include "views/workdicts/View.Leadsources.h"
 #include "views/workdicts/View.Leadways.h"
 #include "models/users/Model.User.h"
@@ -239,6 +243,36 @@ bool ShotRegister(TShotRun &ARun)
         auto *view = dynamic_cast<TView *>(ARun.Form().CurrentView());
         return view && view->GetWaitState() == 0 && view->RowCount() > 0;
     });
+}
+
+// A motivation type that uses every section of its card.
+void FillShotTypeMotivation(TTypeMotivation &type)
+{
+    type.SetId(1);
+    type.SetClientSystemId(1);
+    type.SetTitle(QStringLiteral("Базовая"));
+    const auto component = [&type](TTypeMotivationPart APart, double APercent, bool AIsSatisfaction,
+                                   bool AIsDeadline) {
+        TTypeMotivationComponent value;
+        value.IsFixedPercent = true;
+        value.Percent = APercent;
+        value.IsSatisfaction = AIsSatisfaction;
+        value.IsDeadline = AIsDeadline;
+        type.SetComponent(APart, value);
+    };
+    component(TTypeMotivationPart::TM1, 10, true, false);
+    component(TTypeMotivationPart::TM3, 5, false, true);
+    component(TTypeMotivationPart::TM6, 2.5, true, false);
+    type.SetIsMonthlyKPI(true);
+    type.SetIsDisableComplexBonus(true);
+    for (std::size_t i = 0; i < TypeMotivationScaleSteps; ++i) {
+        type.SetScaleValue(TTypeMotivationScale::Satisfaction, i, double(10 * (i + 1)));
+        type.SetScaleValue(TTypeMotivationScale::Delay, i, double(100 - 10 * i));
+        type.SetScaleValue(TTypeMotivationScale::Tenure, i, double(100 - 5 * i));
+    }
+    type.Structures().Add(1, QStringLiteral("Отдел продаж"));
+    type.Structures().Add(2, QStringLiteral("Филиал Восток"));
+    type.Companies().Add(1, QStringLiteral("ООО Корванта"));
 }
 
 TViewAuth *ShotAuth(TShotRun &ARun) { return dynamic_cast<TViewAuth *>(ARun.Form().CurrentView()); }
@@ -1040,6 +1074,47 @@ const std::vector<TShot> &Shots()
              });
          },
          true},
+        {"motivation-types",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewTypeMotivations")));
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewTypeMotivations *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->List().Count() > 0;
+             });
+         }},
+        {"motivation-type-picker",
+         [](TShotRun &r) {
+             TFormTypeMotivationsFind form(&r.Form(), r.Form().Broker());
+             TFilterTypeMotivations filter;
+             filter.SetClientSystemId(1);
+             TTypeMotivation current;
+             current.SetId(1);
+             r.ShootModal(QStringLiteral("motivation-type-picker"), [&] {
+                 form.StartModal(TViewTypeMotivationsFind::PromptType, true, &filter, &current);
+             });
+             return true;
+         },
+         true},
+        {"type-motivation-card",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewTypeMotivation")));
+             auto *card = dynamic_cast<TViewTypeMotivation *>(r.Form().CurrentView());
+             if (!card || !r.Until([card] { return card->GetWaitState() == 0; }))
+                 return false;
+             TTypeMotivation type;
+             FillShotTypeMotivation(type);
+             card->SetTypeMotivation(&type);
+             return true;
+         }},
+        {"type-motivation-card-bottom",
+         [](TShotRun &r) {
+             auto *card = dynamic_cast<TViewTypeMotivation *>(r.Form().CurrentView());
+             if (!card)
+                 return false;
+             card->VertScrollBoxData->verticalScrollBar()->setValue(
+                 card->VertScrollBoxData->verticalScrollBar()->maximum());
+             return true;
+         }},
     };
     return shots;
 }

@@ -30,6 +30,10 @@ public:
                           {u"open", u"Открыть", 100, TGridValueKind::Button, Value(&TGadget::Code), {}, {},
                            TGridColumnVisibility::Changeable,
                            [this](int ARow, bool) { Clicks << QStringLiteral("open %1").arg(ARow); }},
+                          {u"keyed", u"Ключ", 100, TGridValueKind::Button, Value(&TGadget::Code), {}, {},
+                           TGridColumnVisibility::Changeable,
+                           [this](int ARow, bool) { Clicks << QStringLiteral("keyed %1").arg(List().GetItem(ARow).Id()); },
+                           true},
                       })
     {
     }
@@ -183,6 +187,28 @@ TEST_F(GridBoundTest, CheckAndButtonColumnsWithAClickHandlerTakeClicks)
     EXPECT_FALSE(grid->IsCellChecked(active, row));
     grid->ClickCellControl(pick, row);
     EXPECT_EQ(view->Clicks.size(), 3);
+}
+
+// A keyed control acts on its own record, wherever that record is on the
+// page now, and not at all once the page no longer holds it.
+TEST_F(GridBoundTest, AKeyedRowControlActsOnlyOnItsRecord)
+{
+    auto *view = Open<TViewGadgetsClickable>();
+    Settle();
+    TGrid *grid = view->GridEntities;
+    const int keyed = view->GetColumnOrder(QStringLiteral("keyed"));
+    const int row = TGrid::FixedRows + 2;
+    const std::int64_t id = view->List().GetItem(2).Id();
+    grid->ClickCellControl(keyed, row);
+    ASSERT_EQ(view->Clicks, QStringList{QStringLiteral("keyed %1").arg(id)});
+
+    // The page changed under the grid: the row's control still means its record.
+    view->List().Delete(0);
+    grid->ClickCellControl(keyed, row);
+    EXPECT_EQ(view->Clicks.last(), QStringLiteral("keyed %1").arg(id));
+    view->List().Delete(view->List().IndexOfById(id, false));
+    grid->ClickCellControl(keyed, row);
+    EXPECT_EQ(view->Clicks.size(), 2);
 }
 
 } // namespace

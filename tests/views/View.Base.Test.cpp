@@ -853,6 +853,37 @@ TEST_F(ViewBaseTest, ErrorsPopUpAndEndTheWait)
     }
 }
 
+TEST_F(ViewBaseTest, EndSaveWaitTakesTheResultOverOnSuccessOnly)
+{
+    THostWindow host;
+    auto *view = static_cast<TErrorView *>(TErrorView::StaticViewClass()->Create(&host, nullptr));
+    TRemoteData status;
+    int takenOver = 0;
+    const auto end = [&] {
+        return view->EndSaveWait(&status, QStringLiteral("#save"), QStringLiteral("Сохранено."), [&] { ++takenOver; });
+    };
+    view->SetWaitState(3);
+    status.SetState(TDataState::Waiting);
+    EXPECT_FALSE(end()) << "still running";
+    EXPECT_EQ(view->GetWaitState(), 3);
+
+    status.SetState(TDataState::Success);
+    EXPECT_TRUE(end());
+    EXPECT_EQ(takenOver, 1);
+    EXPECT_EQ(view->GetWaitState(), 0);
+    EXPECT_EQ(status.State(), TDataState::Idle);
+    EXPECT_EQ(host.Popups, QStringList{QStringLiteral("Сохранено.|TErrorView|0")});
+
+    host.Popups.clear();
+    view->SetWaitState(3);
+    status.SetState(TDataState::Failed);
+    status.SetRemoteState(TRemoteDataState::Success);
+    status.SetRemoteError(QStringLiteral("500"));
+    EXPECT_TRUE(end());
+    EXPECT_EQ(takenOver, 1) << "a failure takes nothing over";
+    EXPECT_EQ(host.Popups, QStringList{QStringLiteral("Не удалось сохранить (номер ошибки 500).|TErrorView|1")});
+}
+
 TEST_F(ViewBaseTest, EditFocusHandlersRestyle)
 {
     auto view = MakeView();

@@ -89,7 +89,9 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewRoles"), QStringLiteral("TViewRole"),
                             QStringLiteral("TViewClientSystemTariffPlan"),
                             QStringLiteral("TViewDocumentTemplates"),
-                            QStringLiteral("TViewEmailTemplates")};
+                            QStringLiteral("TViewEmailTemplates"),
+                            QStringLiteral("TViewTypeMotivations"),
+                            QStringLiteral("TViewTypeMotivation")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));

@@ -77,6 +77,7 @@ void TViewBaseAuthRole::StartClientSystemsRetrieve(std::uint16_t AWaitState)
             return;
         TFilterClientSystems filter;
         filter.SetIsPages(false);
+        filter.SetCount(ClientSystemsPerPage());
         filter.SetTitle(QString());
         filter.SetVisible(true);
         filter.SetIsSortByNumber(false);

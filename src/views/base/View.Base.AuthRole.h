@@ -49,10 +49,12 @@ public:
     // Queues the fetch of the signed-in user's role (the broker's user gives
     // its id and tenant) and enters AWaitState. Nothing without a broker.
     virtual void StartAuthRoleRetrieve(std::uint16_t AWaitState);
-    // Queues the fetch of every visible tenant, by title, in one page of 50,
-    // into GetStatusClientSystemsRetrieve, and enters AWaitState; the screen
+    // Queues the fetch of every visible tenant, by title, in one page
+    // (ClientSystemsPerPage) into GetStatusClientSystemsRetrieve, and enters AWaitState; the screen
     // that asked reads the list itself. Nothing without a broker.
     virtual void StartClientSystemsRetrieve(std::uint16_t AWaitState);
+    // The size of that one page.
+    virtual int ClientSystemsPerPage() const { return 50; }
     // Once the role fetch ended: leaves the wait state, takes the role (or
     // shows why it did not come), tells the main window, then AFinishProc.
     // While the fetch runs it changes nothing.

@@ -176,6 +176,29 @@ private:
     std::shared_ptr<TStatus> FStatus;
 };
 
+// A TViewBaseFindOf whose rows are the records' titles, searched by the
+// typed title and listed by title ascending whatever the caller's filter says.
+template <class TList, class TFilter>
+class TViewBaseFindTitleOf : public TViewBaseFindOf<TList, TFilter>
+{
+public:
+    using TViewBaseFindOf<TList, TFilter>::TViewBaseFindOf;
+
+    QString GetItemTitle(int AIndex) const override
+    {
+        const auto *item = this->ItemAt(AIndex);
+        return item ? item->Title() : QString();
+    }
+
+protected:
+    void ApplyFilterText(TFilter &AFilter, const QString &AText) override
+    {
+        AFilter.SetTitle(AText);
+        AFilter.SetIsSortByTitle(true);
+        AFilter.SetIsSortAsc(true);
+    }
+};
+
 template <class TDecl>
 class TViewBaseFindHeldOf : public TViewBaseFindListOf<typename TDecl::TList, typename TDecl::THeldFilter>
 {

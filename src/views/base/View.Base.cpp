@@ -1103,9 +1103,10 @@ bool TViewBase::FinishTaggedError(const QString &AErrorCodes, const std::vector<
     return false;
 }
 
-bool TViewBase::EndSaveWait(TData *AStatus, const QString &AErrorKey, const QString &ADoneMessage)
+bool TViewBase::EndSaveWait(TData *AStatus, const QString &AErrorKey, const QString &ADoneMessage,
+                            const std::function<void()> &ATakeOver)
 {
-    const TStatusOutcome outcome = WatchStatus(AStatus, AErrorKey);
+    const TStatusOutcome outcome = WatchStatus(AStatus, AErrorKey, ATakeOver);
     if (!outcome.IsDone())
         return false;
     SetWaitState(0);

@@ -312,7 +312,9 @@ public:
     void UpdateWait();
     // One look at a save the user waits on: once AStatus ended, leaves the
     // wait state and shows why it failed or pops ADoneMessage up; true then.
-    bool EndSaveWait(TData *AStatus, const QString &AErrorKey, const QString &ADoneMessage);
+    // ATakeOver runs under the status lock before the message, on success only.
+    bool EndSaveWait(TData *AStatus, const QString &AErrorKey, const QString &ADoneMessage,
+                     const std::function<void()> &ATakeOver = {});
     // Whether the waiting overlay is up (it swallows mouse and keys).
     bool IsWaitShown() const;
     // Status objects of the view, keyed by text. Shared with the tasks that

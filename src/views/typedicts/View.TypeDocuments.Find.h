@@ -6,16 +6,11 @@
 #include "controllers/typedicts/Controller.TypeDocument.h"
 #include "views/base/View.Base.Find.Of.h"
 
-class TViewTypeDocumentsFind : public TViewBaseFindOf<TTypeDocuments, TFilterTypeDocuments>
+class TViewTypeDocumentsFind : public TViewBaseFindTitleOf<TTypeDocuments, TFilterTypeDocuments>
 {
     CORVANTA_VIEW_CLASS(TViewTypeDocumentsFind)
 public:
     explicit TViewTypeDocumentsFind(TBroker *ABroker);
 
     const TTypeDocument *SelectedTypeDocument() const { return SelectedItem(); }
-
-    QString GetItemTitle(int AIndex) const override;
-
-protected:
-    void ApplyFilterText(TFilterTypeDocuments &AFilter, const QString &AText) override;
 };

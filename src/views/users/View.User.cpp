@@ -13,6 +13,7 @@
 #include "forms/Form.Calendar.h"
 #include "forms/companies/Form.Companies.Find.h"
 #include "forms/geography/Form.Cities.Find.h"
+#include "forms/motivation/Form.TypeMotivations.Find.h"
 #include "forms/roles/Form.Roles.Find.h"
 #include "forms/structure/Form.Departments.Find.h"
 #include "forms/structure/Form.Structures.Find.h"
@@ -411,9 +412,8 @@ void TViewUser::CreateComponents()
         "окладной части, без учёта бонусов<br>и компенсаций. Эта сумма важна для кадрового<br>и бухгалтерского "
         "учёта.<br>Сумма может совпадать или не совпадать с суммой<br>зарплаты на руки, по вашему решению.",
         EditPeopleSalarySchedule);
-    EditPeopleTypeMotivation = edit("EditPeopleTypeMotivation");
-    EditPeopleTypeMotivation->setReadOnly(true);
-    EditPeopleTypeMotivation->setFocusPolicy(Qt::NoFocus);
+    EditPeopleTypeMotivation =
+        picker("EditPeopleTypeMotivation", ButtonPeopleTypeMotivation, &TViewUser::ButtonPeopleTypeMotivationClick);
     row(x, "LabelPeopleTypeMotivationTitle", QStringLiteral("Тип мотивационной системы"), false,
         "<b>ТИП МОТИВАЦИОННОЙ СИСТЕМЫ</b><br>Выберите из выпадающего списка тип мотивационной системы<br>для "
         "данного пользователя. Создать и настроить типы<br>мотивационных систем можно через<br>"
@@ -545,7 +545,8 @@ QList<std::pair<QLineEdit *, TDropDownEditButton *>> TViewUser::PickerEdits() co
             {EditPeopleCompany, ButtonPeopleCompany},   {EditPeopleDepartment, ButtonPeopleDepartment},
             {EditPeopleLeader, ButtonPeopleLeader},     {EditPeopleTypeContract, ButtonPeopleTypeContract},
             {EditPeopleGrade, ButtonPeopleGrade},       {EditPeopleLocale, ButtonPeopleLocale},
-            {EditPeopleBirthday, ButtonPeopleBirthday}, {EditPeopleSigned, ButtonPeopleSigned}};
+            {EditPeopleBirthday, ButtonPeopleBirthday}, {EditPeopleSigned, ButtonPeopleSigned},
+            {EditPeopleTypeMotivation, ButtonPeopleTypeMotivation}};
 }
 
 QList<QPushButton *> TViewUser::FileButtons() const
@@ -568,7 +569,6 @@ void TViewUser::InitializeView()
     LoadImageResource(ImagePhotoEmpty, QStringLiteral("res_empty_photo_75x75"), QString());
     for (QLineEdit *e : TextEdits())
         InitializeEdit(e, false, false);
-    InitializeEdit(EditPeopleTypeMotivation, false, false);
     for (const auto &[e, b] : PickerEdits())
         InitializeEdit(e, b, false, false);
     for (QPushButton *b : {ButtonPeoplePhoto, ButtonPeopleCV, ButtonPeopleCharacteristics, ButtonPeopleCertificate,
@@ -780,7 +780,6 @@ void TViewUser::DisableClicks()
         DisableButton(b);
     for (QLineEdit *e : TextEdits())
         DisableEdit(e);
-    DisableEdit(EditPeopleTypeMotivation);
     for (const auto &[e, b] : PickerEdits())
         DisableEdit(e, b);
     for (QPushButton *b : FileButtons())
@@ -802,7 +801,6 @@ void TViewUser::EnableClicks()
         EnableButton(b);
     for (QLineEdit *e : TextEdits())
         EnableEdit(e);
-    EnableEdit(EditPeopleTypeMotivation, true);
     for (const auto &[e, b] : PickerEdits())
         EnableEdit(e, b);
     for (QPushButton *b : FileButtons())
@@ -1255,6 +1253,31 @@ void TViewUser::ButtonPeopleTypeContractClick()
                 UserCardSetPicked(EditPeopleTypeContract, chosen->Id(), chosen->Title());
     } catch (const std::exception &e) {
         LogFailure(QStringLiteral("TViewUser.ButtonPeopleTypeContractClick"), e);
+    }
+}
+
+void TViewUser::ButtonPeopleTypeMotivationClick()
+{
+    if (!BeginPick())
+        return;
+    const std::int64_t clientSystemId = UserCardClientSystem(*FUser, Broker());
+    try {
+        TTypeMotivation current;
+        current.SetId(UserCardPickedId(EditPeopleTypeMotivation));
+        current.SetClientSystemId(clientSystemId);
+        current.SetTitle(EditPeopleTypeMotivation->text());
+        TFilterTypeMotivations filter;
+        filter.SetClientSystemId(clientSystemId);
+        TFormTypeMotivationsFind form(nullptr, Broker());
+        if (!RunPickerForm(*this, form, ButtonPeopleTypeMotivation, [&] {
+                return form.StartModal(TViewTypeMotivationsFind::PromptType, true, &filter, &current);
+            }))
+            return;
+        // Unselecting takes the type away.
+        const TTypeMotivation *chosen = form.SelectedItem();
+        UserCardSetPicked(EditPeopleTypeMotivation, chosen ? chosen->Id() : -1, chosen ? chosen->Title() : QString());
+    } catch (const std::exception &e) {
+        LogFailure(QStringLiteral("TViewUser.ButtonPeopleTypeMotivationClick"), e);
     }
 }
 

@@ -89,8 +89,8 @@ public:
     QLabel *LabelPeopleGradeSalary = nullptr;
     QLineEdit *EditPeopleSalary = nullptr;
     QLineEdit *EditPeopleSalarySchedule = nullptr;
-    // Shown only: there is no motivation-type picker yet.
     QLineEdit *EditPeopleTypeMotivation = nullptr;
+    TDropDownEditButton *ButtonPeopleTypeMotivation = nullptr;
     QLineEdit *EditPeopleLocale = nullptr;
     TDropDownEditButton *ButtonPeopleLocale = nullptr;
 
@@ -131,6 +131,7 @@ public:
     void ButtonPeopleLeaderClick();
     void ButtonPeopleTypeContractClick();
     void ButtonPeopleGradeClick();
+    void ButtonPeopleTypeMotivationClick();
     void ButtonPeopleLocaleClick();
     void ButtonPeopleBirthdayClick();
     void ButtonPeopleSignedClick();

@@ -5,9 +5,11 @@
 #include "components/Component.Controls.h"
 #include "core/Core.Common.h"
 #include "core/Core.DateTime.h"
+#include "fake_service/FakeService.MotivationTypes.h"
 #include "fake_service/FakeService.Roles.h"
 #include "fake_service/FakeService.Users.h"
 #include "fake_service/FakeService.WorkDicts.h"
+#include "forms/motivation/Form.TypeMotivations.Find.h"
 #include "forms/roles/Form.Roles.Find.h"
 #include "forms/users/Form.Users.Find.h"
 #include "forms/workdicts/Form.WorkDicts.Find.h"
@@ -323,6 +325,44 @@ TEST_F(UserCardTest, UnselectingTheGradeEmptiesItAndItsSalary)
     const QJsonObject sent = LastUserBody("PUT", "/users/*");
     ASSERT_TRUE(sent.contains("grade_id"));
     EXPECT_TRUE(sent.value("grade_id").isNull());
+}
+
+TEST_F(UserCardTest, TheMotivationTypeIsPickedFromTheUsersTenant)
+{
+    AddFakeMotivationTypes(FService);
+    FService.AddRecord("/type_motivations", R"({"id":4,"client_system_id":1,"name":"Базовая","visible":true})");
+    FService.AddRecord("/type_motivations", R"({"id":5,"client_system_id":1,"name":"Директор","visible":false})");
+    TUser saved;
+    FillSaved(saved);
+    saved.SetTypeMotivationId(4);
+    saved.SetTypeMotivation(QStringLiteral("Базовая"));
+    auto *view = OpenWith(saved);
+    Settle();
+    WhenOpen<TFormTypeMotivationsFind>([this](TFormTypeMotivationsFind &AForm) {
+        ASSERT_TRUE(ServeUntil([&AForm] { return AForm.View()->GetItemsCount() == 2; }));
+        EXPECT_EQ(AForm.View()->Title(), QStringLiteral("Выберите тип мотивации:"));
+        AForm.View()->ItemClick(AForm.View()->GridRows().at(1).RectangleTitle);
+        QTest::mouseClick(AForm.View()->ButtonOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(view->ButtonPeopleTypeMotivation, Qt::LeftButton);
+    EXPECT_EQ(view->EditPeopleTypeMotivation->text(), QStringLiteral("Директор"));
+    const auto lists = FService.Requests("GET", "/type_motivations");
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0].QueryString, "locale=ru&filter_client_system=1&page=1&count=50&order_by=name&sort_direction=ASC");
+
+    // Unselecting takes the type away.
+    WhenOpen<TFormTypeMotivationsFind>([this](TFormTypeMotivationsFind &AForm) {
+        ASSERT_TRUE(ServeUntil([&AForm] { return AForm.View()->GetItemsCount() > 0; }));
+        QTest::mouseClick(AForm.View()->ButtonUnselect, Qt::LeftButton);
+        QTest::mouseClick(AForm.View()->ButtonOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(view->ButtonPeopleTypeMotivation, Qt::LeftButton);
+    EXPECT_TRUE(view->EditPeopleTypeMotivation->text().isEmpty());
+    QTest::mouseClick(view->ButtonSave, Qt::LeftButton);
+    Settle();
+    const QJsonObject sent = LastUserBody("PUT", "/users/*");
+    ASSERT_TRUE(sent.contains("type_motivation_id"));
+    EXPECT_TRUE(sent.value("type_motivation_id").isNull());
 }
 
 TEST_F(UserCardTest, ADismissedUsersCardIsReadOnly)

@@ -70,7 +70,10 @@ void TViewBaseGridBound::CellControlClicked(int ACol, int ARow)
     try {
         for (const TGridColumnDef &def : ColumnDefs())
             if (def.OnClick && GetColumnOrder(def.Code) == ACol && ARow >= TGrid::FixedRows) {
-                def.OnClick(ARow - TGrid::FixedRows, GridEntities->IsCellChecked(ACol, ARow));
+                const int row = def.Key ? RowOfKey(GridEntities->CellControlTagString(ACol, ARow))
+                                        : ARow - TGrid::FixedRows;
+                if (row >= 0)
+                    def.OnClick(row, GridEntities->IsCellChecked(ACol, ARow));
                 return;
             }
     } catch (const std::exception &e) {
@@ -134,14 +137,14 @@ void TViewBaseGridBound::FillGrid(bool AIsBeginUpdate)
             for (int i = 0; i < count; ++i) {
                 const int row = TGrid::FixedRows + i;
                 const QVariant value = def.Value(i);
-                if (def.Kind == TGridValueKind::Check) {
-                    GridEntities->AddCheckBox(col, row, value.toBool());
+                if (def.Kind == TGridValueKind::Check || def.Kind == TGridValueKind::Button) {
+                    if (def.Kind == TGridValueKind::Check)
+                        GridEntities->AddCheckBox(col, row, value.toBool());
+                    else
+                        GridEntities->AddButton(col, row, CellText(def.Kind, value));
                     GridEntities->SetCellControlEnabled(col, row, IsGridCellEnabled(col, row));
-                    continue;
-                }
-                if (def.Kind == TGridValueKind::Button) {
-                    GridEntities->AddButton(col, row, CellText(def.Kind, value));
-                    GridEntities->SetCellControlEnabled(col, row, IsGridCellEnabled(col, row));
+                    if (def.Key)
+                        GridEntities->SetCellControlTagString(col, row, def.Key(i));
                     continue;
                 }
                 GridEntities->SetCells(col, row, CellText(def.Kind, value));

@@ -42,6 +42,10 @@ struct TGridColumnDef
     // A click on the cell's check box or button in data row ARow (0-based):
     // AChecked is the box's state after the click (false for a button).
     std::function<void(int ARow, bool AChecked)> OnClick;
+    // Set: the control carries the key of its record (taken when the grid is
+    // filled), and a click reaches OnClick with the row that record has on
+    // the page now, and only while the page holds it.
+    std::function<QString(int ARow)> Key;
 };
 
 class TViewBaseGridBound : public TViewBaseGrid
@@ -86,6 +90,9 @@ protected:
     virtual void ListRetrieveEnded(const TStatusOutcome &AOutcome) { Q_UNUSED(AOutcome) }
     // The message of a refused or failed list ("#list").
     virtual QString ListErrorText() const;
+    // The data row (0-based) of the record with AKey on the page shown; -1
+    // when it is not there (keyed columns, TGridColumnDef::Key).
+    virtual int RowOfKey(const QString &AKey) const { Q_UNUSED(AKey) return -1; }
 
 private:
     // The visible column whose header sorts the list; null when none does.

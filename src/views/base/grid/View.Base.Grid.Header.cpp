@@ -24,7 +24,6 @@
 
 namespace {
 // A typed filter starts the list this long after the last keystroke.
-constexpr TDateTime HeaderTypingDelay = 0.75 / 86400.0;
 
 void SetRightMargin(QWidget *AControl, int AValue)
 {
@@ -200,7 +199,7 @@ void TViewBaseGrid::GridColumnHeaderEditTyping(QObject *ASender)
     Q_UNUSED(ASender)
     SetSelectedPage(1);
     // Every keystroke pushes the periodic retrieve back to the delay after it.
-    SetLastStartDataRetrieve(CurrentTime() - PeriodicallyDataRetrieveInterval() + HeaderTypingDelay);
+    SetLastStartDataRetrieve(CurrentTime() - PeriodicallyDataRetrieveInterval() + HeaderTypingDelay() / 86400.0);
 }
 
 void TViewBaseGrid::ClearGridColumnHeader(const QString &ACode)

@@ -28,6 +28,7 @@
 // or a descendant of it that adds what a family of screens shares
 // (View.Base.Grid.Tenant.h).
 #include "controllers/Controller.Broker.Entity.h"
+#include "core/Core.Common.h"
 #include "core/Core.StatusWatch.h"
 #include "views/base/grid/View.Base.Grid.Bound.h"
 
@@ -60,6 +61,9 @@ public:
         TGridColumnVisibility Visibility = TGridColumnVisibility::Changeable;
         // Check and Button columns: what a click on the cell's control does.
         TClick OnClick = {};
+        // The control carries its record's id, and a click acts on that
+        // record while it is on the page (TGridColumnDef::Key).
+        bool IsKeyed = false;
     };
 
     // Getters of the usual kinds from a record's accessor.
@@ -85,6 +89,11 @@ public:
                 def.Value = [this, get = column.Value](int ARow) {
                     return ARow >= 0 && ARow < FList.Count() ? get(FList.GetItem(ARow)) : QVariant();
                 };
+            if constexpr (requires(const TEntity &AItem) { AItem.Id(); })
+                if (column.IsKeyed)
+                    def.Key = [this](int ARow) {
+                        return ARow >= 0 && ARow < FList.Count() ? IdToStr(FList.GetItem(ARow).Id()) : QString();
+                    };
             FDefs.push_back(std::move(def));
             FFilterSetters.push_back(column.Filter);
         }
@@ -133,6 +142,16 @@ protected:
     TList &EditableList() { return FList; }
 
     const std::vector<TGridColumnDef> &ColumnDefs() const override { return FDefs; }
+    int RowOfKey(const QString &AKey) const override
+    {
+        if constexpr (requires(const TEntity &AItem) { AItem.Id(); }) {
+            const std::int64_t id = SafeInt64(AKey);
+            return id < 0 ? -1 : std::max(-1, FList.IndexOfById(id, false));
+        } else {
+            Q_UNUSED(AKey)
+            return -1;
+        }
+    }
     int ListCount() const override { return FList.Count(); }
     void StartListRetrieve() override
     {

@@ -372,12 +372,23 @@ private:
         const TEntity *chosen = SelectedItem();
         if (!chosen)
             return false;
+        FDeletedId = chosen->Id();
         FStatusDelete = std::make_shared<TBrokerTaskStatus<TRemoteData>>();
         StartEntityDelete<TDecl>(this->Broker(), FStatusDelete, chosen);
         return true;
     }
+    void RemoveDeletedRecord() override
+    {
+        const int index = this->List().IndexOfById(FDeletedId, false);
+        if (index < 0)
+            return;
+        this->MutableList().Delete(index);
+        FillGrid(true);
+    }
 
     std::int64_t FSelectedId = -1;
+    // The record of the last delete started.
+    std::int64_t FDeletedId = -1;
     std::shared_ptr<TBrokerTaskStatus<TEntity>> FStatusAdd;
     std::shared_ptr<TBrokerTaskStatus<TRemoteData>> FStatusDelete;
     std::shared_ptr<TBrokerTaskStatus<TList>> FStatusExport;

@@ -262,7 +262,7 @@ void TViewBaseGridTenant::RoleArrived()
     ResizeHeader();
     UpdateButtonExportToExcel();
     UpdateColumnDelete();
-    if (IsUserAdmin()) {
+    if (IsTenantChoiceGranted()) {
         StartClientSystemsRetrieve(WaitClientSystems);
         UpdateWait();
         return;
@@ -369,6 +369,12 @@ void TViewBaseGridTenant::DeleteEnded(const TStatusOutcome &AOutcome)
         MakeError(AOutcome.Errors);
     else if (const QString text = DeletedText(); !text.isEmpty())
         StartPopupMessage(text, ClassName(), TPopupMessageType::Info);
+    if (!IsReloadedAfterDelete()) {
+        if (AOutcome.IsSuccess())
+            RemoveDeletedRecord();
+        UpdateWait();
+        return;
+    }
     // Success or not, the page shows what the service now holds.
     SetWaitState(WaitReload);
     TViewBaseGridTenant::StartDataRetrieve();

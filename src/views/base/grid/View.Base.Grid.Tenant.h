@@ -99,6 +99,12 @@ protected:
     virtual bool IsDeleteGranted() const;
     // The export button; default: the delete gate.
     virtual bool IsExportGranted() const { return IsDeleteGranted(); }
+    // The tenant chooser, once the role came. Default: a service administrator.
+    virtual bool IsTenantChoiceGranted() const { return IsUserAdmin(); }
+    // After a delete the service confirmed: true (default) reloads the page
+    // whatever the answer; false takes the record off the page shown, and a
+    // failed delete leaves the page as it was.
+    virtual bool IsReloadedAfterDelete() const { return true; }
     // The screen's operation tags ("#department_add") and their messages, looked for in this order.
     virtual std::vector<std::pair<QString, QString>> ErrorTexts() const { return {}; }
     // The question a delete asks.
@@ -119,11 +125,13 @@ protected:
     // Starts the delete of the record the user asked to delete; false when
     // it is no longer on the page.
     virtual bool StartDeleteTask() { return false; }
+    // Takes the record of the last delete off the page and the grid.
+    virtual void RemoveDeletedRecord() {}
 
     // A delete button: the question, then the delete; the screen waits for it.
     void DeleteSelectedRecord();
     // One look at the running delete: once it ended, its message, then the
-    // page reloaded whatever the answer.
+    // page reloaded whatever the answer (or the record taken off it).
     void DeleteEnded(const TStatusOutcome &AOutcome);
     // A failed page shows nothing (not the rows of another filter); a reload
     // after a delete ends the wait.

@@ -203,6 +203,8 @@ public:
     void ChangeGridColumns(const TSelectItems &AItems);
     // The periodic retrieve starts on its next tick.
     void RequestDataRetrieve();
+    // Seconds of quiet after the last keystroke in a header filter before the list is asked for.
+    virtual double HeaderTypingDelay() const { return 0.75; }
     // A header click: Asc after None or Desc, else Desc.
     static TGridColumnSort NextHeaderSort(TGridColumnSort ACurrent);
     // The translation keys of the two sort items for a value type.
