@@ -48,7 +48,7 @@ TViewSystemProcesses::TViewSystemProcesses(TBroker *ABroker)
     : TViewGridTenantOf(
           ABroker,
           {
-              {u"select", u"", 100, TGridValueKind::Check, [](const TSystemProcess &) { return QVariant(false); }},
+              {u"select", u"", 130, TGridValueKind::Check, [](const TSystemProcess &) { return QVariant(false); }},
               {u"config", u"Настройка", 100, TGridValueKind::Button,
                [](const TSystemProcess &) { return QVariant(QStringLiteral("…")); }},
               {u"title", u"Название системного процесса", 350, TGridValueKind::Text, Value(&TSystemProcess::Title),

@@ -126,8 +126,9 @@ TEST_F(SystemProcessesScreenTest, AUserSeesTheOwnTenantsProcessesAndTheirStatus)
 TEST_F(SystemProcessesScreenTest, TheConfigButtonHandsItsProcessToTheCard)
 {
     // The card is whatever its area registered under its name (its row of
-    // the window's table until the card is built).
-    const auto table = TViewRegistrations::Production();
+    // the window's table until the card is built). The factory keeps the
+    // class for the rest of the run: so does the table.
+    static const auto table = TViewRegistrations::Production();
     if (!TViewFactory::GetClass(QStringLiteral("TViewSystemProcess")))
         TViewFactory::ViewRegister(table->Find(QStringLiteral("TViewSystemProcess"))->Class);
     const RViewBase card = TViewSystemProcesses::CardClass();
