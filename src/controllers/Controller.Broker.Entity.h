@@ -34,6 +34,9 @@
 //                     whole resource, and a reply record without an id
 //                     (retrieve, add, update) is a failure
 //   ListPath(filter)  the list's resource when the filter chooses it
+//   ReadListData(data, list)  reads a list reply's "data" itself (rules that
+//                     span rows); the list arrives empty
+//   ItemId(entity)    the id an update addresses (default: the entity's Id)
 //   DownloadUrls(e)   files of each listed record fetched into the download
 //                     cache once the page is joined (photos a screen shows)
 //   ListTemplate(), ItemTemplate(), AddTemplate(), CheckTemplate()
@@ -124,6 +127,7 @@ struct TBrokerEntity
     // Appended to an update's URL, and to a retrieve's when its creator
     // passes it ("&filter_client_system=12").
     static QString ItemQuery(const TEntity &) { return {}; }
+    static std::int64_t ItemId(const TEntity &AEntity) { return AEntity.Id(); }
 
     // The broker-held tasks (Controller.Broker.Entity.Held.h); templates
     // after the resource path, without a locale.
@@ -366,7 +370,12 @@ protected:
         if (TDecl::ListRead == TBrokerListRead::Strict && !data.IsArray())
             this->FailTakeOver(QStringLiteral("Parse answer failed."));
         TList list;
-        if (!BrokerEntityDetail::ReadList<TDecl>(data, list))
+        bool isRead = false;
+        if constexpr (requires { TDecl::ReadListData(data, list); })
+            isRead = TDecl::ReadListData(data, list);
+        else
+            isRead = BrokerEntityDetail::ReadList<TDecl>(data, list);
+        if (!isRead)
             this->FailTakeOver(QString::fromLatin1(TDecl::ListError));
         list.SetTotalItems(AReply.TotalItems);
         list.SetTotalPages(AReply.TotalPages);
@@ -516,12 +525,12 @@ protected:
         return BrokerEntityDetail::Prepare<TDecl>(TBrokerHttpRequest::Json(
             TBrokerHttpVerb::Put,
             BrokerEntityDetail::IdUrl<TDecl>(this->UrlBase(), TDecl::ItemTemplate(), this->Locale(),
-                                             this->Entity().Id()) +
+                                             TDecl::ItemId(this->Entity())) +
                 TDecl::ItemQuery(this->Entity()),
             BrokerEntityDetail::Body<TDecl>(this->Entity(), FMask)));
     }
     QString FailureMessage() const override { return QStringLiteral("Update a entity failed."); }
-    bool IsRequestable() const override { return !TDecl::IsIdRequired || this->Entity().Id() >= 0; }
+    bool IsRequestable() const override { return !TDecl::IsIdRequired || TDecl::ItemId(this->Entity()) >= 0; }
 
 private:
     QString FMask;

@@ -102,7 +102,7 @@ void TBrokerHttpRunTask::TaskExecute()
             if (!worker)
                 Raise(QStringLiteral("Owner thread not exists."));
             if (!IsRequestable()) {
-                FIsReAuth = false;
+                FIsRefusedLocally = true;
                 Raise(FailureMessage());
             }
             while (TaskState() != TBrokerTaskState::Success && RetryCount() >= 0) {
@@ -227,12 +227,6 @@ bool TBrokerHttpRunTask::Accept(const TBrokerHttpReply &AReply, TJsonValue &AEnv
 void TBrokerHttpRunTask::Raise(const QString &AMessage) const
 {
     throw EBrokerTaskError(ErrorClassName(ClassName()), AMessage);
-}
-
-void TBrokerHttpRunTask::RefuseLocally()
-{
-    FIsRefusedLocally = true;
-    SetRetryCount(-1);
 }
 
 void TBrokerHttpRunTask::FailTakeOver(const QString &AMessage)

@@ -153,8 +153,9 @@ protected:
     // Reads "data" of an accepted envelope and copies the result into the
     // status object; a reader that fails calls FailTakeOver. Nothing by default.
     virtual void TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &AReply);
-    // False: the task has nothing it may send (a record without an id), and
-    // fails at once, unsent, with FailureMessage and without a new sign-in.
+    // False: the task has nothing it may send (a record without an id, a
+    // local file that cannot be read), and fails at once, unsent, with
+    // FailureMessage and without a new sign-in.
     virtual bool IsRequestable() const { return true; }
     // Before the first state is reported: a task whose status object keeps
     // the result of an earlier run (the broker's) clears it here.
@@ -176,10 +177,6 @@ protected:
     // object with at least one member.
     bool Accept(const TBrokerHttpReply &AReply, TJsonValue &AEnvelope);
     [[noreturn]] void Raise(const QString &AMessage) const;
-    // Ends the run before anything is sent (a local file that cannot be
-    // read): no further attempt, and no new sign-in since the service was
-    // never asked.
-    void RefuseLocally();
     // The data could not be taken over: no further attempt, and the task's
     // own error with AMessage.
     [[noreturn]] void FailTakeOver(const QString &AMessage);

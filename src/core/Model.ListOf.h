@@ -132,19 +132,7 @@ public:
     QString IDs() const
         requires requires(const TItem &AItem) { AItem.Id(); }
     {
-        QString result;
-        TObjectLock lock(*this);
-        if (!lock)
-            return result;
-        for (const auto &item : FItems) {
-            const std::int64_t id = item->Id();
-            if (id < 0)
-                continue;
-            if (!result.isEmpty())
-                result += u',';
-            result += QString::number(id);
-        }
-        return result;
+        return KeysText(&TItem::Id);
     }
 
 protected:
@@ -158,6 +146,24 @@ protected:
     // Quicksort by the key; records with equal keys end in no defined order.
     template <class TKeyOf>
     void SortByKey(bool AIsByAsc, TKeyOf AKeyOf);
+    // The ids of another key (0 or more), in list order, joined by ",".
+    template <class TKeyOf>
+    QString KeysText(TKeyOf AKeyOf) const
+    {
+        QString result;
+        TObjectLock lock(*this);
+        if (!lock)
+            return result;
+        for (const auto &item : FItems) {
+            const std::int64_t id = std::invoke(AKeyOf, *item);
+            if (id < 0)
+                continue;
+            if (!result.isEmpty())
+                result += u',';
+            result += QString::number(id);
+        }
+        return result;
+    }
 
     // Copies records only from a list of this same kind, into a cleared list.
     int AssignFields(const TData &ASource) override;

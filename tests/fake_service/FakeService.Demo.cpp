@@ -21,6 +21,7 @@
 #include "fake_service/FakeService.Tools.h"
 #include "fake_service/FakeService.EmailTemplates.h"
 #include "fake_service/FakeService.MotivationTypes.h"
+#include "fake_service/FakeService.SystemProcesses.h"
 
 #include <QDate>
 
@@ -83,4 +84,6 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
                       // A second account on the same e-mail, in another tenant: the sign-in offers the choice.
                       R"({"id":3,"client_system_id":2,"role_id":1,"locale":"ru","email":)" + JsonQuote(login) +
                           R"(,"surname":"Администратор","name":"Филиал","patronymic":""})"}});
+    AddFakeSystemProcesses(service);
+    SeedFakeSystemProcesses(service, 1);
 }

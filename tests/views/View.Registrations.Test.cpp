@@ -91,7 +91,8 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewDocumentTemplates"),
                             QStringLiteral("TViewEmailTemplates"),
                             QStringLiteral("TViewTypeMotivations"),
-                            QStringLiteral("TViewTypeMotivation")};
+                            QStringLiteral("TViewTypeMotivation"),
+                            QStringLiteral("TViewSystemProcesses")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));

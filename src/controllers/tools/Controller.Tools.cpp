@@ -115,13 +115,9 @@ TBrokerHttpRequest TBrokerTaskToolImportFromExcel::Request() const
         MakeImportFromExcelBody(FEntityName, FClientSystemId, FData, FSettings, FSourceFileName));
 }
 
-void TBrokerTaskToolImportFromExcel::Attempt(TBrokerHttpThread &AWorker)
+bool TBrokerTaskToolImportFromExcel::IsRequestable() const
 {
-    if (!IsFileReadable(FSourceFileName)) {
-        RefuseLocally();
-        return;
-    }
-    TBrokerHttpTaskOf::Attempt(AWorker);
+    return IsFileReadable(FSourceFileName);
 }
 
 // --- Start routines ------------------------------------------------------------------

@@ -69,7 +69,7 @@ public:
 protected:
     TBrokerHttpRequest Request() const override;
     QString FailureMessage() const override { return QStringLiteral("Import entities failed."); }
-    void Attempt(TBrokerHttpThread &AWorker) override;
+    bool IsRequestable() const override;
 
 private:
     QString FEntityName;

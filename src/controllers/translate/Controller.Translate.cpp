@@ -176,14 +176,10 @@ TBrokerHttpRequest TBrokerTaskFileTranslatesUpload::Request() const
                                     MakeFileUploadBody(Locale(), FFileName));
 }
 
-void TBrokerTaskFileTranslatesUpload::Attempt(TBrokerHttpThread &AWorker)
+bool TBrokerTaskFileTranslatesUpload::IsRequestable() const
 {
     // An empty or unreadable file would reach the service as a table without content.
-    if (!IsFileReadable(FFileName)) {
-        RefuseLocally();
-        return;
-    }
-    TBrokerHttpTaskOf::Attempt(AWorker);
+    return IsFileReadable(FFileName);
 }
 
 // --- Start routines -----------------------------------------------------------------------------

@@ -103,7 +103,7 @@ public:
 protected:
     TBrokerHttpRequest Request() const override;
     QString FailureMessage() const override { return QStringLiteral("Upload entities failed."); }
-    void Attempt(TBrokerHttpThread &AWorker) override;
+    bool IsRequestable() const override;
 
 private:
     QString FFileName;
