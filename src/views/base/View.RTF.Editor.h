@@ -1,21 +1,19 @@
 #pragma once
 // TViewRtfEditor: the base of screens that show and edit one formatted
-// document held as RTF text: two heading lines, a tool bar (file and
-// clipboard commands, then the formatting ones) and the editor. Descendants
+// document held as RTF text: two heading lines over the rich-text editor
+// with its tool bar strip (components/Component.RichTextEditor.h). Descendants
 // register themselves, fill the headings, write Document when it has arrived
 // and choose IsEditable; the base keeps the editor and its tool bar to that
 // choice whenever clicks are disabled and enabled again.
 #include "views/base/View.Base.h"
 
-#include <QTextListFormat>
-
-class QActionGroup;
+class QAction;
 class QColor;
 class QComboBox;
 class QFontComboBox;
-class QTextCharFormat;
 class QTextEdit;
 class QToolBar;
+class TRichTextEditor;
 
 class TViewRtfEditor : public TViewBase
 {
@@ -48,6 +46,7 @@ public:
     static QList<QColor> PaletteColors();
 
     QWidget *LayoutEditor = nullptr;
+    TRichTextEditor *Editor = nullptr;
     QLabel *LabelHeaderTitle1 = nullptr;
     QLabel *LabelHeaderTitle2 = nullptr;
     QFrame *RectangleToolBar = nullptr;
@@ -56,7 +55,7 @@ public:
     QToolBar *RichEditorFormatToolBar = nullptr;
     QTextEdit *RichEditor = nullptr;
 
-    // Tool bar commands, for descendants that add their own and for tests.
+    // The editor's tool bar commands, for descendants that add their own and for tests.
     QAction *ActionOpen = nullptr;
     QAction *ActionCut = nullptr;
     QAction *ActionCopy = nullptr;
@@ -80,17 +79,4 @@ public:
 
 protected:
     bool FIsEditable = true;
-
-private:
-    void CreateEditToolBar();
-    void CreateFormatToolBar();
-    QAction *AddToggle(const QString &AText, const QString &AHint, const std::function<void(bool)> &AApply);
-    QAction *AddColorButton(const QString &AText, const QString &AHint, bool AIsBackground);
-    void MergeFormat(const QTextCharFormat &AFormat);
-    void ToggleList(QTextListFormat::Style AStyle, bool AChecked);
-    // The tool bar shows the look at the cursor.
-    void CurrentFormatChanged(const QTextCharFormat &AFormat);
-    void CursorPositionChanged();
-
-    QActionGroup *FAlignGroup = nullptr;
 };
