@@ -30,6 +30,11 @@
 //   IsReAuth          false: a failure never asks for a new sign-in (a
 //                     sign-up path never does, whatever this says)
 //   ListPath(filter)  the list's resource when the filter chooses it
+//   ReadListData(data, list)  reads a list reply's "data" itself (rules that
+//                     span rows); the list arrives empty
+//   ItemId(entity)    the id an update addresses (default: the entity's Id)
+//   IsIdRequired      true: a retrieve or update without an id (below 0)
+//                     fails without sending anything and asks for no sign-in
 //   DownloadUrls(e)   files of each listed record fetched into the download
 //                     cache once the page is joined (photos a screen shows)
 //   ListTemplate(), ItemTemplate(), AddTemplate(), CheckTemplate()
@@ -107,6 +112,7 @@ struct TBrokerEntity
     static constexpr char ListError[] = "Add new item to list failed.";
     static constexpr bool IsWithAuth = true;
     static constexpr bool IsReAuth = true;
+    static constexpr bool IsIdRequired = false;
 
     static QString ListTemplate() { return QStringLiteral("?#locale#&#page#&#count#"); }
     static QString ItemTemplate() { return QStringLiteral("/#id#?#locale#"); }
@@ -119,6 +125,7 @@ struct TBrokerEntity
     // Appended to an update's URL, and to a retrieve's when its creator
     // passes it ("&filter_client_system=12").
     static QString ItemQuery(const TEntity &) { return {}; }
+    static std::int64_t ItemId(const TEntity &AEntity) { return AEntity.Id(); }
 
     // The broker-held tasks (Controller.Broker.Entity.Held.h); templates
     // after the resource path, without a locale.
@@ -361,7 +368,12 @@ protected:
         if (TDecl::ListRead == TBrokerListRead::Strict && !data.IsArray())
             this->FailTakeOver(QStringLiteral("Parse answer failed."));
         TList list;
-        if (!BrokerEntityDetail::ReadList<TDecl>(data, list))
+        bool isRead = false;
+        if constexpr (requires { TDecl::ReadListData(data, list); })
+            isRead = TDecl::ReadListData(data, list);
+        else
+            isRead = BrokerEntityDetail::ReadList<TDecl>(data, list);
+        if (!isRead)
             this->FailTakeOver(QString::fromLatin1(TDecl::ListError));
         list.SetTotalItems(AReply.TotalItems);
         list.SetTotalPages(AReply.TotalPages);
@@ -447,6 +459,12 @@ protected:
         return BrokerEntityDetail::Prepare<TDecl>(std::move(request));
     }
     QString FailureMessage() const override { return QStringLiteral("Retrieve a entity failed."); }
+    void Attempt(TBrokerHttpThread &AWorker) override
+    {
+        if (TDecl::IsIdRequired && this->Id() < 0)
+            this->FailUnsent(QStringLiteral("Empty id"));
+        TBase::Attempt(AWorker);
+    }
 
 private:
     QString FQuery;
@@ -507,11 +525,17 @@ protected:
         return BrokerEntityDetail::Prepare<TDecl>(TBrokerHttpRequest::Json(
             TBrokerHttpVerb::Put,
             BrokerEntityDetail::IdUrl<TDecl>(this->UrlBase(), TDecl::ItemTemplate(), this->Locale(),
-                                             this->Entity().Id()) +
+                                             TDecl::ItemId(this->Entity())) +
                 TDecl::ItemQuery(this->Entity()),
             BrokerEntityDetail::Body<TDecl>(this->Entity(), FMask)));
     }
     QString FailureMessage() const override { return QStringLiteral("Update a entity failed."); }
+    void Attempt(TBrokerHttpThread &AWorker) override
+    {
+        if (TDecl::IsIdRequired && TDecl::ItemId(this->Entity()) < 0)
+            this->FailUnsent(QStringLiteral("Empty id"));
+        TBase::Attempt(AWorker);
+    }
 
 private:
     QString FMask;

@@ -230,6 +230,12 @@ void TBrokerHttpRunTask::FailTakeOver(const QString &AMessage)
     Raise(AMessage);
 }
 
+void TBrokerHttpRunTask::FailUnsent(const QString &AMessage)
+{
+    FIsReAuth = false;
+    FailTakeOver(AMessage);
+}
+
 void TBrokerHttpRunTask::UpdateStates(TDataState AState, TRemoteDataState ARemoteState, const QString &AError) const
 {
     WriteStates(StatusObject(), ClassName(), AState, ARemoteState, AError);

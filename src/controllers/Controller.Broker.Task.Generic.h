@@ -176,6 +176,9 @@ protected:
     // The data could not be taken over: no further attempt, and the task's
     // own error with AMessage.
     [[noreturn]] void FailTakeOver(const QString &AMessage);
+    // The request cannot be made (an argument is missing): nothing is sent,
+    // no further attempt, no new sign-in, and the task's own error.
+    [[noreturn]] void FailUnsent(const QString &AMessage);
     // The three values into the status object under its lock; failures are logged.
     void UpdateStates(TDataState AState, TRemoteDataState ARemoteState, const QString &AError) const;
 

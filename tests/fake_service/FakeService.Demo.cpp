@@ -17,6 +17,7 @@
 #include "fake_service/FakeService.TypeDicts.h"
 #include "fake_service/FakeService.Users.h"
 #include "fake_service/FakeService.WorkDicts.h"
+#include "fake_service/FakeService.SystemProcesses.h"
 
 #include <QDate>
 
@@ -73,4 +74,6 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
                       // A second account on the same e-mail, in another tenant: the sign-in offers the choice.
                       R"({"id":3,"client_system_id":2,"role_id":1,"locale":"ru","email":)" + JsonQuote(login) +
                           R"(,"surname":"Администратор","name":"Филиал","patronymic":""})"}});
+    AddFakeSystemProcesses(service);
+    SeedFakeSystemProcesses(service, 1);
 }

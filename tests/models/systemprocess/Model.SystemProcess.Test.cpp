@@ -78,7 +78,7 @@ TEST(SystemProcessModel, EntryListsKeysAndSorts)
     EXPECT_EQ(TSystemProcessCompanies().CompanyIDs(), "");
 
     TSystemProcessUsers users;
-    for (const char *name : {"борисов", "Антонов", "Яковлев"}) {
+    for (const char *name : {"Борисов", "Антонов", "Яковлев"}) {
         TSystemProcessUser user;
         user.SetId(users.Count());
         user.SetLastName(name);
