@@ -87,7 +87,8 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewUsers"), QStringLiteral("TViewUsersAdd"),
                             QStringLiteral("TViewClientSystemOperations"), QStringLiteral("TViewUser"),
                             QStringLiteral("TViewRoles"), QStringLiteral("TViewRole"),
-                            QStringLiteral("TViewClientSystemTariffPlan")};
+                            QStringLiteral("TViewClientSystemTariffPlan"),
+                            QStringLiteral("TViewSystemProcess")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));

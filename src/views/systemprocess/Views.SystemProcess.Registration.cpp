@@ -1,12 +1,14 @@
-// The block editors are parts of the process card, no screens of the main
-// window; the factory knows them by class name (and so their texts).
+// The process card opens from the process list. The block editors are parts
+// of the card, no screens of the main window; the factory knows them by
+// class name (and so their texts).
 #include "views/base/Core.ViewFactory.h"
 #include "views/base/View.Registrations.h"
 #include "views/systemprocess/View.SystemProcess.Base.h"
+#include "views/systemprocess/View.SystemProcess.h"
 
 void RegisterViewsSystemProcess(TViewRegistrations &ARegistrations)
 {
-    Q_UNUSED(ARegistrations)
+    ARegistrations.Supply(TViewSystemProcess::StaticViewClass());
     for (RViewBase view : {TViewSystemProcessBase::StaticViewClass(), TViewSystemProcessApproval::StaticViewClass(),
                            TViewSystemProcessExecute::StaticViewClass(),
                            TViewSystemProcessConfirmation::StaticViewClass()})

@@ -2,6 +2,7 @@
 // algorithm choice of each block type, the validation and write-back of the
 // typed inputs, the executors per legal entity kept across the tenant's
 // company list, and the user list with its one default.
+#include "components/Component.Controls.h"
 #include "fake_service/FakeService.Users.h"
 #include "forms/Form.Base.Select.h"
 #include "forms/users/Form.Users.Find.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -57,14 +60,12 @@ protected:
         });
     }
 
-    // A switched-on block with valid times.
-    static TSystemProcessConfigBlock ValidBlock()
+    // Switched on, with valid times.
+    static void MakeValid(TSystemProcessConfigBlock &ABlock)
     {
-        TSystemProcessConfigBlock block;
-        block.SetIsEnabled(true);
-        block.SetTotalTime(Nullable<std::int32_t>(3));
-        block.SetTime(Nullable<std::int32_t>(60));
-        return block;
+        ABlock.SetIsEnabled(true);
+        ABlock.SetTotalTime(Nullable<std::int32_t>(3));
+        ABlock.SetTime(Nullable<std::int32_t>(60));
     }
 
     // Picks algorithm row ARow (0-based) in the block's dialog; returns how many rows it offered.
@@ -86,7 +87,8 @@ protected:
 
 TEST_F(SystemProcessBlockTest, AlgorithmChoiceOffersTheBlockTypesAlgorithmsAndShowsTheirDetail)
 {
-    const TSystemProcessConfigBlock block = ValidBlock();
+    TSystemProcessConfigBlock block;
+    MakeValid(block);
     struct
     {
         std::function<TViewSystemProcessBase *()> Open;
@@ -131,7 +133,8 @@ TEST_F(SystemProcessBlockTest, CheckRefusesBadTimesAndRangesAndWritesGoodInput)
         {" 7 ", "60", "1,5", QString(), {}},
     };
     for (const auto &c : cases) {
-        TSystemProcessConfigBlock stored = ValidBlock();
+        TSystemProcessConfigBlock stored;
+        MakeValid(stored);
         stored.SetIsMotivation(true);
         stored.SetPenaltyEnd(Nullable<double>(9));
         auto *view = OpenBlock<TViewSystemProcessExecute>(stored);
@@ -159,7 +162,13 @@ TEST_F(SystemProcessBlockTest, CheckRefusesBadTimesAndRangesAndWritesGoodInput)
 
 TEST_F(SystemProcessBlockTest, OffBlocksAndUncheckedMotivationSkipTheirChecks)
 {
-    TSystemProcessConfigBlock stored = ValidBlock();
+    const TSystemProcessConfigBlock fresh;
+    auto *empty = OpenBlock<TViewSystemProcessApproval>(fresh);
+    EXPECT_EQ(empty->EditTotalTime->text() + empty->EditTime->text() + empty->EditBonusStart->text(), QString())
+        << "a new block has no times and no ranges";
+
+    TSystemProcessConfigBlock stored;
+    MakeValid(stored);
     stored.SetBonusStart(Nullable<double>(4));
     auto *view = OpenBlock<TViewSystemProcessApproval>(stored);
     view->EditBonusStart->setText(QStringLiteral("не число"));
@@ -177,7 +186,8 @@ TEST_F(SystemProcessBlockTest, OffBlocksAndUncheckedMotivationSkipTheirChecks)
 
 TEST_F(SystemProcessBlockTest, CompanyListKeepsTheExecutorsOfListedCompaniesOnly)
 {
-    TSystemProcessConfigBlock stored = ValidBlock();
+    TSystemProcessConfigBlock stored;
+    MakeValid(stored);
     stored.SetAlgorithm(TAlgorithm::Companies);
     for (const auto &[companyId, userId, name] :
          {std::tuple{1, 21, "Иванов"}, {99, 22, "Петров"}}) {
@@ -212,7 +222,8 @@ TEST_F(SystemProcessBlockTest, CompanyListKeepsTheExecutorsOfListedCompaniesOnly
 
 TEST_F(SystemProcessBlockTest, UserListKeepsOneDefaultAndUntickingClearsIt)
 {
-    TSystemProcessConfigBlock stored = ValidBlock();
+    TSystemProcessConfigBlock stored;
+    MakeValid(stored);
     stored.SetAlgorithm(TAlgorithm::Users);
     for (const auto &[id, name, isDefault] : {std::tuple{31, "Андреев", true}, {32, "Борисов", false}}) {
         TSystemProcessUser user;
@@ -264,7 +275,8 @@ TEST_F(SystemProcessBlockTest, UserListKeepsOneDefaultAndUntickingClearsIt)
 
 TEST_F(SystemProcessBlockTest, AddingAUserTwiceKeepsOneEntry)
 {
-    TSystemProcessConfigBlock stored = ValidBlock();
+    TSystemProcessConfigBlock stored;
+    MakeValid(stored);
     stored.SetAlgorithm(TAlgorithm::Users);
     auto *view = OpenBlock<TViewSystemProcessExecute>(stored);
     QString chosen;
