@@ -6,6 +6,7 @@
 #include "fake_service/FakeService.Companies.h"
 #include "fake_service/FakeService.Roles.h"
 #include "fake_service/FakeService.SystemProcesses.h"
+#include "models/auth/Model.Auth.h"
 #include "models/systemprocess/Model.SystemProcess.h"
 #include "models/users/Model.User.h"
 #include "platform/Platform.Grid.h"
