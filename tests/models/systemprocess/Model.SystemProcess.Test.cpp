@@ -128,7 +128,7 @@ TEST(SystemProcessModel, CopiesAreDeepAndKeepTheirBlockKind)
 
     copy.GetItem(0).SetTitle("Другое");
     copy.GetItem(0).Config().Execute().Companies().Clear();
-    copy.GetItem(0).Config().Approval().SetTotalTime(Nullable<std::int32_t>());
+    copy.GetItem(0).Config().Approval().SetTotalTime(Null);
     EXPECT_EQ(source.GetItem(0).Title(), "Увольнение");
     EXPECT_EQ(source.GetItem(0).Config().Execute().Companies().Count(), 2);
     EXPECT_EQ(source.GetItem(0).Config().Approval().TotalTime(), Nullable<std::int32_t>(3));
