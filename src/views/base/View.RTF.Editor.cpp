@@ -2,7 +2,6 @@
 
 #include "components/Component.RichTextEditor.h"
 
-#include <QColor>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -57,31 +56,6 @@ TViewRtfEditor::TViewRtfEditor(TBroker *ABroker) : TViewBase(ABroker)
     RichEditorEditToolBar = Editor->RichEditorEditToolBar;
     RichEditorFormatToolBar = Editor->RichEditorFormatToolBar;
     RichEditor = Editor->RichEditor;
-    ActionOpen = Editor->ActionOpen;
-    ActionCut = Editor->ActionCut;
-    ActionCopy = Editor->ActionCopy;
-    ActionPaste = Editor->ActionPaste;
-    ActionUndo = Editor->ActionUndo;
-    ActionRedo = Editor->ActionRedo;
-    ComboFontName = Editor->ComboFontName;
-    ComboFontSize = Editor->ComboFontSize;
-    ActionBold = Editor->ActionBold;
-    ActionItalic = Editor->ActionItalic;
-    ActionUnderline = Editor->ActionUnderline;
-    ActionStrikeOut = Editor->ActionStrikeOut;
-    ActionAlignLeft = Editor->ActionAlignLeft;
-    ActionAlignCenter = Editor->ActionAlignCenter;
-    ActionAlignRight = Editor->ActionAlignRight;
-    ActionAlignJustify = Editor->ActionAlignJustify;
-    ActionTextColor = Editor->ActionTextColor;
-    ActionBackgroundColor = Editor->ActionBackgroundColor;
-    ActionBulletList = Editor->ActionBulletList;
-    ActionNumberedList = Editor->ActionNumberedList;
-}
-
-QList<QColor> TViewRtfEditor::PaletteColors()
-{
-    return TRichTextEditor::PaletteColors();
 }
 
 void TViewRtfEditor::SetIsEditable(bool AValue)

@@ -7,10 +7,6 @@
 // choice whenever clicks are disabled and enabled again.
 #include "views/base/View.Base.h"
 
-class QAction;
-class QColor;
-class QComboBox;
-class QFontComboBox;
 class QTextEdit;
 class QToolBar;
 class TRichTextEditor;
@@ -42,10 +38,8 @@ public:
     void DisableClicks() override;
     void EnableClicks() override;
 
-    // The colours the tool bar's colour menus offer (an invalid colour is "automatic").
-    static QList<QColor> PaletteColors();
-
     QWidget *LayoutEditor = nullptr;
+    // The editor with its tool bar strip and commands; the four below are its parts.
     TRichTextEditor *Editor = nullptr;
     QLabel *LabelHeaderTitle1 = nullptr;
     QLabel *LabelHeaderTitle2 = nullptr;
@@ -54,28 +48,6 @@ public:
     QToolBar *RichEditorEditToolBar = nullptr;
     QToolBar *RichEditorFormatToolBar = nullptr;
     QTextEdit *RichEditor = nullptr;
-
-    // The editor's tool bar commands, for descendants that add their own and for tests.
-    QAction *ActionOpen = nullptr;
-    QAction *ActionCut = nullptr;
-    QAction *ActionCopy = nullptr;
-    QAction *ActionPaste = nullptr;
-    QAction *ActionUndo = nullptr;
-    QAction *ActionRedo = nullptr;
-    QFontComboBox *ComboFontName = nullptr;
-    QComboBox *ComboFontSize = nullptr;
-    QAction *ActionBold = nullptr;
-    QAction *ActionItalic = nullptr;
-    QAction *ActionUnderline = nullptr;
-    QAction *ActionStrikeOut = nullptr;
-    QAction *ActionAlignLeft = nullptr;
-    QAction *ActionAlignCenter = nullptr;
-    QAction *ActionAlignRight = nullptr;
-    QAction *ActionAlignJustify = nullptr;
-    QAction *ActionTextColor = nullptr;
-    QAction *ActionBackgroundColor = nullptr;
-    QAction *ActionBulletList = nullptr;
-    QAction *ActionNumberedList = nullptr;
 
 protected:
     bool FIsEditable = true;

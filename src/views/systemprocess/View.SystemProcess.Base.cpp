@@ -648,6 +648,7 @@ void TViewSystemProcessBase::NotifyResetErrors()
     }
 }
 
+// The three boxes fold or unfold their parts.
 void TViewSystemProcessBase::CheckBoxIsEnabledChange()
 {
     if (FIsUpdating)
@@ -657,23 +658,9 @@ void TViewSystemProcessBase::CheckBoxIsEnabledChange()
     UpdateHeights();
 }
 
-void TViewSystemProcessBase::CheckBoxIsMotivationChange()
-{
-    if (FIsUpdating)
-        return;
-    ResetErrors();
-    NotifyResetErrors();
-    UpdateHeights();
-}
+void TViewSystemProcessBase::CheckBoxIsMotivationChange() { CheckBoxIsEnabledChange(); }
 
-void TViewSystemProcessBase::CheckBoxIsManualChange()
-{
-    if (FIsUpdating)
-        return;
-    ResetErrors();
-    NotifyResetErrors();
-    UpdateHeights();
-}
+void TViewSystemProcessBase::CheckBoxIsManualChange() { CheckBoxIsEnabledChange(); }
 
 // ---- algorithm ----
 
@@ -1136,41 +1123,49 @@ bool TViewSystemProcessBase::Check()
     return true;
 }
 
+// The error tags of the typed inputs, in the order their messages win; a
+// wrong value is not reported beside an empty one.
+struct TViewSystemProcessBase::TErrorMark
+{
+    const char *Tag;
+    const char *Unless;
+    const char *Key;
+    QLineEdit *TViewSystemProcessBase::*Edit;
+};
+
+const TViewSystemProcessBase::TErrorMark TViewSystemProcessBase::ErrorMarks[] = {
+    {"#error_total_time_empty#", nullptr, "system_process_base_error_total_time_empty", &TViewSystemProcessBase::EditTotalTime},
+    {"#error_total_time_wrong#", "#error_total_time_empty#", "system_process_base_error_total_time_wrong",
+     &TViewSystemProcessBase::EditTotalTime},
+    {"#error_time_empty#", nullptr, "system_process_base_error_time_empty", &TViewSystemProcessBase::EditTime},
+    {"#error_time_wrong#", "#error_time_empty#", "system_process_base_error_time_wrong", &TViewSystemProcessBase::EditTime},
+    {"#error_bonus_start_wrong#", nullptr, "system_process_base_error_bonus_start_wrong",
+     &TViewSystemProcessBase::EditBonusStart},
+    {"#error_bonus_end_wrong#", nullptr, "system_process_base_error_bonus_end_wrong", &TViewSystemProcessBase::EditBonusEnd},
+    {"#error_penalty_start_wrong#", nullptr, "system_process_base_error_penalty_start_wrong",
+     &TViewSystemProcessBase::EditPenaltyStart},
+    {"#error_penalty_end_wrong#", nullptr, "system_process_base_error_penalty_end_wrong",
+     &TViewSystemProcessBase::EditPenaltyEnd},
+};
+
 void TViewSystemProcessBase::MakeError(const QString &AErrorCodes)
 {
-    if (CheckError(AErrorCodes, QStringLiteral("#role"))) {
-        TViewBaseAuthRole::MakeError(AErrorCodes);
-        return;
-    }
+    // The role's refusal is the base's to show.
+    if (CheckError(AErrorCodes, QStringLiteral("#role")))
+        return TViewBaseAuthRole::MakeError(AErrorCodes);
     TViewBaseAuthRole::MakeError(QString());
-    struct TMark
-    {
-        const char *Tag;
-        const char *Unless;
-        const char *Key;
-        QLineEdit *Edit;
-    };
-    const TMark marks[] = {
-        {"#error_total_time_empty#", nullptr, "system_process_base_error_total_time_empty", EditTotalTime},
-        {"#error_total_time_wrong#", "#error_total_time_empty#", "system_process_base_error_total_time_wrong", EditTotalTime},
-        {"#error_time_empty#", nullptr, "system_process_base_error_time_empty", EditTime},
-        {"#error_time_wrong#", "#error_time_empty#", "system_process_base_error_time_wrong", EditTime},
-        {"#error_bonus_start_wrong#", nullptr, "system_process_base_error_bonus_start_wrong", EditBonusStart},
-        {"#error_bonus_end_wrong#", nullptr, "system_process_base_error_bonus_end_wrong", EditBonusEnd},
-        {"#error_penalty_start_wrong#", nullptr, "system_process_base_error_penalty_start_wrong", EditPenaltyStart},
-        {"#error_penalty_end_wrong#", nullptr, "system_process_base_error_penalty_end_wrong", EditPenaltyEnd},
-    };
     QString message;
-    QList<QLineEdit *> marked;
-    for (const TMark &mark : marks)
-        if (CheckError(AErrorCodes, QString::fromLatin1(mark.Tag))
-            && !(mark.Unless && CheckError(AErrorCodes, QString::fromLatin1(mark.Unless)))) {
-            marked << mark.Edit;
-            if (message.isEmpty())
-                message = BuildErrorText(BaseText(mark.Key), QString());
-        }
+    QList<QLineEdit *> faulty;
+    for (const TErrorMark &mark : ErrorMarks) {
+        const bool isHidden = mark.Unless && CheckError(AErrorCodes, QString::fromLatin1(mark.Unless));
+        if (isHidden || !CheckError(AErrorCodes, QString::fromLatin1(mark.Tag)))
+            continue;
+        faulty << this->*mark.Edit;
+        if (message.isEmpty())
+            message = BuildErrorText(BaseText(mark.Key), QString());
+    }
     for (QLineEdit *edit : CheckedEdits())
-        InitializeEdit(edit, !edit->isEnabled(), marked.contains(edit));
+        InitializeEdit(edit, !edit->isEnabled(), faulty.contains(edit));
     if (!AErrorCodes.isEmpty())
         FinishMakeError(AErrorCodes, message);
 }

@@ -164,6 +164,9 @@ private:
     void SetManual(const QString &AValue);
     QList<QLineEdit *> CheckedEdits() const;
 
+    struct TErrorMark;
+    static const TErrorMark ErrorMarks[];
+
     std::unique_ptr<TSystemProcessConfigBlock> FBlock;
     std::unique_ptr<TCompanies> FCompanies;
     TNotifyEvent FOnResetErrors;
