@@ -173,7 +173,14 @@ void TViewSystemProcess::InitializeView()
     InitializeCheckBox(CheckBoxIsEnabled, false);
     InitializeButtonBookmark(SpeedButtonBookmark, false);
     for (TViewSystemProcessBase *view : FBlockViews) {
+        // The blocks look like the card that holds them.
         view->SetBroker(Broker());
+        view->SetBaseFontName(BaseFontName());
+        view->SetBaseFontSize(BaseFontSize());
+        view->SetLocale(Locale());
+        view->SetTheme(Theme());
+        view->SetScale(Scale());
+        view->SetThemeBitmaps(ThemeBitmaps());
         view->InitializeView();
         view->SetOnResetErrors([this](TViewBase *) { ViewResetErrors(); });
     }

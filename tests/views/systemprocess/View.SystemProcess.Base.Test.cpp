@@ -77,7 +77,7 @@ protected:
             [&](TFormBaseSelect &AForm) {
                 offered = int(AForm.View()->OrderedItems().size());
                 if (ARow < offered)
-                    AForm.View()->MarkAt(TGrid::FixedRows + ARow)->click();
+                    AForm.View()->MarkAt(ARow)->click();
                 AForm.View()->ButtonOkClick();
                 AForm.TimerTasksTimer();
             });
