@@ -58,6 +58,9 @@
 #include "views/calendar/View.ProductionCalendar.h"
 #include "views/clientsystems/View.ClientSystem.TariffPlan.Card.h"
 #include "views/clientsystems/View.ClientSystem.TariffPlan.h"
+#include "forms/systemprocess/Form.SystemProcess.Enableds.Find.h"
+#include "forms/systemprocess/Form.SystemProcesses.Find.h"
+#include "views/systemprocess/View.SystemProcesses.h"
 #include "views/clientsystems/View.ClientSystem.Operations.h"
 #include "views/translates/View.Translates.h"
 #include "controllers/Controller.Broker.h"
@@ -977,6 +980,39 @@ const std::vector<TShot> &Shots()
              current.SetId(2);
              r.ShootModal(QStringLiteral("role-picker"),
                           [&] { form.StartModal(QStringLiteral("Выберите роль:"), 1, &current); });
+             return true;
+         },
+         true},
+        {"system-processes",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewSystemProcesses")));
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewSystemProcesses *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->List().Count() > 0;
+             });
+         }},
+        {"system-process-picker",
+         [](TShotRun &r) {
+             TFormSystemProcessesFind form(&r.Form(), r.Form().Broker());
+             TSystemProcessesFindOptions options;
+             options.FTitle = QStringLiteral("Выбор");
+             options.FSearchTitle = QStringLiteral("Выберите системный процесс:");
+             options.FIsMultiSelect = true;
+             options.FFilter.SetClientSystemId(1);
+             r.ShootModal(QStringLiteral("system-process-picker"), [&] { form.StartModal(&options, nullptr); });
+             return true;
+         },
+         true},
+        {"system-process-kinds-picker",
+         [](TShotRun &r) {
+             TFormSystemProcessEnabledsFind form(&r.Form(), r.Form().Broker());
+             TSystemProcessEnabledsFindOptions options;
+             options.FTitle = QStringLiteral("Выбор");
+             options.FSearchTitle = QStringLiteral("Виды заявок:");
+             options.FIsMultiSelect = true;
+             options.FFilter.SetClientSystemId(1);
+             r.ShootModal(QStringLiteral("system-process-kinds-picker"),
+                          [&] { form.StartModal(&options, QStringLiteral("payment")); });
              return true;
          },
          true},

@@ -88,7 +88,8 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewClientSystemOperations"), QStringLiteral("TViewUser"),
                             QStringLiteral("TViewRoles"), QStringLiteral("TViewRole"),
                             QStringLiteral("TViewClientSystemTariffPlan"),
-                            QStringLiteral("TViewSystemProcess")};
+                            QStringLiteral("TViewSystemProcess"),
+                            QStringLiteral("TViewSystemProcesses")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));

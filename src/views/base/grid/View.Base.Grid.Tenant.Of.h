@@ -221,7 +221,9 @@ protected:
     virtual void StartAdd()
     {
         TEntity entity;
-        entity.SetClientSystemId(this->WorkingClientSystemId());
+        // A record of no tenant of its own (a process) is never added here.
+        if constexpr (requires { entity.SetClientSystemId(std::int64_t{}); })
+            entity.SetClientSystemId(this->WorkingClientSystemId());
         PrepareNew(entity);
         FStatusAdd = std::make_shared<TBrokerTaskStatus<TEntity>>();
         StartEntityAdd<TDecl>(this->Broker(), FStatusAdd, &entity, AddMask());

@@ -1,0 +1,3 @@
+#include "views/systemprocess/View.SystemProcesses.Find.h"
+
+CORVANTA_VIEW_CLASS_IMPL(TViewSystemProcessesFind, TViewBaseFindV2)
