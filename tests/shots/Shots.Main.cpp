@@ -94,6 +94,8 @@
 #include "views/workdicts/View.Leadways.h"
 #include "models/users/Model.User.h"
 #include "views/users/View.User.h"
+#include "models/systemprocess/Model.SystemProcess.h"
+#include "views/systemprocess/View.SystemProcess.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -1151,6 +1153,21 @@ const std::vector<TShot> &Shots()
              return true;
          },
          true},
+        {"system-process",
+         [](TShotRun &r) {
+             // The demo's second process: a fixed user, a manager, a fixed user.
+             if (!ShootScreenBefore(r, "TViewSystemProcess", [](TViewBase *AView) {
+                     TSystemProcess process;
+                     process.Config().SetId(2);
+                     auto *card = dynamic_cast<TViewSystemProcess *>(AView);
+                     card->SetSystemProcess(&process);
+                     card->StartDataRetrieve();
+                 }))
+                 return false;
+             auto *card = dynamic_cast<TViewSystemProcess *>(r.Form().CurrentView());
+             return r.Until([card] { return card->IsLoaded() && card->GetWaitState() == 0; });
+         },
+         false, LeaveToHome},
     };
     return shots;
 }

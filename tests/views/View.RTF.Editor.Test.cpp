@@ -1,4 +1,5 @@
 #include "views/base/View.RTF.Editor.h"
+#include "components/Component.RichTextEditor.h"
 
 #include "platform/Platform.Rtf.h"
 #include "support/LogCapture.h"
@@ -123,38 +124,38 @@ TEST_F(ViewRtfEditorTest, ToolBarFormatsWhatTheUserTypes)
 {
     Type(QStringLiteral("Жирный"));
     SelectAll();
-    Click(View->ActionBold);
-    Click(View->ActionAlignCenter);
+    Click(View->Editor->ActionBold);
+    Click(View->Editor->ActionAlignCenter);
     View->RichEditor->moveCursor(QTextCursor::End);
-    Click(View->ActionBold);
+    Click(View->Editor->ActionBold);
     Type(QStringLiteral(" обычный"));
     EXPECT_EQ(FormatAt(0).fontWeight(), QFont::Bold);
     EXPECT_EQ(FormatAt(8).fontWeight(), QFont::Normal);
     EXPECT_TRUE(View->RichEditor->document()->begin().blockFormat().alignment() & Qt::AlignHCenter);
 
     QTest::keyClick(View->RichEditor, Qt::Key_Return);
-    Click(View->ActionNumberedList);
+    Click(View->Editor->ActionNumberedList);
     Type(QStringLiteral("пункт"));
-    View->ComboFontSize->setEditText(QStringLiteral("20"));
+    View->Editor->ComboFontSize->setEditText(QStringLiteral("20"));
     SelectAll();
-    Q_EMIT View->ComboFontSize->textActivated(QStringLiteral("20"));
+    Q_EMIT View->Editor->ComboFontSize->textActivated(QStringLiteral("20"));
     QTextBlock item = View->RichEditor->document()->begin().next();
     ASSERT_NE(item.textList(), nullptr);
     EXPECT_EQ(item.textList()->format().style(), QTextListFormat::ListDecimal);
-    EXPECT_TRUE(View->ActionNumberedList->isChecked());
+    EXPECT_TRUE(View->Editor->ActionNumberedList->isChecked());
     EXPECT_EQ(FormatAt(0).fontPointSize(), 20);
 
     // a colour from the menu of the text-colour button
-    QMenu *colors = View->ActionTextColor->menu();
+    QMenu *colors = View->Editor->ActionTextColor->menu();
     ASSERT_NE(colors, nullptr);
     colors->actions().at(4)->trigger();
-    EXPECT_EQ(FormatAt(item.position()).foreground().color(), TViewRtfEditor::PaletteColors().at(4));
+    EXPECT_EQ(FormatAt(item.position()).foreground().color(), TRichTextEditor::PaletteColors().at(4));
 
     // the switch from numbers to bullets keeps the item in one list
     View->RichEditor->setTextCursor(QTextCursor(item));
-    Click(View->ActionBulletList);
+    Click(View->Editor->ActionBulletList);
     EXPECT_EQ(item.textList()->format().style(), QTextListFormat::ListDisc);
-    Click(View->ActionBulletList);
+    Click(View->Editor->ActionBulletList);
     EXPECT_EQ(item.textList(), nullptr);
 
     // all of it survives the document's way out and back in
@@ -175,9 +176,9 @@ TEST_F(ViewRtfEditorTest, ReadOnlyBlocksTypingAndTheToolBar)
     QTest::keyClick(View->RichEditor, Qt::Key_Backspace);
     QTest::keyClick(View->RichEditor, Qt::Key_V, Qt::ControlModifier);
     SelectAll();
-    Click(View->ActionItalic);
-    Click(View->ActionCut);
-    View->ActionUnderline->trigger(); // even a shortcut changes nothing
+    Click(View->Editor->ActionItalic);
+    Click(View->Editor->ActionCut);
+    View->Editor->ActionUnderline->trigger(); // even a shortcut changes nothing
     EXPECT_EQ(View->RichEditor->toPlainText(), QStringLiteral("Привет\nМир"));
     EXPECT_FALSE(FormatAt(0).fontItalic());
     EXPECT_FALSE(FormatAt(0).fontUnderline());

@@ -92,6 +92,7 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewEmailTemplates"),
                             QStringLiteral("TViewTypeMotivations"),
                             QStringLiteral("TViewTypeMotivation"),
+                            QStringLiteral("TViewSystemProcess"),
                             QStringLiteral("TViewSystemProcesses")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
