@@ -539,35 +539,28 @@ void TViewSystemProcessBase::ResizeView()
 void TViewSystemProcessBase::DisableClicks()
 {
     TViewBaseAuthRole::DisableClicks();
-    FIsClicksEnabled = false;
-    DisableCheckBox(CheckBoxIsEnabled);
-    for (auto [edit, button] : {std::pair{EditAlgorithm, ButtonAlgorithm}, {EditUser, ButtonUser},
-                                {EditConditions, ButtonConditions}, {EditPermissions, ButtonPermissions},
-                                {EditMessages, ButtonMessages}})
-        DisableEdit(edit, button);
-    DisableButton(ButtonUserAdd);
-    for (QLineEdit *edit : CheckedEdits())
-        DisableEdit(edit);
-    DisableCheckBox(CheckBoxIsManual);
-    RichEditorManual->SetClicksEnabled(false);
-    UpdateGridCompanies();
-    UpdateGridUsers();
+    SetBlockClicks(false);
 }
 
 void TViewSystemProcessBase::EnableClicks()
 {
     TViewBaseAuthRole::EnableClicks();
-    FIsClicksEnabled = true;
-    EnableCheckBox(CheckBoxIsEnabled);
+    SetBlockClicks(true);
+}
+
+void TViewSystemProcessBase::SetBlockClicks(bool AIsEnabled)
+{
+    FIsClicksEnabled = AIsEnabled;
+    AIsEnabled ? EnableCheckBox(CheckBoxIsEnabled) : DisableCheckBox(CheckBoxIsEnabled);
     for (auto [edit, button] : {std::pair{EditAlgorithm, ButtonAlgorithm}, {EditUser, ButtonUser},
                                 {EditConditions, ButtonConditions}, {EditPermissions, ButtonPermissions},
                                 {EditMessages, ButtonMessages}})
-        EnableEdit(edit, button);
-    EnableButton(ButtonUserAdd);
+        AIsEnabled ? EnableEdit(edit, button) : DisableEdit(edit, button);
+    AIsEnabled ? EnableButton(ButtonUserAdd) : DisableButton(ButtonUserAdd);
     for (QLineEdit *edit : CheckedEdits())
-        EnableEdit(edit);
-    EnableCheckBox(CheckBoxIsManual);
-    RichEditorManual->SetClicksEnabled(true);
+        AIsEnabled ? EnableEdit(edit) : DisableEdit(edit);
+    AIsEnabled ? EnableCheckBox(CheckBoxIsManual) : DisableCheckBox(CheckBoxIsManual);
+    RichEditorManual->SetClicksEnabled(AIsEnabled);
     UpdateGridCompanies();
     UpdateGridUsers();
 }

@@ -173,6 +173,8 @@ private:
     QList<QLabel *> FRowTitles;
     int FSelectedCompanyRow = -1;
     bool FIsClicksEnabled = true;
+    // Both directions of DisableClicks/EnableClicks for the block's own controls.
+    void SetBlockClicks(bool AIsEnabled);
     bool FIsUpdating = false;
 };
 
