@@ -14,10 +14,10 @@ TViewTypeMotivations::TViewTypeMotivations(TBroker *ABroker)
           {
               {u"title", u"Название", 350, TGridValueKind::Text, Value(&TTypeMotivation::Title), u"name",
                &TFilterTypeMotivations::SetTitle, TGridColumnVisibility::AlwaysVisible},
-              {u"options", u"Настройка", 80, TGridValueKind::Button,
+              {u"options", u"Настройка", 100, TGridValueKind::Button,
                [](const TTypeMotivation &) { return QVariant(QStringLiteral("…")); }, {}, {},
                TGridColumnVisibility::AlwaysVisible, [this](int ARow, bool) { ButtonOptionsClick(ARow); }, true},
-              {u"visible", u"Видимость", 80, TGridValueKind::Check, Value(&TTypeMotivation::Visible)},
+              {u"visible", u"Видимость", 100, TGridValueKind::Check, Value(&TTypeMotivation::Visible)},
               {u"delete", u"Удаление", 80, TGridValueKind::Text, {}, {}, {}, TGridColumnVisibility::AlwaysInvisible},
           })
 {

@@ -173,7 +173,7 @@ void TViewBaseGridTenant::RegisterGridColumns()
     // The row marks start hidden and head two buttons; the delete column is
     // the delete gate's (UpdateColumnDelete). Neither is exported; the
     // visibility is, as a text.
-    if (TGridColumn *select = RegisterGridColumn(SelectColumn, TGridColumnVisibility::Changeable, false, nullptr, 100)) {
+    if (TGridColumn *select = RegisterGridColumn(SelectColumn, TGridColumnVisibility::Changeable, false, nullptr, 120)) {
         select->AddButton1(QStringLiteral("Выбрать все"), [this](QObject *) { GridColumnHeaderSelectAllClick(true); });
         select->AddButton2(QStringLiteral("Снять все"), [this](QObject *) { GridColumnHeaderSelectAllClick(false); });
     }
