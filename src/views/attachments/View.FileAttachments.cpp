@@ -117,6 +117,12 @@ TViewFileAttachments::TViewFileAttachments(TBroker *ABroker)
         GridData->setColumnWidth(column, FileAttachmentsColumns[column].Width);
     }
     layout->addWidget(GridData);
+    // Shown in the table's place when a host turns the table off; nothing is drawn in it.
+    LayoutIcons = new QWidget(Container());
+    LayoutIcons->setObjectName(QStringLiteral("LayoutIcons"));
+    LayoutIcons->setMinimumSize(145, 65);
+    LayoutIcons->hide();
+    layout->addWidget(LayoutIcons);
     layout->addSpacing(FileAttachmentsBottomMargin);
     connect(ButtonAdd, &QPushButton::clicked, this, [this] { ButtonAddClick(); });
     connect(GridData->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -125,6 +131,14 @@ TViewFileAttachments::TViewFileAttachments(TBroker *ABroker)
 }
 
 TViewFileAttachments::~TViewFileAttachments() = default;
+
+bool TViewFileAttachments::IsTable() const { return !GridData->isHidden(); }
+
+void TViewFileAttachments::SetIsTable(bool AValue)
+{
+    GridData->setVisible(AValue);
+    LayoutIcons->setVisible(!AValue);
+}
 
 void TViewFileAttachments::InitializeView()
 {

@@ -45,7 +45,11 @@ public:
     QLabel *LabelHeaderTitle = nullptr;
     QPushButton *ButtonAdd = nullptr;
     QTableWidget *GridData = nullptr;
+    QWidget *LayoutIcons = nullptr;
 
+    // The table of files, or in its place the empty icon area.
+    bool IsTable() const;
+    void SetIsTable(bool AValue);
     QString Title() const;
     void SetTitle(const QString &AValue);
     const TFileAttachments &Attachments() const { return *FAttachments; }

@@ -114,6 +114,8 @@ void TViewBaseRegister::CreateComponents()
 {
     QFrame *panel = MakePanelArea(Container());
     CreateHeaderBar(panel);
+    if (FOptions.IsClearFilters)
+        CreateClearFiltersBar(panel);
     QWidget *header = CreateColumnHeader(panel);
     Place(header, TAlignLayout::Top, QMargins(30, 10, 30, 0), 0, RegisterHeaderHeight);
     CreatePager(panel);
@@ -180,6 +182,31 @@ void TViewBaseRegister::CreateHeaderBar(QWidget *AParent)
     LayoutClientSystem->hide();
     barLayout->addWidget(LayoutClientSystem);
     connect(ButtonClientSystem, &QPushButton::clicked, this, [this] { ButtonClientSystemClick(); });
+}
+
+void TViewBaseRegister::CreateClearFiltersBar(QWidget *AParent)
+{
+    auto *bar = MakeChild<QWidget>(AParent, "LayoutClearFilters");
+    Place(bar, TAlignLayout::Top, QMargins(30, 6, 30, 0), 0, 30);
+    ButtonClearFilters = MakeChild<QPushButton>(bar, "ButtonClearFilters");
+    SetStyleName(ButtonClearFilters, QStringLiteral("buttonstyle"));
+    ButtonClearFilters->setText(QStringLiteral("ОЧИСТИТЬ ФИЛЬТРЫ"));
+    Place(ButtonClearFilters, TAlignLayout::Left, QMargins(), 145, 30);
+    RealignChildren(bar);
+    connect(ButtonClearFilters, &QPushButton::clicked, this, [this] { ButtonClearFiltersClick(); });
+}
+
+// Emptied as if typed away: the list is asked again after the usual quiet.
+void TViewBaseRegister::ButtonClearFiltersClick()
+{
+    bool isChanged = false;
+    for (QLineEdit *edit : FFilterEdits)
+        if (edit && !edit->text().isEmpty()) {
+            edit->clear();
+            isChanged = true;
+        }
+    if (isChanged)
+        FLastFilterChanged = CurrentTime();
 }
 
 QWidget *TViewBaseRegister::CreateColumnHeader(QWidget *AParent)

@@ -77,6 +77,8 @@ struct TRegisterOptions
     bool IsUseChecked = true;
     // A tenant chosen in the picker becomes the one the whole program works in.
     bool IsClientSystemProgramWide = false;
+    // A bar under the header with "ОЧИСТИТЬ ФИЛЬТРЫ", which empties every filter edit.
+    bool IsClearFilters = false;
 };
 
 enum class TRegisterCellKind : std::uint8_t {
@@ -145,6 +147,7 @@ public:
     QWidget *LayoutClientSystem = nullptr;
     QLineEdit *EditClientSystem = nullptr;
     QPushButton *ButtonClientSystem = nullptr;
+    QPushButton *ButtonClearFilters = nullptr;
     // The first filter edit and the first sort button (the title's, as a rule).
     QLineEdit *EditFilter = nullptr;
     QPushButton *ButtonSort = nullptr;
@@ -266,6 +269,8 @@ private:
 
     void CreateComponents();
     void CreateHeaderBar(QWidget *AParent);
+    void CreateClearFiltersBar(QWidget *AParent);
+    void ButtonClearFiltersClick();
     QWidget *CreateColumnHeader(QWidget *AParent);
     void CreatePager(QWidget *AParent);
     // Page APage (at least 1) of FItemsPerPage rows, filtered and sorted as shown.

@@ -45,7 +45,8 @@ TViewDocumentTemplates::TViewDocumentTemplates(TBroker *ABroker)
                       {.RightKey = QStringLiteral("document_templates"),
                        .IsStriped = true,
                        .DeleteWidth = 90,
-                       .IsClientSystemProgramWide = true})
+                       .IsClientSystemProgramWide = true,
+                       .IsClearFilters = true})
 {
 }
 

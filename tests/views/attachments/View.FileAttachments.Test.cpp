@@ -181,6 +181,14 @@ TEST_F(FileAttachmentsPanelTest, TheHeightFollowsTheHeaderAndTheRowsAndTheConfig
     view->SetIsDeleteEnabled(false);
     EXPECT_FALSE(view->IsDeleteEnabled());
 
+    ASSERT_TRUE(view->IsTable());
+    view->SetIsTable(false);
+    EXPECT_TRUE(view->GridData->isHidden());
+    EXPECT_FALSE(view->LayoutIcons->isHidden());
+    view->SetIsTable(true);
+    EXPECT_FALSE(view->GridData->isHidden());
+    EXPECT_TRUE(view->LayoutIcons->isHidden());
+
     const TJsonValue config = TJsonValue::Parse(R"({"Config":{"DateWidth":"-5","AuthorWidth":200}})");
     view->SetJsonConfig(&config);
     EXPECT_EQ(view->GridData->columnWidth(TViewFileAttachments::ColumnDate), 0);

@@ -127,6 +127,17 @@ TEST_F(DocumentTemplatesTest, TheListAsksForTheTenantsTemplatesHiddenOnesTooByNa
     Step(1.1);
     Settle();
     EXPECT_EQ(FService.Requests("GET", "/document_templates").back().Param("filter_name"), "Акт");
+
+    // Clearing the filters asks for the whole list again after the same pause.
+    const std::size_t before = FService.Requests("GET", "/document_templates").size();
+    QTest::mouseClick(view->ButtonClearFilters, Qt::LeftButton);
+    EXPECT_TRUE(view->EditFilter->text().isEmpty());
+    Step(1.1);
+    Settle();
+    const auto after = FService.Requests("GET", "/document_templates");
+    ASSERT_EQ(after.size(), before + 1);
+    EXPECT_EQ(after.back().Param("filter_name"), "");
+    EXPECT_EQ(view->RowCount(), 2);
 }
 
 TEST_F(DocumentTemplatesTest, AnUploadIsSentOnceAndReportedWhenItIsDone)
