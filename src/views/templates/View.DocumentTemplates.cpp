@@ -19,6 +19,8 @@ TRegisterTexts DocumentTemplatesTexts()
     texts.DeleteQuestion = QStringLiteral("Вы действительно желаете удалить шаблон документа?");
     texts.Deleted = QStringLiteral("Шаблон документа #name#удален.");
     texts.ActionFailed = QStringLiteral("Не удается загрузить файл в шаблон документов");
+    texts.ClientSystemCaption = QStringLiteral("Клиент ERP");
+    texts.ClientSystemPickTitle = QStringLiteral("Выберите клиента ERP:");
     return texts;
 }
 
