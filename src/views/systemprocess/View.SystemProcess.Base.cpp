@@ -970,7 +970,18 @@ void TViewSystemProcessBase::GridUsersDefaultClick(int AIndex)
 
 // ---- conditions, permissions, notifications ----
 
+// A failure is logged under the name of the button's click.
 void TViewSystemProcessBase::ChooseFlags(QWidget *AButton, const char *ATitleKey, std::initializer_list<TFlagItem> AItems)
+{
+    try {
+        ChooseFlagsOrRaise(AButton, ATitleKey, AItems);
+    } catch (const std::exception &e) {
+        LogFailure(ClassName() + u'.' + AButton->objectName() + QStringLiteral("Click"), e);
+    }
+}
+
+void TViewSystemProcessBase::ChooseFlagsOrRaise(QWidget *AButton, const char *ATitleKey,
+                                                std::initializer_list<TFlagItem> AItems)
 {
     if (!FIsClicksEnabled)
         return;
@@ -1000,42 +1011,30 @@ void TViewSystemProcessBase::ChooseFlags(QWidget *AButton, const char *ATitleKey
 
 void TViewSystemProcessBase::ButtonConditionsClick()
 {
-    try {
-        using B = TSystemProcessConfigBlock;
-        ChooseFlags(ButtonConditions, "system_process_base_select_conditions",
-                    {{1, "system_process_base_condition_comment", &B::IsFinishByComment, &B::SetIsFinishByComment},
-                     {2, "system_process_base_condition_document", &B::IsFinishByDocument, &B::SetIsFinishByDocument}});
-    } catch (const std::exception &e) {
-        LogFailure(ClassName() + QStringLiteral(".ButtonConditionsClick"), e);
-    }
+    using B = TSystemProcessConfigBlock;
+    ChooseFlags(ButtonConditions, "system_process_base_select_conditions",
+                {{1, "system_process_base_condition_comment", &B::IsFinishByComment, &B::SetIsFinishByComment},
+                 {2, "system_process_base_condition_document", &B::IsFinishByDocument, &B::SetIsFinishByDocument}});
 }
 
 void TViewSystemProcessBase::ButtonPermissionsClick()
 {
-    try {
-        using B = TSystemProcessConfigBlock;
-        ChooseFlags(ButtonPermissions, "system_process_base_select_permissions",
-                    {{1, "system_process_base_permission_total_time", &B::IsTotalTimeEditable, &B::SetIsTotalTimeEditable},
-                     {2, "system_process_base_permission_time", &B::IsTimeEditable, &B::SetIsTimeEditable},
-                     {3, "system_process_base_permission_rejectable", &B::IsRejectable, &B::SetIsRejectable},
-                     {4, "system_process_base_permission_editable", &B::IsEditable, &B::SetIsEditable},
-                     {5, "system_process_base_permission_file_uploadable", &B::IsFileUploadable, &B::SetIsFileUploadable}});
-    } catch (const std::exception &e) {
-        LogFailure(ClassName() + QStringLiteral(".ButtonPermissionsClick"), e);
-    }
+    using B = TSystemProcessConfigBlock;
+    ChooseFlags(ButtonPermissions, "system_process_base_select_permissions",
+                {{1, "system_process_base_permission_total_time", &B::IsTotalTimeEditable, &B::SetIsTotalTimeEditable},
+                 {2, "system_process_base_permission_time", &B::IsTimeEditable, &B::SetIsTimeEditable},
+                 {3, "system_process_base_permission_rejectable", &B::IsRejectable, &B::SetIsRejectable},
+                 {4, "system_process_base_permission_editable", &B::IsEditable, &B::SetIsEditable},
+                 {5, "system_process_base_permission_file_uploadable", &B::IsFileUploadable, &B::SetIsFileUploadable}});
 }
 
 void TViewSystemProcessBase::ButtonMessagesClick()
 {
-    try {
-        using B = TSystemProcessConfigBlock;
-        ChooseFlags(ButtonMessages, "system_process_base_select_messages",
-                    {{1, "system_process_base_message_deadline_master", &B::IsDeadlineMasterNotify,
-                      &B::SetIsDeadlineMasterNotify},
-                     {2, "system_process_base_message_reject_author", &B::IsRejectAuthorNotify, &B::SetIsRejectAuthorNotify}});
-    } catch (const std::exception &e) {
-        LogFailure(ClassName() + QStringLiteral(".ButtonMessagesClick"), e);
-    }
+    using B = TSystemProcessConfigBlock;
+    ChooseFlags(ButtonMessages, "system_process_base_select_messages",
+                {{1, "system_process_base_message_deadline_master", &B::IsDeadlineMasterNotify,
+                  &B::SetIsDeadlineMasterNotify},
+                 {2, "system_process_base_message_reject_author", &B::IsRejectAuthorNotify, &B::SetIsRejectAuthorNotify}});
 }
 
 void TViewSystemProcessBase::UpdateConditions()

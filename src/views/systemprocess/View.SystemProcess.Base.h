@@ -157,6 +157,7 @@ private:
     // The three flag dialogs: one table each.
     struct TFlagItem;
     void ChooseFlags(QWidget *AButton, const char *ATitleKey, std::initializer_list<TFlagItem> AItems);
+    void ChooseFlagsOrRaise(QWidget *AButton, const char *ATitleKey, std::initializer_list<TFlagItem> AItems);
     // The users picker for one user: AId and the names in and out; true on a confirmed choice.
     bool PickUser(QWidget *AButton, bool AIsUnselect, std::int64_t &AId, QString &ALastName, QString &AFirstName,
                   QString &AMiddleName);
