@@ -110,6 +110,9 @@ TEST_F(FormMainTimerTest, ATickInsideATickReturnsAtOnce)
 TEST_F(FormMainTimerTest, DownloadProgressThenTheUpdateButton)
 {
     TBroker &broker = *FForm->Broker();
+    // The broker's own loop checks for updates and moves these flags too.
+    broker.Terminate();
+    broker.WaitFor();
     QWidget *download = Widget("LayoutUpdateDownload");
     auto *button = FForm->findChild<QPushButton *>(QStringLiteral("ButtonAppUpdate"));
     FForm->TimerAppTimer();
