@@ -7,6 +7,9 @@
 // (only when 0 or more), "file_attachments" (the picked files that can still
 // be read; left out when there is none), "times", "data"}}. Empty texts and
 // negative ids go out as null. The request's id is never in the body.
+// "data" is what the object's Data() gives: a plain TRequest has no payload
+// of its own, so a body is built from the kind's object (CreateRequestOfKind,
+// CreateSameKind), never from a plain copy.
 //
 // Read: the request object of a reply (TRequest::Fields()) and its steps
 // ("signatures"). Ids that are not whole numbers or leave 32 bits read -1;
