@@ -184,7 +184,7 @@ TEST_F(RequestTasks, ANewSignerAnswersTheRequestAsItIsThen)
 TEST_F(RequestTasks, ListPagesMergeIntoTheStatus)
 {
     SeedFakeRequests(Requests, 7);
-    Requests.Add(R"({"id":-3,"kind":"dismiss","client_system_id":7,"author":{"avatar_small_url":"/files/a.png"}})");
+    Requests.Add(R"({"id":-3,"kind":"dismiss","client_system_id":7,"activation_date":"2000-01-01T09:00:00Z"})");
     const auto list = std::make_shared<TBrokerTaskStatus<TRequests>>();
     TFilterRequests filter;
     filter.SetClientSystemId(7);
