@@ -19,7 +19,8 @@ QString TFilterRequestActivities::ToHttpsParams() const
 {
     if (IsAll())
         return {};
-    const QString prefix = u'&' + PercentEncode(QStringLiteral("filter_signature_kinds[]")) + u'=';
+    // The service's documented form keeps the brackets as they are.
+    const QString prefix = QStringLiteral("&filter_signature_kinds[]=");
     QString result;
     const std::pair<bool, TRequestActivityType> kinds[] = {{FIsApproval, TRequestActivityType::Approval},
                                                            {FIsExecute, TRequestActivityType::Execute},

@@ -23,8 +23,8 @@ public:
     void SetIsAll(bool AValue) { FIsApproval = FIsExecute = FIsConfirmation = AValue; }
 
     // What a fetch appends to its query: "&filter_signature_kinds[]=coordinator",
-    // "...=executor", "...=checking" for the set flags in that order, with the
-    // brackets percent-encoded; empty when every kind is asked for.
+    // "...=executor", "...=checking" for the set flags in that order, the
+    // brackets as they are; empty when every kind is asked for.
     QString ToHttpsParams() const;
 
 private:

@@ -12,8 +12,8 @@ TEST(RequestActivitiesFilterTest, EveryKindSendsNothingAndAPartialChoiceNamesThe
     EXPECT_EQ(filter.ToHttpsParams(), QString());
     filter.SetIsExecute(false);
     EXPECT_FALSE(filter.IsAll());
-    EXPECT_EQ(filter.ToHttpsParams(), QStringLiteral("&filter_signature_kinds%5b%5d=coordinator"
-                                                     "&filter_signature_kinds%5b%5d=checking"));
+    EXPECT_EQ(filter.ToHttpsParams(), QStringLiteral("&filter_signature_kinds[]=coordinator"
+                                                     "&filter_signature_kinds[]=checking"));
     TFilterRequestActivities copy;
     copy.SetIsAll(false);
     EXPECT_EQ(copy.ToHttpsParams(), QString());

@@ -94,7 +94,7 @@ TEST_F(RequestTasks, EveryOperationSendsItsRequest)
          "GET /requests?locale=ru&filter_client_system=7&page=1&count=50&filter_display_task=start_date"
          "&filter_start_date=1899-12-30&filter_end_date=" + today + "&order_by=activation_date&sort_direction=DESC"},
         {"fetch with executors only", [&] { StartRequestRetrieve(&Broker, one, 15, &executors); },
-         "GET /requests/15?locale=ru&filter_signature_kinds%5b%5d=executor"},
+         "GET /requests/15?locale=ru&filter_signature_kinds[]=executor"},
         {"fetch of every step", [&] { StartRequestRetrieve(&Broker, one, &stored, nullptr); },
          "GET /requests/15?locale=ru"},
         {"fetch of no step kind", [&] { StartRequestRetrieve(&Broker, one, 15, &none); }, "GET /requests/15?locale=ru"},
