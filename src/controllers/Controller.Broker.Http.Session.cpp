@@ -131,6 +131,7 @@ struct TBrokerHttpSession::TImpl
     TReply *Reply = nullptr;
     QIODevice *Sink = nullptr;
     TClock::time_point LastActivity;
+    bool IsConnected = false;
     curl_off_t LastDownloaded = 0;
     curl_off_t LastUploaded = 0;
 
@@ -150,7 +151,16 @@ struct TBrokerHttpSession::TImpl
         return Timeouts.IdleMs - idle.count();
     }
 
-    bool ShouldStop() const { return Aborted->load() || IdleMsLeft() <= 0; }
+    bool ShouldStop() const { return Aborted->load() || (IsConnected && IdleMsLeft() <= 0); }
+
+    // The connection is up and the request is about to go out.
+    static int OnConnected(void *AUser, char *, char *, int, int)
+    {
+        auto *self = static_cast<TImpl *>(AUser);
+        self->IsConnected = true;
+        self->Touch();
+        return CURL_PREREQFUNC_OK;
+    }
 
     static size_t OnBody(char *AData, size_t ASize, size_t ACount, void *AUser)
     {
@@ -219,6 +229,8 @@ struct TBrokerHttpSession::TImpl
         curl_easy_setopt(Easy, CURLOPT_XFERINFOFUNCTION, &TImpl::OnProgress);
         curl_easy_setopt(Easy, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(Easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(Easy, CURLOPT_PREREQFUNCTION, &TImpl::OnConnected);
+        curl_easy_setopt(Easy, CURLOPT_PREREQDATA, this);
         // libcurl sends a request again on its own when a reused connection
         // dies before the answer. A write must go out once (it may have been
         // carried out already), so writes take a connection of their own.
@@ -284,6 +296,7 @@ struct TBrokerHttpSession::TImpl
         Reply = &AReply;
         Sink = ARequest.Sink;
         LastDownloaded = LastUploaded = 0;
+        IsConnected = false;
         Touch();
         if (curl_multi_add_handle(Multi, Easy) != CURLM_OK) {
             Reply = nullptr;
@@ -305,7 +318,7 @@ struct TBrokerHttpSession::TImpl
             }
             if (done || running == 0 || ShouldStop())
                 break;
-            const auto wait = std::clamp<std::int64_t>(IdleMsLeft(), 1, 1000);
+            const auto wait = IsConnected ? std::clamp<std::int64_t>(IdleMsLeft(), 1, 1000) : 1000;
             curl_multi_poll(Multi, nullptr, 0, static_cast<int>(wait), nullptr);
         }
         if (done && result == CURLE_OK) {

@@ -43,7 +43,8 @@ using TBrokerSessionRotation =
 struct TBrokerHttpTimeouts
 {
     int ConnectMs = 20000;
-    // Longest time without a byte moving either way (response and send).
+    // Longest time without a byte moving either way (response and send),
+    // counted once the connection is up: connecting has its own limit.
     int IdleMs = 60000;
 };
 

@@ -72,6 +72,13 @@ int CharsetCodePage(int ACharset)
     }
 }
 
+// Styles whose items show a mark rather than a number.
+bool IsBulletStyle(QTextListFormat::Style AStyle)
+{
+    return AStyle == QTextListFormat::ListDisc || AStyle == QTextListFormat::ListCircle
+           || AStyle == QTextListFormat::ListSquare || AStyle == QTextListFormat::ListStyleUndefined;
+}
+
 // ---- writer ----
 
 // What the writer says about a run of text, with the document's defaults
@@ -294,17 +301,11 @@ private:
         // What readers without lists show in place of the number.
         Symbol(AOut, QStringLiteral("{\\listtext"));
         FNeedDelimiter = true;
-        const QString text = IsBullet(list->format().style()) ? QString(BulletChar(list->format().style()))
-                                                                : list->itemText(ABlock);
+        const QString text = IsBulletStyle(list->format().style()) ? QString(BulletChar(list->format().style()))
+                                                                     : list->itemText(ABlock);
         WriteText(AOut, text);
         Control(AOut, QStringLiteral("tab"));
         Symbol(AOut, QStringLiteral("}"));
-    }
-
-    static bool IsBullet(QTextListFormat::Style AStyle)
-    {
-        return AStyle == QTextListFormat::ListDisc || AStyle == QTextListFormat::ListCircle
-               || AStyle == QTextListFormat::ListSquare || AStyle == QTextListFormat::ListStyleUndefined;
     }
 
     static QChar BulletChar(QTextListFormat::Style AStyle)
@@ -429,6 +430,16 @@ struct TListLevelDef
 // Groups nested deeper than this share their parent's state: enough for any
 // real document, and garbage cannot make the stack grow without end.
 constexpr size_t MaxDepth = 200;
+
+// Qt walks every item of a list each time the list gains one, so one list
+// of n items costs n squared. Items that show a mark, not a number, look the
+// same in several lists of this length at most, which keeps loading linear.
+constexpr int MaxBulletRun = 256;
+
+bool IsListFull(const QTextList &AList)
+{
+    return AList.count() >= MaxBulletRun && IsBulletStyle(AList.format().style());
+}
 
 const std::set<QString> &SkippedDestinations()
 {
@@ -1019,7 +1030,12 @@ private:
     {
         const auto key = std::make_pair(APara.Ls, APara.Ilvl);
         if (const auto it = FTextLists.find(key); it != FTextLists.end()) {
-            it->second->add(FCursor.block());
+            if (IsListFull(*it->second)) {
+                FPnList = nullptr;
+                it->second = FCursor.createList(it->second->format());
+            } else {
+                it->second->add(FCursor.block());
+            }
             return;
         }
         QTextListFormat format;
@@ -1069,7 +1085,7 @@ private:
 
     void AddToPnList(const TPnState &APn)
     {
-        if (FPnList && FPnList->format().style() == APn.Style) {
+        if (FPnList && FPnList->format().style() == APn.Style && !IsListFull(*FPnList)) {
             FPnList->add(FCursor.block());
             return;
         }

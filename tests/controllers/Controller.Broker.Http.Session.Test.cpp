@@ -504,11 +504,13 @@ TEST_F(BrokerHttpSession, AbortEndsAStalledAnswerAndEveryLaterRequest)
 TEST_F(BrokerHttpSession, IdleLimitEndsAStalledAnswerAsNoResponse)
 {
     Service.AddFault("GET", "/stall", FakeFault::Stall());
-    TBrokerHttpSession &session = MakeSession(TBrokerHttpSessionKind::Api, {.ConnectMs = 2000, .IdleMs = 50});
+    // The idle clock starts when the connection is up, so however slowly this
+    // machine connects, every attempt reaches the stand-in before it ends.
+    TBrokerHttpSession &session = MakeSession(TBrokerHttpSessionKind::Api, {.ConnectMs = 20000, .IdleMs = 50});
     int status = -1;
     EXPECT_EQ(session.Get(Url("/stall"), true, false, QString(), status), QString());
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(Service.WaitForStalled(3, 10s));
+    EXPECT_TRUE(Service.WaitForStalled(3, 120s));
     EXPECT_EQ(Service.Requests("GET", "/stall").size(), 3u);
 }
 

@@ -106,6 +106,8 @@ TEST(Startup, ClosingTheMainWindowEndsTheLoopWithoutALogLine)
 {
     const TestHomeSandbox home;
     const TestLoggerSandbox logger;
+    // Only a safety net against a loop that never ends: it starts when the
+    // window is closed, however long the start took.
     bool timedOut = false;
     QTimer watchdog;
     watchdog.setSingleShot(true);
@@ -113,14 +115,14 @@ TEST(Startup, ClosingTheMainWindowEndsTheLoopWithoutALogLine)
         timedOut = true;
         QCoreApplication::quit();
     });
-    watchdog.start(5000);
 
     QString title;
     EXPECT_EQ(RunWithOneArgument([&] {
                   auto window = std::make_unique<TFormMain>();
-                  QTimer::singleShot(0, window.get(), [w = window.get(), &title] {
+                  QTimer::singleShot(0, window.get(), [w = window.get(), &title, &watchdog] {
                       title = QGuiApplication::applicationDisplayName();
                       w->close();
+                      watchdog.start(60000);
                   });
                   return window;
               }),

@@ -373,6 +373,63 @@ TEST(PlatformRtf, ReaderListsFromListTables)
     EXPECT_EQ(BlockWith(document, QStringLiteral("plain")).textList(), nullptr);
 }
 
+// A long generated document loads whole: long bullet lists (from a list table
+// and old-style numbering), a numbered list longer than a bullet run, which
+// keeps counting, and many bare paragraph marks; it also survives a round trip.
+TEST(PlatformRtf, LongGeneratedDocumentLoadsWhole)
+{
+    constexpr int Bullets = 5000;
+    constexpr int Numbered = 600;
+    constexpr int PnBullets = 600;
+    constexpr int Empty = 20000;
+    QString rtf = QStringLiteral(
+        "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u8226 ?;}}\\listid1}"
+        "{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}\\listid2}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}{\\listoverride\\listid2\\ls2}}\n");
+    for (int i = 1; i <= Bullets; ++i)
+        rtf += QStringLiteral("\\pard\\ls1 b%1\\par\n").arg(i);
+    for (int i = 1; i <= Numbered; ++i)
+        rtf += QStringLiteral("\\pard\\ls2 n%1\\par\n").arg(i);
+    for (int i = 1; i <= PnBullets; ++i)
+        rtf += QStringLiteral("\\pard{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}p%1\\par\n").arg(i);
+    rtf += QStringLiteral("\\pard");
+    rtf += QStringLiteral("\\\n").repeated(Empty);
+    rtf += QStringLiteral("end}");
+
+    const auto check = [&](const QTextDocument &ADocument) {
+        ASSERT_EQ(ADocument.blockCount(), Bullets + Numbered + PnBullets + Empty + 1);
+        QTextBlock block = ADocument.begin();
+        QTextList *numbered = nullptr;
+        for (int i = 1; i <= Bullets + Numbered + PnBullets; ++i, block = block.next()) {
+            const QChar kind = i <= Bullets ? u'b' : i <= Bullets + Numbered ? u'n' : u'p';
+            const int number = kind == u'b' ? i : kind == u'n' ? i - Bullets : i - Bullets - Numbered;
+            ASSERT_EQ(block.text(), kind + QString::number(number));
+            QTextList *list = block.textList();
+            ASSERT_NE(list, nullptr) << block.text().toStdString();
+            if (kind != u'n') {
+                ASSERT_EQ(list->format().style(), QTextListFormat::ListDisc) << block.text().toStdString();
+                continue;
+            }
+            if (!numbered)
+                numbered = list;
+            ASSERT_EQ(list, numbered) << "a numbered list is one list: " << block.text().toStdString();
+            ASSERT_EQ(list->itemText(block), QString::number(number) + u'.');
+        }
+        for (int i = 0; i < Empty; ++i, block = block.next()) {
+            ASSERT_TRUE(block.text().isEmpty()) << i;
+            ASSERT_EQ(block.textList(), nullptr) << i;
+        }
+        EXPECT_EQ(block.text(), QStringLiteral("end"));
+    };
+
+    QTextDocument document;
+    RtfToDocument(rtf, document);
+    check(document);
+    QTextDocument again;
+    RtfToDocument(DocumentToRtf(document), again);
+    check(again);
+}
+
 // Truncated and garbled versions of real documents load without failing.
 TEST(PlatformRtf, MalformedInputNeverFails)
 {

@@ -139,13 +139,21 @@ void TBrokerTaskAuth::PublishAuth(const TAuth &AAuth) const
     if (!broker)
         return;
     {
+        // The user only: the outcome is written once, when the task has ended.
+        // Written here as well, it could land on the Waiting of a sign-in
+        // queued in between and report that one as done.
         TAuth &auth = broker->Auth();
         TObjectLock lock(auth);
-        if (!lock || auth.Assign(&AAuth) != 0)
+        if (!lock)
             throw ELockError(QStringLiteral("The sign-in could not be published."));
-        auth.SetState(TDataState::Success);
-        auth.SetRemoteState(TRemoteDataState::Success);
-        auth.SetRemoteError(QString());
+        const TDataState state = auth.State();
+        const TRemoteDataState remoteState = auth.RemoteState();
+        const QString remoteError = auth.RemoteError();
+        if (auth.Assign(&AAuth) != 0)
+            throw ELockError(QStringLiteral("The sign-in could not be published."));
+        auth.SetState(state);
+        auth.SetRemoteState(remoteState);
+        auth.SetRemoteError(remoteError);
     }
     const TUser &user = AAuth.User();
     broker->SetLocale(user.LocaleId());

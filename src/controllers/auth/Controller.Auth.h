@@ -52,7 +52,7 @@ private:
     bool ReadSignIn(const TJsonValue &AData, TAuth &AAuth) const;
     // The tenant's country and time plan from "/current_user"'s "data".
     static void ReadCurrentUser(const TJsonValue &AData, TAuth &AAuth);
-    // Copies AAuth into the broker's Auth, takes the user's locale for the
+    // Copies AAuth into the broker's Auth (keeping its states), takes the user's locale for the
     // broker and fetches the user's photos.
     void PublishAuth(const TAuth &AAuth) const;
 
