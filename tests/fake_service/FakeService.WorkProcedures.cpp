@@ -1,4 +1,5 @@
 #include "fake_service/FakeService.WorkProcedures.h"
+#include "fake_service/FakeService.TypeDicts.h"
 
 #include <QByteArray>
 
@@ -8,15 +9,11 @@ namespace {
 
 constexpr char FakeWorkProceduresPath[] = "/work_procedures";
 
+// The tenant goes as "client_system_id"; the search and the switch as the type dictionaries'.
 bool IsFakeWorkProcedureListed(const FakeObject &record, const FakeRequest &request)
 {
     const std::string tenant = request.Param("client_system_id");
-    if (!tenant.empty() && record.Text("client_system_id") != tenant)
-        return false;
-    const std::string name = request.Param("filter_name");
-    if (!name.empty() && record.Text("name").find(name) == std::string::npos)
-        return false;
-    return request.Param("filter_visible") != "true" || record.Text("visible") == "true";
+    return (tenant.empty() || record.Text("client_system_id") == tenant) && PassesFakeTypeFilters(record, request);
 }
 
 } // namespace
