@@ -1185,7 +1185,9 @@ const std::vector<TShot> &Shots()
              auto *list = dynamic_cast<TViewWorkProcedures *>(r.Form().CurrentView());
              if (!list)
                  return false;
-             list->GridEntitiesCellButtonClick(list->GetColumnOrder(TViewWorkProcedures::OpenColumn), TGrid::FixedRows);
+             // The demo's second procedure has a document.
+             list->GridEntitiesCellButtonClick(list->GetColumnOrder(TViewWorkProcedures::OpenColumn),
+                                               TGrid::FixedRows + 1);
              return r.Until([&r] {
                  auto *document = dynamic_cast<TViewWorkProcedureDoc *>(r.Form().CurrentView());
                  return document && !document->LabelHeaderTitle2->text().isEmpty();

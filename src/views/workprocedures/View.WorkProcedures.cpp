@@ -1,8 +1,13 @@
 #include "views/workprocedures/View.WorkProcedures.h"
 
 #include "core/Core.Strings.h"
+#include "platform/Platform.Grid.h"
 #include "models/users/Model.RoleRight.h"
 #include "views/workprocedures/View.WorkProcedure.Document.h"
+
+#include <QLabel>
+
+#include <algorithm>
 
 CORVANTA_VIEW_CLASS_IMPL(TViewWorkProcedures, TViewBaseGridBound)
 
@@ -110,6 +115,11 @@ void TViewWorkProcedures::ApplyEditLayout(bool AIsEditable)
     }
     SetColumnHeaderTitle(OpenColumn, AIsEditable ? QStringLiteral("Редактировать регламент работ")
                                                  : QStringLiteral("Открыть"));
+    // The long caption takes two lines of the header rather than being cut.
+    if (QLabel *caption = GetColumnHeaderTitle(OpenColumn)) {
+        caption->setWordWrap(true);
+        caption->resize(caption->width(), std::max(caption->height(), caption->heightForWidth(caption->width())));
+    }
     FillGrid(true);
 }
 
