@@ -67,6 +67,9 @@
 #include "views/systemprocess/View.SystemProcesses.h"
 #include "views/clientsystems/View.ClientSystem.Operations.h"
 #include "views/translates/View.Translates.h"
+#include "views/changelogs/View.Changelog.h"
+#include "views/changelogs/View.Changelogs.Public.h"
+#include "views/changelogs/View.Changelogs.h"
 #include "controllers/Controller.Broker.h"
 #include "models/subordinate/Model.Subordinate.h"
 #include "views/base/View.Base.Host.h"
@@ -1166,6 +1169,35 @@ const std::vector<TShot> &Shots()
                  return false;
              auto *card = dynamic_cast<TViewSystemProcess *>(r.Form().CurrentView());
              return r.Until([card] { return card->IsLoaded() && card->GetWaitState() == 0; });
+         },
+         false, LeaveToHome},
+        {"changelogs",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewChangelogs")));
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewChangelogs *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->List().Count() > 0;
+             });
+         }},
+        {"changelog",
+         [](TShotRun &r) {
+             auto *list = dynamic_cast<TViewChangelogs *>(r.Form().CurrentView());
+             if (!list)
+                 return false;
+             list->GridEntities->ClickCellControl(list->GetColumnOrder(TViewChangelogs::DescriptionColumn),
+                                                  TGrid::FixedRows);
+             return r.Until([&r] {
+                 auto *editor = dynamic_cast<TViewChangelog *>(r.Form().CurrentView());
+                 return editor && editor->GetWaitState() == 0 && !editor->SelectedLocale().isEmpty();
+             });
+         }},
+        {"changelogs-public",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewChangelogsPublic")));
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewChangelogsPublic *>(r.Form().CurrentView());
+                 return view && view->GridEntities->rowCount() > 0;
+             });
          },
          false, LeaveToHome},
     };
