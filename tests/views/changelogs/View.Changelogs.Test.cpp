@@ -150,6 +150,15 @@ TEST_F(ChangelogsScreenTest, TheListIsFilteredByVersionAndDayOnceTheTypingStops)
     Settle();
     EXPECT_EQ(FService.Requests("GET", "/changelogs").back().QueryString,
               "locale=ru&page=1&count=50&order_by=released_at&sort_direction=DESC");
+    EXPECT_EQ(view->GridEntities->RowCount(), TGrid::FixedRows + 4);
+
+    // A refused page empties the grid and says why, with the service's code.
+    FService.AddFault("GET", "/changelogs", FakeFault::Refuse(500), 1);
+    QTest::keyClicks(view->GetColumnHeaderEdit(QStringLiteral("version")), "1");
+    Step(1.1);
+    Settle();
+    EXPECT_EQ(view->GridEntities->RowCount(), TGrid::FixedRows);
+    EXPECT_EQ(FHost.Popups, QStringList({QStringLiteral("Не удается загрузить список историй изменений (номер ошибки 500).")}));
 }
 
 TEST_F(ChangelogsScreenTest, RowsChangeInPlaceWithoutTheTextsAndANewNoteIsTodaysHiddenOne)
