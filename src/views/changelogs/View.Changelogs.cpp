@@ -74,6 +74,8 @@ TViewChangelogs::TViewChangelogs(TBroker *ABroker)
     BaseFilter().SetIsPublic(false);
     // Every retrieve sorts by the one sorted column, or not at all.
     BaseFilter().SetIsSortByCreated(false);
+    // Notes change seldom: the page is read again every quarter of an hour.
+    SetPeriodicallyDataRetrieveInterval(15.0 / (24 * 60));
 }
 
 QString TViewChangelogs::ScreenTitleText() const { return QStringLiteral("ИСТОРИЯ ИЗМЕНЕНИЙ"); }
