@@ -2,7 +2,6 @@
 
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Common.Json.h"
-#include "core/Core.StatusWatch.h"
 #include "models/auth/Model.Auth.h"
 #include "models/users/Model.Role.h"
 #include "models/users/Model.User.h"
@@ -312,13 +311,8 @@ void TViewChangelog::ScreenTasks(RViewBase &ANewView)
 void TViewChangelog::WaitEntityUpdate()
 {
     // The editor keeps the note as edited, answered or not: a failure can be saved again.
-    const TStatusOutcome outcome = WatchStatus(FStatusEntityUpdate.get(), ChangelogUpdateTag);
-    if (!outcome.IsDone())
-        return;
-    SetWaitState(0);
-    if (outcome.IsFailed())
-        MakeError(outcome.Errors);
-    UpdateWait();
+    if (EndSaveWait(FStatusEntityUpdate.get(), ChangelogUpdateTag, QString()))
+        UpdateWait();
 }
 
 void TViewChangelog::MakeError(const QString &AErrorCodes)

@@ -275,18 +275,12 @@ void TViewChangelogs::ScreenTasks(RViewBase &ANewView)
 void TViewChangelogs::WaitEntityRetrieveTask(RViewBase &ANewView)
 {
     TChangelog fetched;
-    const TStatusOutcome outcome = WatchStatus(FStatusEntityRetrieve.get(), ChangelogsRetrieveTag,
-                                               [&] { fetched.Assign(&FStatusEntityRetrieve->Entity()); });
-    if (!outcome.IsDone())
+    if (!EndSaveWait(FStatusEntityRetrieve.get(), ChangelogsRetrieveTag, QString(),
+                     [&] { fetched.Assign(&FStatusEntityRetrieve->Entity()); }))
         return;
-    SetWaitState(WaitNone);
     UpdateWait();
-    if (outcome.IsFailed()) {
-        MakeError(outcome.Errors);
-        return;
-    }
-    // The page may have been read again meanwhile without the note.
-    const int index = List().IndexOfById(fetched.Id(), false);
+    // Nothing read (a failure, shown), or the page was read again meanwhile without the note.
+    const int index = fetched.Id() < 0 ? -1 : List().IndexOfById(fetched.Id(), false);
     if (index < 0)
         return;
     MutableList().GetItem(index).Assign(&fetched);

@@ -92,13 +92,6 @@ protected:
         Settle();
         return view;
     }
-    QStringList Bodies(const std::string &AMethod, const std::string &APattern) const
-    {
-        QStringList bodies;
-        for (const FakeJournalEntry &entry : FService.Requests(AMethod, APattern))
-            bodies << QString::fromStdString(entry.Body);
-        return bodies;
-    }
     // Picks ADay in the calendar the next modal dialog shows.
     static void PickInCalendar(TDate ADay)
     {
