@@ -45,7 +45,8 @@
 // Every operation but the list clears its object when it starts to run
 // (unless IsHeldClearedAtRun is false), so nothing of an earlier run is read
 // as this one's result; an add whose answer carries no id is a failure, so a
-// Success always comes with the new id.
+// Success always comes with the new id. With IsIdRequired an update, delete,
+// check or retrieve of an id below 0 fails unsent (TBrokerHttpRunTask::IsRequestable).
 #include "controllers/Controller.Broker.Entity.h"
 #include "controllers/Controller.Broker.Thread.h"
 #include "controllers/Controller.Broker.h"
@@ -215,6 +216,9 @@ protected:
     }
     TBrokerHeldIdTask(const TBrokerHeldIdTask &ASource) = default;
 
+    // An id below 0 would address the whole resource (or nothing).
+    bool IsRequestable() const override { return !TDecl::IsIdRequired || FId >= 0; }
+
     TBrokerHttpRequest IdRequest(TBrokerHttpVerb AVerb, const QString &ATemplate) const
     {
         TBrokerHttpRequest request;
@@ -346,6 +350,8 @@ protected:
     {
         return AIsAdd ? QStringLiteral("Add a entity failed.") : QStringLiteral("Update a entity failed.");
     }
+    // An update of a record without an id would go to "<path>/-1".
+    bool IsRequestable() const override { return AIsAdd || !TDecl::IsIdRequired || FEntity.Id() >= 0; }
     // An add must tell the new id: without it the caller would go on with the
     // id of nothing (or, without the clearing at start, of the previous add).
     void TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &) override

@@ -390,6 +390,20 @@ public:
             PaintControl(APainter, option, *control);
     }
 
+    // The cell editor reports every change the user makes while it is open.
+    QWidget *createEditor(QWidget *AParent, const QStyleOptionViewItem &AOption,
+                          const QModelIndex &AIndex) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(AParent, AOption, AIndex);
+        if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+            const int col = AIndex.column();
+            const int row = TGrid::RowOfIndex(AIndex);
+            QObject::connect(edit, &QLineEdit::textEdited, FGrid,
+                             [grid = FGrid, col, row](const QString &AText) { Q_EMIT grid->CellEditTyping(col, row, AText); });
+        }
+        return editor;
+    }
+
     static QRect ControlRect(const QRect &ACell, const TGridCellControl &AControl)
     {
         if (AControl.Kind == TGridCellKind::Button)

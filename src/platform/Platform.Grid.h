@@ -212,6 +212,8 @@ Q_SIGNALS:
     void CellControlClicked(int ACol, int ARow);
     void CellCheckedChanged(int ACol, int ARow, bool AChecked);
     void CellEditDone(int ACol, int ARow, const QString &AText);
+    // The user changed the text of an open cell editor (each key); CellEditDone still follows.
+    void CellEditTyping(int ACol, int ARow, const QString &AText);
     void ColumnResized(int ACol, double AWidth);
     void SelectedRowChanged(int ARow);
     // The mouse moved onto another cell (-1, -1: off the grid).

@@ -22,6 +22,7 @@
 #include "fake_service/FakeService.EmailTemplates.h"
 #include "fake_service/FakeService.MotivationTypes.h"
 #include "fake_service/FakeService.SystemProcesses.h"
+#include "fake_service/FakeService.WorkProcedures.h"
 #include "fake_service/FakeService.Changelogs.h"
 
 #include <QDate>
@@ -87,6 +88,8 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
                           R"(,"surname":"Администратор","name":"Филиал","patronymic":""})"}});
     AddFakeSystemProcesses(service);
     SeedFakeSystemProcesses(service, 1);
+    AddFakeWorkProcedures(service);
+    SeedFakeWorkProcedures(service, 1);
     AddFakeChangelogs(service);
     SeedFakeChangelogs(service);
 }

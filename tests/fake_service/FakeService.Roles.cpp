@@ -52,7 +52,8 @@ void SeedFakeRoles(FakeService &service, std::int64_t clientSystemId)
                                 "tariff_plans",
                                 "document_templates",
                                 "email_message_templates",
-                                "type_motivations"})
+                                "type_motivations",
+                                "work_procedures"})
         everything += (everything.empty() ? "" : ",") + Access(section, true, true, true, true, true);
     service.AddRecord("/roles", R"({"id":1,"client_system_id":)" + tenant
                                     + R"(,"number":1,"name":"Администратор","is_default":false,"visible":true,)"

@@ -65,6 +65,10 @@
 #include "forms/systemprocess/Form.SystemProcess.Enableds.Find.h"
 #include "forms/systemprocess/Form.SystemProcesses.Find.h"
 #include "views/systemprocess/View.SystemProcesses.h"
+#include "forms/workprocedures/Form.WorkProcedures.Find.h"
+#include "views/workprocedures/View.WorkInstructions.h"
+#include "views/workprocedures/View.WorkProcedure.Document.h"
+#include "views/workprocedures/View.WorkProcedures.h"
 #include "views/clientsystems/View.ClientSystem.Operations.h"
 #include "views/translates/View.Translates.h"
 #include "views/changelogs/View.Changelog.h"
@@ -1171,6 +1175,49 @@ const std::vector<TShot> &Shots()
              return r.Until([card] { return card->IsLoaded() && card->GetWaitState() == 0; });
          },
          false, LeaveToHome},
+        {"work-procedures",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(TViewWorkProcedures::StaticViewClass());
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewWorkProcedures *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->List().Count() > 0;
+             });
+         }},
+        {"work-procedure-doc",
+         [](TShotRun &r) {
+             auto *list = dynamic_cast<TViewWorkProcedures *>(r.Form().CurrentView());
+             if (!list)
+                 return false;
+             list->GridEntitiesCellButtonClick(list->GetColumnOrder(TViewWorkProcedures::OpenColumn), TGrid::FixedRows);
+             return r.Until([&r] {
+                 auto *document = dynamic_cast<TViewWorkProcedureDoc *>(r.Form().CurrentView());
+                 return document && !document->LabelHeaderTitle2->text().isEmpty();
+             });
+         }},
+        {"work-instructions",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(TViewWorkInstructions::StaticViewClass());
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewWorkInstructions *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->List().Count() > 0;
+             });
+         }},
+        {"work-procedures-picker",
+         [](TShotRun &r) {
+             TFormWorkProceduresFind form(&r.Form(), r.Form().Broker());
+             r.ShootModal(QStringLiteral("work-procedures-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите регламент работ:"), 1, nullptr); });
+             return true;
+         },
+         true},
+        {"work-instructions-picker",
+         [](TShotRun &r) {
+             TFormWorkInstructionsFind form(&r.Form(), r.Form().Broker());
+             r.ShootModal(QStringLiteral("work-instructions-picker"),
+                          [&] { form.StartModal(QStringLiteral("Выберите должностную инструкцию:"), 1, nullptr); });
+             return true;
+         },
+         true},
         {"changelogs",
          [](TShotRun &r) {
              r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewChangelogs")));

@@ -94,6 +94,9 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewTypeMotivation"),
                             QStringLiteral("TViewSystemProcess"),
                             QStringLiteral("TViewSystemProcesses"),
+                            QStringLiteral("TViewWorkProcedures"),
+                            QStringLiteral("TViewWorkProcedureDoc"),
+                            QStringLiteral("TViewWorkInstructions"),
                             QStringLiteral("TViewChangelogs"),
                             QStringLiteral("TViewChangelog"),
                             QStringLiteral("TViewChangelogsPublic")};

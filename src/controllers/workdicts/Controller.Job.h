@@ -8,6 +8,9 @@
 //   update    PUT    /jobs/<id>     the same body
 //   delete    DELETE /jobs/<id>?id=<id>
 //   check     GET    /jobs/entity_link_check?id=<id>
+//
+// The list runs in the generic generation too (the same query, into a
+// status object of the caller's own), for screens that page it themselves.
 #include "controllers/Controller.Broker.Entity.Held.h"
 #include "controllers/Controller.Broker.Entity.h"
 #include "filters/Filter.Jobs.h"
@@ -22,6 +25,8 @@ struct TJobEntity : TBrokerEntity<TJob, TJobs, TFilterJobs>
     static const TJsonFields<TJob> &Fields() { return TJob::Fields(); }
 
     static QString HeldListQuery(const TFilterJobs &AFilter);
+    static QString ListTemplate() { return {}; }
+    static QString Query(const TFilterJobs &AFilter) { return HeldListQuery(AFilter); }
     static TJobs &HeldList(TBroker &ABroker) { return ABroker.Jobs(); }
     static TStatusJobAdd &HeldAdd(TBroker &ABroker) { return ABroker.StatusJobAdd(); }
     static TStatusJobUpdate &HeldUpdate(TBroker &ABroker) { return ABroker.StatusJobUpdate(); }

@@ -1,7 +1,6 @@
 #include "views/changelogs/View.Changelogs.h"
 
 #include "controllers/Controller.Broker.h"
-#include "core/Core.Common.Json.h"
 #include "core/Core.Common.h"
 #include "core/Core.LocaleManager.h"
 #include "forms/Form.Calendar.h"
@@ -29,13 +28,6 @@ namespace {
 
 const QString ChangelogsSection = QStringLiteral("changelogs");
 const QString ChangelogsRetrieveTag = QStringLiteral("#entity_retrieve");
-
-// The configuration keys of the column widths, as the screen has always kept them.
-const std::pair<const char *, const char *> ChangelogsWidthKeys[] = {{"VersionWidth", "version"},
-                                                                     {"PublicationWidth", "publication"},
-                                                                     {"VisibleWidth", "visible"},
-                                                                     {"DescriptionWidth", "description"},
-                                                                     {"DeleteWidth", "delete"}};
 
 QString ChangelogDateText(TDate ADate)
 {
@@ -104,34 +96,14 @@ bool TViewChangelogs::IsGridCellEnabled(int ACol, int ARow) const
     return TViewGridTenantOf::IsGridCellEnabled(ACol, ARow);
 }
 
-// ---- configuration ----
-
-TJsonValue TViewChangelogs::JsonConfig() const
+std::vector<std::pair<QString, QString>> TViewChangelogs::ConfigKeys() const
 {
-    TJsonValue config = TViewGridTenantOf::JsonConfig();
-    TJsonValue own = TJsonValue::Object();
-    own.Add(QStringLiteral("ItemsPerPage"), TJsonValue::String(QString::number(ItemsPerPage())));
-    for (const auto &[key, code] : ChangelogsWidthKeys)
-        if (const TGridColumn *column = GetColumn(QString::fromLatin1(code)))
-            own.Add(QString::fromLatin1(key), TJsonValue::String(QString::number(std::trunc(column->Width()))));
-    config.Set(QStringLiteral("Config"), std::move(own));
-    return config;
-}
-
-void TViewChangelogs::SetJsonConfig(const TJsonValue *AValue)
-{
-    // The widths go in first, so that the grid takes them with the rest.
-    const TJsonValue *own = AValue && AValue->IsObject() ? AValue->Find(u"Config") : nullptr;
-    if (own && own->IsObject())
-        for (const auto &[key, code] : ChangelogsWidthKeys)
-            if (TGridColumn *column = GetColumn(QString::fromLatin1(code)))
-                column->SetWidth(std::max(0, SafeJsonInteger(*own, QLatin1StringView(key),
-                                                             static_cast<std::int32_t>(column->Width()))));
-    TViewGridTenantOf::SetJsonConfig(AValue);
-    if (own && own->IsObject()) {
-        SetItemsPerPage(std::max(1, SafeJsonInteger(*own, u"ItemsPerPage", static_cast<std::int32_t>(ItemsPerPage()))));
-        UpdateButtonItemsPerPageCaption();
-    }
+    // The width keys the screen has always kept.
+    return {{VersionColumn, QStringLiteral("VersionWidth")},
+            {PublicationColumn, QStringLiteral("PublicationWidth")},
+            {VisibleColumn, QStringLiteral("VisibleWidth")},
+            {DescriptionColumn, QStringLiteral("DescriptionWidth")},
+            {DeleteColumn, QStringLiteral("DeleteWidth")}};
 }
 
 // ---- columns, filters and sort ----

@@ -47,8 +47,6 @@ public:
     void ButtonPublicationFilterClick();
 
     // ---- from the bases ----
-    TJsonValue JsonConfig() const override;
-    void SetJsonConfig(const TJsonValue *AValue) override;
     void RegisterGridColumns() override;
     void ClearFilters() override;
     void ScreenTasks(RViewBase &ANewView) override;
@@ -56,6 +54,7 @@ public:
     double HeaderTypingDelay() const override { return 1.0; }
 
 protected:
+    std::vector<std::pair<QString, QString>> ConfigKeys() const override;
     TFilterChangelogs BuildFilter() const override;
     void ApplySort(TFilterChangelogs &AFilter, const QString &AKey, bool AIsAsc) const override;
     QString ListErrorText() const override;

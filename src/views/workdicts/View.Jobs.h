@@ -6,8 +6,12 @@
 // open the briefs, which open editable exactly when the list is.
 #include "controllers/workdicts/Controller.Job.h"
 #include "views/base/View.Base.Register.Of.h"
+#include "views/workdicts/View.Job.Brief.h"
 
-class TViewJobs : public TViewRegisterOf<TJobEntity>
+// The help of the screens that list jobs (this one and the work instructions).
+QStringList JobsHelpLines();
+
+class TViewJobs : public TViewRegisterOf<TJobEntity>, public TJobBriefSource
 {
     CORVANTA_VIEW_CLASS(TViewJobs)
 
@@ -15,7 +19,8 @@ public:
     explicit TViewJobs(TBroker *ABroker);
 
     // The job whose brief was asked for last; null when it is not on the page.
-    const TJob *SelectedJob() const;
+    const TJob *SelectedJob() const override;
+    bool IsJobBriefEditable() const override { return IsEditable(); }
 
     void RegisterHelp() override;
 

@@ -23,13 +23,14 @@ void RegisterViewsWorkDicts(TViewRegistrations &ARegistrations)
                            TViewLeadways::StaticViewClass(), TViewGrades::StaticViewClass(),
                            TViewJobs::StaticViewClass()})
         ARegistrations.Supply(view);
-    // From the job list the brief opens with the job asked for, editable as
-    // the list is; from anywhere else it opens empty, with nothing to save.
+    // From a screen that lists jobs the brief opens with the job asked for,
+    // editable as that screen says; from anywhere else it opens empty, with
+    // nothing to save.
     ARegistrations.Supply(TViewJobBrief::StaticViewClass(), [](TViewBase *AView, TViewBase *APrevView) {
         auto *brief = dynamic_cast<TViewJobBrief *>(AView);
-        if (const auto *jobs = dynamic_cast<const TViewJobs *>(APrevView); brief && jobs) {
-            brief->SetJob(jobs->SelectedJob());
-            brief->SetIsEditable(jobs->IsEditable());
+        if (const auto *source = dynamic_cast<const TJobBriefSource *>(APrevView); brief && source) {
+            brief->SetJob(source->SelectedJob());
+            brief->SetIsEditable(source->IsJobBriefEditable());
         }
     });
     for (RViewBase view : {TViewGradesFind::StaticViewClass(), TViewIndustriesFind::StaticViewClass(),

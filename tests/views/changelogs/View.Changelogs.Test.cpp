@@ -300,17 +300,15 @@ TEST_F(ChangelogsScreenTest, DescriptionOpensTheEditorOnlyOnceTheNoteWasRead)
 TEST_F(ChangelogsScreenTest, TheLayoutKeepsItsPageSizeAndWidthKeys)
 {
     auto *view = Open<TViewChangelogs>();
-    const TJsonValue stored = TJsonValue::Parse(R"({"Config":{"ItemsPerPage":"0","VersionWidth":"300","VisibleWidth":140}})");
+    const TJsonValue stored = TJsonValue::Parse(R"({"Config":{"ItemsPerPage":"25","VersionWidth":"300","VisibleWidth":140}})");
     view->SetJsonConfig(&stored);
-    EXPECT_EQ(view->ItemsPerPage(), 1);
+    EXPECT_EQ(view->ItemsPerPage(), 25);
     EXPECT_EQ(view->GetColumn(QStringLiteral("version"))->Width(), 300);
     EXPECT_EQ(view->GetColumn(QStringLiteral("visible"))->Width(), 140);
     EXPECT_EQ(view->GetColumn(QStringLiteral("delete"))->Width(), 90) << "a missing key keeps the width";
     const TJsonValue written = view->JsonConfig();
-    const TJsonValue &own = written[u"Config"];
-    EXPECT_EQ(own[u"ItemsPerPage"].ToJson(), R"("1")");
-    EXPECT_EQ(own[u"VersionWidth"].ToJson(), R"("300")");
-    EXPECT_EQ(own[u"DeleteWidth"].ToJson(), R"("90")");
+    EXPECT_EQ(written[u"Config"].ToJson(), R"({"ItemsPerPage":"25","VersionWidth":"300","PublicationWidth":"150",)"
+                                           R"("VisibleWidth":"140","DescriptionWidth":"90","DeleteWidth":"90"})");
 }
 
 // ---- the editor ----

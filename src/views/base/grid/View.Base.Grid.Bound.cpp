@@ -1,5 +1,6 @@
 #include "views/base/grid/View.Base.Grid.Bound.h"
 
+#include "core/Core.Common.Json.h"
 #include "core/Core.Common.h"
 #include "core/Core.StatusWatch.h"
 #include "core/Core.Strings.h"
@@ -157,6 +158,40 @@ void TViewBaseGridBound::FillGrid(bool AIsBeginUpdate)
     }
     if (AIsBeginUpdate)
         GridEntities->EndUpdate();
+}
+
+TJsonValue TViewBaseGridBound::JsonConfig() const
+{
+    TJsonValue config = TViewBaseGrid::JsonConfig();
+    const auto keys = ConfigKeys();
+    if (keys.empty())
+        return config;
+    TJsonValue values = TJsonValue::Object();
+    values.Add(QStringLiteral("ItemsPerPage"), TJsonValue::String(QString::number(ItemsPerPage())));
+    for (const auto &[code, key] : keys)
+        if (const TGridColumn *column = GetColumn(code))
+            values.Add(key, TJsonValue::String(QString::number(static_cast<qint64>(column->Width()))));
+    config.Set(QStringLiteral("Config"), std::move(values));
+    return config;
+}
+
+void TViewBaseGridBound::SetJsonConfig(const TJsonValue *AValue)
+{
+    TViewBaseGrid::SetJsonConfig(AValue);
+    const auto keys = ConfigKeys();
+    const TJsonValue *values = AValue && AValue->IsObject() ? AValue->Find(u"Config") : nullptr;
+    if (keys.empty() || !values || !values->IsObject())
+        return;
+    try {
+        SetItemsPerPage(SafeJsonInteger(*values, u"ItemsPerPage", ItemsPerPage()));
+        for (const auto &[code, key] : keys)
+            if (TGridColumn *column = GetColumn(code))
+                column->SetWidth(SafeJsonInteger(*values, key, static_cast<std::int32_t>(column->Width())));
+        ApplyColumnsToGrid(0);
+        UpdateButtonItemsPerPageCaption();
+    } catch (const std::exception &e) {
+        LogGridFailure(QStringLiteral("SetJsonConfig"), e);
+    }
 }
 
 QMap<QString, QString> TViewBaseGridBound::HeaderFilters() const

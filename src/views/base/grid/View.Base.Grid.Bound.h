@@ -67,6 +67,13 @@ public:
     static int GridRowOf(int ARow);
 
     // ---- from the bases ----
+    // Besides the grid's own layout, a screen with ConfigKeys keeps its page
+    // size and those columns' widths under "Config" ({"ItemsPerPage": "50",
+    // "TitleWidth": "250", ...}: decimal integers as strings); reading takes
+    // strings or numbers and keeps the current value for a missing or
+    // unreadable one.
+    TJsonValue JsonConfig() const override;
+    void SetJsonConfig(const TJsonValue *AValue) override;
     void InitializeView() override;
     void RegisterGridColumns() override;
     void FillGrid(bool AIsBeginUpdate) override;
@@ -79,6 +86,8 @@ public:
     bool IsGridCellEnabled(int ACol, int ARow) const override;
 
 protected:
+    // The "Config" width keys by column code ({"title", "TitleWidth"}); none by default.
+    virtual std::vector<std::pair<QString, QString>> ConfigKeys() const { return {}; }
     // ---- what the binding answers (TViewGridOf); the defaults show nothing ----
     virtual const std::vector<TGridColumnDef> &ColumnDefs() const;
     virtual int ListCount() const { return 0; }

@@ -47,6 +47,10 @@ public:
         QObject::connect(grid, &TGrid::CellEditDone, this, [this](int ACol, int ARow, const QString &AText) {
             GridEntitiesCellEditDone(ACol, ARow, AText);
         });
+        QObject::connect(grid, &TGrid::CellEditTyping, this, [this](int ACol, int ARow, const QString &AText) {
+            if (IsSentWhileTyping())
+                GridEntitiesCellEditDone(ACol, ARow, AText);
+        });
         QObject::connect(grid, &TGrid::CellCheckedChanged, this, [this](int ACol, int ARow, bool AIsChecked) {
             GridEntitiesCellCheckBoxClick(ACol, ARow, AIsChecked);
         });
@@ -92,6 +96,9 @@ public:
             TEntity *entity = EntityAt(ARow);
             const QString code = TypedCodeAt(ACol);
             if (!entity || code.isEmpty() || !this->Broker())
+                return;
+            // Sent key by key already: closing the editor sends nothing new.
+            if (IsSentWhileTyping() && TypedValue(code, ARow) == AText)
                 return;
             FSelectedId = entity->Id();
             if (const QString mask = ApplyTyped(code, *entity, AText); !mask.isEmpty())
@@ -261,6 +268,15 @@ protected:
                 return AEntity.Visible() ? this->SharedText("checkbox_on", "Да") : this->SharedText("checkbox_off", "Нет");
         return {};
     }
+    // True: a typed column is sent at every change while its editor is open
+    // (one update a key), not once when it closes.
+    virtual bool IsSentWhileTyping() const { return false; }
+    // True: a delete first asks the service whether the record is still used
+    // (the check's failure under CheckTag, a record in use under InUseTag) and
+    // deletes only a record that is not.
+    virtual bool IsUseChecked() const { return false; }
+    virtual QString CheckTag() const { return QStringLiteral("#check#"); }
+    virtual QString InUseTag() const { return QStringLiteral("#in_use#"); }
     // A record the service added, appended to the page and shown: what else follows.
     virtual void RecordAdded(const TEntity &AEntity) { Q_UNUSED(AEntity) }
     // A button of another column clicked in a data row (its row selected).
@@ -343,7 +359,14 @@ protected:
         if (this->IsEditGranted())
             this->GridEntities->EditCell(this->GetColumnOrder(this->TitleColumn), row);
     }
-    void WaitDeleteTask() override { this->DeleteEnded(WatchStatus(FStatusDelete.get(), DeleteTag())); }
+    void WaitDeleteTask() override
+    {
+        if (FStatusCheck) {
+            WaitCheckTask();
+            return;
+        }
+        this->DeleteEnded(WatchStatus(FStatusDelete.get(), DeleteTag()));
+    }
     void WaitExportTask() override
     {
         const TStatusOutcome outcome =
@@ -371,15 +394,55 @@ private:
                 return def.Code;
         return {};
     }
+    // The current value of the typed column ACode in grid row ARow.
+    QString TypedValue(const QString &ACode, int ARow) const
+    {
+        for (const TGridColumnDef &def : this->ColumnDefs())
+            if (def.Code == ACode && def.Value)
+                return def.Value(ARow - TGrid::FixedRows).toString();
+        return {};
+    }
     bool StartDeleteTask() override
     {
         const TEntity *chosen = SelectedItem();
         if (!chosen)
             return false;
         FDeletedId = chosen->Id();
-        FStatusDelete = std::make_shared<TBrokerTaskStatus<TRemoteData>>();
-        StartEntityDelete<TDecl>(this->Broker(), FStatusDelete, chosen);
+        if (IsUseChecked()) {
+            FStatusCheck = std::make_shared<TBrokerTaskStatus<TEntityCheck>>();
+            StartEntityCheck<TDecl>(this->Broker(), FStatusCheck, FDeletedId);
+            return true;
+        }
+        StartDelete(*chosen);
         return true;
+    }
+    void StartDelete(const TEntity &AEntity)
+    {
+        FStatusDelete = std::make_shared<TBrokerTaskStatus<TRemoteData>>();
+        StartEntityDelete<TDecl>(this->Broker(), FStatusDelete, &AEntity);
+    }
+    // The check before a delete: a record not in use (and still on the page)
+    // is deleted next; otherwise the delete ends with the reason.
+    void WaitCheckTask()
+    {
+        bool isUsed = true;
+        const TStatusOutcome checked =
+            WatchStatus(FStatusCheck.get(), CheckTag(), [&] { isUsed = FStatusCheck->Entity().IsUsed(); });
+        if (!checked.IsDone())
+            return;
+        FStatusCheck.reset();
+        const int index = this->List().IndexOfById(FDeletedId, false);
+        if (checked.IsSuccess() && !isUsed && index >= 0) {
+            StartDelete(this->List().GetItem(index));
+            return;
+        }
+        TStatusOutcome refused = checked;
+        if (checked.IsSuccess()) {
+            refused.Step = TStatusStep::Failed;
+            refused.IsAnswered = true;
+            refused.Errors = isUsed ? InUseTag() : QString();
+        }
+        this->DeleteEnded(refused);
     }
     void RemoveDeletedRecord() override
     {
@@ -395,6 +458,8 @@ private:
     std::int64_t FDeletedId = -1;
     std::shared_ptr<TBrokerTaskStatus<TEntity>> FStatusAdd;
     std::shared_ptr<TBrokerTaskStatus<TRemoteData>> FStatusDelete;
+    // The use check of the delete under way, until it has answered.
+    std::shared_ptr<TBrokerTaskStatus<TEntityCheck>> FStatusCheck;
     std::shared_ptr<TBrokerTaskStatus<TList>> FStatusExport;
     // The whole list while an export of all rows is written.
     TList FExportList;

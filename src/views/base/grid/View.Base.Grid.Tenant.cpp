@@ -229,6 +229,10 @@ void TViewBaseGridTenant::ScreenTasks(RViewBase &ANewView)
         switch (GetWaitState()) {
         case WaitNone:
             WaitIdleTasks();
+            if (FRequestedView) {
+                ANewView = FRequestedView;
+                FRequestedView = nullptr;
+            }
             break;
         case WaitRole:
             WaitAuthRoleRetrieve([this](TViewBaseAuthRole *, bool) { RoleArrived(); });
@@ -262,6 +266,7 @@ void TViewBaseGridTenant::RoleArrived()
     ResizeHeader();
     UpdateButtonExportToExcel();
     UpdateColumnDelete();
+    RoleApplied();
     if (IsTenantChoiceGranted()) {
         StartClientSystemsRetrieve(WaitClientSystems);
         UpdateWait();
@@ -340,6 +345,7 @@ void TViewBaseGridTenant::ListRetrieveEnded(const TStatusOutcome &AOutcome)
         ClearPage();
         SetSelectedPage(1);
         UpdatePages();
+        LayoutPages->hide();
     }
     if (GetWaitState() == WaitReload) {
         SetWaitState(WaitNone);

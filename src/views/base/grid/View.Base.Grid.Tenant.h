@@ -111,6 +111,9 @@ protected:
     virtual QString DeleteQuestion() const = 0;
     // The message after a delete the service confirmed; none when empty.
     virtual QString DeletedText() const { return {}; }
+    // The role has been read and "+", the delete column and the export follow
+    // it: a screen lays out what else depends on it (columns, captions).
+    virtual void RoleApplied() {}
     // The quick-add of the main menu, once the role (and the tenants) came:
     // true when the screen took it, and then no page is loaded.
     virtual bool AddAfterSwitch() { return false; }
@@ -128,13 +131,16 @@ protected:
     // Takes the record of the last delete off the page and the grid.
     virtual void RemoveDeletedRecord() {}
 
+    // The next tick, with nothing awaited, switches to AView (a card, a
+    // document of the row clicked); null asks for nothing.
+    void RequestView(RViewBase AView) { FRequestedView = AView; }
     // A delete button: the question, then the delete; the screen waits for it.
     void DeleteSelectedRecord();
     // One look at the running delete: once it ended, its message, then the
     // page reloaded whatever the answer (or the record taken off it).
     void DeleteEnded(const TStatusOutcome &AOutcome);
-    // A failed page shows nothing (not the rows of another filter); a reload
-    // after a delete ends the wait.
+    // A failed page shows nothing (not the rows of another filter) and no
+    // pages bar; a reload after a delete ends the wait.
     void ListRetrieveEnded(const TStatusOutcome &AOutcome) override;
 
     // The section's right in the role in force; null without one.
@@ -155,4 +161,5 @@ private:
     void UpdateColumnDelete();
 
     bool FIsReady = false;
+    RViewBase FRequestedView = nullptr;
 };
