@@ -32,7 +32,12 @@ struct TChangelogEntity : TBrokerEntity<TChangelog, TChangelogs, TFilterChangelo
     static constexpr TBrokerListTakeOver ListTakeOver = TBrokerListTakeOver::MergeById;
     static constexpr bool IsIdRequired = true;
 
-    static const TJsonFields<TChangelog> &Fields() { return TChangelog::Fields(); }
+    static bool Read(TChangelog &ANote, const TJsonValue &AData) { return TChangelog::Fields().Read(ANote, AData); }
+    // An empty mask sends the whole note.
+    static TJsonValue Write(const TChangelog &ANote, const QString &AMask)
+    {
+        return AMask.isEmpty() ? TChangelog::Fields().WriteEvery(ANote) : TChangelog::Fields().Write(ANote, AMask);
+    }
     // The single-note requests name no locale.
     static QString ItemTemplate() { return QStringLiteral("/#id#"); }
     static QString AddTemplate() { return {}; }
