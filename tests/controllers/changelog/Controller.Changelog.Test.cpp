@@ -72,8 +72,8 @@ TEST_F(ChangelogTasks, ListQueriesFollowTheFilter)
          "GET /changelog?locale=en&page=1&count=100&filter_end_date=2024-05-15&filter_visible=true"
          "&order_by=released_at&sort_direction=DESC"},
         {"defaults: public, reduced, by date", defaults, "en",
-         "GET /changelog?locale=en&page=1&count=50&response_schema=%7B%22only%22%3A%5B%22id%22%2C%22name_en%22%2C"
-         "%22visible%22%5D%7D&order_by=released_at&sort_direction=ASC"},
+         "GET /changelog?locale=en&page=1&count=50&response_schema=%7b%22only%22%3a%5b%22id%22%2c%22name_en%22%2c"
+         "%22visible%22%5d%7d&order_by=released_at&sort_direction=ASC"},
         {"the version wins", both, "en",
          "GET /changelogs?locale=en&page=2&count=25&filter_version=1.2&filter_begin_date=2024-03-05"
          "&filter_end_date=2024-03-05&order_by=version&sort_direction=DESC"},
