@@ -47,6 +47,7 @@ public:
     void ButtonPublicationFilterClick();
 
     // ---- from the bases ----
+    QString BookmarkTitle() const override { return ScreenTitleText(); }
     void RegisterGridColumns() override;
     void ClearFilters() override;
     void ScreenTasks(RViewBase &ANewView) override;
