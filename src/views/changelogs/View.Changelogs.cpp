@@ -57,7 +57,7 @@ TViewChangelogs::TViewChangelogs(TBroker *ABroker)
               {u"visible", u"Видимость публикации", 110, TGridValueKind::Check, Value(&TChangelog::Visible)},
               {u"description", u"Описание", 90, TGridValueKind::Button,
                [](const TChangelog &) { return QVariant(QStringLiteral("…")); }},
-              {u"delete", u"Удаление", 90, TGridValueKind::Text, {}, {}, {}, TGridColumnVisibility::AlwaysInvisible},
+              {u"delete", u"Удаление", 80, TGridValueKind::Text, {}, {}, {}, TGridColumnVisibility::AlwaysInvisible},
           })
 {
     LabelHeaderTitle->setText(ScreenTitleText());

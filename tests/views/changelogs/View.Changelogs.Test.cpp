@@ -86,6 +86,13 @@ protected:
     }
 
     std::int64_t AddNote(const std::string &AJson) { return FService.AddRecord("/changelogs", AJson); }
+    // The day a row's publication button shows.
+    static QString DayShown(const TViewChangelogs *AView, int ARow)
+    {
+        const TGridCellControl *button =
+            AView->GridEntities->CellControl(AView->GetColumnOrder(QStringLiteral("publication")), ARow);
+        return button ? button->Caption : QString();
+    }
     TViewChangelogs *OpenList()
     {
         auto *view = Open<TViewChangelogs>();
@@ -182,7 +189,7 @@ TEST_F(ChangelogsScreenTest, RowsChangeInPlaceWithoutTheTextsAndANewNoteIsTodays
     grid->ClickCellControl(view->GetColumnOrder(QStringLiteral("publication")), 1);
     Settle();
     EXPECT_EQ(Bodies("PUT", path).last(), head + R"("version":"1.0.1","released_at":"2024-02-01","visible":false}})");
-    EXPECT_EQ(grid->Cells(view->GetColumnOrder(QStringLiteral("publication")), 1), QStringLiteral("01.02.2024"));
+    EXPECT_EQ(DayShown(view, 1), QStringLiteral("01.02.2024"));
 
     QTest::mouseClick(view->ButtonAdd, Qt::LeftButton);
     Settle();
@@ -191,8 +198,7 @@ TEST_F(ChangelogsScreenTest, RowsChangeInPlaceWithoutTheTextsAndANewNoteIsTodays
               QStringList({QStringLiteral(R"({"changelog":{"version":"%1","released_at":"%2","visible":false}})")
                                .arg(FormatApplicationVersion(QStringLiteral("%0:d.%1:d.%3:d")), today)}));
     ASSERT_EQ(grid->RowCount(), TGrid::FixedRows + 2);
-    EXPECT_EQ(grid->Cells(view->GetColumnOrder(QStringLiteral("publication")), 2),
-              FormatDateOrEmpty(QStringLiteral("dd.mm.yyyy"), DateOf(FNow)));
+    EXPECT_EQ(DayShown(view, 2), FormatDateOrEmpty(QStringLiteral("dd.mm.yyyy"), DateOf(FNow)));
     EXPECT_FALSE(grid->IsCellChecked(visibleCol, 2));
     EXPECT_EQ(FService.Requests("GET", "/changelogs").size(), 1u) << "the page is not read again";
     EXPECT_TRUE(FHost.Popups.isEmpty()) << FHost.Popups.join(u'|').toStdString();
@@ -266,7 +272,7 @@ TEST_F(ChangelogsScreenTest, APlainDayStaysTheSameDayInEveryTimeZone)
         FService.ClearJournal();
         auto *view = OpenList();
         TGrid *grid = view->GridEntities;
-        EXPECT_EQ(grid->Cells(view->GetColumnOrder(QStringLiteral("publication")), 1), QStringLiteral("05.03.2024"));
+        EXPECT_EQ(DayShown(view, 1), QStringLiteral("05.03.2024"));
         grid->ClickCellControl(view->GetColumnOrder(QStringLiteral("visible")), 1);
         Settle();
         const auto puts = FService.Requests("PUT", "/changelogs/*");
@@ -305,10 +311,11 @@ TEST_F(ChangelogsScreenTest, TheLayoutKeepsItsPageSizeAndWidthKeys)
     EXPECT_EQ(view->ItemsPerPage(), 25);
     EXPECT_EQ(view->GetColumn(QStringLiteral("version"))->Width(), 300);
     EXPECT_EQ(view->GetColumn(QStringLiteral("visible"))->Width(), 140);
-    EXPECT_EQ(view->GetColumn(QStringLiteral("delete"))->Width(), 90) << "a missing key keeps the width";
+    EXPECT_EQ(view->GetColumn(QStringLiteral("delete"))->Width(), 80) << "a missing key keeps the width";
     const TJsonValue written = view->JsonConfig();
-    EXPECT_EQ(written[u"Config"].ToJson(), R"({"ItemsPerPage":"25","VersionWidth":"300","PublicationWidth":"150",)"
-                                           R"("VisibleWidth":"140","DescriptionWidth":"90","DeleteWidth":"90"})");
+    EXPECT_EQ(QString::fromUtf8(written[u"Config"].ToJson()),
+              QStringLiteral(R"({"ItemsPerPage":"25","VersionWidth":"300","PublicationWidth":"150",)"
+                             R"("VisibleWidth":"140","DescriptionWidth":"90","DeleteWidth":"80"})"));
 }
 
 // ---- the editor ----
