@@ -52,6 +52,9 @@ protected:
     bool IsReloadedAfterDelete() const override { return false; }
     bool IsSentWhileTyping() const override { return true; }
     bool IsUseChecked() const override { return true; }
+    // The body always carries the whole procedure.
+    QString TitleMask() const override { return QStringLiteral("#title#"); }
+    QString VisibleMask() const override { return QStringLiteral("#visible#"); }
     std::vector<std::pair<QString, QString>> ErrorTexts() const override;
     QString DeleteQuestion() const override;
     QString DeletedText() const override;

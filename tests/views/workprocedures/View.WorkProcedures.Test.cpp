@@ -47,6 +47,7 @@ protected:
         TRoleRightsManager::Free();
         TRoleRightsManager::Register(QStringLiteral("work_procedures"), TRoleGroup::Directories)
             ->SetIsAdminVisible(true);
+        TRoleRightsManager::Register(QStringLiteral("jobs"), TRoleGroup::Administration);
         AddFakeWorkProcedures(FService);
         AddFakeWorkDicts(FService);
         AddFakeRoles(FService);
