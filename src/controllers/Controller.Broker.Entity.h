@@ -34,6 +34,12 @@
 //                     whole resource, and a reply record without an id
 //                     (retrieve, add, update) is a failure
 //   ListPath(filter)  the list's resource when the filter chooses it
+//   ListLocale(filter, task locale)  the locale a list is asked in, when
+//                     the filter may choose another than the broker's
+//   Query(filter, locale)  the list's query when it names that locale
+//   ReadListItem(item, element, filter, locale)  what a listed record
+//                     takes from its element beyond the field table (a
+//                     value the reply gives in the locale asked for)
 //   ReadListData(data, list)  reads a list reply's "data" itself (rules that
 //                     span rows); the list arrives empty
 //   ItemId(entity)    the id an update addresses (default: the entity's Id)
@@ -70,6 +76,7 @@
 #include <QLatin1StringView>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // How a list retrieval joins a page to the status object's list: Copy
@@ -174,9 +181,11 @@ TJsonValue Write(const typename TDecl::TEntity &AEntity, const QString &AMask)
 // Appends the elements of a "data" array to AList, each read into a new
 // record, as the declaration's ListRead and IsListWithIdsOnly say; false when
 // the data or an element cannot be read, or a record cannot be added.
+// AFinish, when given, completes each record from its element before the id test.
 template <class TDecl>
 bool ReadList(const TJsonValue &AData, typename TDecl::TList &AList, TBrokerListRead ARead = TDecl::ListRead,
-              bool AIsWithIdsOnly = TDecl::IsListWithIdsOnly)
+              bool AIsWithIdsOnly = TDecl::IsListWithIdsOnly,
+              const std::function<void(typename TDecl::TEntity &, const TJsonValue &)> &AFinish = {})
 {
     const bool isLenient = ARead == TBrokerListRead::Lenient;
     if (!AData.IsArray())
@@ -188,6 +197,8 @@ bool ReadList(const TJsonValue &AData, typename TDecl::TList &AList, TBrokerList
         typename TDecl::TEntity item;
         if (!Read<TDecl>(item, element))
             return false;
+        if (AFinish)
+            AFinish(item, element);
         if (AIsWithIdsOnly && item.Id() < 0)
             continue;
         if (AList.Add(&item) != 0)
@@ -358,10 +369,10 @@ protected:
     TBrokerHttpRequest Request() const override
     {
         return BrokerEntityDetail::Prepare<TDecl>(TBrokerHttpRequest::PagedGet(
-            BrokerEntityDetail::Url<TDecl>(this->UrlBase(), TDecl::ListTemplate(), this->Locale(),
+            BrokerEntityDetail::Url<TDecl>(this->UrlBase(), TDecl::ListTemplate(), ListLocale(),
                                            BrokerEntityDetail::ListPath<TDecl>(FFilter))
                 .SetPaging(FFilter)
-                .Append(TDecl::Query(FFilter))
+                .Append(ListQuery())
                 .Text()));
     }
     QString FailureMessage() const override { return QStringLiteral("Retrieve the list failed."); }
@@ -376,6 +387,14 @@ protected:
         bool isRead = false;
         if constexpr (requires { TDecl::ReadListData(data, list); })
             isRead = TDecl::ReadListData(data, list);
+        else if constexpr (requires(typename TDecl::TEntity &AItem) {
+                               TDecl::ReadListItem(AItem, data, FFilter, QString());
+                           })
+            isRead = BrokerEntityDetail::ReadList<TDecl>(
+                data, list, TDecl::ListRead, TDecl::IsListWithIdsOnly,
+                [this, locale = ListLocale()](typename TDecl::TEntity &AItem, const TJsonValue &AElement) {
+                    TDecl::ReadListItem(AItem, AElement, FFilter, locale);
+                });
         else
             isRead = BrokerEntityDetail::ReadList<TDecl>(data, list);
         if (!isRead)
@@ -393,6 +412,20 @@ protected:
     }
 
 private:
+    QString ListLocale() const
+    {
+        if constexpr (requires { TDecl::ListLocale(FFilter, QString()); })
+            return TDecl::ListLocale(FFilter, this->Locale());
+        else
+            return this->Locale();
+    }
+    QString ListQuery() const
+    {
+        if constexpr (requires { TDecl::Query(FFilter, QString()); })
+            return TDecl::Query(FFilter, ListLocale());
+        else
+            return TDecl::Query(FFilter);
+    }
     // Copies or merges the page into the status object's list under its lock.
     void Join(const TList &APage)
     {

@@ -1,6 +1,7 @@
 // The entity engine, once, with the test entity "thing": its field table,
 // every operation's request and result against the stand-in, and the two
 // ways a page joins the status object's list.
+#include "core/Core.Common.Json.h"
 #include "support/JsonHelpers.h"
 #include "controllers/Controller.Broker.Entity.h"
 #include "support/BrokerServiceFixture.h"
@@ -409,4 +410,44 @@ TEST_F(BrokerEntityTasks, ARecordThatNeedsAnIdIsNeverSentWithoutOne)
     Run(std::make_unique<TBrokerTaskEntityAdd<TThingEntity>>(worker, "ru", base, thing, &none, ""));
     EXPECT_EQ(thing->State(), TDataState::Success);
     EXPECT_EQ(QueuedSignIns(), 0);
+}
+
+namespace {
+// A list the filter may ask in another locale than the broker's (its title
+// names it here), whose query names that locale and whose records take a
+// text the reply gives in it.
+struct TThingInLocaleEntity : TLenientThingEntity
+{
+    static QString ListLocale(const TFilterThings &AFilter, const QString &ATaskLocale)
+    {
+        return AFilter.Title().isEmpty() ? ATaskLocale : AFilter.Title();
+    }
+    static QString Query(const TFilterThings &, const QString &ALocale) { return QStringLiteral("&asked=") + ALocale; }
+    static void ReadListItem(TThing &AItem, const TJsonValue &AElement, const TFilterThings &, const QString &ALocale)
+    {
+        AItem.SetNote(SafeJsonString(AElement, QStringLiteral("note_") + ALocale));
+    }
+};
+} // namespace
+
+TEST_F(BrokerEntityTasks, AListAskedInAnotherLocaleNamesItAndReadsItsTexts)
+{
+    const char *reply = R"({"success":true,"data":[{"id":1,"note_ru":"раз","note_en":"one"},{"note_ru":"без id"}]})";
+    Broker.SetLocale(QStringLiteral("ru"));
+    // Nothing asked: the broker's locale.
+    for (const auto &[asked, note] : {std::pair{"", "раз"}, std::pair{"en", "one"}}) {
+        SCOPED_TRACE(asked);
+        Service.ClearJournal();
+        Service.AddFault("GET", "/things", Answer(200, reply), 1);
+        TFilterThings filter;
+        filter.SetTitle(QString::fromLatin1(asked));
+        const auto status = std::make_shared<TThingsStatus>();
+        Run(ListTask<TThingInLocaleEntity>(status, filter));
+        const auto sent = Service.Requests("GET", "/things");
+        ASSERT_EQ(sent.size(), 1u);
+        const std::string locale = *asked ? asked : "ru";
+        EXPECT_EQ(sent[0].QueryString, "locale=" + locale + "&page=1&count=50&asked=" + locale);
+        ASSERT_EQ(status->Entity().Count(), 1) << "the record without an id is still left out";
+        EXPECT_EQ(status->Entity().GetItem(0).Note(), QString::fromUtf8(note));
+    }
 }

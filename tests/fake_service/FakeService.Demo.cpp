@@ -24,6 +24,7 @@
 #include "fake_service/FakeService.SystemProcesses.h"
 #include "fake_service/FakeService.Requests.h"
 #include "fake_service/FakeService.WorkProcedures.h"
+#include "fake_service/FakeService.Changelogs.h"
 
 #include <QDate>
 
@@ -91,4 +92,6 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     SeedFakeRequests(AddFakeRequests(service), 1);
     AddFakeWorkProcedures(service);
     SeedFakeWorkProcedures(service, 1);
+    AddFakeChangelogs(service);
+    SeedFakeChangelogs(service);
 }

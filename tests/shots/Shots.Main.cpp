@@ -71,6 +71,9 @@
 #include "views/workprocedures/View.WorkProcedures.h"
 #include "views/clientsystems/View.ClientSystem.Operations.h"
 #include "views/translates/View.Translates.h"
+#include "views/changelogs/View.Changelog.h"
+#include "views/changelogs/View.Changelogs.Public.h"
+#include "views/changelogs/View.Changelogs.h"
 #include "controllers/Controller.Broker.h"
 #include "models/subordinate/Model.Subordinate.h"
 #include "views/base/View.Base.Host.h"
@@ -1217,6 +1220,35 @@ const std::vector<TShot> &Shots()
              return true;
          },
          true},
+        {"changelogs",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewChangelogs")));
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewChangelogs *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->List().Count() > 0;
+             });
+         }},
+        {"changelog",
+         [](TShotRun &r) {
+             auto *list = dynamic_cast<TViewChangelogs *>(r.Form().CurrentView());
+             if (!list)
+                 return false;
+             list->GridEntities->ClickCellControl(list->GetColumnOrder(TViewChangelogs::DescriptionColumn),
+                                                  TGrid::FixedRows);
+             return r.Until([&r] {
+                 auto *editor = dynamic_cast<TViewChangelog *>(r.Form().CurrentView());
+                 return editor && editor->GetWaitState() == 0 && !editor->SelectedLocale().isEmpty();
+             });
+         }},
+        {"changelogs-public",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewChangelogsPublic")));
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewChangelogsPublic *>(r.Form().CurrentView());
+                 return view && view->GridEntities->rowCount() > 0;
+             });
+         },
+         false, LeaveToHome},
     };
     return shots;
 }

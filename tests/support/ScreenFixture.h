@@ -176,6 +176,15 @@ protected:
         return result;
     }
 
+    // The bodies the stand-in received for AMethod under APathPattern, in order.
+    QStringList Bodies(const std::string &AMethod, const std::string &APathPattern) const
+    {
+        QStringList bodies;
+        for (const FakeJournalEntry &entry : FService.Requests(AMethod, APathPattern))
+            bodies << QString::fromStdString(entry.Body);
+        return bodies;
+    }
+
     TestLocaleSandbox FLocale;
     // Declared before the broker: it outlives the broker's transfers.
     FakeService FService;

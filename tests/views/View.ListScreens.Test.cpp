@@ -4,6 +4,7 @@
 // pages bar and says so with the screen's own text and the code's meaning.
 // A screen joins with one row: how to make it (and what the stand-in needs
 // for it), the path of its list and its list error.
+#include "fake_service/FakeService.Changelogs.h"
 #include "fake_service/FakeService.Roles.h"
 #include "fake_service/FakeService.WorkDicts.h"
 #include "fake_service/FakeService.WorkProcedures.h"
@@ -13,6 +14,7 @@
 #include "platform/Platform.Grid.h"
 #include "support/TypeText.h"
 #include "views/base/grid/View.Base.Grid.Bound.h"
+#include "views/changelogs/View.Changelogs.h"
 #include "views/workprocedures/View.WorkInstructions.h"
 #include "views/workprocedures/View.WorkProcedures.h"
 
@@ -31,6 +33,8 @@ struct TListScreenRow
     std::function<TViewBaseGridBound *(ListScreensTest &)> Open;
     const char *ListPath;
     const char *ListError;
+    // The query parameter the first header filter fills.
+    const char *FilterParam = "filter_name";
 };
 
 class ListScreensTest : public ScreenFixture, public ::testing::WithParamInterface<TListScreenRow>
@@ -80,6 +84,13 @@ const TListScreenRow ListScreenRows[] = {
          return ATest.OpenScreen<TViewWorkInstructions>();
      },
      "/jobs", "Не удается загрузить список должностей"},
+    {"Changelogs",
+     [](ListScreensTest &ATest) {
+         AddFakeChangelogs(ATest.Service());
+         ATest.Service().AddRecord("/changelogs", R"({"version":"1.0","released_at":"2024-03-05","visible":true})");
+         return ATest.OpenScreen<TViewChangelogs>();
+     },
+     "/changelogs", "Не удается загрузить список историй изменений", "filter_version"},
 };
 
 TEST_P(ListScreensTest, AFilterAsksOnceASecondAfterTheLastKeyAndARefusalHidesThePages)
@@ -102,7 +113,7 @@ TEST_P(ListScreensTest, AFilterAsksOnceASecondAfterTheLastKeyAndARefusalHidesThe
     const auto lists = Lists();
     ASSERT_EQ(lists.size(), 2u);
     EXPECT_EQ(QUrlQuery(QString::fromStdString(lists.back().QueryString))
-                  .queryItemValue(QStringLiteral("filter_name"), QUrl::FullyDecoded),
+                  .queryItemValue(QString::fromLatin1(GetParam().FilterParam), QUrl::FullyDecoded),
               QStringLiteral("Бу"));
 
     FService.AddFault("GET", GetParam().ListPath, FakeFault::Refuse(403));

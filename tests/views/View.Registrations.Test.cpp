@@ -96,7 +96,10 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewSystemProcesses"),
                             QStringLiteral("TViewWorkProcedures"),
                             QStringLiteral("TViewWorkProcedureDoc"),
-                            QStringLiteral("TViewWorkInstructions")};
+                            QStringLiteral("TViewWorkInstructions"),
+                            QStringLiteral("TViewChangelogs"),
+                            QStringLiteral("TViewChangelog"),
+                            QStringLiteral("TViewChangelogsPublic")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));

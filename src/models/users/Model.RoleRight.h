@@ -83,6 +83,9 @@ public:
     bool IsExtended() const { return FIsSpecial || FIsExtended; }
     void SetIsExtended(bool AValue) { FIsExtended = AValue; }
     bool IsAdmin() const { return FIsSpecial || FIsAdmin; }
+    // The admin level as the role stores it: a special section passes every
+    // role through IsAdmin, so the gates of its own screens ask this.
+    bool IsStoredAdmin() const { return FIsAdmin; }
     void SetIsAdmin(bool AValue) { FIsAdmin = AValue; }
 
     // Whether the editor offers a level: false for a special section, else the stored flag.

@@ -1112,7 +1112,7 @@ bool TViewBase::EndSaveWait(TData *AStatus, const QString &AErrorKey, const QStr
     SetWaitState(0);
     if (outcome.IsFailed())
         MakeError(outcome.Errors);
-    else
+    else if (!ADoneMessage.isEmpty())
         StartPopupMessage(ADoneMessage, ClassName(), TPopupMessageType::Info);
     return true;
 }

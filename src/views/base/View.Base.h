@@ -311,7 +311,8 @@ public:
     void SetWaitState(std::uint16_t AValue) { FWaitState = AValue; }
     void UpdateWait();
     // One look at a save the user waits on: once AStatus ended, leaves the
-    // wait state and shows why it failed or pops ADoneMessage up; true then.
+    // wait state and shows why it failed or pops ADoneMessage up (when there
+    // is one); true then.
     // ATakeOver runs under the status lock before the message, on success only.
     bool EndSaveWait(TData *AStatus, const QString &AErrorKey, const QString &ADoneMessage,
                      const std::function<void()> &ATakeOver = {});

@@ -307,12 +307,7 @@ bool TViewTranslates::IsEditAllowed() const
     // The admin level as the role stores it: the section is special, and a
     // special right would let every role pass.
     const TRoleRight *right = AuthRole()->Rights().GetItemById(TranslatesSection);
-    if (!right)
-        return false;
-    TRoleRight stored;
-    stored.Assign(right);
-    stored.SetIsSpecial(false);
-    return stored.IsAdmin();
+    return right && right->IsStoredAdmin();
 }
 
 void TViewTranslates::DisableClicks()

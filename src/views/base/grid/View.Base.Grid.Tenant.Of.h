@@ -292,7 +292,9 @@ protected:
     TFilter BuildFilter() const override
     {
         TFilter filter = TBase::BuildFilter();
-        filter.SetClientSystemId(this->WorkingClientSystemId());
+        // A list of no tenant (the program's own records) names none.
+        if constexpr (requires { filter.SetClientSystemId(std::int64_t{}); })
+            filter.SetClientSystemId(this->WorkingClientSystemId());
         if (this->SortKey().isEmpty()) {
             if constexpr (requires { filter.SetIsSortByTitle(false); })
                 filter.SetIsSortByTitle(false);
