@@ -38,7 +38,7 @@ const char FullRow[] =
     R"("author_id":10,"author":{"surname":"Орлова","name":"Мария","patronymic":"Сергеевна","avatar_small_url":"a.png"},)"
     R"("executor_id":11,"executor":{"surname":"Ли","name":"Анна","avatar_small_url":"e.png"},)"
     R"("current_signer":{"user":{"id":12,"surname":"Ким","name":"Олег","avatar_small_url":"s.png"}},)"
-    R"("activation_date":"2026-12-01T10:00:00Z","date_execution":"2026-12-03",)"
+    R"("activation_date":"2026-12-01 10:00:00","date_execution":"2026-12-03",)"
     R"("client_company":{"id":8,"client_entity_name":"ООО Клиент","client_structure_name":"Клиент"},)"
     R"("structure_id":2,"structure":{"name":"Продажи"},"company_id":3,"company":{"name":"ООО Мы"}})";
 

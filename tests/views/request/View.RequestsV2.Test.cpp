@@ -90,7 +90,7 @@ TEST_F(RequestsV2Test, ThirteenTitledColumnsAndNeverARow)
     QTest::keyClicks(view->GetColumnHeaderEdit(QStringLiteral("author")), "Ли");
     Step(2);
     EXPECT_EQ(view->GridEntities->RowCount(), TGrid::FixedRows);
-    EXPECT_TRUE(FService.Journal().empty());
+    EXPECT_TRUE(FService.Requests("GET", "/requests").empty());
 }
 
 TEST_F(RequestsV2Test, TheStatusDialogStoresTheChosenCodes)
