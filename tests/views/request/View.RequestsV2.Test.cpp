@@ -21,23 +21,26 @@ namespace {
 class RequestsV2Test : public ScreenFixture
 {
 protected:
-    // Clicks the status header's button; AUser acts in the dialog once it is up.
+    // AOpen asks for the status dialog; AUser acts in it once it is up.
     // False when no dialog opened.
-    bool ChooseStatuses(TViewRequestsV2 *AView, const std::function<void(TFormBaseSelect &)> &AUser)
+    static bool ChooseStatuses(TViewRequestsV2 *AView, const std::function<void()> &AOpen,
+                               const std::function<void(TFormBaseSelect &)> &AUser)
     {
         bool isOpened = false;
         QTimer::singleShot(0, AView, [&] {
-            for (QWidget *widget : QApplication::topLevelWidgets())
-                if (auto *form = qobject_cast<TFormBaseSelect *>(widget); form && form->isVisible()) {
-                    isOpened = true;
-                    AUser(*form);
-                    form->TimerTasksTimer();
-                    return;
-                }
+            if (auto *form = qobject_cast<TFormBaseSelect *>(QApplication::activeModalWidget())) {
+                isOpened = true;
+                AUser(*form);
+                form->TimerTasksTimer();
+            }
         });
-        QTest::mouseClick(AView->GetColumnHeaderEditButton(TViewRequestsV2::StatusColumn), Qt::LeftButton);
+        AOpen();
         QCoreApplication::processEvents();
         return isOpened;
+    }
+    static void ClickStatusButton(TViewRequestsV2 *AView)
+    {
+        QTest::mouseClick(AView->GetColumnHeaderEditButton(TViewRequestsV2::StatusColumn), Qt::LeftButton);
     }
 };
 
@@ -96,55 +99,50 @@ TEST_F(RequestsV2Test, ThirteenTitledColumnsAndNeverARow)
 TEST_F(RequestsV2Test, TheStatusDialogStoresTheChosenCodes)
 {
     auto *view = Open<TViewRequestsV2>();
-    // Toggles the entries at the rows given, then OK (or Cancel).
-    const auto choose = [](std::initializer_list<int> AToggled, bool AIsOk) {
-        return [AToggled, AIsOk](TFormBaseSelect &AForm) {
-            for (int row : AToggled)
-                QTest::mouseClick(AForm.View()->MarkAt(row), Qt::LeftButton);
-            QTest::mouseClick(AIsOk ? AForm.View()->ButtonOk : AForm.View()->ButtonCancel, Qt::LeftButton);
-        };
-    };
+    // The dialog's entries at Toggled are clicked, then OK (or Cancel).
     const struct
     {
         const char *Name;
         const char *Before;
         QList<bool> Shown;
-        std::function<void(TFormBaseSelect &)> User;
+        QList<int> Toggled;
+        bool IsOk;
         const char *After;
         const char *Header;
     } cases[] = {
-        {"every status shown ticked; all six stay all", "", {true, true, true, true, true, true},
-         choose({}, true), "", "Все"},
-        {"nothing ticked is none", "", {true, true, true, true, true, true}, choose({0, 1, 2, 3, 4, 5}, true), "none",
+        {"every status shown ticked; all six stay all", "", {true, true, true, true, true, true}, {}, true, "",
+         "Все"},
+        {"nothing ticked is none", "", {true, true, true, true, true, true}, {0, 1, 2, 3, 4, 5}, true, "none",
          "Фильтр"},
-        {"two in the dialog's order", "", {true, true, true, true, true, true}, choose({5, 0, 2, 3}, true),
+        {"two in the dialog's order", "", {true, true, true, true, true, true}, {5, 0, 2, 3}, true,
          "executed,rejected", "Фильтр"},
-        {"the stored codes are ticked", "executed,rejected", {false, true, false, false, true, false},
-         choose({3}, true), "executed,completed,rejected", "Фильтр"},
+        {"the stored codes are ticked", "executed,rejected", {false, true, false, false, true, false}, {3}, true,
+         "executed,completed,rejected", "Фильтр"},
         {"none ticks nothing; ticking all is all again", "none", {false, false, false, false, false, false},
-         choose({0, 1, 2, 3, 4, 5}, true), "", "Все"},
-        {"cancel changes nothing", "verified", {false, false, true, false, false, false}, choose({0}, false),
-         "verified", "Фильтр"},
+         {0, 1, 2, 3, 4, 5}, true, "", "Все"},
+        {"cancel changes nothing", "verified", {false, false, true, false, false, false}, {0}, false, "verified",
+         "Фильтр"},
     };
     for (const auto &c : cases) {
         view->SetFilterStatus(QString::fromLatin1(c.Before));
         view->SetLastStartDataRetrieve(1);
         QList<bool> shown;
-        ASSERT_TRUE(ChooseStatuses(view, [&](TFormBaseSelect &AForm) {
+        ASSERT_TRUE(ChooseStatuses(view, [view] { ClickStatusButton(view); }, [&](TFormBaseSelect &AForm) {
             const TSelectItems &items = AForm.View()->OrderedItems();
             for (const TSelectItem &item : items)
                 shown << item.IsSelected;
             EXPECT_EQ(items.size(), 6);
             EXPECT_EQ(items.value(5).Title, "Удалённая");
-            c.User(AForm);
+            for (int row : c.Toggled)
+                QTest::mouseClick(AForm.View()->MarkAt(row), Qt::LeftButton);
+            QTest::mouseClick(c.IsOk ? AForm.View()->ButtonOk : AForm.View()->ButtonCancel, Qt::LeftButton);
         })) << c.Name;
         EXPECT_EQ(shown, c.Shown) << c.Name;
         EXPECT_EQ(view->FilterStatus(), QString::fromLatin1(c.After)) << c.Name;
         EXPECT_EQ(view->GetColumnHeaderEdit(TViewRequestsV2::StatusColumn)->text(), QString::fromUtf8(c.Header))
             << c.Name;
         // A confirmed choice makes the next tick ask again.
-        EXPECT_EQ(view->LastStartDataRetrieve() == 0, QString::fromLatin1(c.Name) != "cancel changes nothing")
-            << c.Name;
+        EXPECT_EQ(view->LastStartDataRetrieve() == 0, c.IsOk) << c.Name;
     }
 
     // Clearing the filters empties the status filter too.
@@ -154,17 +152,9 @@ TEST_F(RequestsV2Test, TheStatusDialogStoresTheChosenCodes)
     EXPECT_EQ(view->GetColumnHeaderEdit(TViewRequestsV2::StatusColumn)->text(), "Все");
 
     // A click without a control opens nothing.
-    bool isOpened = false;
-    QTimer::singleShot(0, view, [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *form = qobject_cast<TFormBaseSelect *>(widget); form && form->isVisible()) {
-                isOpened = true;
-                form->reject();
-            }
-    });
-    view->GridColumnHeaderStatusClick(nullptr);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(isOpened);
+    EXPECT_FALSE(ChooseStatuses(
+        view, [view] { view->GridColumnHeaderStatusClick(nullptr); },
+        [](TFormBaseSelect &AForm) { QTest::mouseClick(AForm.View()->ButtonCancel, Qt::LeftButton); }));
 }
 
 } // namespace
