@@ -25,8 +25,9 @@ FakeAssignments AddFakeAssignments(FakeService &service)
     const auto state = assignments.State;
     service.On("GET", "/requests/entity_link_check", [state](const FakeRequest &r) {
         std::lock_guard lock(state->Lock);
-        const bool isUsed = state->InUse.count(r.Param("id")) > 0;
-        return FakeReply{200, isUsed ? R"({"success":"false"})" : R"({"success":"true"})"};
+        FakeReply reply;
+        reply.Body = state->InUse.count(r.Param("id")) > 0 ? R"({"success":"false"})" : R"({"success":"true"})";
+        return reply;
     });
     return assignments;
 }
