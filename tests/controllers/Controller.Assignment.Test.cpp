@@ -339,6 +339,8 @@ TEST_F(AssignmentTasks, TheServicesRequestsReadAsRowsAndGoOnlyWhenFree)
     TFilterAssignments filter;
     filter.SetClientSystemId(7);
     filter.SetIsShowProjectAssignments(false);
+    // The older list sends the end date as it is.
+    filter.SetDateEnd(EncodeDate(2026, 12, 31));
     Sent(Held<TBrokerTaskAssignmentsRetrieve_OLD>(filter));
     ASSERT_EQ(Broker.Assignments().State(), TDataState::Success);
     EXPECT_EQ(PageText(Broker.Assignments()), "1/1: 42=Принтер|41=Уволить");
