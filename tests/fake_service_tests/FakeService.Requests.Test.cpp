@@ -38,8 +38,6 @@ protected:
     httplib::Client Client{"127.0.0.1", Service.Port()};
 };
 
-} // namespace
-
 TEST_F(FakeRequestsTest, ARouteRunsFromCreateThroughRejectAndResendToCompleted)
 {
     const FakeObject created = Data(Client.Post(
@@ -143,3 +141,5 @@ TEST_F(FakeRequestsTest, TheListIsFilteredAndPaged)
     EXPECT_EQ(paged->get_header_value("Total-Pages"), "3");
     EXPECT_EQ(paged->get_header_value("Current-Page"), "2");
 }
+
+} // namespace
