@@ -69,6 +69,7 @@
 #include "views/workprocedures/View.WorkInstructions.h"
 #include "views/workprocedures/View.WorkProcedure.Document.h"
 #include "views/workprocedures/View.WorkProcedures.h"
+#include "views/request/View.RequestsV2.h"
 #include "views/clientsystems/View.ClientSystem.Operations.h"
 #include "views/translates/View.Translates.h"
 #include "views/changelogs/View.Changelog.h"
@@ -1249,6 +1250,22 @@ const std::vector<TShot> &Shots()
              });
          },
          false, LeaveToHome},
+        {"requests-v2",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewRequestsV2")));
+             return r.Until([&r] { return dynamic_cast<TViewRequestsV2 *>(r.Form().CurrentView()) != nullptr; });
+         }},
+        {"requests-v2-status",
+         [](TShotRun &r) {
+             auto *view = dynamic_cast<TViewRequestsV2 *>(r.Form().CurrentView());
+             if (!view)
+                 return false;
+             r.ShootModal(QStringLiteral("requests-v2-status"), [view] {
+                 view->GridColumnHeaderStatusClick(view->GetColumnHeaderEditButton(TViewRequestsV2::StatusColumn));
+             });
+             return true;
+         },
+         true},
     };
     return shots;
 }

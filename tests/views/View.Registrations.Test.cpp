@@ -99,7 +99,8 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewWorkInstructions"),
                             QStringLiteral("TViewChangelogs"),
                             QStringLiteral("TViewChangelog"),
-                            QStringLiteral("TViewChangelogsPublic")};
+                            QStringLiteral("TViewChangelogsPublic"),
+                            QStringLiteral("TViewRequestsV2")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));
