@@ -29,6 +29,7 @@
 #include <span>
 #include <thread>
 
+class TFilterEstimates;
 class TProduct;
 class TUpdaterFiles;
 struct TUsersRetrieveFilter_OLD;
@@ -292,6 +293,14 @@ public:
     void StartProductsRetrieve(std::int64_t AClientSystemId, std::int32_t APage, std::int32_t ACount,
                                const QString &ATitleFilter, bool AVisibleFilter, bool AIsSortById,
                                bool AIsSortByTitle, bool AIsSortAsc);
+
+    // The older project tasks (Controller.Project, Controller.ClientRequest,
+    // Controller.Estimate): mark Project, Project.Teams, ClientRequest
+    // (Estimates) Waiting and queue the task that fills it.
+    void StartProjectRetrieve(std::int64_t AProjectId);
+    void StartProjectTeamsRetrieve(std::int64_t AProjectId);
+    void StartClientRequestRetrieve(std::int64_t ARequestId);
+    void StartEstimatesRetrieve(const TFilterEstimates &AFilter);
 
     // The broker half of every start routine: under the broker lock, and only
     // while the HTTP worker is attached, calls AStart(worker, locale) with a

@@ -1,0 +1,14 @@
+// The requests list opens from the main menu and from the home screen's
+// widgets, which write its user, category and kind before the switch. Every
+// request card takes the request the list opened; a kind's area that
+// supplies its card with a hand-over of its own keeps that one.
+#include "views/base/View.Registrations.h"
+#include "views/request/View.Requests.h"
+
+void RegisterViewsRequest(TViewRegistrations &ARegistrations)
+{
+    ARegistrations.Supply(TViewRequests::StaticViewClass());
+    for (const TViewRegistration &item : ARegistrations.Items())
+        if (ViewInheritsFrom(item.Class, QStringLiteral("TViewRequestBase")) && !item.Switch->HandOver)
+            item.Switch->HandOver = &HandOverSelectedRequest;
+}
