@@ -1,0 +1,70 @@
+#include "models/requests/Model.Request.Kinds.h"
+
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct TKindTable
+{
+    std::mutex Mutex;
+    std::vector<std::pair<QString, TRequestFactory>> Items;
+
+    TRequestFactory *Find(const QString &ACode)
+    {
+        for (auto &[code, factory] : Items)
+            if (code == ACode)
+                return &factory;
+        return nullptr;
+    }
+};
+
+TKindTable &Kinds()
+{
+    static TKindTable table;
+    return table;
+}
+
+} // namespace
+
+void RegisterRequestKind(const QString &ACode, TRequestFactory AFactory)
+{
+    if (ACode.isEmpty() || !AFactory)
+        return;
+    TKindTable &kinds = Kinds();
+    std::lock_guard lock(kinds.Mutex);
+    if (TRequestFactory *factory = kinds.Find(ACode))
+        *factory = std::move(AFactory);
+    else
+        kinds.Items.emplace_back(ACode, std::move(AFactory));
+}
+
+std::unique_ptr<TRequest> CreateRequestOfKind(const QString &ACode)
+{
+    TRequestFactory factory;
+    {
+        TKindTable &kinds = Kinds();
+        std::lock_guard lock(kinds.Mutex);
+        if (TRequestFactory *found = kinds.Find(ACode))
+            factory = *found;
+    }
+    return factory ? factory() : nullptr;
+}
+
+bool IsRequestKindRegistered(const QString &ACode)
+{
+    TKindTable &kinds = Kinds();
+    std::lock_guard lock(kinds.Mutex);
+    return kinds.Find(ACode) != nullptr;
+}
+
+QStringList RequestKinds()
+{
+    TKindTable &kinds = Kinds();
+    std::lock_guard lock(kinds.Mutex);
+    QStringList result;
+    for (const auto &item : kinds.Items)
+        result << item.first;
+    return result;
+}
