@@ -22,6 +22,7 @@
 #include "fake_service/FakeService.EmailTemplates.h"
 #include "fake_service/FakeService.MotivationTypes.h"
 #include "fake_service/FakeService.SystemProcesses.h"
+#include "fake_service/FakeService.Requests.h"
 
 #include <QDate>
 
@@ -86,4 +87,5 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
                           R"(,"surname":"Администратор","name":"Филиал","patronymic":""})"}});
     AddFakeSystemProcesses(service);
     SeedFakeSystemProcesses(service, 1);
+    SeedFakeRequests(AddFakeRequests(service), 1);
 }
