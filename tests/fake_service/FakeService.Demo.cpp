@@ -23,6 +23,7 @@
 #include "fake_service/FakeService.MotivationTypes.h"
 #include "fake_service/FakeService.SystemProcesses.h"
 #include "fake_service/FakeService.Requests.h"
+#include "fake_service/FakeService.Projects.h"
 
 #include <QDate>
 
@@ -88,4 +89,5 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     AddFakeSystemProcesses(service);
     SeedFakeSystemProcesses(service, 1);
     SeedFakeRequests(AddFakeRequests(service), 1);
+    AddFakeProjects(service);
 }

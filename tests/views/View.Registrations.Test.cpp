@@ -93,7 +93,8 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewTypeMotivations"),
                             QStringLiteral("TViewTypeMotivation"),
                             QStringLiteral("TViewSystemProcess"),
-                            QStringLiteral("TViewSystemProcesses")};
+                            QStringLiteral("TViewSystemProcesses"),
+                            QStringLiteral("TViewRequests")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));

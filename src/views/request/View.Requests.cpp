@@ -16,6 +16,7 @@
 #include "models/auth/Model.Auth.h"
 #include "models/clientrequests/Model.ClientRequest.h"
 #include "models/estimates/Model.Estimate.h"
+#include "models/projectblocks/Model.Project.Block.ClientRequest.h"
 #include "models/projectblocks/Model.Project.Block.Teams.h"
 #include "models/projects/Model.Project.h"
 #include "models/requests/Model.Request.Kinds.h"
@@ -580,7 +581,7 @@ TJsonValue TViewRequests::JsonConfig() const
                 continue;
             const int order = GetColumnOrder(code);
             const double width = order >= 0 ? GridEntities->ColumnWidths(order) : column->Width();
-            values.Add(code + QStringLiteral("Width"), TJsonValue::Integer(std::trunc(width)));
+            values.Add(code + QStringLiteral("Width"), TJsonValue::Integer(std::int64_t(std::trunc(width))));
             values.Add(code + QStringLiteral("Visible"), TJsonValue::Boolean(column->Visible()));
         }
         config.Add(QStringLiteral("Config"), std::move(values));

@@ -3,6 +3,8 @@
 // from other screens, the saved configuration, the texts of a row, opening a
 // request of a registered kind (and of a project) into its card, an unknown
 // kind, and the delete with its question.
+#include "core/Core.Common.Json.h"
+#include "core/Core.Json.h"
 #include "fake_service/FakeService.Projects.h"
 #include "fake_service/FakeService.Requests.h"
 #include "fake_service/FakeService.Roles.h"
@@ -11,6 +13,7 @@
 #include "models/users/Model.RoleRight.h"
 #include "models/users/Model.User.h"
 #include "platform/Platform.Grid.h"
+#include "support/RequestSampleKind.h"
 #include "support/ScreenFixture.h"
 #include "support/TypeText.h"
 #include "views/base/Core.ViewFactory.h"
@@ -26,29 +29,14 @@
 
 namespace {
 
-// A kind with a payload member of its own, and its card.
-class TRequestTestKind : public TRequestKindOf<TRequestTestKind>
+// The card of the sample kind.
+class TViewRequestSample : public TViewRequestBase
 {
-    CORVANTA_DATA_CLASS(TRequestTestKind)
-    CORVANTA_FIELD(QString, Note, QString())
-
-public:
-    static constexpr QStringView KindCode = u"test_kind";
-    static const TJsonFields<TRequestTestKind> &Fields()
-    {
-        using F = TJsonFields<TRequestTestKind>;
-        static const F fields{F::Field(u"note", &TRequestTestKind::FNote, TJsonRead::Text)};
-        return fields;
-    }
-};
-
-class TViewRequestTestKind : public TViewRequestBase
-{
-    CORVANTA_VIEW_CLASS(TViewRequestTestKind)
+    CORVANTA_VIEW_CLASS(TViewRequestSample)
 public:
     using TViewRequestBase::TViewRequestBase;
 };
-CORVANTA_VIEW_CLASS_IMPL(TViewRequestTestKind, TViewRequestBase)
+CORVANTA_VIEW_CLASS_IMPL(TViewRequestSample, TViewRequestBase)
 
 constexpr std::int64_t Tenant = 7;
 constexpr std::int64_t Me = 30;
@@ -60,10 +48,10 @@ protected:
     {
         TRoleRightsManager::Free();
         TRoleRightsManager::Register(QStringLiteral("requests"), TRoleGroup::Common)->SetIsAdminVisible(true);
-        RegisterRequestKind<TRequestTestKind>();
-        if (!TViewFactory::GetService(QStringLiteral("request:test_kind")))
-            TViewFactory::ServiceRegister(QStringLiteral("request:test_kind"),
-                                          TViewRequestTestKind::StaticViewClass());
+        RegisterRequestKind<TRequestSample>();
+        if (!TViewFactory::GetService(QStringLiteral("request:sample")))
+            TViewFactory::ServiceRegister(QStringLiteral("request:sample"),
+                                          TViewRequestSample::StaticViewClass());
         AddFakeRoles(FService);
         FService.AddRecord("/roles", R"({"id":15,"client_system_id":7,"name":"Руководитель",
             "screen":{"accesses":[{"name":"requests","standart":true,"visible":true,"admin":true}]}})");
@@ -82,7 +70,7 @@ protected:
     // A request of the tenant in that state; its kind, rights and more from AExtra.
     void AddRequest(std::int64_t AId, const std::string &AState, const std::string &AExtra = {})
     {
-        FRequests.Add(R"({"id":)" + std::to_string(AId) + R"(,"client_system_id":7,"kind":"test_kind","number":"Z-)"
+        FRequests.Add(R"({"id":)" + std::to_string(AId) + R"(,"client_system_id":7,"kind":"sample","number":"Z-)"
                       + std::to_string(AId) + R"(","name":"Заявка )" + std::to_string(AId)
                       + R"(","status_state":")" + AState + R"(","current_user_viewed":true,"activation_date":"2024-03-01")"
                       + AExtra + "}");
@@ -145,9 +133,8 @@ TEST_F(RequestsScreenTest, TheFirstQueryAsksForTheTenantsOpenRequestsNewestFirst
 
 TEST_F(RequestsScreenTest, TypingAsksOnceASecondAfterTheLastKeyAndTheListComesBackEveryFiveMinutes)
 {
-    Open<TViewRequests>();
+    auto *view = Open<TViewRequests>();
     Settle();
-    auto *view = static_cast<TViewRequests *>(FView);
     TypeText(view->GetColumnHeaderEdit(QStringLiteral("Number")), QStringLiteral("1"));
     Step(0.5);
     TypeText(view->GetColumnHeaderEdit(QStringLiteral("Number")), QStringLiteral("2"));
@@ -179,18 +166,18 @@ TEST_F(RequestsScreenTest, AUserAndKindHandedOverLandInTheFirstQueryAndShowAsChi
     TUser other;
     other.SetId(12);
     other.SetLastName(QStringLiteral("<b>Петров</b>"));
-    RegisterViewDefaultText(QStringLiteral("test_kind"), QStringLiteral("Проверочная задача"));
+    RegisterViewDefaultText(QStringLiteral("sample"), QStringLiteral("Проверочная задача"));
     auto *view = Open<TViewRequests>(nullptr, [&](TViewRequests *AView) {
         AView->SetUser(&other);
         AView->SetFilterByUser(TFilterRequestsByUser::Rejected);
-        AView->SetFilterByRequestType(QStringLiteral("test_kind"));
+        AView->SetFilterByRequestType(QStringLiteral("sample"));
     });
     Settle();
     const QList<QUrlQuery> queries = ListQueries();
     ASSERT_EQ(queries.size(), 1);
     EXPECT_EQ(queries[0].queryItemValue(QStringLiteral("filter_author_id")), QStringLiteral("12"));
     EXPECT_EQ(queries[0].queryItemValue(QStringLiteral("filter_recently_rejected")), QStringLiteral("true"));
-    EXPECT_EQ(queries[0].queryItemValue(QStringLiteral("filter_kind")), QStringLiteral("test_kind"));
+    EXPECT_EQ(queries[0].queryItemValue(QStringLiteral("filter_kind")), QStringLiteral("sample"));
     EXPECT_TRUE(view->RectangleFilterByUser->isVisible());
     EXPECT_TRUE(view->RectangleFilterByRequestType->isVisible());
     // A name from the service is never markup.
@@ -230,7 +217,7 @@ TEST_F(RequestsScreenTest, TheTitleFilterSplitsKindsOffTheTitleSearch)
     for (const auto &[kind, title] : {std::pair{"zz_umbrella", "Зонтик складной"}, {"zz_umbrella_big", "Зонтик большой"}}) {
         if (!TViewFactory::GetService(QStringLiteral("request:") + QLatin1String(kind)))
             TViewFactory::ServiceRegister(QStringLiteral("request:") + QLatin1String(kind),
-                                          TViewRequestTestKind::StaticViewClass());
+                                          TViewRequestSample::StaticViewClass());
         RegisterViewDefaultText(QLatin1String(kind), QString::fromUtf8(title));
     }
     const struct
@@ -259,7 +246,7 @@ TEST_F(RequestsScreenTest, TheTitleFilterSplitsKindsOffTheTitleSearch)
 
 TEST_F(RequestsScreenTest, ARowShowsItsTitleStatusAndAmountByTheRules)
 {
-    RegisterViewDefaultText(QStringLiteral("test_kind"), QStringLiteral("Проверка"));
+    RegisterViewDefaultText(QStringLiteral("sample"), QStringLiteral("Проверка"));
     RegisterViewDefaultText(QStringLiteral("zz_formatted_title_format"), QStringLiteral("#request# №#project_number#: #title#"));
     const struct
     {
@@ -268,9 +255,9 @@ TEST_F(RequestsScreenTest, ARowShowsItsTitleStatusAndAmountByTheRules)
         bool IsProject;
         const char *Shown;
     } titles[] = {
-        {"test_kind", "Ремонт", false, "Проверка - Ремонт"},
-        {"test_kind", "Заявка на ремонт", false, "Заявка на ремонт"},
-        {"test_kind", "#title# №5", false, "Проверка №5"},
+        {"sample", "Ремонт", false, "Проверка - Ремонт"},
+        {"sample", "Заявка на ремонт", false, "Заявка на ремонт"},
+        {"sample", "#title# №5", false, "Проверка №5"},
         {"time_plan_request", "План", false, "План"},
         {"zz_formatted", "Смета", true, "zz_formatted №P-9: Смета"},
         {"zz_formatted", "Смета", false, "zz_formatted №: Смета"},
@@ -307,6 +294,11 @@ TEST_F(RequestsScreenTest, DeleteButtonsFollowTheStatusTheUsersRightsAndTheAdmin
         FBroker.Auth().User().SetRoleId(role);
         auto *view = Open<TViewRequests>();
         Settle();
+        // Every status, the new and the removed ones included.
+        view->SetStatusFilter(QString());
+        view->MarkFilterChanged();
+        Step(1.1);
+        Settle();
         ASSERT_EQ(view->List().Count(), 4);
         QStringList deletable;
         const int del = view->GetColumnOrder(QStringLiteral("Delete"));
@@ -321,27 +313,28 @@ TEST_F(RequestsScreenTest, DeleteButtonsFollowTheStatusTheUsersRightsAndTheAdmin
 
 TEST_F(RequestsScreenTest, OpeningARequestFetchesItWholeIntoItsKindAndOpensItsCard)
 {
-    AddRequest(42, "on_approved", R"(,"data":{"note":"срочно"})");
+    AddRequest(42, "on_approved", R"(,"data":{"reason":"срочно","days":3})");
     auto *view = Open<TViewRequests>();
     Settle();
     FService.ClearJournal();
     Click(view, "Detail", QStringLiteral("Z-42"));
-    EXPECT_EQ(Settle(), TViewRequestTestKind::StaticViewClass());
+    EXPECT_EQ(Settle(), TViewRequestSample::StaticViewClass());
     const std::vector<FakeJournalEntry> sent = FService.Requests("GET", "/requests/42");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent.front().QueryString.find("filter_signature_kinds"), std::string::npos) << "every step is asked for";
-    const auto *opened = dynamic_cast<const TRequestTestKind *>(view->SelectedRequest());
+    const auto *opened = dynamic_cast<const TRequestSample *>(view->SelectedRequest());
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->Id(), 42);
-    EXPECT_EQ(opened->Note(), QStringLiteral("срочно"));
+    EXPECT_EQ(opened->Reason(), QStringLiteral("срочно"));
+    EXPECT_EQ(opened->Days(), 3);
     EXPECT_TRUE(FService.Requests("GET", "/projects/**").empty());
 
     // The main window hands the request to the card.
-    TViewRequestTestKind card(&FBroker);
+    TViewRequestSample card(&FBroker);
     HandOverSelectedRequest(&card, view);
-    const auto *shown = dynamic_cast<const TRequestTestKind *>(card.Request());
+    const auto *shown = dynamic_cast<const TRequestSample *>(card.Request());
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->Note(), QStringLiteral("срочно"));
+    EXPECT_EQ(shown->Reason(), QStringLiteral("срочно"));
 }
 
 TEST_F(RequestsScreenTest, ARequestOfAProjectLoadsTheProjectAndWhatItsCardsShow)
@@ -356,7 +349,7 @@ TEST_F(RequestsScreenTest, ARequestOfAProjectLoadsTheProjectAndWhatItsCardsShow)
     for (const auto &[number, project, clientRequests] : {std::tuple{"Z-42", 5, 1u}, {"Z-43", 6, 0u}}) {
         FService.ClearJournal();
         Click(view, "Detail", QLatin1String(number));
-        EXPECT_EQ(Settle(), TViewRequestTestKind::StaticViewClass()) << number;
+        EXPECT_EQ(Settle(), TViewRequestSample::StaticViewClass()) << number;
         RunQueued();
         const std::string path = "/projects/" + std::to_string(project);
         EXPECT_EQ(FService.Requests("GET", path).size(), 1u) << number;
@@ -371,9 +364,9 @@ TEST_F(RequestsScreenTest, ARequestOfAProjectLoadsTheProjectAndWhatItsCardsShow)
 
 TEST_F(RequestsScreenTest, AnUnknownKindOrAFailedFetchOpensNothing)
 {
-    FRequests.Add(R"({"id":50,"client_system_id":7,"kind":"zz_nobody","number":"Z-50","status_state":"new"})");
-    AddRequest(51, "new");
-    AddRequest(52, "new", R"(,"project":{"id":77})");
+    FRequests.Add(R"({"id":50,"client_system_id":7,"kind":"zz_nobody","number":"Z-50","status_state":"on_approved"})");
+    AddRequest(51, "on_approved");
+    AddRequest(52, "on_approved", R"(,"project":{"id":77})");
     auto *view = Open<TViewRequests>();
     Settle();
     FService.ClearJournal();
