@@ -145,6 +145,11 @@ QString JsonNestedPersonName(const TJsonValue *AValue)
                 RetrieveEntityTitle(AValue, QStringLiteral("patronymic")));
 }
 
+QString JsonNestedAvatarUrl(const TJsonValue *AValue)
+{
+    return RetrieveEntityTitle(AValue, QStringLiteral("avatar_small_url"));
+}
+
 void AddJsonNestedTitle(TJsonValue &AObject, const QString &AKey, const QString &ATitle)
 {
     TJsonValue title = TJsonValue::Object();

@@ -368,5 +368,14 @@ QString JsonNestedTitle(const TJsonValue *AValue);
 QString JsonNestedName(const TJsonValue *AValue, std::initializer_list<const char *> AKeys);
 // "surname name patronymic" of a nested person, trimmed; empty when the value is no object.
 QString JsonNestedPersonName(const TJsonValue *AValue);
+// The value a text member names, through an enumeration helper's Parse
+// (F::Nested(u"status", &T::FStatus, &JsonEnumText<TStatusHelper>)).
+template <class THelper>
+auto JsonEnumText(const TJsonValue *AValue)
+{
+    return THelper::Parse(JsonFieldDetail::ReadText(AValue));
+}
+// "avatar_small_url" of a nested person (the small photo); empty when the value is no object.
+QString JsonNestedAvatarUrl(const TJsonValue *AValue);
 // Writes {"name": <text, or null when empty>}.
 void AddJsonNestedTitle(TJsonValue &AObject, const QString &AKey, const QString &ATitle);

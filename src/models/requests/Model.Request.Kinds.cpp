@@ -6,7 +6,7 @@
 
 namespace {
 
-struct TKindTable
+struct TRequestKindTable
 {
     std::mutex Mutex;
     std::vector<std::pair<QString, TRequestFactory>> Items;
@@ -20,9 +20,9 @@ struct TKindTable
     }
 };
 
-TKindTable &Kinds()
+TRequestKindTable &RequestKindTable()
 {
-    static TKindTable table;
+    static TRequestKindTable table;
     return table;
 }
 
@@ -32,7 +32,7 @@ void RegisterRequestKind(const QString &ACode, TRequestFactory AFactory)
 {
     if (ACode.isEmpty() || !AFactory)
         return;
-    TKindTable &kinds = Kinds();
+    TRequestKindTable &kinds = RequestKindTable();
     std::lock_guard lock(kinds.Mutex);
     if (TRequestFactory *factory = kinds.Find(ACode))
         *factory = std::move(AFactory);
@@ -44,7 +44,7 @@ std::unique_ptr<TRequest> CreateRequestOfKind(const QString &ACode)
 {
     TRequestFactory factory;
     {
-        TKindTable &kinds = Kinds();
+        TRequestKindTable &kinds = RequestKindTable();
         std::lock_guard lock(kinds.Mutex);
         if (TRequestFactory *found = kinds.Find(ACode))
             factory = *found;
@@ -54,14 +54,14 @@ std::unique_ptr<TRequest> CreateRequestOfKind(const QString &ACode)
 
 bool IsRequestKindRegistered(const QString &ACode)
 {
-    TKindTable &kinds = Kinds();
+    TRequestKindTable &kinds = RequestKindTable();
     std::lock_guard lock(kinds.Mutex);
     return kinds.Find(ACode) != nullptr;
 }
 
 QStringList RequestKinds()
 {
-    TKindTable &kinds = Kinds();
+    TRequestKindTable &kinds = RequestKindTable();
     std::lock_guard lock(kinds.Mutex);
     QStringList result;
     for (const auto &item : kinds.Items)

@@ -4,20 +4,15 @@
 
 namespace {
 
-QString AvatarUrl(const TJsonValue *APerson)
-{
-    return RetrieveEntityTitle(APerson, QStringLiteral("avatar_small_url"));
-}
-
 // Statuses in which someone has to act, so the reply names the current signer.
-bool IsWaiting(TRequestStatus AStatus)
+bool IsRequestWaiting(TRequestStatus AStatus)
 {
     return AStatus == TRequestStatus::WaitingApproval || AStatus == TRequestStatus::WaitingExecute
         || AStatus == TRequestStatus::WaitingConfirmation;
 }
 
 // A time is sent only when it is set and above 0.
-void WriteTime(TJsonValue &AObject, const QString &AKey, const Nullable<std::int32_t> &AValue)
+void WriteRequestTime(TJsonValue &AObject, const QString &AKey, const Nullable<std::int32_t> &AValue)
 {
     const bool isSent = !AValue.IsEmpty() && AValue.Value() > 0;
     AddJsonInteger(AObject, AKey, isSent ? AValue : Nullable<std::int32_t>(Null));
@@ -38,7 +33,7 @@ const TJsonFields<TRequestTimes> &TRequestTimes::Fields()
             AModel.*AMember = SafeJsonInteger(AValue, AModel.*AMember);
         };
         row.Write = [AMember, key = row.Key](const T &AModel, TJsonValue &AObject) {
-            WriteTime(AObject, key, AModel.*AMember);
+            WriteRequestTime(AObject, key, AModel.*AMember);
         };
         return row;
     };
@@ -186,13 +181,13 @@ const TJsonFields<TRequest> &TRequest::Fields()
     // Read only while someone has to act: "current_signer_user", else the
     // user of "current_signer" (whose avatar is taken in either case).
     const auto signer = reads([](T &AModel, const TJsonValue &AObject) {
-            if (!IsWaiting(AModel.FStatus))
+            if (!IsRequestWaiting(AModel.FStatus))
                 return;
             const TJsonValue *user = AObject.Find(u"current_signer_user");
             const TJsonValue *current = AObject.Find(u"current_signer");
             AModel.FSignerId = RetrieveEntityId(user, QStringLiteral("id"));
             AModel.FSigner = JsonNestedPersonName(user);
-            AModel.FSignerPhotoUrl = AvatarUrl(current);
+            AModel.FSignerPhotoUrl = JsonNestedAvatarUrl(current);
             if (AModel.FSignerId >= 0 || !current || !current->IsObject())
                 return;
             const TJsonValue *other = current->Find(u"user");
@@ -200,7 +195,7 @@ const TJsonFields<TRequest> &TRequest::Fields()
                 return;
             AModel.FSignerId = SafeJsonInteger(*other, u"id", std::int32_t{-1});
             AModel.FSigner = JsonNestedPersonName(other);
-            AModel.FSignerPhotoUrl = AvatarUrl(other);
+            AModel.FSignerPhotoUrl = JsonNestedAvatarUrl(other);
         });
 
     const auto partner = reads([](T &AModel, const TJsonValue &AObject) {
@@ -242,8 +237,7 @@ const TJsonFields<TRequest> &TRequest::Fields()
         moment(u"updated_at", &T::FUpdated),
         id(u"client_system_id", &T::FClientSystemId),
         id(u"setup_process_id", &T::FSystemProcessConfigId),
-        F::Nested(u"current_user_rights", &T::FCurrentUserRights,
-                  [](const TJsonValue *AValue) { return TRequestUserRightsHelper::Parse(SafeJsonString(AValue)); }),
+        F::Nested(u"current_user_rights", &T::FCurrentUserRights, &JsonEnumText<TRequestUserRightsHelper>),
         text(u"number", &T::FNumber),
         text(u"name", &T::FTitle),
         // A request the service does not mark as viewed counts as unviewed.
@@ -258,17 +252,16 @@ const TJsonFields<TRequest> &TRequest::Fields()
         project,
         id(u"office_month_id", &T::FMonthId),
         F::Nested(u"amount", &T::FAmount, [](const TJsonValue *AValue) { return SafeJsonNumber(AValue, -1.0); }),
-        F::Nested(u"status_state", &T::FStatus,
-                  [](const TJsonValue *AValue) { return TRequestStatusHelper::Parse(SafeJsonString(AValue)); }),
+        F::Nested(u"status_state", &T::FStatus, &JsonEnumText<TRequestStatusHelper>),
         moment(u"status_at", &T::FStatusChanged),
         moment(u"activation_date", &T::FActivated),
         moment(u"date_execution", &T::FExecuted),
         id(u"author_id", &T::FAuthorId),
         F::Nested(u"author", &T::FAuthor, &JsonNestedPersonName),
-        F::Nested(u"author", &T::FAuthorPhotoUrl, &AvatarUrl),
+        F::Nested(u"author", &T::FAuthorPhotoUrl, &JsonNestedAvatarUrl),
         id(u"executor_id", &T::FExecutorId),
         F::Nested(u"executor", &T::FExecutor, &JsonNestedPersonName),
-        F::Nested(u"executor", &T::FExecutorPhotoUrl, &AvatarUrl),
+        F::Nested(u"executor", &T::FExecutorPhotoUrl, &JsonNestedAvatarUrl),
         F::Stored(&T::FSignerId),
         F::Stored(&T::FSigner),
         F::Stored(&T::FSignerPhotoUrl),

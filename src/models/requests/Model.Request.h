@@ -240,20 +240,8 @@ template <class TKind, class TBase = TRequest>
 class TRequestKindOf : public TRecordOf<TKind, TBase>
 {
 public:
-    QString RequestType() const override
-    {
-        if constexpr (requires { TKind::KindCode; })
-            return TKind::KindCode.toString();
-        else
-            return TBase::RequestType();
-    }
-    void SetRequestType(const QString &AValue) override
-    {
-        if constexpr (requires { TKind::KindCode; })
-            TBase::SetRequestType(TKind::KindCode.toString());
-        else
-            TBase::SetRequestType(AValue);
-    }
+    QString RequestType() const override { return KindCodeOr(TBase::RequestType()); }
+    void SetRequestType(const QString &AValue) override { TBase::SetRequestType(KindCodeOr(AValue)); }
     TJsonValue Data() const override
     {
         TObjectLock lock(*this);
@@ -277,6 +265,16 @@ public:
 
 protected:
     QString PayloadText() const override { return QString::fromUtf8(Data().ToJson()); }
+
+private:
+    // The kind's fixed code; AValue for a base without one.
+    static QString KindCodeOr(const QString &AValue)
+    {
+        if constexpr (requires { TKind::KindCode; })
+            return TKind::KindCode.toString();
+        else
+            return AValue;
+    }
 };
 
 // A page of the requests list. Its items are plain TRequest objects whatever
