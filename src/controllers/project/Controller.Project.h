@@ -5,6 +5,7 @@
 //   one       GET    /projects/<id>
 //   teams     GET    /projects/<id>/member_project
 #include "controllers/Controller.Broker.Entity.Held.h"
+#include "core/Model.BaseList.h"
 #include "filters/Filter.Projects.h"
 #include "models/projectblocks/Model.Project.Block.Teams.h"
 #include "models/projects/Model.Project.h"

@@ -443,10 +443,10 @@ void TViewRequests::ScreenTasks(RViewBase &ANewView)
         return;
     try {
         switch (GetWaitState()) {
-        case WaitRequestRetrieve:
+        case WaitRequest:
             WaitRequestRetrieve(ANewView);
             break;
-        case WaitProjectRetrieve:
+        case WaitProject:
             WaitProjectRetrieve(ANewView);
             break;
         default:
@@ -1039,7 +1039,7 @@ void TViewRequests::GridButtonDetailClick(int ARow)
         activities.SetIsAll(true);
         FStatusRequestRetrieve = std::make_shared<TBrokerTaskStatus<TRequest>>();
         StartRequestRetrieve(Broker(), FStatusRequestRetrieve, id, &activities);
-        SetWaitState(WaitRequestRetrieve);
+        SetWaitState(WaitRequest);
         SetSelectedRequest(opened.get());
         UpdateWait();
     } catch (const std::exception &e) {
@@ -1063,7 +1063,7 @@ void TViewRequests::WaitRequestRetrieve(RViewBase &ANewView)
     } else if (FSelectedRequest->IsProject()) {
         Broker()->Project().Clear();
         Broker()->StartProjectRetrieve(FSelectedRequest->ProjectId());
-        SetWaitState(WaitProjectRetrieve);
+        SetWaitState(WaitProject);
     } else {
         SwitchToRequestView(ANewView);
     }

@@ -48,7 +48,7 @@ class TViewRequests : public TViewGridOf<TRequestsListDecl, TViewBaseGridTenant>
 
 public:
     // Past the tenant base's own wait states.
-    enum : std::uint16_t { WaitRequestRetrieve = 7, WaitProjectRetrieve = 8 };
+    enum : std::uint16_t { WaitRequest = 7, WaitProject = 8 };
     // The statuses listed until the user chooses: all but the removed ones.
     static const QString DefaultStatuses;
 

@@ -9,6 +9,7 @@
 #include "fake_service/FakeService.Requests.h"
 #include "fake_service/FakeService.Roles.h"
 #include "models/auth/Model.Auth.h"
+#include "models/projects/Model.Project.h"
 #include "models/requests/Model.Request.Kinds.h"
 #include "models/users/Model.RoleRight.h"
 #include "models/users/Model.User.h"
@@ -23,6 +24,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QTest>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -115,9 +117,9 @@ TEST_F(RequestsScreenTest, TheFirstQueryAsksForTheTenantsOpenRequestsNewestFirst
     const QString query = QString::fromStdString(sent.front().QueryString);
     const QString today = QDate(1899, 12, 30).addDays(qint64(FNow)).toString(Qt::ISODate);
     for (const QString &part :
-         {QStringLiteral("filter_client_system=7&page=1&count=50"), QStringLiteral("filter_display_task=start_date"),
-          QStringLiteral("filter_start_date=2020-01-01"), QStringLiteral("filter_end_date=") + today,
-          QStringLiteral("order_by=number&sort_direction=DESC")})
+         QStringList{QStringLiteral("filter_client_system=7&page=1&count=50"), QStringLiteral("filter_display_task=start_date"),
+                     QStringLiteral("filter_start_date=2020-01-01"), QStringLiteral("filter_end_date=") + today,
+                     QStringLiteral("order_by=number&sort_direction=DESC")})
         EXPECT_TRUE(query.contains(part)) << part.toStdString() << " in " << query.toStdString();
     EXPECT_EQ(query.count(QStringLiteral("filter_status%5b%5d=")), 5) << query.toStdString();
     EXPECT_FALSE(query.contains(QStringLiteral("removed")));
