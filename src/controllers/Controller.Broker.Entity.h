@@ -39,6 +39,9 @@
 //   ItemId(entity)    the id an update addresses (default: the entity's Id)
 //   DownloadUrls(e)   files of each listed record fetched into the download
 //                     cache once the page is joined (photos a screen shows)
+//   ReadItem(task, e, data)  reads the one record a retrieve, add or update
+//                     answers, in place of Read: it may ask the task's worker
+//                     for more (names the reply left out, files to prefetch)
 //   ListTemplate(), ItemTemplate(), AddTemplate(), CheckTemplate()
 // The broker-held and older generations have their own knobs
 // (Controller.Broker.Entity.Held.h).
@@ -427,7 +430,12 @@ protected:
     void TakeOver(const TJsonValue &AEnvelope, const TBrokerHttpReply &) override
     {
         typename TDecl::TEntity entity;
-        if (!BrokerEntityDetail::Read<TDecl>(entity, AEnvelope[u"data"]))
+        bool isRead = false;
+        if constexpr (requires { TDecl::ReadItem(*this, entity, AEnvelope[u"data"]); })
+            isRead = TDecl::ReadItem(*this, entity, AEnvelope[u"data"]);
+        else
+            isRead = BrokerEntityDetail::Read<TDecl>(entity, AEnvelope[u"data"]);
+        if (!isRead)
             this->FailTakeOver(QStringLiteral("Parse answer failed."));
         if constexpr (TDecl::IsIdRequired)
             if (entity.Id() < 0)

@@ -238,6 +238,7 @@ void TBrokerHttpRunTask::FailTakeOver(const QString &AMessage)
 void TBrokerHttpRunTask::UpdateStates(TDataState AState, TRemoteDataState ARemoteState, const QString &AError) const
 {
     WriteStates(StatusObject(), ClassName(), AState, ARemoteState, AError);
+    AfterStates();
 }
 
 bool IsSignUpUrl(const QString &AUrl)

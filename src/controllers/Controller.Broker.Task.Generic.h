@@ -180,8 +180,12 @@ protected:
     // The data could not be taken over: no further attempt, and the task's
     // own error with AMessage.
     [[noreturn]] void FailTakeOver(const QString &AMessage);
-    // The three values into the status object under its lock; failures are logged.
+    // The three values into the status object under its lock; failures are
+    // logged. AfterStates follows each report.
     void UpdateStates(TDataState AState, TRemoteDataState ARemoteState, const QString &AError) const;
+    // After the status object took a report: a task may pass it on (to the
+    // broker's object of an operation that several screens watch).
+    virtual void AfterStates() const {}
 
 private:
     TRemoteDataState FRemoteState = TRemoteDataState::Waiting;

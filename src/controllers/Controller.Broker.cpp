@@ -264,6 +264,22 @@ std::span<const TBrokerStatusObject> TBroker::StatusObjects()
     return objects;
 }
 
+void TBroker::SetLatestStatus(const TData &AHeld, const std::shared_ptr<TRemoteData> &AStatus)
+{
+    TLockScope lock(*this);
+    if (lock)
+        FLatestStatuses[&AHeld] = AStatus;
+}
+
+bool TBroker::IsLatestStatus(const TData &AHeld, const TRemoteData *AStatus) const
+{
+    TLockScope lock(*this);
+    if (!lock)
+        return false;
+    const auto found = FLatestStatuses.find(&AHeld);
+    return found != FLatestStatuses.end() && AStatus && found->second.lock().get() == AStatus;
+}
+
 void TBroker::StartOnHttpThread(const std::function<void(TBrokerHttpThread &, const QString &)> &AStart)
 {
     TLockScope lock(*this);

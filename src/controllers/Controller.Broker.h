@@ -23,6 +23,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -31,6 +32,7 @@
 
 class TFilterEstimates;
 class TProduct;
+class TRemoteData;
 class TUpdaterFiles;
 struct TUsersRetrieveFilter_OLD;
 #define CORVANTA_BROKER_STATUS_FORWARD(Name, Class, Shape, A1, A2) class Class;
@@ -302,6 +304,25 @@ public:
     void StartClientRequestRetrieve(std::int64_t ARequestId);
     void StartEstimatesRetrieve(const TFilterEstimates &AFilter);
 
+    // The older request operations (Controller.Request): every start reports
+    // into a new status object, returned for the caller to keep and read
+    // (Waiting once queued; left Idle when the broker has let its worker go),
+    // and marks the broker's object of the operation Waiting without
+    // clearing it; that object follows the latest start.
+    std::shared_ptr<TStatusRequestAdd_OLD> StartRequestAdd(const TRequest &ARequest, const QString &AComment);
+    std::shared_ptr<TStatusRequestUpdate_OLD> StartRequestUpdate(const TRequest &ARequest);
+    std::shared_ptr<TStatusRequestSign_OLD> StartRequestSign(std::int64_t AActionId, const QString &AComment);
+    std::shared_ptr<TStatusRequestReject_OLD> StartRequestReject(std::int64_t AActionId, const QString &AComment);
+    std::shared_ptr<TStatusRequestReopen_OLD> StartRequestReopen(const TRequest &ARequest, const QString &AComment);
+    std::shared_ptr<TRequest> StartRequestRetrieve(std::int64_t ARequestId);
+
+    // Older operations whose every start reports into a status object of its
+    // own, which the starter keeps and reads, so two screens never read each
+    // other's result. The broker's object of the operation (AHeld) follows
+    // the latest start: its task passes its reports on while it is the latest.
+    void SetLatestStatus(const TData &AHeld, const std::shared_ptr<TRemoteData> &AStatus);
+    bool IsLatestStatus(const TData &AHeld, const TRemoteData *AStatus) const;
+
     // The broker half of every start routine: under the broker lock, and only
     // while the HTTP worker is attached, calls AStart(worker, locale) with a
     // copy of the broker's locale taken now. Exceptions reach the caller.
@@ -356,6 +377,8 @@ private:
 #define CORVANTA_BROKER_STATUS_FIELD(Name, Class, Shape, A1, A2) std::unique_ptr<Class> F##Name;
     CORVANTA_BROKER_STATUS_OBJECTS(CORVANTA_BROKER_STATUS_FIELD)
 #undef CORVANTA_BROKER_STATUS_FIELD
+
+    std::map<const TData *, std::weak_ptr<TRemoteData>> FLatestStatuses;
 
     TBrokerSchedule FSchedule;
     std::atomic<std::chrono::milliseconds::rep> FPassPauseMs{DefaultPassPause.count()};

@@ -100,6 +100,37 @@ protected:
     {
         Service.ClearJournal();
         AMake()->TaskClone()->TaskExecute();
+        return JournalSent();
+    }
+
+    // The same for the one task a start routine queued on the HTTP worker;
+    // the queue is emptied afterwards (a refusal queues a new sign-in).
+    QString SentByStart(const std::function<void()> &AStart)
+    {
+        Service.ClearJournal();
+        AStart();
+        {
+            TLockScope lock(*Broker.HttpThread());
+            if (Broker.HttpThread()->Tasks().Count() != 1)
+                return QStringLiteral("%1 tasks queued").arg(Broker.HttpThread()->Tasks().Count());
+        }
+        TakeQueued()->TaskExecute();
+        ClearHttpQueue();
+        return JournalSent();
+    }
+
+    // The first task waiting in the HTTP worker's queue, taken out; null when none.
+    std::unique_ptr<TBrokerTask> TakeQueued()
+    {
+        TLockScope lock(*Broker.HttpThread());
+        if (Broker.HttpThread()->Tasks().Count() == 0)
+            return nullptr;
+        return Broker.HttpThread()->Tasks().TakeFirstClone();
+    }
+
+    // "METHOD /path?query body" of the one request in the journal.
+    QString JournalSent() const
+    {
         const auto journal = Service.Journal();
         if (journal.size() != 1)
             return QStringLiteral("%1 requests").arg(journal.size());

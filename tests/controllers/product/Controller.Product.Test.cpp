@@ -18,31 +18,6 @@ protected:
         AddFakeProducts(Service);
         Broker.SetLocale(QStringLiteral(""));
     }
-
-    // Runs the one task AStart queued on the HTTP worker; "METHOD /path?query body" of what the stand-in received.
-    QString Sent(const std::function<void()> &AStart)
-    {
-        Service.ClearJournal();
-        AStart();
-        std::unique_ptr<TBrokerTask> task;
-        {
-            TLockScope lock(*Broker.HttpThread());
-            if (Broker.HttpThread()->Tasks().Count() != 1)
-                return QStringLiteral("%1 tasks queued").arg(Broker.HttpThread()->Tasks().Count());
-            task = Broker.HttpThread()->Tasks().TakeFirstClone();
-        }
-        task->TaskExecute();
-        ClearHttpQueue(); // a refusal queues a new sign-in
-        const auto journal = Service.Journal();
-        if (journal.size() != 1)
-            return QStringLiteral("%1 requests").arg(journal.size());
-        QString sent = Text(journal[0].Method + ' ' + journal[0].Path);
-        if (!journal[0].QueryString.empty())
-            sent += u'?' + Text(journal[0].QueryString);
-        if (!journal[0].Body.empty())
-            sent += u' ' + Text(journal[0].Body);
-        return sent;
-    }
 };
 
 TEST_F(ProductTasks, EveryGenerationSendsItsRequest)
@@ -105,7 +80,7 @@ TEST_F(ProductTasks, EveryGenerationSendsItsRequest)
          "&order_by=id&sort_direction=ASC"},
     };
     for (const TCase &c : cases)
-        EXPECT_EQ(Sent(c.Start).toStdString(), c.Expected.toStdString()) << c.Name;
+        EXPECT_EQ(SentByStart(c.Start).toStdString(), c.Expected.toStdString()) << c.Name;
 
     // The stand-in kept what the query carried, and every operation succeeded.
     for (const TData *status : std::initializer_list<const TData *>{
@@ -126,14 +101,14 @@ TEST_F(ProductTasks, BrokersObjectsTakeTheOutcomes)
     const std::int64_t free = Service.AddRecord("/products", R"({"client_system_id":7,"name":"Монтаж"})");
     Service.MarkInUse("/products", used);
 
-    Sent([&] { Broker.StartProductCheck(used); });
+    SentByStart([&] { Broker.StartProductCheck(used); });
     EXPECT_EQ(Broker.StatusProductCheck().State(), TDataState::Success);
     EXPECT_TRUE(Broker.StatusProductCheck().IsUsed());
-    Sent([&] { Broker.StartProductCheck(free); });
+    SentByStart([&] { Broker.StartProductCheck(free); });
     EXPECT_FALSE(Broker.StatusProductCheck().IsUsed());
 
     Service.AddFault("DELETE", "/products/*", FakeFault::Refuse(403), 1);
-    Sent([&] { Broker.StartProductDelete(free); });
+    SentByStart([&] { Broker.StartProductDelete(free); });
     EXPECT_EQ(Broker.StatusProductDelete().State(), TDataState::Failed);
     EXPECT_EQ(Broker.StatusProductDelete().RemoteState(), TRemoteDataState::Success);
     EXPECT_EQ(Broker.StatusProductDelete().RemoteError(), "403");
@@ -145,7 +120,7 @@ TEST_F(ProductTasks, BrokersObjectsTakeTheOutcomes)
     stale.SetTitle("old title");
     ASSERT_EQ(Broker.Products().Add(&stale), 0);
     ASSERT_EQ(Broker.Products().Add(std::int64_t{999}), 0);
-    Sent([&] { Broker.StartProductsRetrieve(7, 1, 50, {}, false, false, false, false); });
+    SentByStart([&] { Broker.StartProductsRetrieve(7, 1, 50, {}, false, false, false, false); });
     EXPECT_EQ(Broker.Products().State(), TDataState::Success);
     EXPECT_EQ(Broker.Products().Titles(), "Доставка, , Монтаж");
     EXPECT_EQ(Broker.Products().IDs(), QStringLiteral("%1,999,%2").arg(used).arg(free));
