@@ -67,6 +67,7 @@
 #include "views/systemprocess/View.SystemProcesses.h"
 #include "views/request/View.Requests.h"
 #include "models/auth/Model.Auth.h"
+#include "views/request/View.RequestsV2.h"
 #include "views/clientsystems/View.ClientSystem.Operations.h"
 #include "views/translates/View.Translates.h"
 #include "controllers/Controller.Broker.h"
@@ -1194,6 +1195,22 @@ const std::vector<TShot> &Shots()
                         && view->StatusListRetrieve()->State() == TDataState::Idle;
              });
          }},
+        {"requests-v2",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewRequestsV2")));
+             return r.Until([&r] { return dynamic_cast<TViewRequestsV2 *>(r.Form().CurrentView()) != nullptr; });
+         }},
+        {"requests-v2-status",
+         [](TShotRun &r) {
+             auto *view = dynamic_cast<TViewRequestsV2 *>(r.Form().CurrentView());
+             if (!view)
+                 return false;
+             r.ShootModal(QStringLiteral("requests-v2-status"), [view] {
+                 view->GridColumnHeaderStatusClick(view->GetColumnHeaderEditButton(TViewRequestsV2::StatusColumn));
+             });
+             return true;
+         },
+         true},
     };
     return shots;
 }

@@ -242,6 +242,16 @@ TEST(GridColumnBuilders, ControlsStackDownwardsAndAreFoundByKind)
     EXPECT_EQ(changes, 1);
 }
 
+TEST(GridColumnBuilders, TitlesShowTheirTextAsItIsNeverAsMarkup)
+{
+    TAutoColumn c;
+    c.Column.AddTitle(QStringLiteral("<b>Сумма</b> & <i>НДС</i>"));
+    QLabel *title = c.Column.HeaderTitle();
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->textFormat(), Qt::PlainText);
+    EXPECT_EQ(title->text(), u"<b>Сумма</b> & <i>НДС</i>");
+}
+
 TEST(GridColumnBuilders, OnlyTopAndBottomAlignmentsAreSupported)
 {
     TAutoColumn c;

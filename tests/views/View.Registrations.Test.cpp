@@ -94,7 +94,8 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewTypeMotivation"),
                             QStringLiteral("TViewSystemProcess"),
                             QStringLiteral("TViewSystemProcesses"),
-                            QStringLiteral("TViewRequests")};
+                            QStringLiteral("TViewRequests"),
+                            QStringLiteral("TViewRequestsV2")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));

@@ -310,6 +310,8 @@ TGridColumn *TGridColumn::AddTitle(const QString &AText, Qt::Alignment AHorzAlig
     auto *label = new QLabel(FHeaderContainer.data());
     label->setAlignment((AHorzAlign & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
     label->setWordWrap(AWordWrap);
+    // Titles come from the translation tables the service supplies: never markup.
+    label->setTextFormat(Qt::PlainText);
     label->setText(AText);
     label->adjustSize();
     label->resize(label->width(), label->sizeHint().height());
