@@ -30,6 +30,7 @@
 #include "views/base/View.Registrations.h"
 #include "views/base/View.Translate.h"
 #include "views/request/View.Request.Base.h"
+#include "views/request/View.Request.Statuses.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -67,7 +68,6 @@ constexpr TViewTextDefault RequestsTexts[] = {
     {"requests_select_structure", "Выберите название:"},
     {"requests_companies", "Наше юр. лицо"},
     {"requests_select_company", "Выберите компанию:"},
-    {"requests_select_status", "Выберите статус:"},
     {"requests_settings_columns", "Колонки таблицы"},
     {"requests_by_user_my", "Мои "},
     {"requests_by_user_expired", "просроченные задачи"},
@@ -80,7 +80,6 @@ constexpr TViewTextDefault RequestsTexts[] = {
     {"requests_status_finished", "Выполнена"},
     {"requests_status_rejected", "Отклонена"},
     {"requests_status_deleted", "Удаленная"},
-    {"requests_status_select_deleted", "Удалённая"},
     {"requests_request_delete", "Вы действительно желаете удалить заявку?"},
     {"requests_error_project_retrieve", "Не удается загрузить данные проекта, к которому относится задача"},
     {"requests_error_request_delete", "Не удается удалить задачу"},
@@ -102,20 +101,14 @@ const QString StatusColumn = QStringLiteral("Status");
 const QString RequestKindPrefix = QStringLiteral("request:");
 const QString RequestCardBase = QStringLiteral("TViewRequestBase");
 
-// The status header filter's choices: the status and its wire text.
-struct TStatusChoice
-{
-    TRequestStatus Status;
-    const char *Wire;
-    const char *TextKey;
-};
-constexpr TStatusChoice StatusChoices[] = {
-    {TRequestStatus::WaitingApproval, "on_approved", "requests_status_waiting_approval"},
-    {TRequestStatus::WaitingExecute, "executed", "requests_status_waiting_execute"},
-    {TRequestStatus::WaitingConfirmation, "verified", "requests_status_waiting_confirmation"},
-    {TRequestStatus::Finished, "completed", "requests_status_finished"},
-    {TRequestStatus::Rejected, "rejected", "requests_status_rejected"},
-    {TRequestStatus::Deleted, "removed", "requests_status_select_deleted"},
+// The status a row shows; New and Unknow show nothing.
+constexpr std::pair<TRequestStatus, const char *> StatusTexts[] = {
+    {TRequestStatus::WaitingApproval, "requests_status_waiting_approval"},
+    {TRequestStatus::WaitingExecute, "requests_status_waiting_execute"},
+    {TRequestStatus::WaitingConfirmation, "requests_status_waiting_confirmation"},
+    {TRequestStatus::Finished, "requests_status_finished"},
+    {TRequestStatus::Rejected, "requests_status_rejected"},
+    {TRequestStatus::Deleted, "requests_status_deleted"},
 };
 
 const char *UserCategoryKey(TFilterRequestsByUser AValue)
@@ -208,7 +201,6 @@ bool PickOwnItem(TViewBase &AView, TBroker *ABroker, QWidget *AButton, QLineEdit
 }
 
 QString AllItemsText() { return TranslateText(QStringLiteral("30"), QStringLiteral("Все")); }
-QString FilteredText() { return TranslateText(QStringLiteral("31"), QStringLiteral("Фильтр")); }
 QString DateFormat() { return TranslateText(QStringLiteral("52"), QStringLiteral("dd.mm.yyyy")); }
 
 } // namespace
@@ -511,11 +503,9 @@ QString TViewRequests::TitleText(const TRequest &ARequest)
 QString TViewRequests::StatusText(const TRequest &ARequest)
 {
     const TRequestStatus status = ARequest.Status();
-    if (status == TRequestStatus::Deleted)
-        return RequestsText("requests_status_deleted");
-    for (const TStatusChoice &choice : StatusChoices)
-        if (choice.Status == status)
-            return RequestsText(choice.TextKey);
+    for (const auto &[each, key] : StatusTexts)
+        if (each == status)
+            return RequestsText(key);
     return {};
 }
 
@@ -706,7 +696,7 @@ void TViewRequests::SetStatusFilter(const QString &AValue)
 {
     FStatusFilter = AValue;
     if (QLineEdit *edit = GetColumnHeaderEdit(StatusColumn))
-        edit->setText(AValue.isEmpty() ? AllItemsText() : FilteredText());
+        edit->setText(RequestStatusFilterText(AValue));
 }
 
 void TViewRequests::SetDateFilter(QLineEdit *AEdit, TDate ADate)
@@ -873,31 +863,11 @@ void TViewRequests::ButtonStatusFilterClick()
     try {
         ResetErrors();
         ResetEditFocuses();
-        TSelectItems items;
-        for (const TStatusChoice &choice : StatusChoices)
-            items.Add(int(choice.Status), RequestsText(choice.TextKey),
-                      FStatusFilter.isEmpty() || FStatusFilter.split(u',').contains(QLatin1String(choice.Wire)),
-                      false);
-        TFormBaseSelect form(nullptr);
-        QWidget *button = GetColumnHeaderEditButton(StatusColumn);
-        if (!RunPickerForm(*this, form, button, [&] {
-                return form.StartModal(RequestsText("requests_select_status"), &items, true, true, false, true,
-                                       nullptr);
-            }))
+        QString filter = FStatusFilter;
+        if (!PickRequestStatuses(*this, GetColumnHeaderEdit(StatusColumn), GetColumnHeaderEditButton(StatusColumn),
+                                 filter))
             return;
-        QStringList wires;
-        if (const TSelectItems *selected = form.SelectedItems()) {
-            for (const TStatusChoice &choice : StatusChoices)
-                for (const TSelectItem &item : *selected)
-                    if (item.IsSelected && item.Id == int(choice.Status))
-                        wires << QLatin1String(choice.Wire);
-            // Every status is the same as no condition; none chosen lists everything too.
-            SetStatusFilter(wires.size() == int(std::size(StatusChoices)) ? QString()
-                            : wires.isEmpty()                              ? QStringLiteral("none")
-                                                                           : wires.join(u','));
-        } else {
-            SetStatusFilter(QString());
-        }
+        SetStatusFilter(filter);
         MarkFilterChanged();
     } catch (const std::exception &e) {
         LogFailure(QStringLiteral("TViewRequests.ButtonGridHeaderStatusFilterClick"), e);
