@@ -53,7 +53,6 @@ constexpr TViewTextDefault RequestsTexts[] = {
     {"requests_title", "ЗАДАЧИ"},
     {"requests_video", ""},
     {"requests_type", "Тип задачи"},
-    {"requests_type_all", "Все"},
     {"requests_type_project", "Проектные"},
     {"requests_type_system", "Непроектные"},
     {"requests_select_type", "Выберите тип задачи:"},
@@ -400,28 +399,27 @@ void TViewRequests::ClearPage()
     MutableList().Clear();
 }
 
-void TViewRequests::DisableClicks()
+void TViewRequests::SetFilterButtonsEnabled(bool AValue)
 {
-    TViewGridOf::DisableClicks();
     for (QWidget *button :
          {static_cast<QWidget *>(ButtonType), static_cast<QWidget *>(ButtonShowByDate),
           static_cast<QWidget *>(ButtonStarted), static_cast<QWidget *>(ButtonFinished),
           static_cast<QWidget *>(ButtonStructures), static_cast<QWidget *>(ButtonCompanies),
           static_cast<QWidget *>(ButtonSettings), static_cast<QWidget *>(ButtonFilterByUserClose),
           static_cast<QWidget *>(ButtonFilterByRequestTypeClose)})
-        button->setEnabled(false);
+        button->setEnabled(AValue);
+}
+
+void TViewRequests::DisableClicks()
+{
+    TViewGridOf::DisableClicks();
+    SetFilterButtonsEnabled(false);
 }
 
 void TViewRequests::EnableClicks()
 {
     TViewGridOf::EnableClicks();
-    for (QWidget *button :
-         {static_cast<QWidget *>(ButtonType), static_cast<QWidget *>(ButtonShowByDate),
-          static_cast<QWidget *>(ButtonStarted), static_cast<QWidget *>(ButtonFinished),
-          static_cast<QWidget *>(ButtonStructures), static_cast<QWidget *>(ButtonCompanies),
-          static_cast<QWidget *>(ButtonSettings), static_cast<QWidget *>(ButtonFilterByUserClose),
-          static_cast<QWidget *>(ButtonFilterByRequestTypeClose)})
-        button->setEnabled(true);
+    SetFilterButtonsEnabled(true);
 }
 
 void TViewRequests::ScreenTasks(RViewBase &ANewView)
@@ -727,151 +725,116 @@ void TViewRequests::ClearFilters()
 
 namespace {
 
-// One choice of a short list; the id chosen or 0 when cancelled.
-std::int64_t ChooseOne(TViewBase &AView, QWidget *AButton, QLineEdit *AEdit, const QString &ATitle,
-                       const TSelectItems &AItems)
+// One choice of a short list whose entries are numbered from 1 in the
+// edit's tag: the edit takes the chosen number and its text.
+bool ChooseNumbered(TViewBase &AView, QWidget *AButton, QLineEdit *AEdit, const QString &ATitle,
+                    const QStringList &ATexts)
 {
+    TSelectItems items;
+    for (int i = 0; i < ATexts.size(); ++i)
+        items.Add(i + 1, ATexts[i], TagOf(AEdit) == i + 1, false);
     TFormBaseSelect form(nullptr);
     const bool isOk = RunPickerForm(AView, form, AButton, [&] {
-        form.setMinimumWidth(std::max(form.MinClientWidth(), AEdit->width()));
-        return form.StartModal(ATitle, &AItems, false, false, false, true, nullptr);
+        form.resize(std::max(form.MinClientWidth(), AEdit->width()), form.height());
+        return form.StartModal(ATitle, &items, false, false, false, true, nullptr);
     });
     if (!isOk || !form.SelectedItems())
-        return 0;
+        return false;
     for (const TSelectItem &item : *form.SelectedItems())
-        if (item.IsSelected)
-            return item.Id;
-    return 0;
+        if (item.IsSelected && item.Id >= 1 && item.Id <= ATexts.size()) {
+            SetTag(AEdit, int(item.Id));
+            AEdit->setText(ATexts[item.Id - 1]);
+            return true;
+        }
+    return false;
 }
 
 } // namespace
 
-void TViewRequests::ButtonTypeClick()
+void TViewRequests::FilterClick(const char *AHandler, const std::function<bool()> &AChoose)
 {
     try {
         ResetErrors();
         ResetEditFocuses();
-        const int current = TagOf(EditType);
-        TSelectItems items;
-        items.Add(1, RequestsText("requests_type_all"), current == 1, false);
-        items.Add(2, RequestsText("requests_type_project"), current == 2, false);
-        items.Add(3, RequestsText("requests_type_system"), current == 3, false);
-        const std::int64_t chosen = ChooseOne(*this, ButtonType, EditType, RequestsText("requests_select_type"), items);
-        if (chosen < 1 || chosen > 3)
-            return;
-        SetTag(EditType, int(chosen));
-        EditType->setText(chosen == 2   ? RequestsText("requests_type_project")
-                          : chosen == 3 ? RequestsText("requests_type_system")
-                                        : AllItemsText());
-        MarkFilterChanged();
+        if (AChoose())
+            MarkFilterChanged();
     } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("TViewRequests.ButtonTypeClick"), e);
+        LogFailure(QStringLiteral("TViewRequests.") + QLatin1String(AHandler), e);
     }
+}
+
+void TViewRequests::ButtonTypeClick()
+{
+    FilterClick("ButtonTypeClick", [this] {
+        return ChooseNumbered(*this, ButtonType, EditType, RequestsText("requests_select_type"),
+                              {AllItemsText(), RequestsText("requests_type_project"),
+                               RequestsText("requests_type_system")});
+    });
 }
 
 void TViewRequests::ButtonShowByDateClick()
 {
-    try {
-        ResetErrors();
-        ResetEditFocuses();
-        const int current = TagOf(EditShowByDate);
-        TSelectItems items;
-        items.Add(1, RequestsText("requests_show_by_start"), current == 1, false);
-        items.Add(2, RequestsText("requests_show_by_finish"), current == 2, false);
-        const std::int64_t chosen =
-            ChooseOne(*this, ButtonShowByDate, EditShowByDate, RequestsText("requests_select_show_by_date"), items);
-        if (chosen < 1 || chosen > 2)
-            return;
-        SetTag(EditShowByDate, int(chosen));
-        EditShowByDate->setText(RequestsText(chosen == 1 ? "requests_show_by_start" : "requests_show_by_finish"));
-        MarkFilterChanged();
-    } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("TViewRequests.ButtonShowByDateClick"), e);
-    }
+    FilterClick("ButtonShowByDateClick", [this] {
+        return ChooseNumbered(*this, ButtonShowByDate, EditShowByDate, RequestsText("requests_select_show_by_date"),
+                              {RequestsText("requests_show_by_start"), RequestsText("requests_show_by_finish")});
+    });
 }
 
-void TViewRequests::DateChosen(QLineEdit *AEdit, QLineEdit *AOther, TDate ADate, bool AIsFirst)
+bool TViewRequests::ChooseDate(QWidget *AButton, QLineEdit *AEdit, QLineEdit *AOther, bool AIsFirst)
 {
-    SetDateFilter(AEdit, ADate);
+    // With no first date set the calendar opens where the list starts.
+    TDate date = TagOf(AEdit) > 0 ? TDate(TagOf(AEdit)) : AIsFirst ? SafeEncodeDate(2020, 1, 1) : TDate(0);
+    TFormCalendar form;
+    if (!RunPickerForm(*this, form, AButton,
+                       [&] { return form.StartModal(RequestsText("requests_select_date"), true, date); }))
+        return false;
+    SetDateFilter(AEdit, date);
+    // The other end follows when the range would turn round.
     const int day = TagOf(AEdit);
     const int other = TagOf(AOther);
     if (day > 0 && other > 0 && (AIsFirst ? other < day : other > day))
         SetDateFilter(AOther, day);
-    MarkFilterChanged();
+    return true;
 }
 
 void TViewRequests::ButtonStartedClick()
 {
-    try {
-        ResetErrors();
-        ResetEditFocuses();
-        TDate date = TagOf(EditStarted) > 0 ? TDate(TagOf(EditStarted)) : SafeEncodeDate(2020, 1, 1);
-        TFormCalendar form;
-        if (RunPickerForm(*this, form, ButtonStarted,
-                          [&] { return form.StartModal(RequestsText("requests_select_date"), true, date); }))
-            DateChosen(EditStarted, EditFinished, date, true);
-    } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("TViewRequests.ButtonDateStartClick"), e);
-    }
+    FilterClick("ButtonDateStartClick", [this] { return ChooseDate(ButtonStarted, EditStarted, EditFinished, true); });
 }
 
 void TViewRequests::ButtonFinishedClick()
 {
-    try {
-        ResetErrors();
-        ResetEditFocuses();
-        TDate date = TagOf(EditFinished);
-        TFormCalendar form;
-        if (RunPickerForm(*this, form, ButtonFinished,
-                          [&] { return form.StartModal(RequestsText("requests_select_date"), true, date); }))
-            DateChosen(EditFinished, EditStarted, date, false);
-    } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("TViewRequests.ButtonDateEndClick"), e);
-    }
+    FilterClick("ButtonDateEndClick", [this] { return ChooseDate(ButtonFinished, EditFinished, EditStarted, false); });
 }
 
 void TViewRequests::ButtonStructuresClick()
 {
-    try {
-        ResetErrors();
-        ResetEditFocuses();
-        if (PickOwnItem<TFormStructuresFind, TStructure>(*this, Broker(), ButtonStructures, EditStructures,
-                                                         RequestsText("requests_select_structure"),
-                                                         SelectedClientSystemId()))
-            MarkFilterChanged();
-    } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("TViewRequests.ButtonStructuresClick"), e);
-    }
+    FilterClick("ButtonStructuresClick", [this] {
+        return PickOwnItem<TFormStructuresFind, TStructure>(*this, Broker(), ButtonStructures, EditStructures,
+                                                            RequestsText("requests_select_structure"),
+                                                            SelectedClientSystemId());
+    });
 }
 
 void TViewRequests::ButtonCompaniesClick()
 {
-    try {
-        ResetErrors();
-        ResetEditFocuses();
-        if (PickOwnItem<TFormCompaniesFind, TCompany>(*this, Broker(), ButtonCompanies, EditCompanies,
-                                                      RequestsText("requests_select_company"),
-                                                      SelectedClientSystemId()))
-            MarkFilterChanged();
-    } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("TViewRequests.ButtonCompaniesClick"), e);
-    }
+    FilterClick("ButtonCompaniesClick", [this] {
+        return PickOwnItem<TFormCompaniesFind, TCompany>(*this, Broker(), ButtonCompanies, EditCompanies,
+                                                         RequestsText("requests_select_company"),
+                                                         SelectedClientSystemId());
+    });
 }
 
 void TViewRequests::ButtonStatusFilterClick()
 {
-    try {
-        ResetErrors();
-        ResetEditFocuses();
+    FilterClick("ButtonGridHeaderStatusFilterClick", [this] {
         QString filter = FStatusFilter;
         if (!PickRequestStatuses(*this, GetColumnHeaderEdit(StatusColumn), GetColumnHeaderEditButton(StatusColumn),
                                  filter))
-            return;
+            return false;
         SetStatusFilter(filter);
-        MarkFilterChanged();
-    } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("TViewRequests.ButtonGridHeaderStatusFilterClick"), e);
-    }
+        return true;
+    });
 }
 
 void TViewRequests::ButtonFilterByUserCloseClick()

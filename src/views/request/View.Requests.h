@@ -17,6 +17,7 @@
 #include "views/base/grid/View.Base.Grid.Tenant.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -180,9 +181,14 @@ private:
     void UpdateFilterByUser();
     void UpdateFilterByRequestType();
     void UpdateChips();
+    // The filter, settings and chip buttons, on or off together.
+    void SetFilterButtonsEnabled(bool AValue);
     void SetDateFilter(QLineEdit *AEdit, TDate ADate);
-    // A first or last date chosen: the other end follows when it would cross.
-    void DateChosen(QLineEdit *AEdit, QLineEdit *AOther, TDate ADate, bool AIsFirst);
+    // A filter control's click: errors and edit focuses reset, the choice
+    // made, page 1 a second after a confirmed one; a failure is logged.
+    void FilterClick(const char *AHandler, const std::function<bool()> &AChoose);
+    // The calendar of the first or last date; true when one was confirmed.
+    bool ChooseDate(QWidget *AButton, QLineEdit *AEdit, QLineEdit *AOther, bool AIsFirst);
     void WaitRequestRetrieve(RViewBase &ANewView);
     void WaitProjectRetrieve(RViewBase &ANewView);
     void SwitchToRequestView(RViewBase &ANewView);
