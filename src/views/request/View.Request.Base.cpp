@@ -11,15 +11,6 @@ CORVANTA_VIEW_CLASS_IMPL(TViewRequestBase, TViewBase)
 
 using namespace ViewBuild;
 
-std::unique_ptr<TRequest> CopyRequestOfKind(const TRequest *ARequest)
-{
-    std::unique_ptr<TRequest> copy = ARequest ? CreateRequestOfKind(ARequest->RequestType()) : nullptr;
-    if (!copy)
-        copy = std::make_unique<TRequest>();
-    copy->Assign(ARequest);
-    return copy;
-}
-
 TViewRequestBase::TViewRequestBase(TBroker *ABroker) : TViewBase(ABroker), FRequest(std::make_unique<TRequest>())
 {
     PanelArea = MakePanelArea(Container());
@@ -35,7 +26,7 @@ TViewRequestBase::~TViewRequestBase() = default;
 
 void TViewRequestBase::SetRequest(const TRequest *AValue)
 {
-    FRequest = CopyRequestOfKind(AValue);
+    FRequest = AValue ? CopyRequestOfKind(*AValue) : std::make_unique<TRequest>();
     const QString kind = FRequest->RequestType();
     LabelHeaderTitle->setText(TranslateText(kind, kind).toUpper());
     const QString number = FRequest->Number();

@@ -12,10 +12,6 @@ class QLabel;
 class QToolButton;
 class TRequest;
 
-// A copy of ARequest in an object of its kind's class (a plain request for a
-// kind nobody registered); a cleared plain request for null.
-std::unique_ptr<TRequest> CopyRequestOfKind(const TRequest *ARequest);
-
 class TViewRequestBase : public TViewBase
 {
     CORVANTA_VIEW_CLASS(TViewRequestBase)

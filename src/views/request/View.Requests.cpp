@@ -628,7 +628,10 @@ void TViewRequests::SetFilterByRequestType(const QString &AValue)
     UpdateFilterByRequestType();
 }
 
-void TViewRequests::SetSelectedRequest(const TRequest *AValue) { FSelectedRequest = CopyRequestOfKind(AValue); }
+void TViewRequests::SetSelectedRequest(const TRequest *AValue)
+{
+    FSelectedRequest = AValue ? CopyRequestOfKind(*AValue) : std::make_unique<TRequest>();
+}
 
 void TViewRequests::SetProject(const TProject *AValue) { FProject->Assign(AValue); }
 
