@@ -210,7 +210,7 @@ TViewRequests::TViewRequests(TBroker *ABroker)
     : TViewGridOf(
           ABroker,
           {
-              {u"Number", u"№", 70, TGridValueKind::Text, Value(&TRequest::Number), u"number",
+              {u"Number", u"№", 100, TGridValueKind::Text, Value(&TRequest::Number), u"number",
                &TFilterRequests::SetNumber},
               {u"Detail", u"Подробно", 80, TGridValueKind::Button,
                [](const TRequest &) { return QVariant(QStringLiteral("…")); }, {}, {},
@@ -220,9 +220,9 @@ TViewRequests::TViewRequests(TBroker *ABroker)
                [](const TRequest &AItem) { return QVariant(TitleText(AItem)); }, u"name", &TFilterRequests::SetTitle},
               {u"Status", u"Статус", 150, TGridValueKind::Text,
                [](const TRequest &AItem) { return QVariant(StatusText(AItem)); }},
-              {u"Activated", u"Активация", 100, TGridValueKind::Date, Value(&TRequest::Activated),
+              {u"Activated", u"Активация", 110, TGridValueKind::Date, Value(&TRequest::Activated),
                u"activation_date"},
-              {u"Executed", u"Завершение", 100, TGridValueKind::Date, Value(&TRequest::Executed), u"date_execution"},
+              {u"Executed", u"Завершение", 110, TGridValueKind::Date, Value(&TRequest::Executed), u"date_execution"},
               {u"PartnerStructure", u"Название контрагента", 150, TGridValueKind::Text,
                Value(&TRequest::PartnerStructure), u"law_company", &TFilterRequests::SetPartnerStructure},
               {u"PartnerCompany", u"Юр.лицо контрагента", 150, TGridValueKind::Text, Value(&TRequest::PartnerCompany),
@@ -356,20 +356,26 @@ void TViewRequests::ApplyScreenOptions()
 void TViewRequests::ResizeHeader()
 {
     TViewGridOf::ResizeHeader();
-    // Both rows of a column share one width: the wider label with ":" and the edit.
-    constexpr int EditWidth = 200;
+    // Both rows of a column share one width: the wider label with ":" and the
+    // edit; the edits share what a narrow window leaves beside the labels.
     const std::pair<QLabel *, QLabel *> columns[] = {
         {LabelType, LabelShowByDate}, {LabelStarted, LabelFinished}, {LabelStructures, LabelCompanies}};
-    for (const auto &[top, bottom] : columns) {
-        const int label = std::max(top->fontMetrics().horizontalAdvance(top->text() + u':'),
-                                   bottom->fontMetrics().horizontalAdvance(bottom->text() + u':'))
-                          / 2 * 2;
-        for (QLabel *each : {top, bottom}) {
-            each->setFixedWidth(label);
-            each->parentWidget()->setFixedWidth(label + MarginsOf(each).right() + EditWidth);
+    int labels[std::size(columns)] = {};
+    int room = LayoutFilters2->width() - ButtonSettings->width() - 10;
+    for (std::size_t i = 0; i < std::size(columns); ++i) {
+        const auto &[top, bottom] = columns[i];
+        labels[i] = std::max(top->fontMetrics().horizontalAdvance(top->text() + u':'),
+                             bottom->fontMetrics().horizontalAdvance(bottom->text() + u':'))
+                    / 2 * 2;
+        room -= labels[i] + MarginsOf(top).right() + MarginsOf(top->parentWidget()).right();
+    }
+    const int edit = std::clamp(room / int(std::size(columns)) / 2 * 2, 100, 200);
+    for (std::size_t i = 0; i < std::size(columns); ++i)
+        for (QLabel *each : {columns[i].first, columns[i].second}) {
+            each->setFixedWidth(labels[i]);
+            each->parentWidget()->setFixedWidth(labels[i] + MarginsOf(each).right() + edit);
             RealignChildren(each->parentWidget());
         }
-    }
     RealignChildren(LayoutFilters1);
     RealignChildren(LayoutFilters2);
     UpdateChips();

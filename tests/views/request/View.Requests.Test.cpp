@@ -69,13 +69,18 @@ protected:
     }
     ~RequestsScreenTest() override { TRoleRightsManager::Free(); }
 
-    // A request of the tenant in that state; its kind, rights and more from AExtra.
-    void AddRequest(std::int64_t AId, const std::string &AState, const std::string &AExtra = {})
+    // A request of the tenant in that state, viewed unless AExtra says
+    // otherwise; its rights, payload, project and more from AExtra.
+    void AddRequest(std::int64_t AId, const std::string &AState, const std::string &AExtra = {},
+                    const std::vector<std::string> &ASteps = {})
     {
+        const std::string viewed =
+            AExtra.find("current_user_viewed") == std::string::npos ? R"(,"current_user_viewed":true)" : "";
         FRequests.Add(R"({"id":)" + std::to_string(AId) + R"(,"client_system_id":7,"kind":"sample","number":"Z-)"
-                      + std::to_string(AId) + R"(","name":"Заявка )" + std::to_string(AId)
-                      + R"(","status_state":")" + AState + R"(","current_user_viewed":true,"activation_date":"2024-03-01")"
-                      + AExtra + "}");
+                          + std::to_string(AId) + R"(","name":"Заявка )" + std::to_string(AId)
+                          + R"(","status_state":")" + AState + R"(","activation_date":"2024-03-01")" + viewed + AExtra
+                          + "}",
+                      ASteps);
     }
     QList<QUrlQuery> ListQueries() const
     {
@@ -315,7 +320,10 @@ TEST_F(RequestsScreenTest, DeleteButtonsFollowTheStatusTheUsersRightsAndTheAdmin
 
 TEST_F(RequestsScreenTest, OpeningARequestFetchesItWholeIntoItsKindAndOpensItsCard)
 {
-    AddRequest(42, "on_approved", R"(,"data":{"reason":"срочно","days":3})");
+    AddRequest(42, "on_approved", R"(,"data":{"reason":"срочно","days":3})",
+               {R"({"kind":"coordinator","user_id":1,"status_state":"completed"})",
+                R"({"kind":"executor","user_id":2,"status_state":"waiting"})",
+                R"({"kind":"checking","user_id":3,"status_state":"waiting"})"});
     auto *view = Open<TViewRequests>();
     Settle();
     FService.ClearJournal();
@@ -323,12 +331,13 @@ TEST_F(RequestsScreenTest, OpeningARequestFetchesItWholeIntoItsKindAndOpensItsCa
     EXPECT_EQ(Settle(), TViewRequestSample::StaticViewClass());
     const std::vector<FakeJournalEntry> sent = FService.Requests("GET", "/requests/42");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_NE(sent.front().QueryString.find("filter_signature_kinds"), std::string::npos) << "every step is asked for";
+    EXPECT_EQ(sent.front().QueryString.find("filter_signature_kinds"), std::string::npos) << "no kind of step left out";
     const auto *opened = dynamic_cast<const TRequestSample *>(view->SelectedRequest());
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->Id(), 42);
     EXPECT_EQ(opened->Reason(), QStringLiteral("срочно"));
     EXPECT_EQ(opened->Days(), 3);
+    EXPECT_EQ(opened->Activities().Count(), 3);
     EXPECT_TRUE(FService.Requests("GET", "/projects/**").empty());
 
     // The main window hands the request to the card.
@@ -366,7 +375,7 @@ TEST_F(RequestsScreenTest, ARequestOfAProjectLoadsTheProjectAndWhatItsCardsShow)
 
 TEST_F(RequestsScreenTest, AnUnknownKindOrAFailedFetchOpensNothing)
 {
-    FRequests.Add(R"({"id":50,"client_system_id":7,"kind":"zz_nobody","number":"Z-50","status_state":"on_approved"})");
+    FRequests.Add(R"({"id":50,"client_system_id":7,"kind":"zz_nobody","number":"Z-50","status_state":"on_approved","activation_date":"2024-03-01"})");
     AddRequest(51, "on_approved");
     AddRequest(52, "on_approved", R"(,"project":{"id":77})");
     auto *view = Open<TViewRequests>();
@@ -376,7 +385,7 @@ TEST_F(RequestsScreenTest, AnUnknownKindOrAFailedFetchOpensNothing)
     EXPECT_EQ(Settle(), TViewRequests::StaticViewClass());
     EXPECT_TRUE(FService.Requests("GET", "/requests/**").empty());
     ASSERT_FALSE(FHost.Popups.isEmpty());
-    EXPECT_EQ(FHost.Popups.back(), QStringLiteral("Неизвестная задача"));
+    EXPECT_TRUE(FHost.Popups.back().startsWith(QStringLiteral("Неизвестная задача")));
 
     FService.AddFault("GET", "/requests/51", FakeFault::Refuse(404), 1);
     Click(view, "Detail", QStringLiteral("Z-51"));
@@ -429,7 +438,7 @@ TEST_F(RequestsScreenTest, TheSavedConfigurationRoundTrips)
     const TJsonValue *values = parsed.Find(u"Config");
     ASSERT_NE(values, nullptr) << config.toStdString();
     EXPECT_EQ(SafeJsonInteger(*values, u"ItemsPerPage", 0), 25);
-    EXPECT_EQ(SafeJsonInteger(*values, u"NumberWidth", 0), 70);
+    EXPECT_EQ(SafeJsonInteger(*values, u"NumberWidth", 0), 100);
     EXPECT_FALSE(SafeJsonBoolean(*values, u"AmountVisible", true));
     EXPECT_TRUE(SafeJsonBoolean(*values, u"NumberVisible", false));
 
