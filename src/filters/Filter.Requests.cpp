@@ -4,10 +4,7 @@
 #include "core/Core.DateTime.h"
 #include "core/Core.Strings.h"
 
-#include <QLatin1StringView>
 #include <QStringList>
-#include <initializer_list>
-#include <utility>
 
 namespace {
 
@@ -72,24 +69,20 @@ QString TFilterRequests::Query() const
     query += TextToHttpsParam(FExecutor, QStringLiteral("filter_executor_fio"));
     query += TextToHttpsParam(FSigner, QStringLiteral("filter_current_signer_fio"));
 
-    // The service's codes of the partner columns are crossed: the partner's
-    // structure sorts by "law_company", its company by "structures".
-    const char *sortKey = nullptr;
-    for (const auto &[isSet, key] : {std::pair{FIsSortByNumber, "number"},
-                                     {FIsSortByTitle, "name"},
-                                     {FIsSortByActivated, "activation_date"},
-                                     {FIsSortByExecuted, "date_execution"},
-                                     {FIsSortByPartnerStructure, "law_company"},
-                                     {FIsSortByPartnerCompany, "structures"},
-                                     {FIsSortByProjectTitle, "project_name"},
-                                     {FIsSortByAmount, "project_amount"},
-                                     {FIsSortByAuthor, "author"},
-                                     {FIsSortByExecutor, "executor"},
-                                     {FIsSortBySigner, "current_signer"}})
-        if (isSet)
-            sortKey = key;
-    if (sortKey)
-        query += QStringLiteral("&order_by=") + QLatin1StringView(sortKey) + QStringLiteral("&sort_direction=") +
-                 (FIsSortAsc ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+    // Of several flags the last set wins: the base takes the first of them
+    // backwards. The service's codes of the partner columns are crossed: the
+    // partner's structure sorts by "law_company", its company by "structures".
+    query += SortToHttpsParams({{FIsSortBySigner, "current_signer"},
+                                {FIsSortByExecutor, "executor"},
+                                {FIsSortByAuthor, "author"},
+                                {FIsSortByAmount, "project_amount"},
+                                {FIsSortByProjectTitle, "project_name"},
+                                {FIsSortByPartnerCompany, "structures"},
+                                {FIsSortByPartnerStructure, "law_company"},
+                                {FIsSortByExecuted, "date_execution"},
+                                {FIsSortByActivated, "activation_date"},
+                                {FIsSortByTitle, "name"},
+                                {FIsSortByNumber, "number"}},
+                               FIsSortAsc);
     return query;
 }

@@ -38,8 +38,6 @@ protected:
     httplib::Client Client{"127.0.0.1", Service.Port()};
 };
 
-} // namespace
-
 TEST_F(FakeRequestsTest, ARouteRunsFromCreateThroughRejectAndResendToCompleted)
 {
     const FakeObject created = Data(Client.Post(
@@ -117,10 +115,10 @@ TEST_F(FakeRequestsTest, TheListIsFilteredAndPaged)
     } cases[] = {
         {"filter_client_system=7&order_by=number&sort_direction=ASC", "1,2,3,4,5"},
         {"filter_client_system=8", ""},
-        {"filter_kind=dismiss&order_by=number&sort_direction=DESC", "4,1"},
+        {"filter_kind=dismiss&order_by=number&sort_direction=DESC", "1,4"},
         {"filter_kinds%5b%5d=dismiss&filter_kinds%5b%5d=technical_support&filter_status%5b%5d=completed", "3"},
         {"filter_author_id=2&filter_recently_rejected=true", "4"},
-        {"filter_user=2", "5"},
+        {"filter_user=1", "1,2"},
         {"filter_name=%D0%94%D0%BE%D1%81%D1%82%D1%83%D0%BF", "3"},
         {"filter_end_date=1999-01-01", ""},
         {"order_by=number&sort_direction=ASC&page=2&count=2", "3,4"},
@@ -131,10 +129,10 @@ TEST_F(FakeRequestsTest, TheListIsFilteredAndPaged)
         ASSERT_TRUE(result);
         std::string ids;
         for (int id = 1; id <= 5; ++id)
-            if (result->body.find(R"({"id":)" + std::to_string(id) + ",") != std::string::npos)
+            if (result->body.find(R"({"id":)" + std::to_string(id) + R"(,"kind")") != std::string::npos)
                 ids += (ids.empty() ? "" : ",") + std::to_string(id);
         if (std::string(c.Query).find("DESC") != std::string::npos) {
-            EXPECT_LT(result->body.find(R"({"id":4,)"), result->body.find(R"({"id":1,)"));
+            EXPECT_LT(result->body.find(R"({"id":4,"kind")"), result->body.find(R"({"id":1,"kind")"));
         }
         EXPECT_EQ(ids, c.Ids);
     }
@@ -143,3 +141,5 @@ TEST_F(FakeRequestsTest, TheListIsFilteredAndPaged)
     EXPECT_EQ(paged->get_header_value("Total-Pages"), "3");
     EXPECT_EQ(paged->get_header_value("Current-Page"), "2");
 }
+
+} // namespace

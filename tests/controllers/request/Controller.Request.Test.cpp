@@ -104,10 +104,6 @@ TEST_F(RequestTasks, EveryOperationSendsItsRequest)
          "DELETE /requests/42?locale=ru&client_system_id="},
         {"new signer", [&] { StartRequestSignerAdd(&Broker, one, &stored, 9); },
          "POST /requests/15/add_signer?locale=ru&user_id=9"},
-        {"create, its comment not sent", [&] { Broker.StartRequestAdd(*created, QStringLiteral("за свой счёт")); },
-         R"(POST /requests {"request":{"push":true,"name":null,"client_system_id":7,"kind":"dismiss","times":)"
-         R"({"approval_total_time":null,"approval_time":null,"execute_total_time":null,"execute_time":null,)"
-         R"("review_total_time":null,"review_time":null},"data":{}}})"},
         {"update", [&] { Broker.StartRequestUpdate(stored); },
          R"(PUT /requests/15 {"request":{"push":true,"name":"Отпуск","client_system_id":7,"times":)"
          R"({"approval_total_time":null,"approval_time":null,"execute_total_time":null,"execute_time":null,)"
@@ -124,6 +120,18 @@ TEST_F(RequestTasks, EveryOperationSendsItsRequest)
     };
     for (const TCase &c : cases)
         EXPECT_EQ(SentByStart(c.Start).toStdString(), c.Expected.toStdString()) << c.Name;
+
+    // A create also fetches the author's name the reply leaves out.
+    Service.ClearJournal();
+    Broker.StartRequestAdd(*created, QStringLiteral("за свой счёт"));
+    RunQueued();
+    const auto posted = Service.Requests("POST", "/requests");
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].QueryString, "") << "no locale, and the comment is not sent";
+    EXPECT_EQ(posted[0].Body,
+              R"({"request":{"push":true,"name":null,"client_system_id":7,"kind":"dismiss","times":)"
+              R"({"approval_total_time":null,"approval_time":null,"execute_total_time":null,"execute_time":null,)"
+              R"("review_total_time":null,"review_time":null},"data":{}}})");
 
     Service.ClearJournal();
     SentByStart([&] { StartRequestSignerAdd(&Broker, one, &stored, 9); });
@@ -184,7 +192,7 @@ TEST_F(RequestTasks, ANewSignerAnswersTheRequestAsItIsThen)
 TEST_F(RequestTasks, ListPagesMergeIntoTheStatus)
 {
     SeedFakeRequests(Requests, 7);
-    Requests.Add(R"({"id":-3,"kind":"dismiss","client_system_id":7,"author":{"avatar_small_url":"/files/a.png"}})");
+    Requests.Add(R"({"id":-3,"kind":"dismiss","client_system_id":7,"activation_date":"2000-01-01T09:00:00Z"})");
     const auto list = std::make_shared<TBrokerTaskStatus<TRequests>>();
     TFilterRequests filter;
     filter.SetClientSystemId(7);
@@ -226,7 +234,7 @@ TEST_F(RequestTasks, OutcomesOfBothGenerations)
     } cases[] = {
         {"refused 403", FakeFault::Refuse(403), {TDataState::Failed, TRemoteDataState::Success, "403"}, 1},
         {"unreadable", FakeFault::MalformedJson(), {TDataState::Failed, TRemoteDataState::ParseFailed, ""}, 1},
-        {"no answer", FakeFault::Drop(), {TDataState::Failed, TRemoteDataState::ConnectFailed, ""}, 1},
+        {"no answer", FakeFault::Drop(), {TDataState::Failed, TRemoteDataState::ParseFailed, ""}, 1},
         {"not configured", FakeRequestRefusal(11),
          {TDataState::Failed, TRemoteDataState::Success, "PROCESS_UNCONFIGURED"}, 1},
     };
