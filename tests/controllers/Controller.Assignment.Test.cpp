@@ -2,6 +2,8 @@
 // sends, how pages join the lists, and how a link check is answered.
 #include "controllers/Controller.Assignment.h"
 #include "controllers/Controller.Broker.Status.h"
+#include "fake_service/FakeService.Assignments.h"
+#include "fake_service/FakeService.Requests.h"
 #include "support/BrokerServiceFixture.h"
 
 #include <gtest/gtest.h>
@@ -323,6 +325,38 @@ TEST_F(AssignmentTasks, TheBrokerHoldsWhatEachOperationReported)
             EXPECT_EQ(Broker.StatusAssignmentCheck().RemoteError(), "200") << c.Success;
         }
     }
+}
+
+TEST_F(AssignmentTasks, TheServicesRequestsReadAsRowsAndGoOnlyWhenFree)
+{
+    const FakeAssignments assignments = AddFakeAssignments(Service);
+    const FakeRequests requests = AddFakeRequests(Service);
+    for (const char *row : {R"({"id":41,"client_system_id":7,"kind":"dismiss","name":"Уволить","status_state":"executed",)"
+                            R"("activation_date":"2026-12-01 10:00:00"})",
+                            R"({"id":42,"client_system_id":7,"kind":"technical_support","name":"Принтер",)"
+                            R"("status_state":"on_approved","activation_date":"2026-12-02 10:00:00"})"})
+        requests.Add(row);
+    TFilterAssignments filter;
+    filter.SetClientSystemId(7);
+    filter.SetIsShowProjectAssignments(false);
+    // The older list sends the end date as it is.
+    filter.SetDateEnd(EncodeDate(2026, 12, 31));
+    Sent(Held<TBrokerTaskAssignmentsRetrieve_OLD>(filter));
+    ASSERT_EQ(Broker.Assignments().State(), TDataState::Success);
+    EXPECT_EQ(PageText(Broker.Assignments()), "1/1: 42=Принтер|41=Уволить");
+
+    const std::int64_t id = 42;
+    assignments.MarkInUse(id);
+    Sent(Held<TBrokerTaskAssignmentCheck>(id));
+    EXPECT_TRUE(Broker.StatusAssignmentCheck().IsUsed());
+    assignments.MarkInUse(id, false);
+    Sent(Held<TBrokerTaskAssignmentCheck>(id));
+    EXPECT_EQ(Broker.StatusAssignmentCheck().State(), TDataState::Success);
+    EXPECT_FALSE(Broker.StatusAssignmentCheck().IsUsed());
+
+    Sent(Held<TBrokerTaskAssignmentDelete>(id));
+    EXPECT_EQ(Broker.StatusAssignmentDelete().State(), TDataState::Success);
+    EXPECT_FALSE(requests.Get(id).has_value());
 }
 
 TEST_F(AssignmentTasks, StartRoutinesMarkTheBrokersObjectWaiting)

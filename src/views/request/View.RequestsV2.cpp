@@ -98,7 +98,8 @@ void TViewRequestsV2::RegisterGridColumns()
         if (!column)
             continue;
         const Qt::Alignment align = def.IsCentred ? Qt::AlignHCenter : Qt::AlignLeft;
-        column->AddTitle(TitleOf(def.Code), align, TAlignLayout::Top, false);
+        // The longer default titles wrap rather than being cut at the column's width.
+        column->AddTitle(TitleOf(def.Code), align, TAlignLayout::Top, true);
         if (def.Header == TV2Header::Edit)
             column->AddEdit(
                 align, [this](QObject *ASender) { GridColumnHeaderEditChange(ASender); },

@@ -4,6 +4,7 @@
 #include "forms/Form.Base.Select.h"
 #include "platform/Platform.Grid.h"
 #include "support/ScreenFixture.h"
+#include "support/TypeText.h"
 #include "views/request/View.RequestsV2.h"
 
 #include <QApplication>
@@ -80,7 +81,8 @@ TEST_F(RequestsV2Test, ThirteenTitledColumnsAndNeverARow)
         EXPECT_EQ(view->GetColumn(code)->IsSort(), columns[i].IsSort) << columns[i].Code;
     }
     EXPECT_EQ(view->GetColumnHeaderSorts(QStringLiteral("number")), TGridColumnSort::Desc);
-    EXPECT_TRUE(view->GetColumnHeaderEdit(TViewRequestsV2::StatusColumn)->isReadOnly());
+    // The status is chosen, never typed.
+    EXPECT_EQ(view->GetColumnHeaderEdit(TViewRequestsV2::StatusColumn)->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(view->GetColumnHeaderEdit(TViewRequestsV2::StatusColumn)->text(), "Все");
     EXPECT_FALSE(view->IsFooterVisible());
 
@@ -90,7 +92,7 @@ TEST_F(RequestsV2Test, ThirteenTitledColumnsAndNeverARow)
     EXPECT_FALSE(view->IsColumnVisible(QStringLiteral("signer")));
 
     // Typing a filter asks for nothing and shows nothing.
-    QTest::keyClicks(view->GetColumnHeaderEdit(QStringLiteral("author")), "Ли");
+    TypeText(view->GetColumnHeaderEdit(QStringLiteral("author")), QStringLiteral("Ли"));
     Step(2);
     EXPECT_EQ(view->GridEntities->RowCount(), TGrid::FixedRows);
     EXPECT_TRUE(FService.Requests("GET", "/requests").empty());
