@@ -30,6 +30,7 @@
 #include <span>
 #include <thread>
 
+class TFilterEstimates;
 class TProduct;
 class TRemoteData;
 class TUpdaterFiles;
@@ -294,6 +295,14 @@ public:
     void StartProductsRetrieve(std::int64_t AClientSystemId, std::int32_t APage, std::int32_t ACount,
                                const QString &ATitleFilter, bool AVisibleFilter, bool AIsSortById,
                                bool AIsSortByTitle, bool AIsSortAsc);
+
+    // The older project tasks (Controller.Project, Controller.ClientRequest,
+    // Controller.Estimate): mark Project, Project.Teams, ClientRequest
+    // (Estimates) Waiting and queue the task that fills it.
+    void StartProjectRetrieve(std::int64_t AProjectId);
+    void StartProjectTeamsRetrieve(std::int64_t AProjectId);
+    void StartClientRequestRetrieve(std::int64_t ARequestId);
+    void StartEstimatesRetrieve(const TFilterEstimates &AFilter);
 
     // The older request operations (Controller.Request): every start reports
     // into a new status object, returned for the caller to keep and read

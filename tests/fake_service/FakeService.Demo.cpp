@@ -25,6 +25,7 @@
 #include "fake_service/FakeService.Requests.h"
 #include "fake_service/FakeService.WorkProcedures.h"
 #include "fake_service/FakeService.Changelogs.h"
+#include "fake_service/FakeService.Projects.h"
 
 #include <QDate>
 
@@ -94,4 +95,5 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     SeedFakeWorkProcedures(service, 1);
     AddFakeChangelogs(service);
     SeedFakeChangelogs(service);
+    AddFakeProjects(service);
 }

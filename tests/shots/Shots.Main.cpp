@@ -69,6 +69,8 @@
 #include "views/workprocedures/View.WorkInstructions.h"
 #include "views/workprocedures/View.WorkProcedure.Document.h"
 #include "views/workprocedures/View.WorkProcedures.h"
+#include "views/request/View.Requests.h"
+#include "models/auth/Model.Auth.h"
 #include "views/request/View.RequestsV2.h"
 #include "views/clientsystems/View.ClientSystem.Operations.h"
 #include "views/translates/View.Translates.h"
@@ -1250,6 +1252,30 @@ const std::vector<TShot> &Shots()
              });
          },
          false, LeaveToHome},
+        {"requests",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewRequests")));
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewRequests *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->List().Count() > 0;
+             });
+         }},
+        {"requests-filtered",
+         [](TShotRun &r) {
+             // As a home widget opens it: the signed-in user's requests of one kind.
+             auto *view = dynamic_cast<TViewRequests *>(r.Form().CurrentView());
+             if (!view)
+                 return false;
+             view->SetUser(&r.Form().Broker()->Auth().User());
+             view->SetFilterByUser(TFilterRequestsByUser::Today);
+             view->SetFilterByRequestType(QStringLiteral("dismiss"));
+             const TDateTime before = view->LastStartDataRetrieve();
+             view->MarkFilterChanged();
+             return r.Until([view, before] {
+                 return view->GetWaitState() == 0 && view->LastStartDataRetrieve() > before
+                        && view->StatusListRetrieve()->State() == TDataState::Idle;
+             });
+         }},
         {"requests-v2",
          [](TShotRun &r) {
              r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewRequestsV2")));

@@ -100,6 +100,7 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewChangelogs"),
                             QStringLiteral("TViewChangelog"),
                             QStringLiteral("TViewChangelogsPublic"),
+                            QStringLiteral("TViewRequests"),
                             QStringLiteral("TViewRequestsV2")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();

@@ -74,17 +74,6 @@ void AssertRequestId(std::int64_t AId)
         throw EAssertionFailed(QStringLiteral("Empty request id"));
 }
 
-// A copy of the request in an object of its own kind's class, so that the
-// kind's payload is what a body carries.
-std::unique_ptr<TRequest> CopyOfKind(const TRequest &ARequest)
-{
-    std::unique_ptr<TRequest> copy = CreateRequestOfKind(ARequest.RequestType());
-    if (!copy)
-        copy = std::make_unique<TRequest>();
-    copy->Assign(&ARequest);
-    return copy;
-}
-
 // --- Current generation ---------------------------------------------------------------
 
 // A new signer of a request; the answer is the request as it is then.
@@ -166,13 +155,13 @@ public:
     TBrokerTaskRequestOld(TBrokerThread *AOwner, const QString &ALocale, std::shared_ptr<TStatus> AStatus,
                           const TRequest *ARequest, std::int64_t AId, QString AComment)
         : TBrokerHttpBrokerTask(AOwner, ALocale), FStatus(std::move(AStatus)),
-          FRequest(ARequest ? CopyOfKind(*ARequest) : nullptr), FId(ARequest ? ARequest->Id() : AId),
+          FRequest(ARequest ? CopyRequestOfKind(*ARequest) : nullptr), FId(ARequest ? ARequest->Id() : AId),
           FComment(std::move(AComment))
     {
     }
     TBrokerTaskRequestOld(const TBrokerTaskRequestOld &ASource)
         : TBrokerHttpBrokerTask(ASource), FStatus(ASource.FStatus),
-          FRequest(ASource.FRequest ? CopyOfKind(*ASource.FRequest) : nullptr), FId(ASource.FId),
+          FRequest(ASource.FRequest ? CopyRequestOfKind(*ASource.FRequest) : nullptr), FId(ASource.FId),
           FComment(ASource.FComment)
     {
     }

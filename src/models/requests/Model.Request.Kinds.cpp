@@ -52,6 +52,15 @@ std::unique_ptr<TRequest> CreateRequestOfKind(const QString &ACode)
     return factory ? factory() : nullptr;
 }
 
+std::unique_ptr<TRequest> CopyRequestOfKind(const TRequest &ARequest)
+{
+    std::unique_ptr<TRequest> copy = CreateRequestOfKind(ARequest.RequestType());
+    if (!copy)
+        copy = std::make_unique<TRequest>();
+    copy->Assign(&ARequest);
+    return copy;
+}
+
 bool IsRequestKindRegistered(const QString &ACode)
 {
     TRequestKindTable &kinds = RequestKindTable();

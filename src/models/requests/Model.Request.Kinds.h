@@ -31,5 +31,8 @@ void RegisterRequestKind()
 // registered (the caller tells the user "Неизвестная задача").
 std::unique_ptr<TRequest> CreateRequestOfKind(const QString &ACode);
 bool IsRequestKindRegistered(const QString &ACode);
+// A copy of ARequest in an object of its kind's class, so that the kind's
+// payload is read from it; a plain request for a kind nobody registered.
+std::unique_ptr<TRequest> CopyRequestOfKind(const TRequest &ARequest);
 // The registered codes, in the order they were first registered.
 QStringList RequestKinds();

@@ -1,8 +1,17 @@
-// The second requests list is opened only by its class name.
+// The requests list opens from the main menu and from the home screen's
+// widgets, which write its user, category and kind before the switch. Every
+// request card takes the request the list opened; a kind's area that
+// supplies its card with a hand-over of its own keeps that one. The second
+// requests list is opened only by its class name.
 #include "views/base/View.Registrations.h"
+#include "views/request/View.Requests.h"
 #include "views/request/View.RequestsV2.h"
 
 void RegisterViewsRequest(TViewRegistrations &ARegistrations)
 {
+    ARegistrations.Supply(TViewRequests::StaticViewClass());
+    for (const TViewRegistration &item : ARegistrations.Items())
+        if (ViewInheritsFrom(item.Class, QStringLiteral("TViewRequestBase")) && !item.Switch->HandOver)
+            item.Switch->HandOver = &HandOverSelectedRequest;
     ARegistrations.Supply(TViewRequestsV2::StaticViewClass());
 }
