@@ -20,6 +20,7 @@
 #include "models/projectblocks/Model.Project.Block.Teams.h"
 #include "models/projects/Model.Project.h"
 #include "models/requests/Model.Request.Kinds.h"
+#include "models/requests/Model.Request.Project.TimePlan.h"
 #include "models/users/Model.Role.h"
 #include "models/users/Model.RoleRight.h"
 #include "models/users/Model.User.h"
@@ -99,6 +100,7 @@ const QString DetailColumn = QStringLiteral("Detail");
 const QString StatusColumn = QStringLiteral("Status");
 const QString RequestKindPrefix = QStringLiteral("request:");
 const QString RequestCardBase = QStringLiteral("TViewRequestBase");
+const QString TimePlanBlock = QStringLiteral("TViewProjectBlockTimePlan");
 
 // The status a row shows; New and Unknow show nothing.
 constexpr std::pair<TRequestStatus, const char *> StatusTexts[] = {
@@ -952,7 +954,8 @@ RViewBase TViewRequests::RequestCardClass(const QString &AKind)
     if (AKind.isEmpty())
         return nullptr;
     RViewBase card = TViewFactory::GetService(RequestKindPrefix + AKind);
-    return card && ViewInheritsFrom(card, RequestCardBase) ? card : nullptr;
+    // The project card's time-plan block stands for its kind's card.
+    return card && (ViewInheritsFrom(card, RequestCardBase) || IsViewClass(card, TimePlanBlock)) ? card : nullptr;
 }
 
 void TViewRequests::GridButtonDetailClick(int ARow)
@@ -1037,7 +1040,15 @@ void TViewRequests::WaitProjectRetrieve(RViewBase &ANewView)
     Broker()->StartEstimatesRetrieve(estimates);
     shared.Teams().Clear();
     Broker()->StartProjectTeamsRetrieve(FProject->Id());
-    SwitchToRequestView(ANewView);
+    // A time-plan request opens in its project's card, which takes the project and the request.
+    if (dynamic_cast<const TRequestProjectTimePlan *>(FSelectedRequest.get())) {
+        if (RViewBase card = FindViewClass(QStringLiteral("TViewProject")))
+            ANewView = card;
+        else
+            MakeError(QStringLiteral("#error_unknow_request"));
+    } else {
+        SwitchToRequestView(ANewView);
+    }
     UpdateWait();
 }
 

@@ -2,7 +2,10 @@
 // widgets, which write its user, category and kind before the switch. Every
 // request card takes the request the list opened; a kind's area that
 // supplies its card with a hand-over of its own keeps that one. The second
-// requests list is opened only by its class name.
+// requests list is opened only by its class name. A project's time-plan
+// request opens through the project card's time-plan block.
+#include "models/requests/Model.Request.Kinds.h"
+#include "models/requests/Model.Request.Project.TimePlan.h"
 #include "views/base/View.Registrations.h"
 #include "views/request/View.Requests.h"
 #include "views/request/View.RequestsV2.h"
@@ -14,4 +17,7 @@ void RegisterViewsRequest(TViewRegistrations &ARegistrations)
         if (ViewInheritsFrom(item.Class, QStringLiteral("TViewRequestBase")) && !item.Switch->HandOver)
             item.Switch->HandOver = &HandOverSelectedRequest;
     ARegistrations.Supply(TViewRequestsV2::StaticViewClass());
+    RegisterRequestKind<TRequestProjectTimePlan>();
+    if (const TViewRegistration *block = ARegistrations.Find(QStringLiteral("TViewProjectBlockTimePlan")))
+        ARegistrations.SupplyService(QStringLiteral("request:time_plan_request"), block->Class);
 }

@@ -10,6 +10,7 @@
 #include "fake_service/FakeService.Roles.h"
 #include "models/auth/Model.Auth.h"
 #include "models/projects/Model.Project.h"
+#include "models/requests/Model.Request.Project.TimePlan.h"
 #include "models/requests/Model.Request.Kinds.h"
 #include "models/users/Model.RoleRight.h"
 #include "models/users/Model.User.h"
@@ -39,6 +40,23 @@ public:
     using TViewRequestBase::TViewRequestBase;
 };
 CORVANTA_VIEW_CLASS_IMPL(TViewRequestSample, TViewRequestBase)
+
+// The project card's time-plan block, which stands for its kind's card, and the project card.
+class TViewProjectBlockTimePlan : public TViewBase
+{
+    CORVANTA_VIEW_CLASS(TViewProjectBlockTimePlan)
+public:
+    using TViewBase::TViewBase;
+};
+CORVANTA_VIEW_CLASS_IMPL(TViewProjectBlockTimePlan, TViewBase)
+
+class TViewProject : public TViewBase
+{
+    CORVANTA_VIEW_CLASS(TViewProject)
+public:
+    using TViewBase::TViewBase;
+};
+CORVANTA_VIEW_CLASS_IMPL(TViewProject, TViewBase)
 
 constexpr std::int64_t Tenant = 7;
 constexpr std::int64_t Me = 30;
@@ -371,6 +389,27 @@ TEST_F(RequestsScreenTest, ARequestOfAProjectLoadsTheProjectAndWhatItsCardsShow)
         EXPECT_EQ(estimates.front().Param("project_id"), std::to_string(project));
         EXPECT_EQ(view->Project()->Id(), project);
     }
+}
+
+TEST_F(RequestsScreenTest, ATimePlanRequestOpensItsProjectsCardOnceTheProjectIsFetched)
+{
+    RegisterRequestKind<TRequestProjectTimePlan>();
+    if (!TViewFactory::GetService(QStringLiteral("request:time_plan_request")))
+        TViewFactory::ServiceRegister(QStringLiteral("request:time_plan_request"),
+                                      TViewProjectBlockTimePlan::StaticViewClass());
+    if (!TViewFactory::GetClass(QStringLiteral("TViewProject")))
+        TViewFactory::ViewRegister(TViewProject::StaticViewClass());
+    FService.AddRecord("/projects", R"({"id":5})");
+    FRequests.Add(R"({"id":44,"client_system_id":7,"kind":"time_plan_request","number":"Z-44","name":"План",
+        "status_state":"on_approved","activation_date":"2024-03-01","current_user_viewed":true,
+        "project":{"id":5,"number":"P-5","name":"Сцена"}})");
+    auto *view = Open<TViewRequests>();
+    Settle();
+    Click(view, "Detail", QStringLiteral("Z-44"));
+    EXPECT_EQ(Settle(), TViewFactory::GetClass(QStringLiteral("TViewProject")));
+    EXPECT_EQ(FService.Requests("GET", "/projects/5").size(), 1u);
+    EXPECT_NE(dynamic_cast<const TRequestProjectTimePlan *>(view->SelectedRequest()), nullptr);
+    EXPECT_EQ(view->Project()->Id(), 5);
 }
 
 TEST_F(RequestsScreenTest, AnUnknownKindOrAFailedFetchOpensNothing)
