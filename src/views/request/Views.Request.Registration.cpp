@@ -3,7 +3,8 @@
 // request card takes the request the list opened; a kind's area that
 // supplies its card with a hand-over of its own keeps that one. The second
 // requests list is opened only by its class name. A project's time-plan
-// request opens through the project card's time-plan block.
+// request opens through the project card's time-plan block, once that block
+// registers as its kind's card.
 #include "models/requests/Model.Request.Kinds.h"
 #include "models/requests/Model.Request.Project.TimePlan.h"
 #include "views/base/View.Registrations.h"
@@ -18,6 +19,4 @@ void RegisterViewsRequest(TViewRegistrations &ARegistrations)
             item.Switch->HandOver = &HandOverSelectedRequest;
     ARegistrations.Supply(TViewRequestsV2::StaticViewClass());
     RegisterRequestKind<TRequestProjectTimePlan>();
-    if (const TViewRegistration *block = ARegistrations.Find(QStringLiteral("TViewProjectBlockTimePlan")))
-        ARegistrations.SupplyService(QStringLiteral("request:time_plan_request"), block->Class);
 }
