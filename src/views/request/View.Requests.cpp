@@ -16,6 +16,7 @@
 #include "models/auth/Model.Auth.h"
 #include "models/clientrequests/Model.ClientRequest.h"
 #include "models/estimates/Model.Estimate.h"
+#include "models/officemonths/Model.OfficeMonth.h"
 #include "models/projectblocks/Model.Project.Block.ClientRequest.h"
 #include "models/projectblocks/Model.Project.Block.Teams.h"
 #include "models/projects/Model.Project.h"
@@ -242,7 +243,8 @@ TViewRequests::TViewRequests(TBroker *ABroker)
                TGridColumnVisibility::Changeable, [this](int ARow, bool) { GridButtonDeleteClick(ARow); }, true},
           }),
       FUser(std::make_unique<TUser>()), FStatusFilter(DefaultStatuses),
-      FSelectedRequest(std::make_unique<TRequest>()), FProject(std::make_unique<TProject>())
+      FSelectedRequest(std::make_unique<TRequest>()), FProject(std::make_unique<TProject>()),
+      FMonth(std::make_unique<TOfficeMonth>())
 {
     // Title row, two rows of filters, the chips, then "clear filters".
     LayoutFilters1 = MakeChild<QWidget>(LayoutHeader, "LayoutFilters1");
@@ -642,6 +644,7 @@ void TViewRequests::SetSelectedRequest(const TRequest *AValue)
 }
 
 void TViewRequests::SetProject(const TProject *AValue) { FProject->Assign(AValue); }
+void TViewRequests::SetMonth(const TOfficeMonth *AValue) { FMonth->Assign(AValue); }
 
 void TViewRequests::UpdateFilterByUser()
 {
@@ -971,6 +974,7 @@ void TViewRequests::GridButtonDetailClick(int ARow)
         const std::int64_t id = request->Id();
         const QString kind = request->RequestType();
         SetProject(nullptr);
+        SetMonth(nullptr);
         // A kind without a card, or whose card names no request class, opens nothing.
         std::unique_ptr<TRequest> opened = RequestCardClass(kind) ? CreateRequestOfKind(kind) : nullptr;
         if (!opened) {

@@ -27,6 +27,7 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class TDropDownEditButton;
+class TOfficeMonth;
 class TProject;
 class TUser;
 
@@ -106,6 +107,9 @@ public:
     // The project of the request being opened.
     const TProject *Project() const { return FProject.get(); }
     void SetProject(const TProject *AValue);
+    // The office month a card is handed; this screen only clears it.
+    const TOfficeMonth *Month() const { return FMonth.get(); }
+    void SetMonth(const TOfficeMonth *AValue);
 
     // The tenant of every query, picker, fetch and delete: the chosen one
     // while the tenant box shows, else the signed-in user's.
@@ -201,6 +205,7 @@ private:
     QString FStatusFilter;
     std::unique_ptr<TRequest> FSelectedRequest;
     std::unique_ptr<TProject> FProject;
+    std::unique_ptr<TOfficeMonth> FMonth;
     // The request of the delete asked for.
     std::int64_t FDeleteId = -1;
     std::shared_ptr<TBrokerTaskStatus<TRequest>> FStatusRequestRetrieve;
