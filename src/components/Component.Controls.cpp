@@ -31,3 +31,14 @@ void TEditButton::Place()
         line->setTextMargins(margins);
     }
 }
+
+TDropDownEditButton *MakeDropDownChoice(QLineEdit *AEdit)
+{
+    AEdit->setReadOnly(true);
+    AEdit->setFocusPolicy(Qt::NoFocus);
+    auto *button = new TDropDownEditButton(AEdit);
+    const QString name = AEdit->objectName();
+    if (name.startsWith(QStringLiteral("Edit")))
+        button->setObjectName(QStringLiteral("Button") + name.mid(4));
+    return button;
+}

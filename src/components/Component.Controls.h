@@ -34,6 +34,12 @@ public:
     explicit TDropDownEditButton(QWidget *AEdit) : TEditButton(AEdit) { setText(QStringLiteral("▾")); }
 };
 
+class QLineEdit;
+
+// Makes AEdit a read-only choice (no typing, no focus) with the drop-down
+// button that opens it, named after the edit: "EditX" gives "ButtonX".
+TDropDownEditButton *MakeDropDownChoice(QLineEdit *AEdit);
+
 class TPasswordEditButton : public TEditButton
 {
     Q_OBJECT

@@ -257,11 +257,8 @@ QWidget *TViewBaseAuthRole::MakeClientSystemBox(QHBoxLayout *ARow, QLabel *&ATit
     layout->addWidget(ATitle);
     AEdit = new QLineEdit(box);
     AEdit->setObjectName(QStringLiteral("EditClientSystem"));
-    AEdit->setReadOnly(true);
-    AEdit->setFocusPolicy(Qt::NoFocus);
     AEdit->setFixedHeight(30);
-    AButton = new TDropDownEditButton(AEdit);
-    AButton->setObjectName(QStringLiteral("ButtonClientSystem"));
+    AButton = MakeDropDownChoice(AEdit);
     layout->addWidget(AEdit, 1);
     box->setFixedWidth(250);
     box->hide();

@@ -156,11 +156,7 @@ void TViewCompanyProfile::CreateComponents()
     };
     const auto picker = [&](const char *AName, TDropDownEditButton *&AButton, std::function<void()> AClick) {
         QLineEdit *e = edit(AName);
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        AButton = new TDropDownEditButton(e);
-        AButton->setObjectName(QString::fromLatin1(AName).replace(QStringLiteral("Edit"), QStringLiteral("Button")));
-        AButton->resize(28, 26);
+        AButton = MakeDropDownChoice(e);
         connect(AButton, &QToolButton::clicked, this, [AClick] { AClick(); });
         return e;
     };

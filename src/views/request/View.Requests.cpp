@@ -132,7 +132,7 @@ const char *UserCategoryKey(TFilterRequestsByUser AValue)
 
 // A label and its edit with a drop-down button, docked left in a filter row.
 QLineEdit *MakeFilterEdit(QWidget *ARow, const char *ALayout, const char *ALabel, const char *AEdit,
-                          const char *AButton, QLabel *&ALabelOut, TDropDownEditButton *&AButtonOut)
+                          QLabel *&ALabelOut, TDropDownEditButton *&AButtonOut)
 {
     auto *pair = MakeChild<QWidget>(ARow, ALayout);
     Place(pair, TAlignLayout::Left, QMargins(0, 0, 24, 0), 300, 30);
@@ -141,12 +141,8 @@ QLineEdit *MakeFilterEdit(QWidget *ARow, const char *ALayout, const char *ALabel
     ALabelOut->setTextFormat(Qt::PlainText);
     Place(ALabelOut, TAlignLayout::Left, QMargins(0, 0, 8, 0), 90, 30);
     auto *edit = MakeChild<QLineEdit>(pair, AEdit);
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
     Place(edit, TAlignLayout::Client, QMargins(), 0, 0);
-    AButtonOut = new TDropDownEditButton(edit);
-    AButtonOut->setObjectName(QString::fromLatin1(AButton));
-    AButtonOut->resize(28, 26);
+    AButtonOut = MakeDropDownChoice(edit);
     return edit;
 }
 
@@ -256,18 +252,17 @@ TViewRequests::TViewRequests(TBroker *ABroker)
         if (row != LayoutHeaderTitle)
             Place(row, TAlignLayout::Top, QMargins(0, 6, 0, 0), 0, 30);
     }
-    EditType = MakeFilterEdit(LayoutFilters1, "LayoutType", "LabelType", "EditType", "ButtonType", LabelType,
-                              ButtonType);
-    EditStarted = MakeFilterEdit(LayoutFilters1, "LayoutStarted", "LabelStarted", "EditStarted", "ButtonStarted",
+    EditType = MakeFilterEdit(LayoutFilters1, "LayoutType", "LabelType", "EditType", LabelType, ButtonType);
+    EditStarted = MakeFilterEdit(LayoutFilters1, "LayoutStarted", "LabelStarted", "EditStarted",
                                  LabelStarted, ButtonStarted);
     EditStructures = MakeFilterEdit(LayoutFilters1, "LayoutStructures", "LabelStructures", "EditStructures",
-                                    "ButtonStructures", LabelStructures, ButtonStructures);
+                                    LabelStructures, ButtonStructures);
     EditShowByDate = MakeFilterEdit(LayoutFilters2, "LayoutShowByDate", "LabelShowByDate", "EditShowByDate",
-                                    "ButtonShowByDate", LabelShowByDate, ButtonShowByDate);
-    EditFinished = MakeFilterEdit(LayoutFilters2, "LayoutFinished", "LabelFinished", "EditFinished",
-                                  "ButtonFinished", LabelFinished, ButtonFinished);
+                                    LabelShowByDate, ButtonShowByDate);
+    EditFinished = MakeFilterEdit(LayoutFilters2, "LayoutFinished", "LabelFinished", "EditFinished", LabelFinished,
+                                  ButtonFinished);
     EditCompanies = MakeFilterEdit(LayoutFilters2, "LayoutCompanies", "LabelCompanies", "EditCompanies",
-                                   "ButtonCompanies", LabelCompanies, ButtonCompanies);
+                                   LabelCompanies, ButtonCompanies);
     ButtonSettings = MakeChild<QPushButton>(LayoutFilters2, "ButtonSettings");
     SetStyleName(ButtonSettings, QStringLiteral("buttonstyle"));
     ButtonSettings->setText(QStringLiteral("⚙"));

@@ -252,10 +252,7 @@ QLineEdit *TViewSystemProcessBase::MakeChoiceEdit(QWidget *AParent, const char *
                                                   void (TViewSystemProcessBase::*AClick)())
 {
     QLineEdit *edit = MakeEdit(AParent, AName, ChoiceEditWidth);
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
-    AButton = new TDropDownEditButton(edit);
-    AButton->setObjectName(QString::fromLatin1(AName).replace(QStringLiteral("Edit"), QStringLiteral("Button")));
+    AButton = MakeDropDownChoice(edit);
     connect(AButton, &QToolButton::clicked, this, [this, AClick] { (this->*AClick)(); });
     return edit;
 }

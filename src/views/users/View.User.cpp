@@ -260,11 +260,7 @@ void TViewUser::CreateComponents()
     };
     const auto picker = [&](const char *AName, TDropDownEditButton *&AButton, void (TViewUser::*AClick)()) {
         QLineEdit *e = edit(AName);
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        AButton = new TDropDownEditButton(e);
-        AButton->setObjectName(QString::fromLatin1(AName).replace(0, 4, QStringLiteral("Button")));
-        AButton->resize(28, 26);
+        AButton = MakeDropDownChoice(e);
         connect(AButton, &QToolButton::clicked, this, [this, AClick] { (this->*AClick)(); });
         return e;
     };
