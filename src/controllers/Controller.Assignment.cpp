@@ -26,19 +26,6 @@ void ReadSigner(TAssignment &AAssignment, const TJsonValue &AJson)
     AAssignment.SetSignerPhotoUrl(SafeJsonString(user->Find(u"avatar_small_url")));
 }
 
-// "&<name>%5b%5d=<piece>" for each piece of the trimmed list; empty pieces
-// are sent too, an empty list sends nothing.
-QString ArrayParams(const QString &AList, const QString &AName)
-{
-    const QString list = Trim(AList);
-    if (list.isEmpty())
-        return {};
-    const QString prefix = u'&' + PercentEncode(AName + QStringLiteral("[]")) + u'=';
-    QString result;
-    for (const QString &piece : list.split(u','))
-        result += prefix + PercentEncode(piece);
-    return result;
-}
 
 QString DateParam(const char *AName, TDateTime ADate)
 {
@@ -76,14 +63,14 @@ QString AssignmentsQuery(const TFilterAssignments &AFilter, bool AIsHeld)
         }
     }
     if (AIsHeld)
-        query += ArrayParams(AFilter.Kind(), QStringLiteral("filter_kinds"));
+        query += F::PartsToHttpsParams(AFilter.Kind(), QStringLiteral("filter_kinds[]"));
     else if (!AFilter.Kind().isEmpty())
         query += QStringLiteral("&filter_kind=") + PercentEncode(AFilter.Kind());
     if (AFilter.TenderId() >= 0)
         query += QStringLiteral("&filter_tender_id=") + IdToStr(AFilter.TenderId());
     query += F::TextToHttpsParam(AFilter.Number(), QStringLiteral("filter_number"));
     query += F::TextToHttpsParam(AFilter.Title(), QStringLiteral("filter_name"));
-    query += ArrayParams(AFilter.Statuses(), QStringLiteral("filter_status"));
+    query += F::PartsToHttpsParams(AFilter.Statuses(), QStringLiteral("filter_status[]"));
     query += F::TextToHttpsParam(AFilter.PartnerStructure(), QStringLiteral("filter_structure_contractor"));
     query += F::TextToHttpsParam(AFilter.PartnerCompany(), QStringLiteral("filter_company_contractor"));
     query += F::TextToHttpsParam(AFilter.ProjectTitle(), QStringLiteral("filter_project"));

@@ -86,6 +86,18 @@ QString TFilterListBase::IDsToHttpsParams(const QString &AIDs, const QString &AP
     return FilterParamRun(AIDs, u',', AParamName, [](const QString &APart) { return PercentEncode(Trim(APart)); });
 }
 
+QString TFilterListBase::PartsToHttpsParams(const QString &AList, const QString &AParamName)
+{
+    const QString list = Trim(AList);
+    if (list.isEmpty())
+        return {};
+    const QString prefix = FilterParamPrefix(AParamName);
+    QString result;
+    for (const QString &part : list.split(u','))
+        result += prefix + PercentEncode(part);
+    return result;
+}
+
 QString TFilterListBase::TextToHttpsParam(const QString &AText, const QString &AParamName)
 {
     const QString value = Trim(AText);

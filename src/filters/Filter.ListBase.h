@@ -45,6 +45,9 @@ public:
     static QString EnumsToHttpsParams(const QString &AEnums, const QString &AParamName);
     // A comma-separated list of ids ("12, 15").
     static QString IDsToHttpsParams(const QString &AIDs, const QString &AParamName);
+    // "&name=part" for every part of the trimmed comma-separated list, empty
+    // parts kept and parts not trimmed again; nothing for an empty list.
+    static QString PartsToHttpsParams(const QString &AList, const QString &AParamName);
     // "&name=text" with the text trimmed; empty when nothing is left of it.
     static QString TextToHttpsParam(const QString &AText, const QString &AParamName);
     // "&page=<Page>&count=<Count>", or "&skip_pagination=true" for a filter

@@ -10,16 +10,6 @@ namespace {
 
 QString FormatQueryDate(TDateTime AValue) { return FormatDateTime(QStringLiteral("yyyy-mm-dd"), AValue); }
 
-// "&name%5b%5d=part" for every part of the trimmed list, empty parts kept.
-QString ArrayParams(const QString &AList, const QString &AName)
-{
-    const QString prefix = u'&' + AName + PercentEncode(QStringLiteral("[]")) + u'=';
-    QString result;
-    for (const QString &part : Trim(AList).split(u','))
-        result += prefix + PercentEncode(part);
-    return result;
-}
-
 } // namespace
 
 QString TFilterRequests::Query() const
@@ -50,7 +40,7 @@ QString TFilterRequests::Query() const
     }
 
     if (FRequestType.contains(u','))
-        query += ArrayParams(FRequestType, QStringLiteral("filter_kinds"));
+        query += PartsToHttpsParams(FRequestType, QStringLiteral("filter_kinds[]"));
     else if (!FRequestType.isEmpty())
         // A kind code may come from the service's own texts: encoded, so it
         // cannot add parameters of its own.
@@ -60,8 +50,7 @@ QString TFilterRequests::Query() const
         query += QStringLiteral("&filter_tender_id=") + QString::number(FTenderId);
     query += TextToHttpsParam(FNumber, QStringLiteral("filter_number"));
     query += TextToHttpsParam(FTitle, QStringLiteral("filter_name"));
-    if (!Trim(FStatuses).isEmpty())
-        query += ArrayParams(FStatuses, QStringLiteral("filter_status"));
+    query += PartsToHttpsParams(FStatuses, QStringLiteral("filter_status[]"));
     query += TextToHttpsParam(FPartnerStructure, QStringLiteral("filter_structure_contractor"));
     query += TextToHttpsParam(FPartnerCompany, QStringLiteral("filter_company_contractor"));
     query += TextToHttpsParam(FProjectTitle, QStringLiteral("filter_project"));
