@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QScreen>
 #include <QStyle>
+#include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -285,6 +286,19 @@ TJsonValue TViewBase::JsonConfig() const { return TJsonValue::Object(); }
 void TViewBase::SetJsonConfig(const TJsonValue *AValue) { Q_UNUSED(AValue) }
 
 // ---- titles and texts ----
+
+bool TViewBase::IsBookmarked() const
+{
+    const auto *button = findChild<QToolButton *>(QStringLiteral("SpeedButtonBookmark"));
+    return button && button->isChecked();
+}
+
+void TViewBase::SetIsBookmarked(bool AValue)
+{
+    auto *button = findChild<QToolButton *>(QStringLiteral("SpeedButtonBookmark"));
+    if (button && button->isChecked() != AValue)
+        button->setChecked(AValue);
+}
 
 QString TViewBase::BookmarkTitle() const
 {

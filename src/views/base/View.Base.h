@@ -255,8 +255,10 @@ public:
     virtual std::int64_t EntityId() const { return -1; }
     virtual bool IsBackAvaliable() const { return true; }
     virtual bool IsBookmarkSupport() const { return true; }
-    virtual bool IsBookmarked() const { return false; }
-    virtual void SetIsBookmarked(bool AValue) { Q_UNUSED(AValue) }
+    // The state of the heading's bookmark button ("SpeedButtonBookmark"); a
+    // screen without one is never bookmarked.
+    virtual bool IsBookmarked() const;
+    virtual void SetIsBookmarked(bool AValue);
     virtual bool IsControlBarVisible() const { return true; }
     virtual bool IsHelpAvaliable() const { return !FHelp.isEmpty(); }
     virtual bool IsMenuVisible() const { return true; }

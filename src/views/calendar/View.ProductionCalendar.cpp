@@ -707,14 +707,6 @@ void TViewProductionCalendar::MakeError(const QString &AErrorCodes)
 }
 
 QString TViewProductionCalendar::BookmarkTitle() const { return LabelHeaderTitle->text(); }
-bool TViewProductionCalendar::IsBookmarked() const { return SpeedButtonBookmark->isChecked(); }
-
-void TViewProductionCalendar::SetIsBookmarked(bool AValue)
-{
-    if (SpeedButtonBookmark->isChecked() != AValue)
-        SpeedButtonBookmark->setChecked(AValue);
-}
-
 QString TViewProductionCalendar::Config() const
 {
     return QStringLiteral(R"({"Config":{}})");

@@ -101,14 +101,6 @@ TViewChangelog::TViewChangelog(TBroker *ABroker) : TViewBaseAuthRole(ABroker)
 
 QString TViewChangelog::BookmarkTitle() const { return LabelHeaderTitle->text() + LabelHeaderValue->text(); }
 
-bool TViewChangelog::IsBookmarked() const { return SpeedButtonBookmark->isChecked(); }
-
-void TViewChangelog::SetIsBookmarked(bool AValue)
-{
-    if (SpeedButtonBookmark->isChecked() != AValue)
-        SpeedButtonBookmark->setChecked(AValue);
-}
-
 // ---- the note ----
 
 void TViewChangelog::SetEntity(const TChangelog *ANote)

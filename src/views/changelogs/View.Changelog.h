@@ -60,8 +60,6 @@ public:
     // ---- from the bases ----
     TJsonValue JsonConfig() const override;
     void SetJsonConfig(const TJsonValue *AValue) override;
-    bool IsBookmarked() const override;
-    void SetIsBookmarked(bool AValue) override;
     QString BookmarkTitle() const override;
     void InitializeView() override;
     void ApplyDefaultValues() override;

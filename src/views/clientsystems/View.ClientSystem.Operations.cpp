@@ -1056,14 +1056,6 @@ void TViewClientSystemOperations::MakeError(const QString &AErrorCodes)
 }
 
 QString TViewClientSystemOperations::BookmarkTitle() const { return LabelHeaderTitle->text(); }
-bool TViewClientSystemOperations::IsBookmarked() const { return SpeedButtonBookmark->isChecked(); }
-
-void TViewClientSystemOperations::SetIsBookmarked(bool AValue)
-{
-    if (SpeedButtonBookmark->isChecked() != AValue)
-        SpeedButtonBookmark->setChecked(AValue);
-}
-
 bool TViewClientSystemOperations::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
     if (AWatched == EditPayment && AEvent->type() == QEvent::KeyPress

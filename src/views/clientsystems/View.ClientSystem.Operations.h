@@ -176,8 +176,6 @@ public:
     // ---- from the bases ----
     QString BookmarkTitle() const override;
     bool IsBackAvaliable() const override { return false; }
-    bool IsBookmarked() const override;
-    void SetIsBookmarked(bool AValue) override;
     QString Config() const override;
     void SetConfig(const QString &AValue) override;
     void InitializeView() override;

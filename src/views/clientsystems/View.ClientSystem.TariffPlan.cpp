@@ -523,10 +523,3 @@ void TViewClientSystemTariffPlan::MakeError(const QString &AErrorCodes)
 }
 
 QString TViewClientSystemTariffPlan::BookmarkTitle() const { return LabelHeaderTitle->text(); }
-bool TViewClientSystemTariffPlan::IsBookmarked() const { return SpeedButtonBookmark->isChecked(); }
-
-void TViewClientSystemTariffPlan::SetIsBookmarked(bool AValue)
-{
-    if (SpeedButtonBookmark->isChecked() != AValue)
-        SpeedButtonBookmark->setChecked(AValue);
-}

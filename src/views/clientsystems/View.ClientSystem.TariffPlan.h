@@ -80,8 +80,6 @@ public:
     // ---- from the bases ----
     QString BookmarkTitle() const override;
     bool IsBackAvaliable() const override { return false; }
-    bool IsBookmarked() const override;
-    void SetIsBookmarked(bool AValue) override;
     void InitializeView() override;
     void ApplyDefaultValues() override;
     void BeforeSwitchToView() override;

@@ -610,13 +610,6 @@ void TViewTypeMotivation::MakeError(const QString &AErrorCodes)
 
 QString TViewTypeMotivation::BookmarkTitle() const { return LabelHeaderTitle->text(); }
 
-bool TViewTypeMotivation::IsBookmarked() const { return SpeedButtonBookmark->isChecked(); }
-
-void TViewTypeMotivation::SetIsBookmarked(bool AValue)
-{
-    if (SpeedButtonBookmark->isChecked() != AValue)
-        SpeedButtonBookmark->setChecked(AValue);
-}
 
 // {"Config":{"G1_TypeWidth":"200",...}}: the widths of the four grids as text.
 TJsonValue TViewTypeMotivation::JsonConfig() const

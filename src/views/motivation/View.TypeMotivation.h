@@ -101,8 +101,6 @@ public:
 
     // ---- from the bases ----
     QString BookmarkTitle() const override;
-    bool IsBookmarked() const override;
-    void SetIsBookmarked(bool AValue) override;
     TJsonValue JsonConfig() const override;
     void SetJsonConfig(const TJsonValue *AValue) override;
     void InitializeView() override;

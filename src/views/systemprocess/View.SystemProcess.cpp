@@ -241,8 +241,6 @@ QString TViewSystemProcess::BookmarkTitle() const
                            : ProcessText("system_process_title") + QStringLiteral(" \n") + title;
 }
 
-bool TViewSystemProcess::IsBookmarked() const { return SpeedButtonBookmark->isChecked(); }
-
 void TViewSystemProcess::SetIsBookmarked(bool AValue)
 {
     if (SpeedButtonBookmark->isChecked() != AValue) {

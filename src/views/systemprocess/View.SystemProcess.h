@@ -52,7 +52,6 @@ public:
 
     // ---- from the base ----
     QString BookmarkTitle() const override;
-    bool IsBookmarked() const override;
     void SetIsBookmarked(bool AValue) override;
     void InitializeView() override;
     void ApplyDefaultValues() override;

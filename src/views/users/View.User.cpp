@@ -620,13 +620,6 @@ QString TViewUser::BookmarkTitle() const
     return Trim(QStringLiteral("ПОЛЬЗОВАТЕЛЬ \n") + FUser->Title());
 }
 
-bool TViewUser::IsBookmarked() const { return SpeedButtonBookmark->isChecked(); }
-
-void TViewUser::SetIsBookmarked(bool AValue)
-{
-    if (SpeedButtonBookmark->isChecked() != AValue)
-        SpeedButtonBookmark->setChecked(AValue);
-}
 
 bool TViewUser::ShowPhoto()
 {

@@ -142,8 +142,6 @@ public:
 
     // ---- from the bases ----
     QString BookmarkTitle() const override;
-    bool IsBookmarked() const override;
-    void SetIsBookmarked(bool AValue) override;
     void ApplyDefaultValues() override;
     void AfterSwitchToView() override;
     void BeforeSwitchToView() override;
