@@ -6,6 +6,7 @@
 // values of a new filter, which Clear restores, and Assign copies them all.
 #include "core/Core.Common.Release.h"
 #include "core/Core.DateTime.h"
+#include "core/Core.Strings.h"
 #include "core/Model.Data.h"
 
 #include <QByteArray>
@@ -108,6 +109,18 @@ public:                                                                         
                                                                                                                 \
 private:                                                                                                        \
     Type F##Name = Default;                                                                                     \
+                                                                                                                \
+public:
+
+// A text field whose setter stores the value trimmed (every character up to
+// U+0020 off both ends), so a value of blanks only is no filter.
+#define CORVANTA_FILTER_TEXT(Name)                                                                              \
+public:                                                                                                         \
+    QString Name() const { return F##Name; }                                                                    \
+    void Set##Name(const QString &AValue) { F##Name = Trim(AValue); }                                           \
+                                                                                                                \
+private:                                                                                                        \
+    QString F##Name;                                                                                            \
                                                                                                                 \
 public:
 
