@@ -348,6 +348,31 @@ protected:
     }
 };
 
+// Clears AList and appends a record per object element of the JSON array
+// AValue, each read by its field table; other elements, and anything but an
+// array, are skipped. False without a list, or (the list cleared again) when
+// a record could not be read or added.
+template <class TList>
+bool JsonReadRecords(const TJsonValue *AValue, TList *AList)
+{
+    if (!AList)
+        return false;
+    AList->Clear();
+    if (!AValue || !AValue->IsArray())
+        return true;
+    using TItem = typename TList::TItemType;
+    for (const TJsonValue &element : AValue->Items()) {
+        if (!element.IsObject())
+            continue;
+        TItem item;
+        if (!TItem::Fields().Read(item, element) || AList->Add(&item) != 0) {
+            AList->Clear();
+            return false;
+        }
+    }
+    return true;
+}
+
 // One stored field: the member F<Name> with the value Default in a new
 // record, and its getter and setter under the object lock (a getter that
 // cannot lock gives Default). Leaves the class in its public part.

@@ -3,6 +3,7 @@
 // records of the areas are declarations on this and are not tested again here.
 #include "core/Core.Common.h"
 #include "core/Core.DateTime.h"
+#include "core/Model.BaseList.h"
 #include "core/Model.Record.h"
 #include "support/JsonHelpers.h"
 #include "support/LockHelpers.h"
@@ -282,6 +283,27 @@ TEST(DeclaredRecord, RulesThatDoNotFitTheTypeAndLocksRefused)
     TLockHolder holder(sample);
     EXPECT_FALSE(TSample::Fields().Read(sample, Json(R"({"id":1})")));
     EXPECT_THROW(TSample::Fields().Write(sample, {}), ELockError);
+}
+
+CORVANTA_DECLARE_EXCEPTION(ESamplesError, Exception)
+class TSamples : public TRemoteListOf<TSample, ESamplesError>
+{
+    CORVANTA_DATA_CLASS(TSamples)
+};
+
+TEST(DeclaredRecord, ReadingRecordsOfAnArray)
+{
+    TSamples samples;
+    ASSERT_EQ(samples.Add(std::int64_t{1}), 0);
+    const TJsonValue array = Json(R"([{"id":2,"title":"a"}, 5, null, "x", {"title":"b"}])");
+    EXPECT_TRUE(JsonReadRecords(&array, &samples));
+    EXPECT_EQ(samples.IDs(), "2");
+    ASSERT_EQ(samples.Count(), 2);
+    EXPECT_EQ(samples.GetItem(1).Title(), "b");
+    const TJsonValue object = Json(R"({"id":3})");
+    EXPECT_TRUE(JsonReadRecords(&object, &samples));
+    EXPECT_EQ(samples.Count(), 0);
+    EXPECT_FALSE(JsonReadRecords<TSamples>(&array, nullptr));
 }
 
 } // namespace RecordTest
