@@ -89,6 +89,9 @@ struct TJsonField
     std::function<void(TModel &, const TJsonValue &)> ReadObject;
     // Appends the member to the body object; empty: not written.
     std::function<void(const TModel &, TJsonValue &)> Write;
+    // In place of Write and Tag, for a member whose parts carry tags of their
+    // own: appends what the mask asks for (null: every part).
+    std::function<void(const TModel &, TJsonValue &, const QString *)> WriteMasked;
     // Assign: copies the field from the source (both locked); 0 or a failure code.
     std::function<int(TModel &, const TModel &)> Copy;
     // Clear: the value of a new record.
@@ -318,7 +321,9 @@ private:
             throw ELockError(AModel.ClassName() + QStringLiteral(" lock not entered."));
         TJsonValue object = TJsonValue::Object();
         for (const TRow &row : FRows)
-            if (row.Write && (!AMask || JsonFieldDetail::IsInMask(row.Tag, *AMask)))
+            if (row.WriteMasked)
+                row.WriteMasked(AModel, object, AMask);
+            else if (row.Write && (!AMask || JsonFieldDetail::IsInMask(row.Tag, *AMask)))
                 row.Write(AModel, object);
         return object;
     }

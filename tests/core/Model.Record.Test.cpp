@@ -1,6 +1,7 @@
 // The declared record, once: a sample record with a row for every read and
 // write rule, a nested member, a stored-only member and an owned part. The
 // records of the areas are declarations on this and are not tested again here.
+#include "core/Core.Common.Json.h"
 #include "core/Core.Common.h"
 #include "core/Core.DateTime.h"
 #include "core/Model.BaseList.h"
@@ -304,6 +305,30 @@ TEST(DeclaredRecord, ReadingRecordsOfAnArray)
     EXPECT_TRUE(JsonReadRecords(&object, &samples));
     EXPECT_EQ(samples.Count(), 0);
     EXPECT_FALSE(JsonReadRecords<TSamples>(&array, nullptr));
+}
+
+TEST(DeclaredRecord, ARowWithTaggedPartsWritesWhatTheMaskAsksFor)
+{
+    using F = TJsonFields<TSample>;
+    F::TRow row;
+    row.WriteMasked = [](const TSample &ASample, TJsonValue &AObject, const QString *AMask) {
+        TJsonValue part = TJsonValue::Object();
+        if (!AMask || AMask->contains(u"#title#"))
+            AddJsonString(part, QStringLiteral("title"), ASample.Title());
+        if (!AMask || AMask->contains(u"#note#"))
+            AddJsonString(part, QStringLiteral("note"), ASample.Note());
+        if (part.Count() > 0)
+            AObject.Add(QStringLiteral("part"), std::move(part));
+    };
+    const F table{F::Field(u"id", &TSample::Id, &TSample::SetId, TJsonRead::Int64Id, TJsonWrite::Always, u"#id#"),
+                  row};
+    TSample sample;
+    sample.SetId(4);
+    sample.SetTitle("t");
+    sample.SetNote("n");
+    EXPECT_EQ(table.WriteEvery(sample).ToJson(), R"({"id":4,"part":{"title":"t","note":"n"}})");
+    EXPECT_EQ(table.Write(sample, "#note#|#id#").ToJson(), R"({"id":4,"part":{"note":"n"}})");
+    EXPECT_EQ(table.Write(sample, "#id#").ToJson(), R"({"id":4})");
 }
 
 } // namespace RecordTest

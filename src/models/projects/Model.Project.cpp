@@ -1,6 +1,5 @@
 #include "models/projects/Model.Project.h"
 
-#include "core/Core.Common.Json.h"
 #include "models/projectblocks/Model.Project.Blocks.h"
 #include "models/users/Model.User.h"
 
@@ -15,24 +14,6 @@ TProject::TProject() : TRecordOf() CORVANTA_PROJECT_PARTS(CORVANTA_PROJECT_MAKE_
 TProject::~TProject() = default;
 
 CORVANTA_PROJECT_PARTS(CORVANTA_PROJECT_SET_PART)
-
-const TJsonFields<TProject> &TProject::Fields()
-{
-    using F = TJsonFields<TProject>;
-#define CORVANTA_PROJECT_STORED(Type, Name, Default) F::Stored(&TProject::F##Name),
-#define CORVANTA_PROJECT_OWNED(Type, Name) F::Owned(&TProject::F##Name),
-    // The reply names the client request by id only.
-    F::TRow clientRequest;
-    clientRequest.Key = QStringLiteral("client_request_id");
-    clientRequest.Read = [](TProject &AProject, const TJsonValue *AValue) {
-        AProject.FClientRequest->Request().Clear();
-        AProject.FClientRequest->Request().SetId(SafeJsonInteger(AValue, std::int64_t(-1)));
-    };
-    static const F fields{CORVANTA_PROJECT_FIELDS(CORVANTA_PROJECT_STORED) CORVANTA_PROJECT_PARTS(
-        CORVANTA_PROJECT_OWNED) F::Field(u"id", &TProject::FId, TJsonRead::Int64Id, TJsonWrite::Never),
-                          clientRequest};
-    return fields;
-}
 
 std::array<TProjectBlockBase *, TProject::BlockCount> TProject::Blocks() const
 {

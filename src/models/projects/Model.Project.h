@@ -7,7 +7,7 @@
 // The blocks are owned by the project (created with it, never replaced) and
 // each keeps its own lock. Each block has a place in the card: the places
 // 0..12 are held once each (CheckBlocksOrder repairs them) and a block moves
-// past hidden blocks to the next visible one.
+// past hidden blocks to the next visible one. JSON both ways: Model.Project.Json.h.
 #include "core/Core.DateTime.h"
 #include "core/Core.ValueType.h"
 #include "core/Model.BaseList.h"
@@ -169,7 +169,8 @@ public:
     TProject();
     ~TProject() override;
 
-    // Assign and Clear follow it.
+    // The project object of the service (Model.Project.Json.h); Assign and
+    // Clear follow it.
     static const TJsonFields<TProject> &Fields();
 
     // The number of block types: 13.
