@@ -96,4 +96,5 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     AddFakeChangelogs(service);
     SeedFakeChangelogs(service);
     AddFakeProjects(service);
+    SeedFakeProjects(service, 1);
 }
