@@ -168,6 +168,7 @@ TEST_F(ProjectTasks, TheOlderSaveSendsTheFullFormWithTheBlockLayout)
 TEST_F(ProjectTasks, EveryOperationReportsTheOutcomeTable)
 {
     const auto project = Project(5, 7);
+    const auto removed = Project(6, 7);
     struct TOperation
     {
         const char *Name;
@@ -185,7 +186,7 @@ TEST_F(ProjectTasks, EveryOperationReportsTheOutcomeTable)
          [&]() -> TRemoteData & { return *FProjects; }},
         {"read", "GET", "/projects/5", false, [&] { StartProjectRetrieve(&Broker, FProject, project.get()); },
          [&]() -> TRemoteData & { return *FProject; }},
-        {"delete", "DELETE", "/projects/5", false, [&] { StartProjectDelete(&Broker, FDeleted, project.get()); },
+        {"delete", "DELETE", "/projects/6", false, [&] { StartProjectDelete(&Broker, FDeleted, removed.get()); },
          [&]() -> TRemoteData & { return *FDeleted; }},
         {"duplicate", "POST", "/projects/5/duplicate", false,
          [&] { StartProjectDuplicate(&Broker, FProject, project.get(), "Copy", false, false, false, false); },
