@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr char LogoUrl[] = "http://127.0.0.1:1/logos/5.png";
-constexpr char SmallLogoUrl[] = "http://127.0.0.1:1/logos/5-small.png";
+constexpr char ProjectLogoUrl[] = "http://127.0.0.1:1/logos/5.png";
+constexpr char ProjectSmallLogoUrl[] = "http://127.0.0.1:1/logos/5-small.png";
 
 class ProjectTasks : public BrokerServiceFixture
 {
@@ -35,7 +35,7 @@ protected:
                           std::string(R"({"id":5,"client_system_id":7,"number":"П-5","name":"Выставка","status":"in_work",)"
                                       R"("responsible_id":10,"responsible":{"surname":"Старая фамилия"},)"
                                       R"("client_request_id":3,"client_company":{"logo_url":")") +
-                              LogoUrl + R"(","logo_small_url":")" + SmallLogoUrl + R"("},)"
+                              ProjectLogoUrl + R"(","logo_small_url":")" + ProjectSmallLogoUrl + R"("},)"
                               R"("members":[{"id":10,"avatar_small_url":"http://127.0.0.1:1/photos/10.png"}],)"
                               R"("client_members":[{"id":4,"avatar_small_url":"http://127.0.0.1:1/photos/c4.png"}],)"
                               R"("total_proceeds":100.50,"total_expenses":40,"total_profit":60.50,"blocks":)" +
@@ -67,7 +67,7 @@ protected:
         std::make_shared<TBrokerTaskStatus<TRemoteData>>();
 };
 
-TFilterProjects Tenant7()
+TFilterProjects ProjectsOfTenant7()
 {
     TFilterProjects filter;
     filter.SetClientSystemId(7);
@@ -90,7 +90,7 @@ TEST_F(ProjectTasks, EveryOperationSendsItsRequest)
         {"a cleared list of tenant 7 in English",
          [&] {
              Broker.SetLocale(QStringLiteral("en"));
-             const TFilterProjects filter = Tenant7();
+             const TFilterProjects filter = ProjectsOfTenant7();
              StartProjectsRetrieve(&Broker, FProjects, &filter);
              Broker.SetLocale(QStringLiteral("ru"));
          },
@@ -98,7 +98,7 @@ TEST_F(ProjectTasks, EveryOperationSendsItsRequest)
          "&completion_date=start_date&order_by=sort_date_range&sort_direction=ASC"},
         {"the whole list, filtered by texts and ids",
          [&] {
-             TFilterProjects filter = Tenant7();
+             TFilterProjects filter = ProjectsOfTenant7();
              filter.SetIsPages(false);
              filter.SetIsSortByDates(false);
              filter.SetTitle("A&B");
@@ -110,7 +110,7 @@ TEST_F(ProjectTasks, EveryOperationSendsItsRequest)
          "&completion_date=start_date&filter_client_company=12,15&filter_name=A%26B&filter_me_structure=12%2c15"},
         {"a Cyrillic title travels as UTF-8",
          [&] {
-             TFilterProjects filter = Tenant7();
+             TFilterProjects filter = ProjectsOfTenant7();
              filter.SetIsSortByDates(false);
              filter.SetExecutor("Ян");
              StartProjectsRetrieve(&Broker, FProjects, &filter);
@@ -180,7 +180,7 @@ TEST_F(ProjectTasks, EveryOperationReportsTheOutcomeTable)
     } operations[] = {
         {"list", "GET", "/projects", false,
          [&] {
-             const TFilterProjects filter = Tenant7();
+             const TFilterProjects filter = ProjectsOfTenant7();
              StartProjectsRetrieve(&Broker, FProjects, &filter);
          },
          [&]() -> TRemoteData & { return *FProjects; }},
@@ -253,7 +253,7 @@ TEST_F(ProjectTasks, AFailedTakeOverAsksForNoSignIn)
 {
     const TShortLockLimit limit(std::chrono::milliseconds(50));
     const auto project = Project(5, 7);
-    const TFilterProjects filter = Tenant7();
+    const TFilterProjects filter = ProjectsOfTenant7();
     for (const auto &[name, start, status] :
          {std::tuple<const char *, std::function<void()>, TRemoteData *>{
               "read", [&] { StartProjectRetrieve(&Broker, FProject, project.get()); }, FProject.get()},
@@ -294,8 +294,8 @@ TEST_F(ProjectTasks, AReadProjectIsCompleted)
         EXPECT_EQ(read.Title(), QStringLiteral("Выставка"));
         EXPECT_EQ(read.Executor().LastName(), QStringLiteral("Петров")) << "the fetched user replaces the reply's";
         EXPECT_EQ(read.ClientRequest().Request().Id(), 3);
-        EXPECT_TRUE(IsDownloading(LogoUrl));
-        EXPECT_TRUE(IsDownloading(SmallLogoUrl));
+        EXPECT_TRUE(IsDownloading(ProjectLogoUrl));
+        EXPECT_TRUE(IsDownloading(ProjectSmallLogoUrl));
     }
     EXPECT_EQ(Broker.Project().State(), TDataState::Success);
 
@@ -326,7 +326,7 @@ TEST_F(ProjectTasks, TheOlderTeamsFillTheBrokersProject)
 // list; an empty page counts no pages.
 TEST_F(ProjectTasks, AListPageCarriesItsTotals)
 {
-    TFilterProjects filter = Tenant7();
+    TFilterProjects filter = ProjectsOfTenant7();
     filter.SetCount(1);
     StartProjectsRetrieve(&Broker, FProjects, &filter);
     RunBrokerQueue(Broker);
