@@ -37,7 +37,7 @@ protected:
                                       R"("client_request_id":3,"client_company":{"logo_url":")") +
                               ProjectLogoUrl + R"(","logo_small_url":")" + ProjectSmallLogoUrl + R"("},)"
                               R"("members":[{"id":10,"avatar_small_url":"http://127.0.0.1:1/photos/10.png"}],)"
-                              R"("client_members":[{"id":4,"avatar_small_url":"http://127.0.0.1:1/photos/c4.png"}],)"
+                              R"("client_members":[{"id":4,"logo_small_url":"http://127.0.0.1:1/photos/c4.png"}],)"
                               R"("total_proceeds":100.50,"total_expenses":40,"total_profit":60.50,"blocks":)" +
                               FakeProjectBlocks() + "}");
         Service.AddRecord("/projects", R"({"id":6,"client_system_id":7,"name":"Другой","status":"paid",)"
