@@ -375,7 +375,8 @@ TEST_F(RequestsScreenTest, ARequestOfAProjectLoadsTheProjectAndWhatItsCardsShow)
     AddRequest(43, "on_approved", R"(,"project":{"id":6,"number":"P-6","name":"Свет"})");
     auto *view = Open<TViewRequests>();
     Settle();
-    for (const auto &[number, project, clientRequests] : {std::tuple{"Z-42", 5, 1u}, {"Z-43", 6, 0u}}) {
+    // The project's read completes it with its client request, and the screen asks for that request too.
+    for (const auto &[number, project, clientRequests] : {std::tuple{"Z-42", 5, 2u}, {"Z-43", 6, 0u}}) {
         FService.ClearJournal();
         Click(view, "Detail", QLatin1String(number));
         EXPECT_EQ(Settle(), TViewRequestSample::StaticViewClass()) << number;
