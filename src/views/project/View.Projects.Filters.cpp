@@ -299,7 +299,7 @@ std::int64_t TViewProjectsFilters::WorkingClientSystemId() const
 
 bool TViewProjectsFilters::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
-    if (AEvent->type() == QEvent::MouseButtonRelease
+    if (AEvent->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(AEvent)->button() == Qt::LeftButton) {
         for (auto [label, box] : {std::pair{LabelIsSortByFinished, CheckBoxIsSortByFinished},
                                   std::pair{LabelIsSortByPlan, CheckBoxIsSortByPlan},
