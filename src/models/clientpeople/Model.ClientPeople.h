@@ -1,6 +1,6 @@
 #pragma once
-// Client people: the contact persons of client companies. Texts are stored
-// as the service sends them (untrimmed); Title is the display name.
+// A client's contact person and a list of them. Names and contacts are kept
+// as received; Title is the display name.
 #include "core/Model.BaseList.h"
 #include "core/Model.Record.h"
 
@@ -13,21 +13,20 @@ CORVANTA_DECLARE_EXCEPTION(EClientPeoplesError, Exception)
 class TClientPeople : public TRecordOf<TClientPeople>
 {
     CORVANTA_DATA_CLASS(TClientPeople)
-    // -1: no person.
     CORVANTA_FIELD(std::int64_t, Id, -1)
     CORVANTA_FIELD(std::int64_t, ClientSystemId, -1)
-    // JSON "surname", "name", "patronymic".
     CORVANTA_FIELD(QString, LastName, QString())
     CORVANTA_FIELD(QString, FirstName, QString())
     CORVANTA_FIELD(QString, MiddleName, QString())
     CORVANTA_FIELD(QString, Phone, QString())
     CORVANTA_FIELD(QString, Email, QString())
-    // The small photo, JSON "logo_small_url".
+    // The small photo ("logo_small_url").
     CORVANTA_FIELD(QString, PreviewPhotoUrl, QString())
 
 public:
-    // Last, first and middle name, trimmed.
+    // "<surname> <name> <middle name>", trimmed.
     QString Title() const;
+
     static const TJsonFields<TClientPeople> &Fields();
 };
 
@@ -35,3 +34,8 @@ class TClientPeoples : public TBaseListOf<TClientPeople, EClientPeoplesError, EC
 {
     CORVANTA_DATA_CLASS(TClientPeoples)
 };
+
+// Clears APeoples and appends a person per object element of the array
+// AValue; false without a list, or (the list cleared) when a person cannot
+// be added.
+bool ParseClientPeoples(const TJsonValue *AValue, TClientPeoples *APeoples);
