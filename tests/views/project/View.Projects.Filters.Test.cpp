@@ -504,8 +504,11 @@ TEST_F(ProjectsFiltersTest, ClearingGoesBackToANewScreensFiltersButKeepsTheBoxes
     filters->SetReportTitle(QStringLiteral("Отчёт по клиентам"));
     filters->SetFilterByReportHash(true);
     EXPECT_EQ(Chips(filters), QStringList{QStringLiteral("Отчёт по клиентам")});
-    Click(filters->CheckBoxIsSortByPlan);
-    Click(filters->CheckBoxIsExtendedHide);
+    const int before = view->Changes;
+    Click(filters->LabelIsSortByPlan); // a box's caption works the box
+    EXPECT_EQ(view->Changes, before + 1) << "a sort box asks again";
+    filters->CheckBoxIsExtendedHide->click();
+    EXPECT_EQ(view->Changes, before + 1) << "the hide box only changes the display";
     view->SetSelectedPage(4);
 
     view->ClearFilters();
