@@ -7,6 +7,10 @@
 #include "core/Core.StatusWatch.h"
 #include "core/Core.Strings.h"
 #include "models/auth/Model.Auth.h"
+#include "models/clientrequests/Model.ClientRequest.h"
+#include "models/projectblocks/Model.Project.Block.ClientRequest.h"
+#include "models/projectblocks/Model.Project.Block.Finish.h"
+#include "models/requests/Model.Request.h"
 #include "models/users/Model.Role.h"
 #include "models/users/Model.RoleRight.h"
 #include "models/users/Model.User.h"
@@ -351,6 +355,16 @@ void TViewProjects::RegisterGridColumns()
                                "profit_percentage"})
         if (TGridColumn *column = GetColumn(QLatin1String(hidden)))
             column->SetVisible(false);
+    // Short values sit centred under titles that wrap; their cells follow the title.
+    for (const char *centred : {"number", "detail", "readiness", "problems", "dates", "started", "finished",
+                                "revenue", "revenue_with_vat", "expenses", "expenses_with_vat", "profit",
+                                "profit_with_vat", "profit_percentage", "delete"})
+        if (QLabel *title = GetColumnHeaderTitle(QLatin1String(centred))) {
+            title->setAlignment(Qt::AlignHCenter | (title->alignment() & Qt::AlignVertical_Mask));
+            title->setWordWrap(true);
+        }
+    if (QLineEdit *number = GetColumnHeaderEdit(QStringLiteral("number")))
+        number->setAlignment(Qt::AlignHCenter);
 }
 
 void TViewProjects::ApplyScreenOptions()
@@ -402,20 +416,7 @@ void TViewProjects::ResizeHeader()
     FitHeader();
 }
 
-void TViewProjects::FitHeader()
-{
-    int height = 0;
-    for (QWidget *row : {LayoutHeaderTitle, LayoutClearFilters, LayoutFilters})
-        if (!row->isHidden())
-            height += row->height() + MarginsOf(row).top() + MarginsOf(row).bottom();
-    if (LayoutHeader->height() == height)
-        return;
-    LayoutHeader->resize(LayoutHeader->width(), height);
-    Place(LayoutHeader, TAlignLayout::Top, QMargins(), 0, height);
-    RealignChildren(LayoutHeader);
-    if (QWidget *parent = LayoutHeader->parentWidget())
-        RealignChildren(parent);
-}
+void TViewProjects::FitHeader() { FitHeightToRows(LayoutHeader, {LayoutHeaderTitle, LayoutClearFilters, LayoutFilters}); }
 
 void TViewProjects::BeforeSwitchToView()
 {
@@ -477,7 +478,16 @@ TJsonValue TViewProjects::JsonConfig() const
 
 void TViewProjects::SetJsonConfig(const TJsonValue *AValue)
 {
+    // A key the text lacks keeps the screen's current state.
+    bool isHide = IsExtendedHide();
     TViewGridOf::SetJsonConfig(AValue);
+    try {
+        if (AValue && AValue->IsObject())
+            isHide = SafeJsonBoolean(*AValue, u"is_hide_extended", isHide);
+    } catch (const std::exception &e) {
+        LogFailure(RetrieveClassNameTag() + QStringLiteral(".SetJsonConfig"), e);
+    }
+    SetIsExtendedHide(isHide);
 }
 
 // ---- rights ----
@@ -492,7 +502,14 @@ bool TViewProjects::IsExportGranted() const
 
 // ---- rows ----
 
-bool TViewProjects::IsExtendedHide() const { return true; }
+bool TViewProjects::IsExtendedHide() const { return FIsExtendedHide; }
+
+void TViewProjects::SetIsExtendedHide(bool AValue)
+{
+    FIsExtendedHide = AValue;
+    UpdateColumnTitles();
+    FillGrid(true);
+}
 
 QString TViewProjects::StatusText(const TProject &AProject)
 {
@@ -712,7 +729,7 @@ bool TViewProjects::StartDeleteTask()
     const TProject *project = SelectedProject();
     if (!project)
         return false;
-    FStatusProjectDelete = std::make_shared<TBrokerTaskStatus<TProject>>();
+    FStatusProjectDelete = std::make_shared<TBrokerTaskStatus<TRemoteData>>();
     StartProjectDelete(Broker(), FStatusProjectDelete, project);
     return true;
 }

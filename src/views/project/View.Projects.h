@@ -92,6 +92,7 @@ public:
 
 protected:
     TFilterProjects BuildFilter() const override;
+    bool IsHiddenColumnFiltered() const override { return false; }
     TStatusOutcome WaitListRetrieve() override;
     QString ListErrorText() const override;
     QString ScreenTitleText() const override;
@@ -121,7 +122,7 @@ private:
     bool FIsExtendedHide = true;
     std::shared_ptr<TBrokerTaskStatus<TProjects>> FStatusExport;
     std::shared_ptr<TBrokerTaskStatus<TProject>> FStatusProjectRetrieve;
-    std::shared_ptr<TBrokerTaskStatus<TProject>> FStatusProjectDelete;
+    std::shared_ptr<TBrokerTaskStatus<TRemoteData>> FStatusProjectDelete;
     // The whole list (and its totals row) while an export of all rows is written.
     TProjects FExportList;
 };
