@@ -89,6 +89,9 @@ struct TJsonField
     std::function<void(TModel &, const TJsonValue &)> ReadObject;
     // Appends the member to the body object; empty: not written.
     std::function<void(const TModel &, TJsonValue &)> Write;
+    // In place of Write and Tag, for a member whose parts carry tags of their
+    // own: appends what the mask asks for (null: every part).
+    std::function<void(const TModel &, TJsonValue &, const QString *)> WriteMasked;
     // Assign: copies the field from the source (both locked); 0 or a failure code.
     std::function<int(TModel &, const TModel &)> Copy;
     // Clear: the value of a new record.
@@ -318,7 +321,9 @@ private:
             throw ELockError(AModel.ClassName() + QStringLiteral(" lock not entered."));
         TJsonValue object = TJsonValue::Object();
         for (const TRow &row : FRows)
-            if (row.Write && (!AMask || JsonFieldDetail::IsInMask(row.Tag, *AMask)))
+            if (row.WriteMasked)
+                row.WriteMasked(AModel, object, AMask);
+            else if (row.Write && (!AMask || JsonFieldDetail::IsInMask(row.Tag, *AMask)))
                 row.Write(AModel, object);
         return object;
     }
@@ -347,6 +352,31 @@ protected:
         TModel::Fields().Clear(static_cast<TModel &>(*this));
     }
 };
+
+// Clears AList and appends a record per object element of the JSON array
+// AValue, each read by its field table; other elements, and anything but an
+// array, are skipped. False without a list, or (the list cleared again) when
+// a record could not be read or added.
+template <class TList>
+bool JsonReadRecords(const TJsonValue *AValue, TList *AList)
+{
+    if (!AList)
+        return false;
+    AList->Clear();
+    if (!AValue || !AValue->IsArray())
+        return true;
+    using TItem = typename TList::TItemType;
+    for (const TJsonValue &element : AValue->Items()) {
+        if (!element.IsObject())
+            continue;
+        TItem item;
+        if (!TItem::Fields().Read(item, element) || AList->Add(&item) != 0) {
+            AList->Clear();
+            return false;
+        }
+    }
+    return true;
+}
 
 // One stored field: the member F<Name> with the value Default in a new
 // record, and its getter and setter under the object lock (a getter that

@@ -1,8 +1,10 @@
 // The declared record, once: a sample record with a row for every read and
 // write rule, a nested member, a stored-only member and an owned part. The
 // records of the areas are declarations on this and are not tested again here.
+#include "core/Core.Common.Json.h"
 #include "core/Core.Common.h"
 #include "core/Core.DateTime.h"
+#include "core/Model.BaseList.h"
 #include "core/Model.Record.h"
 #include "support/JsonHelpers.h"
 #include "support/LockHelpers.h"
@@ -282,6 +284,51 @@ TEST(DeclaredRecord, RulesThatDoNotFitTheTypeAndLocksRefused)
     TLockHolder holder(sample);
     EXPECT_FALSE(TSample::Fields().Read(sample, Json(R"({"id":1})")));
     EXPECT_THROW(TSample::Fields().Write(sample, {}), ELockError);
+}
+
+CORVANTA_DECLARE_EXCEPTION(ESamplesError, Exception)
+class TSamples : public TRemoteListOf<TSample, ESamplesError>
+{
+    CORVANTA_DATA_CLASS(TSamples)
+};
+
+TEST(DeclaredRecord, ReadingRecordsOfAnArray)
+{
+    TSamples samples;
+    ASSERT_EQ(samples.Add(std::int64_t{1}), 0);
+    const TJsonValue array = Json(R"([{"id":2,"title":"a"}, 5, null, "x", {"title":"b"}])");
+    EXPECT_TRUE(JsonReadRecords(&array, &samples));
+    EXPECT_EQ(samples.IDs(), "2");
+    ASSERT_EQ(samples.Count(), 2);
+    EXPECT_EQ(samples.GetItem(1).Title(), "b");
+    const TJsonValue object = Json(R"({"id":3})");
+    EXPECT_TRUE(JsonReadRecords(&object, &samples));
+    EXPECT_EQ(samples.Count(), 0);
+    EXPECT_FALSE(JsonReadRecords<TSamples>(&array, nullptr));
+}
+
+TEST(DeclaredRecord, ARowWithTaggedPartsWritesWhatTheMaskAsksFor)
+{
+    using F = TJsonFields<TSample>;
+    F::TRow row;
+    row.WriteMasked = [](const TSample &ASample, TJsonValue &AObject, const QString *AMask) {
+        TJsonValue part = TJsonValue::Object();
+        if (!AMask || AMask->contains(u"#title#"))
+            AddJsonString(part, QStringLiteral("title"), ASample.Title());
+        if (!AMask || AMask->contains(u"#note#"))
+            AddJsonString(part, QStringLiteral("note"), ASample.Note());
+        if (part.Count() > 0)
+            AObject.Add(QStringLiteral("part"), std::move(part));
+    };
+    const F table{F::Field(u"id", &TSample::Id, &TSample::SetId, TJsonRead::Int64Id, TJsonWrite::Always, u"#id#"),
+                  row};
+    TSample sample;
+    sample.SetId(4);
+    sample.SetTitle("t");
+    sample.SetNote("n");
+    EXPECT_EQ(table.WriteEvery(sample).ToJson(), R"({"id":4,"part":{"title":"t","note":"n"}})");
+    EXPECT_EQ(table.Write(sample, "#note#|#id#").ToJson(), R"({"id":4,"part":{"note":"n"}})");
+    EXPECT_EQ(table.Write(sample, "#id#").ToJson(), R"({"id":4})");
 }
 
 } // namespace RecordTest
