@@ -18,6 +18,7 @@
 #include "platform/Platform.Spreadsheet.h"
 #include "views/base/View.Base.Build.h"
 #include "views/base/View.Translate.h"
+#include "views/project/View.Projects.Filters.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -44,24 +45,6 @@ constexpr TViewTextDefault ProjectsTexts[] = {
     {"projects_error_project_delete", "Не удается удалить проект"},
     {"projects_error_project_retrieve", "Не удается загрузить проект"},
     {"projects_error_projects_retrieve", "Не удается загрузить список проектов"},
-    {"projects_filter_mode", "Вывести проекты"},
-    {"projects_filter_mode_started", "По дате старта"},
-    {"projects_filter_mode_finished", "По дате завершения"},
-    {"projects_filter_started", "с"},
-    {"projects_filter_finished", "по"},
-    {"projects_filter_structures", "Наша компания"},
-    {"projects_filter_companies", "Наше юр. лицо"},
-    {"projects_filter_client_companies", "Клиент-компания"},
-    {"projects_filter_client_peoples", "Контактное лицо"},
-    {"projects_sort_by_finished", "Сортировать по дате завершения"},
-    {"projects_sort_by_plan", "Сортировать по плановым показателям"},
-    {"projects_hide_extended", "Скрыть дату завершения и плановые показатели"},
-    {"projects_my_projects", "Мои проекты"},
-    {"projects_collobrate_projects", "Проекты с моим участием"},
-    {"projects_subordinate_projects", "Проекты у моих подчиненных"},
-    {"projects_user_projects", "#user#, проекты"},
-    {"projects_user_collobrate_projects", "#user#, проекты с участием"},
-    {"projects_user_subordinate_projects", "#user#, проекты у подчиненных"},
     {"projects_grid_column_select", "Выбор строк"},
     {"projects_grid_column_number", "№"},
     {"projects_grid_column_detail", "Подробно"},
@@ -93,28 +76,17 @@ constexpr TViewTextDefault ProjectsTexts[] = {
     {"projects_grid_column_profit_percentage", "% прибыли"},
     {"projects_grid_column_executor", "Ответственный"},
     {"projects_grid_column_delete", "Удаление"},
-    {"projects_status_request", "Заявка"},
-    {"projects_status_working", "В работе"},
-    {"projects_status_implemented", "Реализован"},
-    {"projects_status_payed", "Оплачен"},
-    {"projects_status_completion", "На завершении"},
-    {"projects_status_finished", "Завершён"},
-    {"projects_status_rejected", "Отменён"},
-    {"projects_status_law", "Суд"},
-    {"projects_status_restructuring", "Реструктуризация"},
-    {"projects_select_mode", "Выберите способ:"},
-    {"projects_select_started", "Выберите дату"},
-    {"projects_select_finished", "Выберите дату"},
-    {"projects_select_structures", "Выберите нашу компанию:"},
-    {"projects_select_companies", "Выберите наше юр.лицо:"},
-    {"projects_select_client_companies", "Выберите клиента-компанию:"},
-    {"projects_select_client_peoples", "Выберите контактное лицо:"},
-    {"projects_select_statuses", "Выберите статус:"},
     {"projects_delete", "Вы действительно желаете удалить проект?"},
     {"projects_success_deleted", "Проект успешно удален"},
 };
 
-QString ProjectsText(const char *AKey) { return TranslateViewText(ProjectsTexts, QString::fromLatin1(AKey)); }
+// The screen's texts; the filter bar's (statuses included) are its own.
+QString ProjectsText(const char *AKey)
+{
+    const QString key = QString::fromLatin1(AKey);
+    return ViewTextDefault(ProjectsTexts, key) ? TranslateViewText(ProjectsTexts, key)
+                                               : TranslateViewText(TViewProjectsFilters::Texts(), key);
+}
 
 const QString DetailColumn = QStringLiteral("detail");
 const QString DatesColumn = QStringLiteral("dates");
@@ -306,11 +278,22 @@ TViewProjects::TViewProjects(TBroker *ABroker)
           })
 {
     // Title row, "clear filters", then the filter bar.
-    LayoutFilters = MakeChild<QWidget>(LayoutHeader, "LayoutFilters");
+    Filters = new TViewProjectsFilters(*this, LayoutHeader);
+    Filters->setObjectName(QStringLiteral("LayoutFilters"));
+    Filters->SetClientSystemSource([this] { return WorkingClientSystemId(); });
+    LayoutFilters = Filters;
     Place(LayoutFilters, TAlignLayout::Top, QMargins(0, 6, 0, 0), 0, 216);
     double order = 1;
     for (QWidget *row : {LayoutHeaderTitle, LayoutClearFilters, LayoutFilters})
         SetAlignOrder(row, order++);
+    connect(Filters, &TViewProjectsFilters::FilterChanged, this, [this](bool AIsFirstPage) {
+        if (AIsFirstPage)
+            SetSelectedPage(1);
+        RequestDataRetrieve();
+    });
+    connect(Filters, &TViewProjectsFilters::ExtendedHideChanged, this, [this](bool) { ExtendedHideApplied(); });
+    connect(Filters, &TViewProjectsFilters::LayoutChanged, this, [this] { FitHeader(); });
+    connect(ButtonClearFilters, &QPushButton::clicked, this, [this] { Filters->UpdateFilterButtons(false); });
     FitHeader();
 }
 
@@ -321,6 +304,7 @@ void TViewProjects::LazyRegisterView(RViewBase ASelf)
     if (ASelf != StaticViewClass())
         return;
     RegisterViewTexts(RetrieveTranslateGroup(), ProjectsTexts);
+    RegisterViewTexts(RetrieveTranslateGroup(), TViewProjectsFilters::Texts());
 }
 
 QString TViewProjects::BookmarkTitle() const { return Trim(ProjectsText("projects_title")); }
@@ -365,12 +349,36 @@ void TViewProjects::RegisterGridColumns()
         }
     if (QLineEdit *number = GetColumnHeaderEdit(QStringLiteral("number")))
         number->setAlignment(Qt::AlignHCenter);
+    // The status choice sits behind the status header.
+    if (TGridColumn *status = GetColumn(QStringLiteral("status")))
+        status->AddEditReadOnly(Qt::AlignLeft)->AddEditButton([this](QObject *) {
+            Filters->GridColumnHeaderStatusesClick();
+        });
+}
+
+void TViewProjects::ClearFilters()
+{
+    Filters->Clear();
+    TViewGridOf::ClearFilters();
+}
+
+void TViewProjects::ClearGridColumnHeader(const QString &ACode)
+{
+    try {
+        if (ACode == u"status")
+            Filters->SetFilterStatuses(QString());
+        else
+            TViewGridOf::ClearGridColumnHeader(ACode);
+    } catch (const std::exception &e) {
+        LogGridFailure(QStringLiteral("ClearGridColumnHeader"), QStringLiteral("code: ") + ACode, e);
+    }
 }
 
 void TViewProjects::ApplyScreenOptions()
 {
     TViewGridOf::ApplyScreenOptions();
     try {
+        Filters->ApplyTexts();
         UpdateColumnTitles();
         FillGrid(true);
     } catch (const std::exception &e) {
@@ -413,10 +421,17 @@ void TViewProjects::UpdateColumnTitles()
 void TViewProjects::ResizeHeader()
 {
     TViewGridOf::ResizeHeader();
+    Filters->UpdateFilterButtons(false);
     FitHeader();
 }
 
-void TViewProjects::FitHeader() { FitHeightToRows(LayoutHeader, {LayoutHeaderTitle, LayoutClearFilters, LayoutFilters}); }
+void TViewProjects::FitHeader()
+{
+    // The bar is as high as its groups need at its width.
+    if (const int height = Filters->HeightAt(Filters->width()); height > 0 && height != Filters->height())
+        Filters->resize(Filters->width(), height);
+    FitHeightToRows(LayoutHeader, {LayoutHeaderTitle, LayoutClearFilters, LayoutFilters});
+}
 
 void TViewProjects::BeforeSwitchToView()
 {
@@ -441,13 +456,13 @@ void TViewProjects::ClearPage()
 void TViewProjects::DisableClicks()
 {
     TViewGridOf::DisableClicks();
-    LayoutFilters->setEnabled(false);
+    Filters->SetClicksEnabled(false);
 }
 
 void TViewProjects::EnableClicks()
 {
     TViewGridOf::EnableClicks();
-    LayoutFilters->setEnabled(true);
+    Filters->SetClicksEnabled(true);
 }
 
 void TViewProjects::ScreenTasks(RViewBase &ANewView)
@@ -469,6 +484,10 @@ TJsonValue TViewProjects::JsonConfig() const
 {
     TJsonValue config = TViewGridOf::JsonConfig();
     try {
+        config.Set(QStringLiteral("is_show_by_start"),
+                   TJsonValue::Boolean(Filters->FilterMode() != TViewProjectsFilters::ModeFinished));
+        config.Set(QStringLiteral("is_sort_by_finished"), TJsonValue::Boolean(Filters->IsSortByFinished()));
+        config.Set(QStringLiteral("is_sort_by_plan"), TJsonValue::Boolean(Filters->IsSortByPlan()));
         config.Set(QStringLiteral("is_hide_extended"), TJsonValue::Boolean(IsExtendedHide()));
     } catch (const std::exception &e) {
         LogFailure(RetrieveClassNameTag() + QStringLiteral(".GetJsonConfig"), e);
@@ -478,17 +497,53 @@ TJsonValue TViewProjects::JsonConfig() const
 
 void TViewProjects::SetJsonConfig(const TJsonValue *AValue)
 {
-    // A key the text lacks keeps the screen's current state.
+    // A key the text lacks keeps the screen's current state; what was read
+    // before a failure still applies.
+    bool isShowByStart = Filters->FilterMode() != TViewProjectsFilters::ModeFinished;
+    bool isSortByFinished = Filters->IsSortByFinished();
+    bool isSortByPlan = Filters->IsSortByPlan();
     bool isHide = IsExtendedHide();
     TViewGridOf::SetJsonConfig(AValue);
     try {
-        if (AValue && AValue->IsObject())
+        if (AValue && AValue->IsObject()) {
+            isShowByStart = SafeJsonBoolean(*AValue, u"is_show_by_start", isShowByStart);
+            isSortByFinished = SafeJsonBoolean(*AValue, u"is_sort_by_finished", isSortByFinished);
+            isSortByPlan = SafeJsonBoolean(*AValue, u"is_sort_by_plan", isSortByPlan);
             isHide = SafeJsonBoolean(*AValue, u"is_hide_extended", isHide);
+        }
     } catch (const std::exception &e) {
         LogFailure(RetrieveClassNameTag() + QStringLiteral(".SetJsonConfig"), e);
     }
+    Filters->SetFilterMode(isShowByStart ? TViewProjectsFilters::ModeStarted : TViewProjectsFilters::ModeFinished);
+    Filters->SetIsSortByFinished(isSortByFinished);
+    Filters->SetIsSortByPlan(isSortByPlan);
     SetIsExtendedHide(isHide);
 }
+
+// ---- hand-in: the filter bar keeps it ----
+
+const TClientCompany &TViewProjects::ClientCompany() const { return Filters->ClientCompany(); }
+void TViewProjects::SetClientCompany(const TClientCompany *AValue) { Filters->SetClientCompany(AValue); }
+const TClientPeople &TViewProjects::ClientPeople() const { return Filters->ClientPeople(); }
+void TViewProjects::SetClientPeople(const TClientPeople *AValue) { Filters->SetClientPeople(AValue); }
+const TContractor &TViewProjects::Contractor() const { return Filters->Contractor(); }
+void TViewProjects::SetContractor(const TContractor *AValue) { Filters->SetContractor(AValue); }
+bool TViewProjects::FilterByContractor() const { return Filters->FilterByContractor(); }
+void TViewProjects::SetFilterByContractor(bool AValue) { Filters->SetFilterByContractor(AValue); }
+const TReportFinanceIndicator &TViewProjects::FinanceIndicator() const { return Filters->FinanceIndicator(); }
+void TViewProjects::SetFinanceIndicator(const TReportFinanceIndicator *AValue) { Filters->SetFinanceIndicator(AValue); }
+bool TViewProjects::FilterByFinanceIndicator() const { return Filters->FilterByFinanceIndicator(); }
+void TViewProjects::SetFilterByFinanceIndicator(bool AValue) { Filters->SetFilterByFinanceIndicator(AValue); }
+QString TViewProjects::ReportHash() const { return Filters->ReportHash(); }
+void TViewProjects::SetReportHash(const QString &AValue) { Filters->SetReportHash(AValue); }
+QString TViewProjects::ReportTitle() const { return Filters->ReportTitle(); }
+void TViewProjects::SetReportTitle(const QString &AValue) { Filters->SetReportTitle(AValue); }
+bool TViewProjects::FilterByReportHash() const { return Filters->FilterByReportHash(); }
+void TViewProjects::SetFilterByReportHash(bool AValue) { Filters->SetFilterByReportHash(AValue); }
+const TUser &TViewProjects::User() const { return Filters->User(); }
+void TViewProjects::SetUser(const TUser *AValue) { Filters->SetUser(AValue); }
+TFilterProjectsByUser TViewProjects::FilterByUser() const { return Filters->FilterByUser(); }
+void TViewProjects::SetFilterByUser(TFilterProjectsByUser AValue) { Filters->SetFilterByUser(AValue); }
 
 // ---- rights ----
 
@@ -502,11 +557,18 @@ bool TViewProjects::IsExportGranted() const
 
 // ---- rows ----
 
-bool TViewProjects::IsExtendedHide() const { return FIsExtendedHide; }
+bool TViewProjects::IsExtendedHide() const { return Filters->IsExtendedHide(); }
 
 void TViewProjects::SetIsExtendedHide(bool AValue)
 {
-    FIsExtendedHide = AValue;
+    if (AValue == IsExtendedHide())
+        return;
+    Filters->SetIsExtendedHide(AValue);
+    ExtendedHideApplied();
+}
+
+void TViewProjects::ExtendedHideApplied()
+{
     UpdateColumnTitles();
     FillGrid(true);
 }
@@ -608,7 +670,7 @@ void TViewProjects::FillGridRow(int ARow, const TProject &AProject, bool AIsTota
         if (isTwoRows && IsMergedForm(column.Form))
             GridEntities->MergeCells(col, ARow, 1, 2);
         if (column.Form == TCellForm::Control) {
-            if (GridEntities->CellKind(col, ARow) != TGridCellKind::None)
+            if (GridEntities->CellKind(col, ARow) != TGridCellKind::Text)
                 continue;
             if (code == SelectColumn) {
                 GridEntities->AddCheckBox(col, ARow, false);
@@ -638,6 +700,7 @@ TFilterProjects TViewProjects::BuildFilter() const
 {
     TFilterProjects filter = TViewGridOf::BuildFilter();
     filter.SetClientSystemId(WorkingClientSystemId());
+    Filters->CopyTo(filter);
     // The sort of every visible sortable column; a hidden one keeps the query's default.
     bool isAsc = true;
     for (const auto &[code, setter] : SortColumns) {

@@ -19,6 +19,11 @@
 #include <cstdint>
 #include <memory>
 
+class TClientCompany;
+class TClientPeople;
+class TContractor;
+class TReportFinanceIndicator;
+class TUser;
 class TViewProjectsFilters;
 
 // The list of the screen: the projects' own list task.
@@ -52,6 +57,30 @@ public:
     QWidget *LayoutFilters = nullptr;
     TViewProjectsFilters *Filters = nullptr;
 
+    // ---- what other screens hand in (kept by the filter bar) ----
+    const TClientCompany &ClientCompany() const;
+    void SetClientCompany(const TClientCompany *AValue);
+    const TClientPeople &ClientPeople() const;
+    void SetClientPeople(const TClientPeople *AValue);
+    const TContractor &Contractor() const;
+    void SetContractor(const TContractor *AValue);
+    bool FilterByContractor() const;
+    void SetFilterByContractor(bool AValue);
+    const TReportFinanceIndicator &FinanceIndicator() const;
+    void SetFinanceIndicator(const TReportFinanceIndicator *AValue);
+    bool FilterByFinanceIndicator() const;
+    void SetFilterByFinanceIndicator(bool AValue);
+    QString ReportHash() const;
+    void SetReportHash(const QString &AValue);
+    QString ReportTitle() const;
+    void SetReportTitle(const QString &AValue);
+    bool FilterByReportHash() const;
+    void SetFilterByReportHash(bool AValue);
+    const TUser &User() const;
+    void SetUser(const TUser *AValue);
+    TFilterProjectsByUser FilterByUser() const;
+    void SetFilterByUser(TFilterProjectsByUser AValue);
+
     // ---- the row of the last row button ----
     std::int64_t SelectedProjectId() const { return FSelectedProjectId; }
     void SetSelectedProjectId(std::int64_t AValue) { FSelectedProjectId = AValue; }
@@ -83,6 +112,8 @@ public:
     void EnableClicks() override;
     void InitializeView() override;
     void RegisterGridColumns() override;
+    void ClearFilters() override;
+    void ClearGridColumnHeader(const QString &ACode) override;
     void ResizeHeader() override;
     void ScreenTasks(RViewBase &ANewView) override;
     void FillGrid(bool AIsBeginUpdate) override;
@@ -117,9 +148,10 @@ private:
     void UpdateColumnTitles();
     // The header as high as its rows shown.
     void FitHeader();
+    // The hide box changed: titles and rows follow.
+    void ExtendedHideApplied();
 
     std::int64_t FSelectedProjectId = -1;
-    bool FIsExtendedHide = true;
     std::shared_ptr<TBrokerTaskStatus<TProjects>> FStatusExport;
     std::shared_ptr<TBrokerTaskStatus<TProject>> FStatusProjectRetrieve;
     std::shared_ptr<TBrokerTaskStatus<TRemoteData>> FStatusProjectDelete;
