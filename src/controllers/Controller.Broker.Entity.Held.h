@@ -20,7 +20,12 @@
 //   static void AfterHeld(TBroker &, const TTypeDocument &);    // optional, after a result (and
 //   static void AfterHeld(TBroker &, const TTypeDocuments &);   //   a page) was taken over
 // and the defaults it may override: IsHeldUnique (queue the task unique),
-// IsHeldClearedAtRun (see below),
+// IsHeldClearedAtRun (see below), IsHeldFailedUnowned (a task that finds no
+// worker or broker when it runs still reports its failure, into the object of
+// the broker it was queued by, so nobody waits on that object for ever),
+// HeldBody(entity, mask) (the add or update body of the JSON form, in place
+// of {"<wrapper>": ...}), ReadItem(task, entity, data) (as for the generic
+// retrieve: what a single retrieval reads, with the task at hand),
 // HeldListError, HeldItemTemplate "/#id", HeldDeleteTemplate "/#id?id=#id",
 // HeldCheckTemplate "/entity_link_check?id=#id", HeldAddMask, HeldUpdateMask,
 // and HeldQueryFields(entity, mask) for "_OLD" fields the field table does not
@@ -101,6 +106,9 @@ TBrokerHttpRequest WriteRequest(TBrokerHttpVerb AVerb, const QString &AUrl, cons
             fields = QueryFields<TDecl>(AEntity, AMask);
         request.Url = fields.isEmpty() ? AUrl : AUrl + (AUrl.contains(u'?') ? u'&' : u'?') + fields;
         return BrokerEntityDetail::Prepare<TDecl>(std::move(request));
+    } else if constexpr (requires { TDecl::HeldBody(AEntity, AMask); }) {
+        return BrokerEntityDetail::Prepare<TDecl>(
+            TBrokerHttpRequest::Json(AVerb, AUrl, TDecl::HeldBody(AEntity, AMask)));
     } else {
         return BrokerEntityDetail::Prepare<TDecl>(
             TBrokerHttpRequest::Json(AVerb, AUrl, BrokerEntityDetail::Body<TDecl>(AEntity, AMask)));
@@ -112,9 +120,17 @@ TBrokerHttpRequest WriteRequest(TBrokerHttpVerb AVerb, const QString &AUrl, cons
 template <class THeld, class TEntity>
 void Store(THeld &AHeld, const TEntity &AEntity)
 {
-    if constexpr (std::is_base_of_v<TEntity, THeld>)
+    if constexpr (std::is_base_of_v<TEntity, THeld>) {
+        // The object reports the run until its last state: the copy brings
+        // the reply's values, not the states of the record read.
+        const TDataState state = AHeld.State();
+        const TRemoteDataState remoteState = AHeld.RemoteState();
+        const QString error = AHeld.RemoteError();
         AHeld.Assign(&AEntity);
-    else if constexpr (requires { AHeld.Entity().Assign(&AEntity); })
+        AHeld.SetState(state);
+        AHeld.SetRemoteState(remoteState);
+        AHeld.SetRemoteError(error);
+    } else if constexpr (requires { AHeld.Entity().Assign(&AEntity); })
         AHeld.Entity().Assign(&AEntity);
     else if constexpr (requires { AHeld.SetId(AEntity.Id()); })
         AHeld.SetId(AEntity.Id());
@@ -147,15 +163,20 @@ public:
 
 protected:
     TBrokerHeldTask(TBrokerThread *AOwner, const QString &ALocale, bool AIsClearedAtStart)
-        : TBrokerHttpBrokerTask(AOwner, ALocale), FIsClearedAtStart(AIsClearedAtStart)
+        : TBrokerHttpBrokerTask(AOwner, ALocale), FIsClearedAtStart(AIsClearedAtStart),
+          FQueuedBy(AOwner ? AOwner->Owner() : nullptr)
     {
     }
     TBrokerHeldTask(const TBrokerHeldTask &ASource) = default;
 
-    // The broker's object, null once the broker has let the worker go.
+    // The broker's object, null once the broker has let the worker go
+    // (unless the declaration reports without one: the queuing broker's then;
+    // its objects outlive every worker).
     THeld *Held() const
     {
         TBroker *broker = Broker();
+        if (!broker && TDecl::IsHeldFailedUnowned)
+            broker = FQueuedBy;
         return broker ? &AHeldOf(*broker) : nullptr;
     }
     TRemoteData *StatusObject() const override { return Held(); }
@@ -164,8 +185,8 @@ protected:
     {
         if (!FIsClearedAtStart)
             return;
-        if (THeld *held = Held())
-            held->Clear();
+        if (TBroker *broker = Broker())
+            AHeldOf(*broker).Clear();
     }
     // Without the broker there is neither a base URL nor an object to report into.
     void Attempt(TBrokerHttpThread &AWorker) override
@@ -200,6 +221,7 @@ protected:
 
 private:
     bool FIsClearedAtStart;
+    TBroker *FQueuedBy;
 };
 
 // An operation on the entity with an id: a GET or DELETE of a held template.
@@ -309,7 +331,12 @@ protected:
         if (!data)
             return;
         typename TDecl::TEntity entity;
-        if (!BrokerEntityDetail::Read<TDecl>(entity, *data))
+        bool isRead = false;
+        if constexpr (requires { TDecl::ReadItem(*this, entity, *data); })
+            isRead = TDecl::ReadItem(*this, entity, *data);
+        else
+            isRead = BrokerEntityDetail::Read<TDecl>(entity, *data);
+        if (!isRead)
             this->FailTakeOver(QStringLiteral("Parse answer failed."));
         this->StoreResult(entity);
     }

@@ -42,6 +42,9 @@
 //                     value the reply gives in the locale asked for)
 //   ReadListData(data, list)  reads a list reply's "data" itself (rules that
 //                     span rows); the list arrives empty
+//   ReadListAdditionalData(additional, list)  reads what the list reply's
+//                     "additional_data" adds to the page (sums over the
+//                     whole filtered list); called also when it is missing
 //   ItemId(entity)    the id an update addresses (default: the entity's Id)
 //   DownloadUrls(e)   files of each listed record fetched into the download
 //                     cache once the page is joined (photos a screen shows)
@@ -78,6 +81,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // How a list retrieval joins a page to the status object's list: Copy
 // replaces the whole list; MergeById overwrites, in place, the records whose
@@ -144,6 +148,7 @@ struct TBrokerEntity
     static constexpr TBrokerHeldForm HeldForm = TBrokerHeldForm::Json;
     static constexpr bool IsHeldUnique = false;
     static constexpr bool IsHeldClearedAtRun = true;
+    static constexpr bool IsHeldFailedUnowned = false;
     static constexpr char HeldListError[] = "Add a new item to list failed.";
     using THeldFilter = TFilterClass;
     static QString HeldItemTemplate() { return QStringLiteral("/#id"); }
@@ -304,6 +309,28 @@ bool MergeById(TList &ATarget, const TList &ASource)
 // outside every status lock: the broker's lock comes first.
 void StartTaskDownloads(const TBrokerHttpTask &ATask, const QStringList &AUrls);
 
+// On the HTTP worker, inside another task that needs one more record: GET
+// of ATemplate ("/users/#id") with AId, the session headers on, no locale,
+// the base URL of the worker's broker. The reply's "data" when "success"
+// reads "true"; null for a negative id, no worker or broker, no answer, a
+// refusal or an unreadable reply (exceptions logged under "[<ATag>] exception: ").
+std::optional<TJsonValue> LoadEntityData(TBrokerHttpThread *AThread, const QString &ATemplate, std::int64_t AId,
+                                         const QString &ATag);
+
+// The same read into a new record of the declaration.
+template <class TDecl>
+std::unique_ptr<typename TDecl::TEntity> LoadEntity(TBrokerHttpThread *AThread, const QString &ATemplate,
+                                                    std::int64_t AId, const QString &ATag)
+{
+    const std::optional<TJsonValue> data = LoadEntityData(AThread, ATemplate, AId, ATag);
+    if (!data)
+        return nullptr;
+    auto entity = std::make_unique<typename TDecl::TEntity>();
+    if (data->IsObject())
+        BrokerEntityDetail::Read<TDecl>(*entity, *data);
+    return entity;
+}
+
 // The readers other payloads use for embedded records of the declaration:
 // ParseRecord clears AEntity and reads it from an object (anything else
 // leaves it cleared); ParseRecords clears AList and appends the objects of an
@@ -399,6 +426,9 @@ protected:
             isRead = BrokerEntityDetail::ReadList<TDecl>(data, list);
         if (!isRead)
             this->FailTakeOver(QString::fromLatin1(TDecl::ListError));
+        if constexpr (requires { TDecl::ReadListAdditionalData(AEnvelope[u"additional_data"], list); })
+            if (!TDecl::ReadListAdditionalData(AEnvelope[u"additional_data"], list))
+                this->FailTakeOver(QString::fromLatin1(TDecl::ListError));
         list.SetTotalItems(AReply.TotalItems);
         list.SetTotalPages(AReply.TotalPages);
         list.SetCurrentPage(AReply.CurrentPage);

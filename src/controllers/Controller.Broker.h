@@ -298,9 +298,11 @@ public:
 
     // The older project tasks (Controller.Project, Controller.ClientRequest,
     // Controller.Estimate): mark Project, Project.Teams, ClientRequest
-    // (Estimates) Waiting and queue the task that fills it.
+    // (Estimates) Waiting and queue the task that fills it; the project's
+    // save marks StatusProjectUpdate.
     void StartProjectRetrieve(std::int64_t AProjectId);
     void StartProjectTeamsRetrieve(std::int64_t AProjectId);
+    void StartProjectUpdate(const TProject &AProject);
     void StartClientRequestRetrieve(std::int64_t ARequestId);
     void StartEstimatesRetrieve(const TFilterEstimates &AFilter);
 

@@ -98,6 +98,7 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     AddFakeChangelogs(service);
     SeedFakeChangelogs(service);
     AddFakeProjects(service);
+    SeedFakeProjects(service, 1);
     AddFakeClientCompanies(service);
     AddFakeClientPeople(service);
     SeedFakeClientPeople(service, 1, SeedFakeClientCompanies(service, 1));

@@ -717,6 +717,23 @@ std::optional<std::string> FakeService::Record(const std::string &path, std::int
     return std::nullopt;
 }
 
+std::optional<std::string> FakeService::MergeRecord(const std::string &path, std::int64_t id, const std::string &json)
+{
+    const auto parsed = FakeObject::Parse(json);
+    std::lock_guard lock(FImpl->Lock);
+    const auto c = FImpl->Collections.find(path);
+    if (!parsed || c == FImpl->Collections.end())
+        return std::nullopt;
+    for (auto &[itemId, record] : c->second.Items)
+        if (itemId == id) {
+            for (const auto &[key, value] : parsed->Members())
+                if (key != "id")
+                    record.Set(key, value);
+            return record.ToJson();
+        }
+    return std::nullopt;
+}
+
 void FakeService::MarkInUse(const std::string &path, std::int64_t id, bool inUse)
 {
     std::lock_guard lock(FImpl->Lock);

@@ -162,6 +162,9 @@ public:
     std::int64_t AddRecord(const std::string &path, const std::string &json);
     std::vector<std::string> Records(const std::string &path) const;
     std::optional<std::string> Record(const std::string &path, std::int64_t id) const;
+    // Sets the members of json (an object; "id" ignored) on the record, as an
+    // update does; the record afterwards, nullopt for an unknown record or bad json.
+    std::optional<std::string> MergeRecord(const std::string &path, std::int64_t id, const std::string &json);
     // Records of the collection take files as data URLs in the member
     // fileMember ("file"): the stand-in keeps the bytes, serves them at a
     // path of its own and answers the record with their URL in urlMember

@@ -280,6 +280,15 @@ TEST_F(FakeServiceTest, CollectionTakesWrappedQueryAndFormPairs)
     EXPECT_EQ(TextOf(RawOf(patched->body, "data"), "name"), "bare object");
 }
 
+TEST_F(FakeServiceTest, MergeRecordSetsMembersLikeAnUpdate)
+{
+    const std::int64_t id = Service.AddRecord("/roles", R"({"name":"a","rate":1})");
+    EXPECT_EQ(Service.MergeRecord("/roles", id, R"({"id":99,"rate":2.50,"visible":true})"),
+              R"({"id":1,"name":"a","rate":2.50,"visible":true})");
+    EXPECT_EQ(Service.MergeRecord("/roles", 5, R"({"rate":3})"), std::nullopt);
+    EXPECT_EQ(Service.MergeRecord("/roles", id, "[1]"), std::nullopt);
+}
+
 TEST_F(FakeServiceTest, CollectionReadsDeletesAndChecks)
 {
     const std::int64_t id = Service.AddRecord("/roles", R"({"name":"a"})");

@@ -3,9 +3,13 @@
 // one client request into TBroker::ClientRequest.
 //
 //   one       GET    /client_requests/<id>
+// LoadClientRequest fetches one the same way for tasks already running on the
+// HTTP worker (a read project's client request).
 #include "controllers/Controller.Broker.Entity.Held.h"
 #include "controllers/project/Controller.Project.h"
 #include "models/clientrequests/Model.ClientRequest.h"
+
+#include <memory>
 
 struct TClientRequestEntity : TBrokerEntity<TClientRequest, TBaseList, TFilterProjects>
 {
@@ -18,3 +22,9 @@ struct TClientRequestEntity : TBrokerEntity<TClientRequest, TBaseList, TFilterPr
 };
 
 using TBrokerTaskClientRequestRetrieve = TBrokerTaskHeldEntityRetrieve<TClientRequestEntity>;
+
+// On the HTTP worker, inside another task: GET /client_requests/<id>. The
+// request, or null for a negative id, another thread, a refusal or an
+// unreadable reply (failures logged as "[LoadClientRequest] exception: ...").
+std::unique_ptr<TClientRequest> LoadClientRequest(TBrokerHttpThread *AThread, const QString &ALocale,
+                                                  std::int64_t AId);

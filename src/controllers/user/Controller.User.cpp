@@ -203,27 +203,11 @@ void StartUsersRetrieve(TBroker *ABroker, const std::shared_ptr<TUsersStatus> &A
 std::unique_ptr<TUser> LoadUser(TBrokerHttpThread *AThread, const QString &ALocale, std::int64_t AId)
 {
     (void)ALocale; // this path carries no locale
-    if (AId < 0 || !AThread)
+    const std::optional<TJsonValue> data =
+        LoadEntityData(AThread, QStringLiteral("/users/#id"), AId, QStringLiteral("LoadUser"));
+    if (!data)
         return nullptr;
-    try {
-        TBroker *broker = AThread->Owner();
-        if (!broker)
-            return nullptr;
-        const QString url =
-            TBrokerUrl(broker->BaseUrl(), QStringLiteral("/users/#id")).SetId(QStringLiteral("id"), AId).Text();
-        int statusCode = 0;
-        const QString reply = Trim(AThread->Get(url, true, true, QString(), statusCode));
-        if (reply.isEmpty())
-            return nullptr;
-        const TJsonValue envelope = TJsonValue::Parse(reply.toUtf8());
-        const TJsonValue *data = envelope.IsObject() ? envelope.Find(u"data") : nullptr;
-        if (!data || !SameText(SafeJsonString(envelope, u"success"), QStringLiteral("true")))
-            return nullptr;
-        auto user = std::make_unique<TUser>();
-        ParseUser(*data, user.get());
-        return user;
-    } catch (const std::exception &e) {
-        TLogger::Send(QStringLiteral("[LoadUser] exception: ") + ExceptionDetail(e), TLogLevel::Error);
-        return nullptr;
-    }
+    auto user = std::make_unique<TUser>();
+    ParseUser(*data, user.get());
+    return user;
 }
