@@ -87,6 +87,8 @@ constexpr TViewTextDefault FilterTexts[] = {
 
 const QString StatusColumn = QStringLiteral("status");
 constexpr int EditHeight = 30;
+// The drop-down button inside an edit is as wide as the edit is high, less its frame.
+constexpr int DropDownWidth = EditHeight - 2;
 constexpr int RowGap = 5;
 // The flow order of the groups (their keys); the splitter opens the chips' row.
 constexpr int KeyMode = 1, KeyDates = 2, KeyOur = 2, KeyClients = 4, KeySort = 5, KeyExtended = 6,
@@ -299,7 +301,7 @@ std::int64_t TViewProjectsFilters::WorkingClientSystemId() const
 
 bool TViewProjectsFilters::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
-    if (AEvent->type() == QEvent::MouseButtonRelease
+    if (AEvent->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(AEvent)->button() == Qt::LeftButton) {
         for (auto [label, box] : {std::pair{LabelIsSortByFinished, CheckBoxIsSortByFinished},
                                   std::pair{LabelIsSortByPlan, CheckBoxIsSortByPlan},
@@ -678,7 +680,7 @@ void TViewProjectsFilters::FitGroups()
     const auto fitPairs = [](QLabel *ATop, QLabel *ABottom, QLineEdit *ATopEdit, QLineEdit *ABottomEdit,
                              const std::function<int(const QLineEdit *)> &AEditMeasure) {
         const int labels = Even(std::max(TextWidth(ATop, ATop->text() + u'W'), TextWidth(ABottom, ABottom->text() + u'W')));
-        const int button = ATopEdit->findChild<TDropDownEditButton *>()->width();
+        const int button = DropDownWidth;
         const int edits = Even(std::max(AEditMeasure(ATopEdit), AEditMeasure(ABottomEdit)) + button);
         for (QLabel *label : {ATop, ABottom})
             label->setFixedWidth(labels);
@@ -690,7 +692,7 @@ void TViewProjectsFilters::FitGroups()
         const int label = Even(TextWidth(LabelFilterModeTitle, LabelFilterModeTitle->text() + QStringLiteral("WW")));
         const int edit = Even(std::max(TextWidth(EditFilterMode, Text("projects_filter_mode_started") + QStringLiteral("WWW")),
                                        TextWidth(EditFilterMode, Text("projects_filter_mode_finished") + QStringLiteral("WWW")))
-                              + ButtonFilterMode->width());
+                              + DropDownWidth);
         LabelFilterModeTitle->setFixedWidth(label);
         EditFilterMode->setFixedWidth(edit);
     }
