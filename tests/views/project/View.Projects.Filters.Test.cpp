@@ -1,6 +1,8 @@
 #include "components/Component.Controls.h"
 #include "fake_service/FakeService.ClientCompanies.h"
 #include "fake_service/FakeService.ClientPeople.h"
+#include "fake_service/FakeService.Projects.h"
+#include "fake_service/FakeService.Roles.h"
 #include "forms/Form.Base.Select.h"
 #include "forms/Form.Calendar.h"
 #include "forms/clientcompanies/Form.ClientCompanies.Find.h"
@@ -10,14 +12,14 @@
 #include "models/clientpeople/Model.ClientPeople.h"
 #include "models/contractors/Model.Contractor.h"
 #include "models/reports/Model.Report.FinanceIndicator.h"
+#include "models/users/Model.RoleRight.h"
 #include "models/users/Model.User.h"
 #include "platform/Platform.Grid.h"
-#include "support/GadgetFamily.h"
 #include "support/PickerRows.h"
 #include "support/ScreenFixture.h"
 #include "views/base/View.Base.Select.h"
 #include "views/project/View.Projects.Filters.h"
-#include "views/base/View.Base.Build.h"
+#include "views/project/View.Projects.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,78 +35,8 @@
 #include <functional>
 #include <vector>
 
-namespace {
-
-// A list screen that holds the filter bar as the projects list does: a
-// "status" column whose header opens the status choice, a typed client
-// filter, the clear that goes through the bar, and the list query the bar
-// fills (Query) instead of a request of its own.
-class TViewFiltersHost : public TViewGridOf<TGadgetEntity>
-{
-    CORVANTA_VIEW_CLASS(TViewFiltersHost)
-
-public:
-    explicit TViewFiltersHost(TBroker *ABroker)
-        : TViewGridOf(ABroker, {
-                                   {u"title", u"Название", 200, TGridValueKind::Text, Value(&TGadget::Title), u"title",
-                                    &TFilterGadgets::SetTitle},
-                                   {u"status", u"Статус", 150, TGridValueKind::Text, Value(&TGadget::Note)},
-                                   {u"client_structure", u"Название клиента", 200, TGridValueKind::Text,
-                                    Value(&TGadget::Code), u"code", &TFilterGadgets::SetCode},
-                               })
-    {
-        Filters = new TViewProjectsFilters(*this, LayoutHeader);
-        ViewBuild::Place(Filters, TAlignLayout::Top, QMargins(), 0, 100);
-        connect(Filters, &TViewProjectsFilters::FilterChanged, this, [this](bool AIsFirstPage) {
-            ++Changes;
-            if (AIsFirstPage)
-                SetSelectedPage(1);
-            RequestDataRetrieve();
-        });
-    }
-    void RegisterGridColumns() override
-    {
-        TViewGridOf::RegisterGridColumns();
-        if (TGridColumn *status = GetColumn(QStringLiteral("status")))
-            status->AddEditReadOnly(Qt::AlignLeft)->AddEditButton([this](QObject *) {
-                Filters->GridColumnHeaderStatusesClick();
-            });
-    }
-    void ClearGridColumnHeader(const QString &ACode) override
-    {
-        if (ACode == u"status")
-            Filters->SetFilterStatuses(QString());
-        else
-            TViewGridOf::ClearGridColumnHeader(ACode);
-    }
-    void ClearFilters() override
-    {
-        Filters->Clear();
-        TViewGridOf::ClearFilters();
-    }
-    // The list query the bar makes, as the service would read it.
-    QUrlQuery Query() const
-    {
-        TFilterProjects filter;
-        Filters->CopyTo(filter);
-        return QUrlQuery(filter.Query());
-    }
-
-    TViewProjectsFilters *Filters = nullptr;
-    int Changes = 0;
-
-protected:
-    void ApplySort(TFilterGadgets &AFilter, const QString &AKey, bool AIsAsc) const override
-    {
-        AFilter.SetSort(AKey, AIsAsc);
-    }
-};
-
-} // namespace
-
-inline CORVANTA_VIEW_CLASS_IMPL(TViewFiltersHost, TViewBaseGridBound)
-
-namespace {
+// Named: the unity build puts this file in one unit with the list screen's tests.
+namespace ProjectsFiltersTests {
 
 constexpr std::int64_t Tenant = 7;
 constexpr std::int64_t Me = 30;
@@ -114,25 +46,41 @@ class ProjectsFiltersTest : public ScreenFixture
 protected:
     ProjectsFiltersTest()
     {
-        AddGadgets(FService, 3);
+        TRoleRightsManager::Free();
+        TRoleRight *section = TRoleRightsManager::Register(QStringLiteral("projects"), TRoleGroup::Projects);
+        section->SetIsViewVisible(true);
+        section->SetIsAdminVisible(true);
+        AddFakeRoles(FService);
+        FService.AddRecord("/roles", R"({"id":16,"client_system_id":7,"name":"Менеджер",
+            "screen":{"accesses":[{"name":"projects","standart":true,"visible":true}]}})");
+        AddFakeProjects(FService);
         AddFakeClientCompanies(FService);
         AddFakeClientPeople(FService);
         FCompanies = SeedFakeClientCompanies(FService, Tenant);
         FPeople = SeedFakeClientPeople(FService, Tenant, FCompanies);
         TUser &user = FBroker.Auth().User();
         user.SetId(Me);
+        user.SetRoleId(16);
         user.SetLastName(QStringLiteral("Смирнова"));
         user.SetFirstName(QStringLiteral("Ольга"));
         user.SetBaseClientSystemId(Tenant);
         user.SetClientSystemId(Tenant);
     }
-    TViewFiltersHost *OpenList()
+    ~ProjectsFiltersTest() override { TRoleRightsManager::Free(); }
+
+    TViewProjects *OpenList()
     {
-        auto *view = Open<TViewFiltersHost>();
-        view->SetClientSystemId(Tenant);
+        auto *view = Open<TViewProjects>();
         Settle();
         return view;
     }
+    // The query of the last list the screen asked for.
+    QUrlQuery LastListQuery() const
+    {
+        const auto lists = FService.Requests("GET", "/projects");
+        return lists.empty() ? QUrlQuery() : QUrlQuery(QString::fromStdString(lists.back().QueryString));
+    }
+    std::size_t ListCount() const { return FService.Requests("GET", "/projects").size(); }
 
     // Acts in the modal dialog of TForm once AOpen has brought it up; false
     // when none came.
@@ -221,7 +169,7 @@ TEST_F(ProjectsFiltersTest, TheStatusDialogSendsTheTickedCodesAndShowsFilterOrAl
     std::vector<bool> firstShown;
     for (const TCase &c : cases) {
         view->SetSelectedPage(3);
-        const int before = view->Changes;
+        const std::size_t before = ListCount();
         ASSERT_TRUE(InModal<TFormBaseSelect>(openStatuses, [&](TFormBaseSelect &AForm) {
             const TSelectItems &items = AForm.View()->OrderedItems();
             ASSERT_EQ(items.size(), 9);
@@ -244,12 +192,12 @@ TEST_F(ProjectsFiltersTest, TheStatusDialogSendsTheTickedCodesAndShowsFilterOrAl
         EXPECT_EQ(header->text(), QString::fromUtf8(c.Header)) << c.Name;
         Settle();
         if (!c.IsOk) {
-            EXPECT_EQ(view->Changes, before) << c.Name << ": cancel asks for nothing";
+            EXPECT_EQ(ListCount(), before) << c.Name << ": cancel asks for nothing";
             continue;
         }
-        ASSERT_EQ(view->Changes, before + 1) << c.Name;
-        const QUrlQuery query = view->Query();
-        EXPECT_EQ(view->SelectedPage(), 1) << c.Name;
+        ASSERT_EQ(ListCount(), before + 1) << c.Name;
+        const QUrlQuery query = LastListQuery();
+        EXPECT_EQ(query.queryItemValue(QStringLiteral("page")), QStringLiteral("1")) << c.Name;
         EXPECT_EQ(query.allQueryItemValues(QStringLiteral("filter_status[]")).join(u','), QString::fromLatin1(c.After))
             << c.Name;
     }
@@ -281,7 +229,7 @@ TEST_F(ProjectsFiltersTest, APeriodThatWouldTurnRoundMovesItsOtherEnd)
         filters->SetFilterStarted(c.Started);
         filters->SetFilterFinished(c.Finished);
         view->SetSelectedPage(2);
-        const int before = view->Changes;
+        const std::size_t before = ListCount();
         ASSERT_TRUE(PickDay(c.IsStartPicked ? filters->ButtonFilterStarted : filters->ButtonFilterFinished, c.Picked))
             << c.Name;
         EXPECT_EQ(filters->FilterStarted(), c.StartedAfter) << c.Name;
@@ -289,9 +237,9 @@ TEST_F(ProjectsFiltersTest, APeriodThatWouldTurnRoundMovesItsOtherEnd)
         EXPECT_EQ(filters->EditFilterStarted->text(), DateText(c.StartedAfter)) << c.Name;
         EXPECT_EQ(filters->EditFilterFinished->text(), DateText(c.FinishedAfter)) << c.Name;
         Settle();
-        ASSERT_EQ(view->Changes, before + 1) << c.Name;
-        const QUrlQuery query = view->Query();
-        EXPECT_EQ(view->SelectedPage(), 2) << c.Name << ": the page stays";
+        ASSERT_EQ(ListCount(), before + 1) << c.Name;
+        const QUrlQuery query = LastListQuery();
+        EXPECT_EQ(query.queryItemValue(QStringLiteral("page")), QStringLiteral("2")) << c.Name << ": the page stays";
         // No start goes as the first day of 2020.
         EXPECT_EQ(query.queryItemValue(QStringLiteral("filter_start_date")),
                   c.StartedAfter < 1 ? QStringLiteral("2020-01-01") : QueryDate(c.StartedAfter))
@@ -341,16 +289,16 @@ TEST_F(ProjectsFiltersTest, HandedInChipsExcludeEachOtherAndOnlyTheLastGoesToThe
 
     view->RequestDataRetrieve();
     Settle();
-    QUrlQuery query = view->Query();
+    QUrlQuery query = LastListQuery();
     EXPECT_EQ(query.queryItemValue(QStringLiteral("filter_me_projects")), QStringLiteral("true"));
     EXPECT_FALSE(query.hasQueryItem(QStringLiteral("filter_contractor_id")));
 
-    const int before = view->Changes;
+    const std::size_t before = ListCount();
     Click(filters->ButtonFilterUserClose);
     EXPECT_TRUE(Chips(filters).isEmpty());
     Settle();
-    ASSERT_EQ(view->Changes, before + 1) << "a closed chip asks again";
-    query = view->Query();
+    ASSERT_EQ(ListCount(), before + 1) << "a closed chip asks again";
+    query = LastListQuery();
     for (const char *chip : {"filter_me_projects", "filter_contractor_id", "filter_finance_indicator_id",
                              "filter_project_report_hash", "filter_colloborated", "filter_subordinates"})
         EXPECT_FALSE(query.hasQueryItem(QLatin1String(chip))) << chip;
@@ -413,7 +361,7 @@ TEST_F(ProjectsFiltersTest, PickingAClientCompanyEmptiesTheContactPersonAndThePe
     EXPECT_EQ(filters->EditFilterClientPeoples->text(), QStringLiteral("Все"));
     EXPECT_EQ(typed->text(), QString()) << "the typed client filter went with the person";
     Settle();
-    QUrlQuery query = view->Query();
+    QUrlQuery query = LastListQuery();
     EXPECT_EQ(query.queryItemValue(QStringLiteral("filter_client_company")), QString::number(FCompanies[0]));
     EXPECT_FALSE(query.hasQueryItem(QStringLiteral("filter_client_person")));
 
@@ -426,7 +374,7 @@ TEST_F(ProjectsFiltersTest, PickingAClientCompanyEmptiesTheContactPersonAndThePe
     EXPECT_EQ(pickerLists.back().Param("filter_client_system"), std::to_string(Tenant));
     EXPECT_EQ(filters->EditFilterClientPeoples->text(), QStringLiteral("Зайцева Анна"));
     Settle();
-    query = view->Query();
+    query = LastListQuery();
     EXPECT_EQ(query.queryItemValue(QStringLiteral("filter_client_company")), QString::number(FCompanies[0]));
     EXPECT_EQ(query.queryItemValue(QStringLiteral("filter_client_person")), QString::number(FPeople[1]));
 
@@ -472,7 +420,7 @@ TEST_F(ProjectsFiltersTest, HandedInClientsAndAFinanceIndicatorSeedTheirFilters)
     EXPECT_EQ(filters->FilterCompanies(), QString()) << "no legal entity in the indicator empties that filter";
     view->RequestDataRetrieve();
     Settle();
-    EXPECT_EQ(view->Query().queryItemValue(QStringLiteral("filter_finance_indicator_id")), QStringLiteral("9"));
+    EXPECT_EQ(LastListQuery().queryItemValue(QStringLiteral("filter_finance_indicator_id")), QStringLiteral("9"));
 
     Click(filters->ButtonFilterFinanceIndicatorClose);
     EXPECT_TRUE(Chips(filters).isEmpty());
@@ -504,21 +452,25 @@ TEST_F(ProjectsFiltersTest, ClearingGoesBackToANewScreensFiltersButKeepsTheBoxes
     filters->SetReportTitle(QStringLiteral("Отчёт по клиентам"));
     filters->SetFilterByReportHash(true);
     EXPECT_EQ(Chips(filters), QStringList{QStringLiteral("Отчёт по клиентам")});
-    const int before = view->Changes;
+    Settle();
+    std::size_t lists = ListCount();
     Click(filters->LabelIsSortByPlan); // a box's caption works the box
-    EXPECT_EQ(view->Changes, before + 1) << "a sort box asks again";
+    Settle();
+    EXPECT_EQ(ListCount(), lists + 1) << "a sort box asks again";
+    lists = ListCount();
     filters->CheckBoxIsExtendedHide->click();
-    EXPECT_EQ(view->Changes, before + 1) << "the hide box only changes the display";
+    Settle();
+    EXPECT_EQ(ListCount(), lists) << "the hide box only changes the display";
     view->SetSelectedPage(4);
 
-    view->ClearFilters();
+    Click(view->ButtonClearFilters);
     isFresh();
     EXPECT_EQ(view->GetColumnHeaderEdit(QStringLiteral("status"))->text(), QStringLiteral("Все"));
     EXPECT_TRUE(filters->IsSortByPlan());
     EXPECT_FALSE(filters->IsExtendedHide());
     Settle();
-    const QUrlQuery query = view->Query();
-    EXPECT_EQ(view->SelectedPage(), 1);
+    const QUrlQuery query = LastListQuery();
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("page")), QStringLiteral("1"));
     EXPECT_EQ(query.queryItemValue(QStringLiteral("filter_data_range")), QStringLiteral("start_date"));
     EXPECT_FALSE(query.hasQueryItem(QStringLiteral("filter_project_report_hash")));
     EXPECT_FALSE(query.hasQueryItem(QStringLiteral("filter_me_structure")));
@@ -540,9 +492,9 @@ TEST_F(ProjectsFiltersTest, TheModeDialogChoosesWhichDateThePeriodIsOf)
     EXPECT_EQ(filters->FilterMode(), QStringLiteral("finished"));
     EXPECT_EQ(filters->EditFilterMode->text(), QStringLiteral("По дате завершения"));
     Settle();
-    const QUrlQuery query = view->Query();
+    const QUrlQuery query = LastListQuery();
     EXPECT_EQ(query.queryItemValue(QStringLiteral("filter_data_range")), QStringLiteral("end_date"));
-    EXPECT_EQ(view->SelectedPage(), 1);
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("page")), QStringLiteral("1"));
 }
 
-} // namespace
+} // namespace ProjectsFiltersTests
