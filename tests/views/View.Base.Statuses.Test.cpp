@@ -8,15 +8,15 @@
 
 namespace {
 
-const std::array<TStatusChoice, 3> Choices{{
+const std::array<TStatusChoice, 3> SampleStatusChoices{{
     {1, QStringLiteral("Заявка"), QStringLiteral("request")},
     {9, QStringLiteral("На завершении"), QStringLiteral("completion")},
     {7, QStringLiteral("Завершён"), QStringLiteral("completed")},
 }};
 
-TSelectItems Ticked(std::initializer_list<bool> ATicks)
+TSelectItems SampleTicked(std::initializer_list<bool> ATicks)
 {
-    TSelectItems items = StatusSelectItems(Choices, QString());
+    TSelectItems items = StatusSelectItems(SampleStatusChoices, QString());
     int i = 0;
     for (bool tick : ATicks)
         items[i++].IsSelected = tick;
@@ -41,14 +41,14 @@ TEST(StatusFilter, TheTickedCodesInDialogOrderWithAllAndNoneAsTheListSays)
         {"none listing nothing", {false, false, false}, QStringLiteral("none"), QStringLiteral("none")},
     };
     for (const TCase &c : cases)
-        EXPECT_EQ(StatusFilterOf(Choices, Ticked(c.Ticks), c.NoneFilter), c.Expected) << c.Name;
+        EXPECT_EQ(StatusFilterOf(SampleStatusChoices, SampleTicked(c.Ticks), c.NoneFilter), c.Expected) << c.Name;
 }
 
 TEST(StatusFilter, AnEmptyFilterTicksEveryStatusAndAChoiceTicksItsCodes)
 {
-    for (const TSelectItem &item : StatusSelectItems(Choices, QString()))
+    for (const TSelectItem &item : StatusSelectItems(SampleStatusChoices, QString()))
         EXPECT_TRUE(item.IsSelected) << item.Title.toStdString();
-    const TSelectItems items = StatusSelectItems(Choices, QStringLiteral("request,completed"));
+    const TSelectItems items = StatusSelectItems(SampleStatusChoices, QStringLiteral("request,completed"));
     EXPECT_TRUE(items[0].IsSelected);
     EXPECT_FALSE(items[1].IsSelected);
     EXPECT_TRUE(items[2].IsSelected);
