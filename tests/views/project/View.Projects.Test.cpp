@@ -24,7 +24,8 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
-namespace {
+// Named: the unity build may put this file in one unit with the requests list's tests.
+namespace ProjectsScreenTests {
 
 // The project card the list opens.
 class TViewProject : public TViewBase
@@ -280,4 +281,4 @@ TEST_F(ProjectsScreenTest, ExportingTickedRowsInTwoRowModeWritesOnlyTheTickedPro
     EXPECT_TRUE(read.Cell(5, 0).Text.isEmpty());
 }
 
-} // namespace
+} // namespace ProjectsScreenTests
