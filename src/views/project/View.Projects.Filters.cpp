@@ -863,8 +863,10 @@ void TViewProjectsFilters::ButtonFilterStructuresClick()
         options.FFilter.SetClientSystemId(WorkingClientSystemId());
         options.FFilter.SetIsSortByTitle(true);
         options.FFilter.SetIsSortAsc(true);
+        // The current choice keeps its caption: the picker hands it back as it got it.
         TStructure current;
         current.SetId(SafeInt64(FFilterStructures));
+        current.SetTitle(EditFilterStructures->text());
         TFormStructuresFind form(nullptr, FView.Broker());
         if (!RunPickerForm(FView, form, ButtonFilterStructures, [&] { return form.StartModal(&options, &current); }))
             return false;
@@ -884,6 +886,7 @@ void TViewProjectsFilters::ButtonFilterCompaniesClick()
     const bool isChanged = FilterClick("ButtonFilterCompaniesClick", [this] {
         TCompany current;
         current.SetId(SafeInt64(FFilterCompanies));
+        current.SetTitle(EditFilterCompanies->text());
         TFormCompaniesFind form(nullptr, FView.Broker());
         const std::int64_t tenant = WorkingClientSystemId();
         if (!RunPickerForm(FView, form, ButtonFilterCompanies, [&] {
@@ -912,6 +915,7 @@ void TViewProjectsFilters::ButtonFilterClientCompaniesClick()
         options.FFilter.SetClientSystemId(WorkingClientSystemId());
         TClientCompany current;
         current.SetId(SafeInt64(FFilterClientCompanies));
+        current.SetClientStructure(EditFilterClientCompanies->text());
         TFormClientCompaniesFind form(nullptr, FView.Broker());
         if (!RunPickerForm(FView, form, ButtonFilterClientCompanies,
                            [&] { return form.StartModal(&options, &current); }))
@@ -940,6 +944,7 @@ void TViewProjectsFilters::ButtonFilterClientPeoplesClick()
         filter.SetClientCompanyId(SafeInt64(FFilterClientCompanies));
         TClientPeople current;
         current.SetId(SafeInt64(FFilterClientPeoples));
+        current.SetLastName(EditFilterClientPeoples->text());
         TFormClientPeoplesFind form(nullptr, FView.Broker());
         if (!RunPickerForm(FView, form, ButtonFilterClientPeoples, [&] {
                 return form.StartModal(Text("projects_select_client_peoples"), true, &filter, &current);

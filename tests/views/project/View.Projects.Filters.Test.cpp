@@ -198,8 +198,11 @@ TEST_F(ProjectsFiltersTest, TheStatusDialogSendsTheTickedCodesAndShowsFilterOrAl
         ASSERT_EQ(ListCount(), before + 1) << c.Name;
         const QUrlQuery query = LastListQuery();
         EXPECT_EQ(query.queryItemValue(QStringLiteral("page")), QStringLiteral("1")) << c.Name;
-        EXPECT_EQ(query.allQueryItemValues(QStringLiteral("filter_status[]")).join(u','), QString::fromLatin1(c.After))
-            << c.Name;
+        QStringList statuses;
+        for (const auto &[key, value] : query.queryItems(QUrl::FullyDecoded))
+            if (key == u"filter_status[]")
+                statuses << value;
+        EXPECT_EQ(statuses.join(u','), QString::fromLatin1(c.After)) << c.Name;
     }
     EXPECT_EQ(firstShown, std::vector<bool>(9, true)) << "an empty filter ticks all nine";
 }
@@ -378,9 +381,10 @@ TEST_F(ProjectsFiltersTest, PickingAClientCompanyEmptiesTheContactPersonAndThePe
     EXPECT_EQ(query.queryItemValue(QStringLiteral("filter_client_company")), QString::number(FCompanies[0]));
     EXPECT_EQ(query.queryItemValue(QStringLiteral("filter_client_person")), QString::number(FPeople[1]));
 
-    // An empty choice clears the company, and the person with it.
+    // Confirming the company chosen keeps its caption and still empties the person.
     ASSERT_TRUE(PickItem<TFormClientCompaniesFind>(filters->ButtonFilterClientCompanies, -1));
-    EXPECT_EQ(filters->EditFilterClientCompanies->text(), QStringLiteral("Все"));
+    EXPECT_EQ(filters->EditFilterClientCompanies->text(), QStringLiteral("Альфа Девелопмент, ООО Альфа"));
+    EXPECT_EQ(filters->FilterClientCompanies(), QString::number(FCompanies[0]));
     EXPECT_EQ(filters->FilterClientPeoples(), QString());
 }
 
