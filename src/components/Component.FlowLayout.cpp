@@ -24,7 +24,11 @@ QLayoutItem *TFlowLayout::itemAt(int AIndex) const
 
 QLayoutItem *TFlowLayout::takeAt(int AIndex)
 {
-    return AIndex >= 0 && AIndex < FItems.size() ? FItems.takeAt(AIndex) : nullptr;
+    if (AIndex < 0 || AIndex >= FItems.size())
+        return nullptr;
+    QLayoutItem *item = FItems.takeAt(AIndex);
+    FOwnLines.remove(item->widget());
+    return item;
 }
 
 QSize TFlowLayout::sizeHint() const { return minimumSize(); }
@@ -56,11 +60,13 @@ int TFlowLayout::Arrange(const QRect &ARect, bool AIsApplied) const
     int y = ARect.y() + margins.top();
     int lineHeight = 0;
     bool isLineEmpty = true;
+    bool isLineClosed = false;
     for (QLayoutItem *item : FItems) {
         if (item->isEmpty())
             continue;
         const QSize size = item->sizeHint();
-        if (!isLineEmpty && x + size.width() > right) {
+        const bool isOwnLine = FOwnLines.contains(item->widget());
+        if (!isLineEmpty && (isLineClosed || isOwnLine || x + size.width() > right)) {
             x = left;
             y += lineHeight + FVertGap;
             lineHeight = 0;
@@ -70,6 +76,7 @@ int TFlowLayout::Arrange(const QRect &ARect, bool AIsApplied) const
         x += size.width() + FHorzGap;
         lineHeight = std::max(lineHeight, size.height());
         isLineEmpty = false;
+        isLineClosed = isOwnLine;
     }
     return y + lineHeight + margins.bottom() - ARect.y();
 }

@@ -12,8 +12,10 @@
 //   flow->setContentsMargins(10, 5, 10, 5);
 //   flow->addWidget(buttonAdd);
 //   flow->addWidget(card);          // removing: delete the widget, or removeWidget
+//   flow->SetOwnLine(divider);      // a line to itself: what follows starts the next
 #include <QLayout>
 #include <QList>
+#include <QSet>
 
 class TFlowLayout : public QLayout
 {
@@ -23,6 +25,10 @@ public:
 
     int HorzGap() const { return FHorzGap; }
     int VertGap() const { return FVertGap; }
+
+    // AWidget (an item of this layout) takes a line to itself: it starts a new
+    // line unless the current one is empty, and the next item starts another.
+    void SetOwnLine(QWidget *AWidget) { FOwnLines.insert(AWidget); }
 
     // The height the items take at AWidth, contents margins included.
     int HeightAt(int AWidth) const { return Arrange(QRect(0, 0, AWidth, 0), false); }
@@ -44,6 +50,7 @@ private:
     int Arrange(const QRect &ARect, bool AIsApplied) const;
 
     QList<QLayoutItem *> FItems;
+    QSet<const QWidget *> FOwnLines;
     int FHorzGap;
     int FVertGap;
 };

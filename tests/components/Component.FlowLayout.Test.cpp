@@ -85,6 +85,30 @@ TEST(FlowLayout, HiddenAndRemovedItemsTakeNoRoom)
     EXPECT_EQ(third->pos(), QPoint(10, 5));
 }
 
+TEST(FlowLayout, AnItemOnItsOwnLineBreaksBeforeAndAfterItselfButMakesNoEmptyLine)
+{
+    TFlowPanel flow(400);
+    QWidget *first = flow.Add(50);
+    QWidget *divider = flow.Add(20, 4);
+    QWidget *chip = flow.Add(50);
+    flow.Flow->SetOwnLine(divider);
+    flow.Lay();
+    EXPECT_EQ(first->pos(), QPoint(10, 5));
+    EXPECT_EQ(divider->pos(), QPoint(10, 40));
+    EXPECT_EQ(chip->pos(), QPoint(10, 49));
+    EXPECT_EQ(flow.Flow->HeightAt(400), 84);
+
+    first->hide(); // first on its line: no line break before it
+    flow.Lay();
+    EXPECT_EQ(divider->pos(), QPoint(10, 5));
+    EXPECT_EQ(chip->pos(), QPoint(10, 14));
+
+    divider->hide(); // hidden, it closes no line
+    first->show();
+    flow.Lay();
+    EXPECT_EQ(chip->pos(), QPoint(70, 5));
+}
+
 TEST(FlowLayout, APanelInABoxLayoutGrowsAndShrinksWithItsLines)
 {
     QWidget window;

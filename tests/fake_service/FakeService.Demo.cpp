@@ -26,6 +26,8 @@
 #include "fake_service/FakeService.WorkProcedures.h"
 #include "fake_service/FakeService.Changelogs.h"
 #include "fake_service/FakeService.Projects.h"
+#include "fake_service/FakeService.ClientCompanies.h"
+#include "fake_service/FakeService.ClientPeople.h"
 
 #include <QDate>
 
@@ -97,4 +99,7 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
     SeedFakeChangelogs(service);
     AddFakeProjects(service);
     SeedFakeProjects(service, 1);
+    AddFakeClientCompanies(service);
+    AddFakeClientPeople(service);
+    SeedFakeClientPeople(service, 1, SeedFakeClientCompanies(service, 1));
 }

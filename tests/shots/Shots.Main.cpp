@@ -70,6 +70,7 @@
 #include "views/workprocedures/View.WorkProcedure.Document.h"
 #include "views/workprocedures/View.WorkProcedures.h"
 #include "views/request/View.Requests.h"
+#include "views/project/View.Projects.h"
 #include "models/auth/Model.Auth.h"
 #include "views/request/View.RequestsV2.h"
 #include "views/clientsystems/View.ClientSystem.Operations.h"
@@ -1292,6 +1293,22 @@ const std::vector<TShot> &Shots()
              return true;
          },
          true},
+        {"projects",
+         [](TShotRun &r) {
+             r.Form().SetCurrentRView(r.Form().ViewClassByName(QStringLiteral("TViewProjects")));
+             return r.Until([&r] {
+                 auto *view = dynamic_cast<TViewProjects *>(r.Form().CurrentView());
+                 return view && view->GetWaitState() == 0 && view->List().Count() > 0;
+             });
+         }},
+        {"projects-two-rows",
+         [](TShotRun &r) {
+             auto *view = dynamic_cast<TViewProjects *>(r.Form().CurrentView());
+             if (!view)
+                 return false;
+             view->SetIsExtendedHide(false);
+             return true;
+         }},
     };
     return shots;
 }

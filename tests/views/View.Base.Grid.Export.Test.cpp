@@ -143,7 +143,7 @@ public:
     {
         if (IsFailing)
             throw std::runtime_error("broken row");
-        ExportGridRowsToExcel(AXls, AStartRow, AIsSelectedOnly, QStringLiteral("check"));
+        ExportGridRowsToExcel(AXls, AStartRow, AIsSelectedOnly, QStringLiteral("check"), Rule);
     }
     void RetrieveExportToExcelModes(bool &AIsAll, bool &AIsSelectedOnly) override
     {
@@ -164,6 +164,7 @@ public:
 
     bool IsFailing = false;
     bool IsBothModes = false;
+    TExportRowRule Rule = TExportRowRule::TickedOnly;
     int ExportAllStarts = 0;
     int Imports = 0;
     QStringList Errors;
@@ -262,6 +263,38 @@ TEST_F(GridExportTest, TickedRowsAreExportedAsTypedCellsAndOpened)
         EXPECT_EQ(cells[u"C2"].toObject()[u"value"].toDouble(), 1234.5);
         EXPECT_EQ(cells[u"B3"].toObject()[u"value"].toString(), QStringLiteral("2024-01-03T00:00:00"));
     }
+}
+
+TEST_F(GridExportTest, RowsUnderAMergedBoxFollowItAndRowsWithoutABoxAreTaken)
+{
+    // Items 1 and 3 head a box merged over two rows (only item 1 ticked); item 5 has no box.
+    auto view = TExportGridView::Make(TFakeGridView::SampleItems(5));
+    TGrid *grid = view->GridEntities;
+    const int check = view->GetColumnOrder(QStringLiteral("check"));
+    const int title = view->GetColumnOrder(QStringLiteral("title"));
+    grid->SetCellChecked(check, 3, false);
+    grid->RemoveCellControl(check, 5);
+    for (int row : {1, 3}) {
+        grid->MergeCells(check, row, 1, 2);
+        grid->MergeCells(title, row, 1, 2);
+    }
+    view->Rule = TExportGridView::TExportRowRule::BoxlessFollowMerge;
+    view->ExportToExcel(true);
+    ASSERT_EQ(Opened.size(), 1);
+    const TSpreadsheet read = ReadSpreadsheet(Opened[0]);
+    EXPECT_EQ(read.RowCount(), 4);
+    EXPECT_EQ(read.Cell(1, 0).Text, QStringLiteral("Item 001"));
+    EXPECT_EQ(read.Cell(2, 1).Date, EncodeDate(2024, 1, 2)) << "the covered row keeps its own cells";
+    EXPECT_EQ(read.Cell(3, 0).Text, QStringLiteral("Item 005"));
+    EXPECT_EQ(read.MergedRanges(), (QList<TSpreadsheetRange>{{1, 0, 2, 0}}));
+
+    // The plain rule takes ticked rows alone, one sheet row each.
+    view->Rule = TExportGridView::TExportRowRule::TickedOnly;
+    view->ExportToExcel(true);
+    ASSERT_EQ(Opened.size(), 2);
+    const TSpreadsheet plain = ReadSpreadsheet(Opened[1]);
+    EXPECT_EQ(plain.RowCount(), 2);
+    EXPECT_TRUE(plain.MergedRanges().isEmpty());
 }
 
 TEST_F(GridExportTest, HeaderHoldsOnlyVisibleExportableColumns)

@@ -1,4 +1,5 @@
 #include "views/base/View.Base.h"
+#include "views/base/View.Base.Build.h"
 
 #include "components/Component.Controls.h"
 #include "helpers/Helper.Align.h"
@@ -166,4 +167,25 @@ TEST(ViewBaseLayout, RoundPictures)
     EXPECT_EQ(round.size(), QSize(48, 48));
     EXPECT_EQ(qAlpha(round.pixel(24, 24)), 0);
     EXPECT_TRUE(TViewBase::MakeRoundBitmap(nullptr, 10).isNull());
+}
+
+TEST(ViewBaseLayout, AContainerFitsTheRowsShownAndLaysThemOutAgain)
+{
+    QWidget parent;
+    parent.resize(400, 400);
+    auto *header = ViewBuild::MakeChild<QWidget>(&parent, "Header");
+    ViewBuild::Place(header, TAlignLayout::Top, QMargins(), 0, 10);
+    auto *grid = ViewBuild::MakeChild<QWidget>(&parent, "Grid");
+    ViewBuild::Place(grid, TAlignLayout::Client, QMargins(), 0, 0);
+    QWidget *rows[3];
+    for (int i = 0; i < 3; ++i) {
+        rows[i] = new QWidget(header);
+        ViewBuild::Place(rows[i], TAlignLayout::Top, QMargins(0, 6, 0, 0), 0, 30);
+        SetAlignOrder(rows[i], i + 1);
+    }
+    rows[1]->hide();
+    ViewBuild::FitHeightToRows(header, {rows[0], rows[1], rows[2]});
+    EXPECT_EQ(header->height(), 72);
+    EXPECT_EQ(grid->y(), 72) << "the parent laid out again";
+    EXPECT_EQ(rows[2]->y(), 42);
 }

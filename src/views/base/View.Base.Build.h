@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace ViewBuild {
 
 template <class TWidget>
@@ -60,6 +62,22 @@ inline void PlaceAt(QWidget *AControl, int &AX)
     AControl->move(AX + margins.left(), AControl->y());
     AControl->show();
     AX += margins.left() + AControl->width() + margins.right();
+}
+
+// AContainer as high as the rows shown of ARows (docked at its top, margins
+// included); when that changes, it and its parent lay their children out again.
+inline void FitHeightToRows(QWidget *AContainer, std::initializer_list<QWidget *> ARows)
+{
+    int height = 0;
+    for (QWidget *row : ARows)
+        if (!row->isHidden())
+            height += row->height() + MarginsOf(row).top() + MarginsOf(row).bottom();
+    if (AContainer->height() == height)
+        return;
+    AContainer->resize(AContainer->width(), height);
+    RealignChildren(AContainer);
+    if (QWidget *parent = AContainer->parentWidget())
+        RealignChildren(parent);
 }
 
 // The framed area a list screen or a card puts everything in, filling AContainer.

@@ -1,76 +1,43 @@
 #include "views/request/View.Request.Statuses.h"
 
-#include "forms/Form.Base.Select.h"
-#include "views/base/View.Base.Pick.h"
-#include "views/base/View.Translate.h"
+#include "views/base/View.Base.Statuses.h"
 
-#include <QLineEdit>
-
-#include <algorithm>
-#include <iterator>
+#include <array>
 
 namespace {
 
-struct TRequestStatusEntry
+const std::array<TStatusChoice, 6> &RequestStatusChoices()
 {
-    int Id;
-    const char *Text;
-    const char *Code;
-};
-
-constexpr TRequestStatusEntry RequestStatusEntries[] = {
-    {2, "На согласовании", "on_approved"}, {3, "На исполнении", "executed"}, {4, "На проверке", "verified"},
-    {5, "Выполнена", "completed"},         {6, "Отклонена", "rejected"},     {7, "Удалённая", "removed"},
-};
-
-const TRequestStatusEntry *EntryOf(std::int64_t AId)
-{
-    const auto found = std::find_if(std::begin(RequestStatusEntries), std::end(RequestStatusEntries),
-                                    [AId](const TRequestStatusEntry &AEntry) { return AEntry.Id == AId; });
-    return found == std::end(RequestStatusEntries) ? nullptr : found;
+    static const std::array<TStatusChoice, 6> choices{{
+        {2, QStringLiteral("На согласовании"), QStringLiteral("on_approved")},
+        {3, QStringLiteral("На исполнении"), QStringLiteral("executed")},
+        {4, QStringLiteral("На проверке"), QStringLiteral("verified")},
+        {5, QStringLiteral("Выполнена"), QStringLiteral("completed")},
+        {6, QStringLiteral("Отклонена"), QStringLiteral("rejected")},
+        {7, QStringLiteral("Удалённая"), QStringLiteral("removed")},
+    }};
+    return choices;
 }
+
+// A request list with no status chosen lists none.
+const QString NoRequestStatus = QStringLiteral("none");
 
 } // namespace
 
 TSelectItems RequestStatusSelectItems(const QString &AFilter)
 {
-    TSelectItems items;
-    for (const TRequestStatusEntry &entry : RequestStatusEntries)
-        items.Add(entry.Id, QString::fromUtf8(entry.Text),
-                  AFilter.isEmpty() || AFilter.contains(QLatin1StringView(entry.Code)), false);
-    return items;
+    return StatusSelectItems(RequestStatusChoices(), AFilter);
 }
 
 QString RequestStatusFilter(const TSelectItems &ASelected)
 {
-    QStringList codes;
-    for (const TSelectItem &item : ASelected)
-        if (const TRequestStatusEntry *entry = item.IsSelected ? EntryOf(item.Id) : nullptr)
-            codes << QString::fromLatin1(entry->Code);
-    if (codes.isEmpty())
-        return QStringLiteral("none");
-    if (codes.size() == int(std::size(RequestStatusEntries)))
-        return {};
-    return codes.join(u',');
+    return StatusFilterOf(RequestStatusChoices(), ASelected, NoRequestStatus);
 }
 
-QString RequestStatusFilterText(const QString &AFilter)
-{
-    return AFilter.isEmpty() ? TranslateText(QStringLiteral("30"), QStringLiteral("Все"))
-                             : TranslateText(QStringLiteral("31"), QStringLiteral("Фильтр"));
-}
+QString RequestStatusFilterText(const QString &AFilter) { return StatusFilterText(AFilter); }
 
 bool PickRequestStatuses(TViewBase &AView, QLineEdit *AEdit, QWidget *AButton, QString &AFilter)
 {
-    const TSelectItems items = RequestStatusSelectItems(AFilter);
-    TFormBaseSelect form(nullptr);
-    form.resize(std::max(form.MinClientWidth(), AEdit ? AEdit->width() : 0), form.height());
-    const bool isOk = RunPickerForm(AView, form, AButton, [&] {
-        return form.StartModal(QStringLiteral("Выберите статус:"), &items, true, true, false, true, nullptr);
-    });
-    const TSelectItems *selected = isOk ? form.SelectedItems() : nullptr;
-    if (!selected)
-        return false;
-    AFilter = RequestStatusFilter(*selected);
-    return true;
+    return PickStatuses(AView, AEdit, AButton, QStringLiteral("Выберите статус:"), RequestStatusChoices(),
+                        NoRequestStatus, AFilter);
 }

@@ -684,15 +684,7 @@ void TViewRequests::UpdateChips()
     const bool isChips = !RectangleFilterByRequestType->isHidden() || !RectangleFilterByUser->isHidden();
     LayoutChips->setVisible(isChips);
     RealignChildren(LayoutChips);
-    int height = 0;
-    for (QWidget *row : {LayoutHeaderTitle, LayoutFilters1, LayoutFilters2, LayoutChips, LayoutClearFilters})
-        if (!row->isHidden())
-            height += row->height() + MarginsOf(row).top() + MarginsOf(row).bottom();
-    if (LayoutHeader->height() != height) {
-        LayoutHeader->resize(LayoutHeader->width(), height);
-        RealignChildren(LayoutHeader);
-        RealignChildren(LayoutHeader->parentWidget());
-    }
+    FitHeightToRows(LayoutHeader, {LayoutHeaderTitle, LayoutFilters1, LayoutFilters2, LayoutChips, LayoutClearFilters});
 }
 
 // ---- filters ----

@@ -199,7 +199,8 @@ QMap<QString, QString> TViewBaseGridBound::HeaderFilters() const
     QMap<QString, QString> filters;
     for (const TGridColumnDef &def : ColumnDefs())
         if (const QLineEdit *edit = def.IsFilter ? GetColumnHeaderEdit(def.Code) : nullptr)
-            if (const QString text = Trim(edit->text()); !text.isEmpty())
+            if (const QString text = Trim(edit->text());
+                !text.isEmpty() && (IsHiddenColumnFiltered() || IsColumnVisible(def.Code)))
                 filters.insert(def.Code, text);
     return filters;
 }

@@ -86,6 +86,9 @@ public:
     bool IsGridCellEnabled(int ACol, int ARow) const override;
 
 protected:
+    // False: the header filter of a hidden column takes no part in the
+    // retrieve (its text stays for when the column shows again).
+    virtual bool IsHiddenColumnFiltered() const { return true; }
     // The "Config" width keys by column code ({"title", "TitleWidth"}); none by default.
     virtual std::vector<std::pair<QString, QString>> ConfigKeys() const { return {}; }
     // ---- what the binding answers (TViewGridOf); the defaults show nothing ----

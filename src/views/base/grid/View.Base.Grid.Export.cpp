@@ -192,16 +192,34 @@ void TViewBaseGrid::ExportCellToExcel(TSpreadsheet &AXls, const QVariant &AValue
 }
 
 int TViewBaseGrid::ExportGridRowsToExcel(TSpreadsheet &AXls, int AStartRow, bool AIsSelectedOnly,
-                                         const QString &ASelectCode)
+                                         const QString &ASelectCode, TExportRowRule ARule)
 {
     std::vector<const TGridColumn *> columns;
     for (const TGridColumn *column : FColumns->ToArray())
         if (IsColumnVisible(column) && column->IsExportToExcel())
             columns.push_back(column);
     const int select = GetColumnOrder(ASelectCode);
+    const bool isFollowing = AIsSelectedOnly && ARule == TExportRowRule::BoxlessFollowMerge;
+    // The row whose box decides a row covered by a merged box.
+    const auto boxRow = [this, select](int ARow) {
+        for (int row = ARow; row > TGrid::FixedRows && GridEntities->IsMergedCovered(select, row);)
+            if (GridEntities->CellSpan(select, --row).height() > ARow - row)
+                return row;
+        return ARow;
+    };
+    const auto isTaken = [&](int ARow) {
+        if (!AIsSelectedOnly)
+            return true;
+        if (!isFollowing)
+            return select >= 0 && GridEntities->IsCellChecked(select, ARow);
+        if (select < 0)
+            return true;
+        const int box = boxRow(ARow);
+        return GridEntities->CellKind(select, box) != TGridCellKind::CheckBox || GridEntities->IsCellChecked(select, box);
+    };
     int sheetRow = AStartRow;
     for (int row = TGrid::FixedRows; row < GridEntities->RowCount(); ++row) {
-        if (AIsSelectedOnly && (select < 0 || !GridEntities->IsCellChecked(select, row)))
+        if (!isTaken(row))
             continue;
         for (int c = 0; c < int(columns.size()); ++c) {
             const TGridColumn *column = columns[c];
@@ -213,7 +231,7 @@ int TViewBaseGrid::ExportGridRowsToExcel(TSpreadsheet &AXls, int AStartRow, bool
             int colSpan = 1;
             while (c + colSpan < int(columns.size()) && columns[c + colSpan]->Order() < col + span.width())
                 ++colSpan;
-            const int rowSpan = AIsSelectedOnly ? 1 : std::max(1, span.height());
+            const int rowSpan = AIsSelectedOnly && !isFollowing ? 1 : std::max(1, span.height());
             const TGridCellStyle look = GridEntities->CellStyle(col, row);
             const Qt::Alignment align =
                 look.Alignment & Qt::AlignHorizontal_Mask ? look.Alignment : Qt::Alignment(Qt::AlignLeft);

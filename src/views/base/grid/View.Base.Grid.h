@@ -264,11 +264,21 @@ public:
     void ExportCellToExcel(TSpreadsheet &AXls, const QVariant &AValue, Qt::Alignment AHorzAlign, bool ABold,
                            bool AItalic, int ACol, int ARow, int AColSpan, int ARowSpan, bool AWrapText,
                            bool ATopBorder, bool ALeftBorder, bool ARightBorder, bool ABottomBorder);
+    // Which rows a ticked-rows export takes.
+    enum class TExportRowRule : std::uint8_t {
+        // Only rows whose box in the check-box column is ticked.
+        TickedOnly,
+        // Ticked rows, rows without a box (a totals row), and the rows a
+        // merged box covers together with the row that holds it; merges keep
+        // their height.
+        BoxlessFollowMerge
+    };
     // What most screens' ExportDataToExcel does with the rows on screen: the
-    // grid's data rows (only those ticked in the check-box column ASelectCode
-    // when AIsSelectedOnly), cell values where the grid holds them, merged
-    // cells merged. Returns the sheet row after the last one written.
-    int ExportGridRowsToExcel(TSpreadsheet &AXls, int AStartRow, bool AIsSelectedOnly, const QString &ASelectCode);
+    // grid's data rows (only those ARule takes by the check-box column
+    // ASelectCode when AIsSelectedOnly), cell values where the grid holds
+    // them, merged cells merged. Returns the sheet row after the last one written.
+    int ExportGridRowsToExcel(TSpreadsheet &AXls, int AStartRow, bool AIsSelectedOnly, const QString &ASelectCode,
+                              TExportRowRule ARule = TExportRowRule::TickedOnly);
     // ======== end of export block ========
 
 protected:
