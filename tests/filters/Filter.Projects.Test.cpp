@@ -10,9 +10,9 @@
 namespace {
 
 // What the query of a filter for tenant 7 holds before and after the middle.
-const QString Head = QStringLiteral(
+const QString ProjectsHead = QStringLiteral(
     "&filter_client_system=7&page=1&count=50&filter_data_range=start_date&completion_date=start_date");
-const QString DefaultSort = QStringLiteral("&order_by=sort_date_range&sort_direction=ASC");
+const QString ProjectsDefaultSort = QStringLiteral("&order_by=sort_date_range&sort_direction=ASC");
 
 TFilterProjects Tenant7()
 {
@@ -31,9 +31,9 @@ TEST(FilterProjects, QueryFollowsTheFilter)
         std::function<void(TFilterProjects &)> Set;
         QString Query;
     } cases[] = {
-        {"cleared", [](TFilterProjects &) {}, Head + DefaultSort},
+        {"cleared", [](TFilterProjects &) {}, ProjectsHead + ProjectsDefaultSort},
         {"no tenant", [](TFilterProjects &F) { F.SetClientSystemId(-1); },
-         "&page=1&count=50&filter_data_range=start_date&completion_date=start_date" + DefaultSort},
+         "&page=1&count=50&filter_data_range=start_date&completion_date=start_date" + ProjectsDefaultSort},
         {"the whole list, by end dates, a period",
          [](TFilterProjects &F) {
              F.SetIsPages(false);
@@ -42,7 +42,7 @@ TEST(FilterProjects, QueryFollowsTheFilter)
              F.SetFinished(EncodeDateTime(2024, 4, 30, 13, 0, 0, 0));
          },
          "&filter_client_system=7&skip_pagination=true&filter_data_range=end_date&completion_date=start_date"
-         "&filter_start_date=2024-03-01&filter_end_date=2024-04-30" + DefaultSort},
+         "&filter_start_date=2024-03-01&filter_end_date=2024-04-30" + ProjectsDefaultSort},
         {"ids of a client as they are, texts encoded",
          [](TFilterProjects &F) {
              F.SetClientCompanies("12,15");
@@ -51,8 +51,8 @@ TEST(FilterProjects, QueryFollowsTheFilter)
              F.SetTitle(" A&B ");
              F.SetNumber("   ");
          },
-         Head + "&filter_client_company=12,15&filter_client_person=3&filter_name=A%26B&filter_me_structure=12%2c15" +
-             DefaultSort},
+         ProjectsHead + "&filter_client_company=12,15&filter_client_person=3&filter_name=A%26B&filter_me_structure=12%2c15" +
+             ProjectsDefaultSort},
         {"every header text in its order",
          [](TFilterProjects &F) {
              F.SetProfitWithVAT("p2");
@@ -70,15 +70,15 @@ TEST(FilterProjects, QueryFollowsTheFilter)
              F.SetClientStructure("cs");
              F.SetNumber("#1");
          },
-         Head + "&filter_number=%231&filter_client_structure=cs&filter_client_entity=ООО"
+         ProjectsHead + "&filter_number=%231&filter_client_structure=cs&filter_client_entity=ООО"
                 "&filter_client_request_fio=Петров&filter_client_request_phone=%2b7%20900"
                 "&filter_client_request_email=a%40b&filter_fio=Иванов&filter_me_entity=4&filter_total_proceeds=r1"
                 "&filter_total_proceeds_with_vat=r2&filter_total_expenses=e1&filter_total_expenses_with_vat=e2"
                 "&filter_total_profit=p1&filter_total_profit_with_vat=p2" +
-             DefaultSort},
+             ProjectsDefaultSort},
         {"statuses, a blank kept inside a piece",
          [](TFilterProjects &F) { F.SetStatuses(" in_work, paid "); },
-         Head + "&filter_status%5b%5d=in_work&filter_status%5b%5d=%20paid" + DefaultSort},
+         ProjectsHead + "&filter_status%5b%5d=in_work&filter_status%5b%5d=%20paid" + ProjectsDefaultSort},
         {"the contractor chip wins, whatever its id",
          [](TFilterProjects &F) {
              F.SetFilterByContractor(true);
@@ -86,41 +86,41 @@ TEST(FilterProjects, QueryFollowsTheFilter)
              F.SetFinanceIndicatorId(5);
              F.SetFilterByUser(TFilterProjectsByUser::MyProjects);
          },
-         Head + "&filter_contractor_id=-1" + DefaultSort},
+         ProjectsHead + "&filter_contractor_id=-1" + ProjectsDefaultSort},
         {"the finance indicator chip",
          [](TFilterProjects &F) {
              F.SetFilterByFinanceIndicator(true);
              F.SetFinanceIndicatorId(5);
              F.SetFilterByReportHash(true);
          },
-         Head + "&filter_finance_indicator_id=5" + DefaultSort},
+         ProjectsHead + "&filter_finance_indicator_id=5" + ProjectsDefaultSort},
         {"the report chip, encoded",
          [](TFilterProjects &F) {
              F.SetFilterByReportHash(true);
              F.SetReportHash("a/b=c");
              F.SetFilterByUser(TFilterProjectsByUser::SubordinateProjects);
          },
-         Head + "&filter_project_report_hash=a%2fb%3dc" + DefaultSort},
+         ProjectsHead + "&filter_project_report_hash=a%2fb%3dc" + ProjectsDefaultSort},
         {"my projects", [](TFilterProjects &F) { F.SetFilterByUser(TFilterProjectsByUser::MyProjects); },
-         Head + "&filter_me_projects=true" + DefaultSort},
+         ProjectsHead + "&filter_me_projects=true" + ProjectsDefaultSort},
         {"collaborated", [](TFilterProjects &F) { F.SetFilterByUser(TFilterProjectsByUser::CollobrateProjects); },
-         Head + "&filter_colloborated=true" + DefaultSort},
+         ProjectsHead + "&filter_colloborated=true" + ProjectsDefaultSort},
         {"subordinates'", [](TFilterProjects &F) { F.SetFilterByUser(TFilterProjectsByUser::SubordinateProjects); },
-         Head + "&filter_subordinates=true" + DefaultSort},
+         ProjectsHead + "&filter_subordinates=true" + ProjectsDefaultSort},
         {"no sort",
          [](TFilterProjects &F) {
              F.SetIsSortByDates(false);
              F.SetIsSortByFinished(true);
              F.SetIsSortByPlan(true);
          },
-         Head},
+         ProjectsHead},
         {"the first sort flag wins, descending",
          [](TFilterProjects &F) {
              F.SetIsSortByClientRequestFinished(true);
              F.SetIsSortByExecutor(true);
              F.SetIsSortAsc(false);
          },
-         Head + "&order_by=sort_date_range&sort_direction=DESC"},
+         ProjectsHead + "&order_by=sort_date_range&sort_direction=DESC"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -143,7 +143,7 @@ TEST(FilterProjects, QueryFollowsTheFilter)
         TFilterProjects filter = Tenant7();
         filter.SetIsSortByDates(false);
         (filter.*set)(true);
-        EXPECT_EQ(filter.Query(), Head + "&order_by=" + name + "&sort_direction=ASC");
+        EXPECT_EQ(filter.Query(), ProjectsHead + "&order_by=" + name + "&sort_direction=ASC");
     }
 }
 

@@ -106,8 +106,8 @@ inline CORVANTA_VIEW_CLASS_IMPL(TViewFiltersHost, TViewBaseGridBound)
 
 namespace {
 
-constexpr std::int64_t Tenant = 7;
-constexpr std::int64_t Me = 30;
+constexpr std::int64_t FiltersTenant = 7;
+constexpr std::int64_t FiltersMe = 30;
 
 class ProjectsFiltersTest : public ScreenFixture
 {
@@ -117,19 +117,19 @@ protected:
         AddGadgets(FService, 3);
         AddFakeClientCompanies(FService);
         AddFakeClientPeople(FService);
-        FCompanies = SeedFakeClientCompanies(FService, Tenant);
-        FPeople = SeedFakeClientPeople(FService, Tenant, FCompanies);
+        FCompanies = SeedFakeClientCompanies(FService, FiltersTenant);
+        FPeople = SeedFakeClientPeople(FService, FiltersTenant, FCompanies);
         TUser &user = FBroker.Auth().User();
-        user.SetId(Me);
+        user.SetId(FiltersMe);
         user.SetLastName(QStringLiteral("Смирнова"));
         user.SetFirstName(QStringLiteral("Ольга"));
-        user.SetBaseClientSystemId(Tenant);
-        user.SetClientSystemId(Tenant);
+        user.SetBaseClientSystemId(FiltersTenant);
+        user.SetClientSystemId(FiltersTenant);
     }
     TViewFiltersHost *OpenList()
     {
         auto *view = Open<TViewFiltersHost>();
-        view->SetClientSystemId(Tenant);
+        view->SetClientSystemId(FiltersTenant);
         Settle();
         return view;
     }
@@ -361,7 +361,7 @@ TEST_F(ProjectsFiltersTest, TheUserChipNamesWhoseProjectsTheyAre)
     auto *view = OpenList();
     TViewProjectsFilters *filters = view->Filters;
     TUser other;
-    other.SetId(Me + 1);
+    other.SetId(FiltersMe + 1);
     other.SetLastName(QStringLiteral("Орлов"));
     other.SetFirstName(QStringLiteral("Пётр"));
     struct TCase
@@ -423,7 +423,7 @@ TEST_F(ProjectsFiltersTest, PickingAClientCompanyEmptiesTheContactPersonAndThePe
     const auto pickerLists = FService.Requests("GET", "/client_people");
     ASSERT_FALSE(pickerLists.empty());
     EXPECT_EQ(pickerLists.back().Param("filter_client_company"), std::to_string(FCompanies[0]));
-    EXPECT_EQ(pickerLists.back().Param("filter_client_system"), std::to_string(Tenant));
+    EXPECT_EQ(pickerLists.back().Param("filter_client_system"), std::to_string(FiltersTenant));
     EXPECT_EQ(filters->EditFilterClientPeoples->text(), QStringLiteral("Зайцева Анна"));
     Settle();
     query = view->Query();

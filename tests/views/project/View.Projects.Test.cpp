@@ -12,6 +12,7 @@
 #include "platform/Platform.Grid.h"
 #include "platform/Platform.Spreadsheet.h"
 #include "support/DesktopStandIns.h"
+#include "support/GridRows.h"
 #include "support/ScreenFixture.h"
 #include "support/TypeText.h"
 #include "views/base/Core.ViewFactory.h"
@@ -24,7 +25,7 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
-namespace {
+namespace projects_list_test {
 
 // The project card the list opens.
 class TViewProject : public TViewBase
@@ -77,20 +78,10 @@ protected:
                                               R"("total_proceeds":1000,"approved_estimate":{"total_external":1200})"
                                             + AExtra + "}");
     }
-    QList<QUrlQuery> ListQueries() const
-    {
-        QList<QUrlQuery> queries;
-        for (const FakeJournalEntry &entry : FService.Requests("GET", "/projects"))
-            queries << QUrlQuery(QString::fromStdString(entry.QueryString));
-        return queries;
-    }
+    QList<QUrlQuery> ListQueries() const { return ReceivedQueries(FService, "GET", "/projects"); }
     static QStringList Column(const TViewProjects *AView, const char *ACode)
     {
-        QStringList cells;
-        const int col = AView->GetColumnOrder(QLatin1String(ACode));
-        for (int row = TGrid::FixedRows; row < AView->GridEntities->RowCount(); ++row)
-            cells << AView->GridEntities->Cells(col, row);
-        return cells;
+        return GridColumnTexts(AView, QLatin1String(ACode));
     }
     static void Click(TViewProjects *AView, const char *ACode, int ARow)
     {
@@ -280,4 +271,4 @@ TEST_F(ProjectsScreenTest, ExportingTickedRowsInTwoRowModeWritesOnlyTheTickedPro
     EXPECT_TRUE(read.Cell(5, 0).Text.isEmpty());
 }
 
-} // namespace
+} // namespace projects_list_test
