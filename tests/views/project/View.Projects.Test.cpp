@@ -6,6 +6,7 @@
 #include "fake_service/FakeService.ClientSystems.h"
 #include "fake_service/FakeService.Projects.h"
 #include "fake_service/FakeService.Roles.h"
+#include "core/Core.Common.h"
 #include "models/auth/Model.Auth.h"
 #include "models/users/Model.RoleRight.h"
 #include "models/users/Model.User.h"
@@ -75,7 +76,7 @@ protected:
                                             + R"(","name":"Проект )" + id + R"(","status":"in_work",)"
                                               R"("start_date":"2024-03-)" + std::to_string(20 - AId)
                                             + R"(","end_date":"2024-06-30",)"
-                                              R"("total_proceeds":1000,"approved_estimate":{"total_external":1200})"
+                                              R"("total_proceeds":1000,"approved_estimate":{"id":1,"total_external":1200})"
                                             + AExtra + "}");
     }
     QList<QUrlQuery> ListQueries() const { return ReceivedQueries(FService, "GET", "/projects"); }
@@ -172,7 +173,8 @@ TEST_F(ProjectsScreenTest, ThreeProjectsTakeFourRowsOrSevenWithTheBoldTotalsRowL
     }
     // Two-row mode: the plan above the actual figure, the start above the finish.
     const QStringList revenues = Column(view, "revenue");
-    EXPECT_EQ(revenues.mid(0, 2), (QStringList{QStringLiteral("1 200,00"), QStringLiteral("1 000,00")}));
+    EXPECT_EQ(revenues.mid(0, 2), (QStringList{AmountToText(1200.0, true), AmountToText(1000.0, true)}));
+    EXPECT_EQ(revenues.last(), AmountToText(3000.0, true)) << "the list's total";
     const QStringList dates = Column(view, "dates");
     EXPECT_EQ(dates.mid(0, 2), (QStringList{QStringLiteral("19.03.2024"), QStringLiteral("30.06.2024")}));
     const int number = view->GetColumnOrder(QStringLiteral("number"));
@@ -237,7 +239,7 @@ TEST_F(ProjectsScreenTest, TheDetailButtonReadsTheProjectAndOpensItsCard)
     EXPECT_EQ(Settle(), TViewFactory::GetClass(QStringLiteral("TViewProject")));
     ASSERT_NE(view->SelectedProject(), nullptr);
     EXPECT_EQ(view->SelectedProject()->Id(), 2);
-    EXPECT_EQ(Sent("GET", "/projects/**"), QStringList{QStringLiteral("GET /projects/2")});
+    EXPECT_EQ(Sent("GET", "/projects/*"), QStringList{QStringLiteral("GET /projects/2")});
 
     FService.AddFault("GET", "/projects/1", FakeFault::Refuse(403));
     Click(view, "detail", TGrid::FixedRows);
