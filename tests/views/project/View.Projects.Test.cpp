@@ -6,12 +6,14 @@
 #include "fake_service/FakeService.ClientSystems.h"
 #include "fake_service/FakeService.Projects.h"
 #include "fake_service/FakeService.Roles.h"
+#include "core/Core.Common.h"
 #include "models/auth/Model.Auth.h"
 #include "models/users/Model.RoleRight.h"
 #include "models/users/Model.User.h"
 #include "platform/Platform.Grid.h"
 #include "platform/Platform.Spreadsheet.h"
 #include "support/DesktopStandIns.h"
+#include "support/GridRows.h"
 #include "support/ScreenFixture.h"
 #include "support/TypeText.h"
 #include "views/base/Core.ViewFactory.h"
@@ -24,8 +26,7 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
-// Named: the unity build may put this file in one unit with the requests list's tests.
-namespace ProjectsScreenTests {
+namespace projects_list_test {
 
 // The project card the list opens.
 class TViewProject : public TViewBase
@@ -75,23 +76,13 @@ protected:
                                             + R"(","name":"Проект )" + id + R"(","status":"in_work",)"
                                               R"("start_date":"2024-03-)" + std::to_string(20 - AId)
                                             + R"(","end_date":"2024-06-30",)"
-                                              R"("total_proceeds":1000,"approved_estimate":{"total_external":1200})"
+                                              R"("total_proceeds":1000,"approved_estimate":{"id":1,"total_external":1200})"
                                             + AExtra + "}");
     }
-    QList<QUrlQuery> ListQueries() const
-    {
-        QList<QUrlQuery> queries;
-        for (const FakeJournalEntry &entry : FService.Requests("GET", "/projects"))
-            queries << QUrlQuery(QString::fromStdString(entry.QueryString));
-        return queries;
-    }
+    QList<QUrlQuery> ListQueries() const { return ReceivedQueries(FService, "GET", "/projects"); }
     static QStringList Column(const TViewProjects *AView, const char *ACode)
     {
-        QStringList cells;
-        const int col = AView->GetColumnOrder(QLatin1String(ACode));
-        for (int row = TGrid::FixedRows; row < AView->GridEntities->RowCount(); ++row)
-            cells << AView->GridEntities->Cells(col, row);
-        return cells;
+        return GridColumnTexts(AView, QLatin1String(ACode));
     }
     static void Click(TViewProjects *AView, const char *ACode, int ARow)
     {
@@ -182,7 +173,8 @@ TEST_F(ProjectsScreenTest, ThreeProjectsTakeFourRowsOrSevenWithTheBoldTotalsRowL
     }
     // Two-row mode: the plan above the actual figure, the start above the finish.
     const QStringList revenues = Column(view, "revenue");
-    EXPECT_EQ(revenues.mid(0, 2), (QStringList{QStringLiteral("1 200,00"), QStringLiteral("1 000,00")}));
+    EXPECT_EQ(revenues.mid(0, 2), (QStringList{AmountToText(1200.0, true), AmountToText(1000.0, true)}));
+    EXPECT_EQ(revenues.last(), AmountToText(3000.0, true)) << "the list's total";
     const QStringList dates = Column(view, "dates");
     EXPECT_EQ(dates.mid(0, 2), (QStringList{QStringLiteral("19.03.2024"), QStringLiteral("30.06.2024")}));
     const int number = view->GetColumnOrder(QStringLiteral("number"));
@@ -247,7 +239,7 @@ TEST_F(ProjectsScreenTest, TheDetailButtonReadsTheProjectAndOpensItsCard)
     EXPECT_EQ(Settle(), TViewFactory::GetClass(QStringLiteral("TViewProject")));
     ASSERT_NE(view->SelectedProject(), nullptr);
     EXPECT_EQ(view->SelectedProject()->Id(), 2);
-    EXPECT_EQ(Sent("GET", "/projects/**"), QStringList{QStringLiteral("GET /projects/2")});
+    EXPECT_EQ(Sent("GET", "/projects/*"), QStringList{QStringLiteral("GET /projects/2")});
 
     FService.AddFault("GET", "/projects/1", FakeFault::Refuse(403));
     Click(view, "detail", TGrid::FixedRows);
@@ -281,4 +273,4 @@ TEST_F(ProjectsScreenTest, ExportingTickedRowsInTwoRowModeWritesOnlyTheTickedPro
     EXPECT_TRUE(read.Cell(5, 0).Text.isEmpty());
 }
 
-} // namespace ProjectsScreenTests
+} // namespace projects_list_test
