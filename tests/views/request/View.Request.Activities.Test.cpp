@@ -75,8 +75,8 @@ QImage CellPicture(const TGrid *AGrid, int ACol, int ARow)
 
 bool IsPicture(const QImage &AShown, const char *AResource)
 {
-    return !AShown.isNull() && AShown.convertToFormat(QImage::Format_ARGB32) ==
-                                   Resource(AResource).convertToFormat(QImage::Format_ARGB32);
+    return !AShown.isNull() && AShown.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                                   Resource(AResource).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 class RequestActivitiesTest : public ScreenFixture

@@ -41,6 +41,7 @@ TEST_F(RequestGroupPickerTest, ListsTheGroupsKindsAndHandsBackThePickedCode)
         EXPECT_EQ(view->LabelTitle->text(), "Выберите тип заявки:");
         const QStringList rows = PickerRows(view);
         EXPECT_EQ(rows, QStringList({"Денежная премия", "Благодарность", "Штраф"}));
+        EXPECT_EQ(view->GridRows().at(0).LabelTitle->textFormat(), Qt::PlainText) << "names are never markup";
         // Preselected by its code, whatever the letter case.
         ASSERT_NE(view->SelectedItem(), nullptr);
         EXPECT_EQ(view->SelectedItem()->Title(), "Штраф");
