@@ -58,7 +58,9 @@ public:
             return {};
         switch (ARole) {
         case Qt::DisplayRole:
-            if (cell->Control && cell->Control->Kind != TGridCellKind::Text)
+            // A control covers the text, but for a picture standing before it.
+            if (cell->Control && cell->Control->Kind != TGridCellKind::Text
+                && !(cell->Control->Kind == TGridCellKind::Bitmap && (cell->Control->Alignment & Qt::AlignLeft)))
                 return {};
             return cell->Text;
         case Qt::EditRole:

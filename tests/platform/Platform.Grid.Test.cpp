@@ -258,6 +258,8 @@ TEST(Grid, PicturesAnswerClicksWhereTheyStandOnlyWhenClickable)
     EXPECT_EQ(clicked.at(0), (QList<QVariant>{1, 1}));
 
     // The leading picture is drawn at the cell's left edge, its text after it.
+    EXPECT_EQ(grid.model()->index(0, 0).data(), QVariant(QStringLiteral("0,1")));
+    EXPECT_EQ(grid.model()->index(0, 1).data(), QVariant());
     const QImage drawn = grid.viewport()->grab(first).toImage();
     EXPECT_EQ(drawn.pixelColor(10, first.height() / 2), QColor(Qt::blue));
     EXPECT_NE(drawn.pixelColor(first.width() / 2, first.height() / 2), QColor(Qt::blue));

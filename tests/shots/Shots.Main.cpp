@@ -380,6 +380,7 @@ bool ShootRequestActivities(TShotRun &ARun)
         panel->show();
         y += panel->height() + 10;
     }
+    window.resize(width, y);
     window.show();
     ARun.Settle();
     ARun.Over(QStringLiteral("request-activities"), &window);

@@ -93,6 +93,8 @@ TViewRequestActivities::TViewRequestActivities(TBroker *ABroker)
     GridEntities->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridEntities->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridEntities->setFocusPolicy(Qt::NoFocus);
+    // Names, states and dates break into a second line rather than being cut.
+    GridEntities->setWordWrap(true);
     GridEntities->SetOnGetCellReadOnly([](int, int) { return true; });
     GridEntities->SetOnGetCellLayout(
         [this](int ACol, int ARow, TGridCellLayout &ALayout, TGridCellState) {

@@ -50,8 +50,6 @@ TViewRequestActivityComment::TViewRequestActivityComment(TBroker *ABroker) : TVi
         button->resize(100, 30);
         SetMargins(button, QMargins(ButtonGap, 0, 0, 0));
     }
-    ButtonOk->setDefault(true);
-    ButtonOk->setAutoDefault(true);
     OnResize(LayoutButtons, [this] { PlaceButtons(); });
     connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });
@@ -78,6 +76,9 @@ void TViewRequestActivityComment::InitializeView()
     InitializeButton(ButtonOk, TranslateText(QStringLiteral("button_ok"), QStringLiteral("OK")), false);
     InitializeButton(ButtonCancel, TranslateText(QStringLiteral("button_cancel"), QStringLiteral("ОТМЕНА")), false);
     PlaceButtons();
+    // Enter outside the comment field confirms; the dialog takes its default here, once it hosts the view.
+    ButtonCancel->setAutoDefault(false);
+    ButtonOk->setDefault(true);
     ApplyDefaultValues();
 }
 

@@ -193,7 +193,8 @@ TEST_F(RequestActivitiesTest, RowsShowStateDeadlineAndCommentPicture)
     }
     EXPECT_EQ(grid->Cells(TViewRequestActivities::ColumnDeadline, Row1 + 2), "05.03.2024 14:30");
     EXPECT_EQ(grid->Cells(TViewRequestActivities::ColumnDeadline, Row1), "");
-    EXPECT_EQ(grid->Cells(TViewRequestActivities::ColumnPlannedSigner, Row1), "Петров Пётр");
+    EXPECT_EQ(grid->model()->index(0, TViewRequestActivities::ColumnPlannedSigner).data().toString(), "Петров Пётр")
+        << "the name shows beside the avatar";
     EXPECT_FALSE(CellPicture(grid, TViewRequestActivities::ColumnPlannedSigner, Row1).isNull());
     // Nobody planned: no name, no avatar.
     EXPECT_EQ(grid->Cells(TViewRequestActivities::ColumnPlannedSigner, Row1 + 4), "");
