@@ -7,6 +7,8 @@
 // registers as its kind's card.
 #include "models/requests/Model.Request.Kinds.h"
 #include "models/requests/Model.Request.Project.TimePlan.h"
+#include "models/requests/Model.Request.Support.h"
+#include "models/requests/Model.Request.UserFire.h"
 #include "views/base/View.Registrations.h"
 #include "views/request/View.Requests.h"
 #include "views/request/View.RequestsV2.h"
@@ -19,4 +21,6 @@ void RegisterViewsRequest(TViewRegistrations &ARegistrations)
             item.Switch->HandOver = &HandOverSelectedRequest;
     ARegistrations.Supply(TViewRequestsV2::StaticViewClass());
     RegisterRequestKind<TRequestProjectTimePlan>();
+    RegisterRequestKind<TRequestUserFire>();
+    RegisterRequestKind<TRequestSupport>();
 }
