@@ -378,7 +378,11 @@ public:
             option.displayAlignment = layout.Alignment;
         option.state &= ~QStyle::State_HasFocus;
 
-        QStyledItemDelegate::paint(APainter, option, AIndex);
+        const TGridCellControl *control = FGrid->CellControl(col, row);
+        if (control && IsLeadingPicture(*control))
+            PaintAfterPicture(APainter, option, *control);
+        else
+            QStyledItemDelegate::paint(APainter, option, AIndex);
         if (layout.BorderColor.isValid()) {
             APainter->save();
             APainter->setPen(layout.BorderColor);
@@ -386,7 +390,7 @@ public:
             APainter->drawLine(option.rect.topRight(), option.rect.bottomRight());
             APainter->restore();
         }
-        if (const TGridCellControl *control = FGrid->CellControl(col, row))
+        if (control)
             PaintControl(APainter, option, *control);
     }
 
@@ -414,10 +418,37 @@ public:
                                                            : QSize(DefaultCheckBoxSize, DefaultCheckBoxSize);
         QRect rect(QPoint(0, 0), size);
         rect.moveCenter(ACell.center());
+        if (IsLeadingPicture(AControl))
+            rect.moveLeft(ACell.left() + PictureTextGap);
         return rect;
     }
 
+    static bool IsLeadingPicture(const TGridCellControl &AControl)
+    {
+        return AControl.Kind == TGridCellKind::Bitmap && (AControl.Alignment & Qt::AlignLeft);
+    }
+    static constexpr int PictureTextGap = 6;
+
 private:
+    // The cell's background and selection over the whole cell, its text
+    // only to the right of the picture.
+    void PaintAfterPicture(QPainter *APainter, const QStyleOptionViewItem &ACell,
+                           const TGridCellControl &AControl) const
+    {
+        QStyleOptionViewItem background = ACell;
+        background.text.clear();
+        FGrid->style()->drawControl(QStyle::CE_ItemViewItem, &background, APainter, FGrid);
+        QRect textRect = ACell.rect.adjusted(0, 0, -PictureTextGap, 0);
+        textRect.setLeft(ControlRect(ACell.rect, AControl).right() + PictureTextGap);
+        const bool isSelected = ACell.state & QStyle::State_Selected;
+        APainter->save();
+        APainter->setFont(ACell.font);
+        APainter->setPen(ACell.palette.color(isSelected ? QPalette::HighlightedText : QPalette::Text));
+        const int wrap = ACell.features & QStyleOptionViewItem::WrapText ? int(Qt::TextWordWrap) : 0;
+        APainter->drawText(textRect, int(ACell.displayAlignment) | wrap, ACell.text);
+        APainter->restore();
+    }
+
     void PaintControl(QPainter *APainter, const QStyleOptionViewItem &ACell, const TGridCellControl &AControl) const
     {
         QStyle *style = FGrid->style();
@@ -806,7 +837,7 @@ void TGrid::ClickCellControl(int ACol, int ARow)
 {
     auto *control = const_cast<TGridCellControl *>(CellControl(ACol, ARow));
     if (!control || !control->Enabled || control->Kind == TGridCellKind::Text
-        || control->Kind == TGridCellKind::Bitmap)
+        || (control->Kind == TGridCellKind::Bitmap && !control->IsClickable))
         return;
     if (control->Kind == TGridCellKind::CheckBox) {
         SetCellChecked(ACol, ARow, !control->Checked);

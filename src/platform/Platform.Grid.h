@@ -72,6 +72,11 @@ struct TGridCellControl
     QString StyleName;
     // What the control stands for (a record's key), for its click handler.
     QString TagString;
+    // Pictures: AlignLeft puts one before the cell's text (which then starts
+    // after it), anything else centres it; only a clickable one reports
+    // clicks (CellControlClicked).
+    Qt::Alignment Alignment = Qt::AlignCenter;
+    bool IsClickable = false;
 };
 
 class TGrid : public QTableView

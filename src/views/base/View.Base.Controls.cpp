@@ -845,6 +845,8 @@ QImage ReadImageResource(const QString &AResourceName)
 }
 } // namespace
 
+QImage TViewBase::RetrieveImageResource(const QString &AResourceName) { return ReadImageResource(AResourceName); }
+
 void TViewBase::LoadImageResource(QLabel *AImage, const QString &AResourceName, const QString &ATagString)
 {
     if (!AImage)

@@ -562,6 +562,8 @@ public:
     void InitializeImageError(QLabel *AImage, bool AIsAlternate);
     void InitializeImageWait(QLabel *AImage, bool AIsAlternate);
     static void LoadImageResource(QLabel *AImage, const QString &AResourceName, const QString &ATagString);
+    // The picture of a resource (a grid cell's, say); raises as above.
+    static QImage RetrieveImageResource(const QString &AResourceName);
     // The cached download of AKey, when there is one; a circle (a label with
     // the "IsCircle" property) shows it round.
     void UpdateImage(QLabel *AImage, const QString &AKey, const QString &ATagString);

@@ -9,7 +9,10 @@
 #include "models/requests/Model.Request.Project.TimePlan.h"
 #include "models/requests/Model.Request.Support.h"
 #include "models/requests/Model.Request.UserFire.h"
+#include "views/base/Core.ViewFactory.h"
 #include "views/base/View.Registrations.h"
+#include "views/request/View.Request.Activities.h"
+#include "views/request/View.Request.Activity.Comment.h"
 #include "views/request/View.Requests.h"
 #include "views/request/View.RequestsV2.h"
 
@@ -21,6 +24,10 @@ void RegisterViewsRequest(TViewRegistrations &ARegistrations)
             item.Switch->HandOver = &HandOverSelectedRequest;
     ARegistrations.Supply(TViewRequestsV2::StaticViewClass());
     RegisterRequestKind<TRequestProjectTimePlan>();
+    // The card's parts are no screens of the main window; the factory knows them by class name.
+    for (RViewBase view : {TViewRequestActivities::StaticViewClass(), TViewRequestActivityComment::StaticViewClass()})
+        if (!TViewFactory::GetClass(view->ClassName()))
+            TViewFactory::ViewRegister(view);
     RegisterRequestKind<TRequestUserFire>();
     RegisterRequestKind<TRequestSupport>();
 }
