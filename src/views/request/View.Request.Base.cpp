@@ -389,6 +389,31 @@ QLabel *TViewRequestBase::AddDataRow(const QString &AName, const QString &ATitle
     return title;
 }
 
+QLabel *TViewRequestBase::AddDataRow(const QString &AName, const QString &ATitle, const QList<QWidget *> &AControls)
+{
+    auto *group = new QWidget;
+    group->setObjectName(QStringLiteral("Layout") + AName + QStringLiteral("Value"));
+    auto *line = new QHBoxLayout(group);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(6);
+    for (QWidget *control : AControls)
+        line->addWidget(control);
+    line->addStretch(1);
+    return AddDataRow(AName, ATitle, group);
+}
+
+QLabel *TViewRequestBase::MakeDataMark(const QString &AName)
+{
+    auto *mark = new QLabel(QStringLiteral("*"));
+    mark->setObjectName(AName);
+    mark->setStyleSheet(QStringLiteral("color: red;"));
+    mark->setFixedWidth(10);
+    QSizePolicy policy = mark->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    mark->setSizePolicy(policy);
+    return mark;
+}
+
 // ---- the kind's points ----
 
 QString TViewRequestBase::RetrieveRequestType() const { return FRequest->RequestType(); }
