@@ -389,13 +389,18 @@ QLabel *TViewRequestBase::AddDataRow(const QString &AName, const QString &ATitle
     return title;
 }
 
-QLabel *TViewRequestBase::AddDataRow(const QString &AName, const QString &ATitle, const QList<QWidget *> &AControls)
+QLabel *TViewRequestBase::AddDataRow(const QString &AName, const QString &ATitle, const QList<QWidget *> &AControls,
+                                     QLabel *AMark)
 {
     auto *group = new QWidget;
     group->setObjectName(QStringLiteral("Layout") + AName + QStringLiteral("Value"));
     auto *line = new QHBoxLayout(group);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(6);
+    if (AMark)
+        line->addWidget(AMark);
+    else
+        line->addSpacing(DataMarkWidth + line->spacing());
     for (QWidget *control : AControls)
         line->addWidget(control);
     line->addStretch(1);
@@ -407,7 +412,7 @@ QLabel *TViewRequestBase::MakeDataMark(const QString &AName)
     auto *mark = new QLabel(QStringLiteral("*"));
     mark->setObjectName(AName);
     mark->setStyleSheet(QStringLiteral("color: red;"));
-    mark->setFixedWidth(10);
+    mark->setFixedWidth(DataMarkWidth);
     QSizePolicy policy = mark->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     mark->setSizePolicy(policy);

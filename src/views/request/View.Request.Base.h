@@ -209,11 +209,15 @@ protected:
     // A row of the data area: a title label (its name AName + "Title") and
     // AControl, appended in order; returns the title.
     QLabel *AddDataRow(const QString &AName, const QString &ATitle, QWidget *AControl);
-    // The same with AControls side by side at their own widths, from the left.
-    QLabel *AddDataRow(const QString &AName, const QString &ATitle, const QList<QWidget *> &AControls);
+    // The same with AControls side by side at their own widths, from the
+    // left, after the room of a required-row mark (AMark, or left empty), so
+    // the values of such rows line up whether they are required or not.
+    QLabel *AddDataRow(const QString &AName, const QString &ATitle, const QList<QWidget *> &AControls,
+                       QLabel *AMark = nullptr);
     // The red "*" of a required row; it keeps its room while hidden, so the
     // row's controls do not move when the card turns read-only.
     static QLabel *MakeDataMark(const QString &AName);
+    static constexpr int DataMarkWidth = 10;
     QVBoxLayout *DataLayout() const { return FDataLayout; }
     // Stacks header, data and times and fixes the card's height.
     void UpdateLayout();
