@@ -401,9 +401,14 @@ QLabel *TViewRequestBase::AddDataRow(const QString &AName, const QString &ATitle
         line->addWidget(AMark);
     else
         line->addSpacing(DataMarkWidth + line->spacing());
-    for (QWidget *control : AControls)
+    bool isExpanding = false;
+    for (QWidget *control : AControls) {
         line->addWidget(control);
-    line->addStretch(1);
+        isExpanding = isExpanding || (control->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag);
+    }
+    // A control that expands takes the rest of the row.
+    if (!isExpanding)
+        line->addStretch(1);
     return AddDataRow(AName, ATitle, group);
 }
 

@@ -211,7 +211,8 @@ protected:
     QLabel *AddDataRow(const QString &AName, const QString &ATitle, QWidget *AControl);
     // The same with AControls side by side at their own widths, from the
     // left, after the room of a required-row mark (AMark, or left empty), so
-    // the values of such rows line up whether they are required or not.
+    // the values of such rows line up whether they are required or not. A
+    // control that expands horizontally takes the rest of the row.
     QLabel *AddDataRow(const QString &AName, const QString &ATitle, const QList<QWidget *> &AControls,
                        QLabel *AMark = nullptr);
     // The red "*" of a required row; it keeps its room while hidden, so the
