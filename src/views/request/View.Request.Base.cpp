@@ -424,6 +424,23 @@ QLabel *TViewRequestBase::MakeDataMark(const QString &AName)
     return mark;
 }
 
+QLabel *TViewRequestBase::MakeDataValue(const QString &AName)
+{
+    auto *label = new QLabel;
+    label->setObjectName(AName);
+    label->setTextFormat(Qt::PlainText);
+    label->setMinimumHeight(30);
+    return label;
+}
+
+QPushButton *TViewRequestBase::MakeDataButton(const QString &AName)
+{
+    auto *button = new QPushButton;
+    button->setObjectName(AName);
+    button->setFixedSize(30, 30);
+    return button;
+}
+
 // ---- the kind's points ----
 
 QString TViewRequestBase::RetrieveRequestType() const { return FRequest->RequestType(); }

@@ -219,6 +219,9 @@ protected:
     // row's controls do not move when the card turns read-only.
     static QLabel *MakeDataMark(const QString &AName);
     static constexpr int DataMarkWidth = 10;
+    // A value of a data row as plain text, and a square button of a data row.
+    static QLabel *MakeDataValue(const QString &AName);
+    static QPushButton *MakeDataButton(const QString &AName);
     QVBoxLayout *DataLayout() const { return FDataLayout; }
     // Stacks header, data and times and fixes the card's height.
     void UpdateLayout();
