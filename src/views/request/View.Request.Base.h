@@ -223,6 +223,8 @@ protected:
     static QLabel *MakeDataValue(const QString &AName);
     static QPushButton *MakeDataButton(const QString &AName);
     QVBoxLayout *DataLayout() const { return FDataLayout; }
+    // Asks AQuestion (Yes/No) behind the shadow; true for Yes.
+    bool ConfirmAction(const QString &AQuestion);
     // Stacks header, data and times and fixes the card's height.
     void UpdateLayout();
 
@@ -250,7 +252,6 @@ private:
     bool CheckFiles();
     // Saves or resends after the checks; false when a check stopped it.
     bool StartSave(const std::function<void()> &AStart);
-    bool ConfirmAction(const QString &AQuestion);
     void ForEachView(const char *AStep, const std::function<void(TViewRequestActivities &)> &AAction) const;
 
     void ButtonRequestAddClick();
