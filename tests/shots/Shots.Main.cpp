@@ -69,6 +69,7 @@
 #include "views/workprocedures/View.WorkInstructions.h"
 #include "views/workprocedures/View.WorkProcedure.Document.h"
 #include "views/workprocedures/View.WorkProcedures.h"
+#include "views/request/View.Request.UserFire.h"
 #include "views/request/View.Requests.h"
 #include "models/auth/Model.Auth.h"
 #include "views/request/View.RequestsV2.h"
@@ -345,6 +346,25 @@ bool ShootScreenBefore(TShotRun &ARun, const char *AClassName, const std::functi
         ARun.Until([&ARun] { return ARun.Form().CurrentView()->GetWaitState() == 0; });
     }
     return true;
+}
+
+// The request of that number opened from the requests list, on its card AClassName.
+bool ShotOpenRequest(TShotRun &ARun, const QString &ANumber, const char *AClassName)
+{
+    ARun.Form().SetCurrentRView(ARun.Form().ViewClassByName(QStringLiteral("TViewRequests")));
+    TViewRequests *list = nullptr;
+    if (!ARun.Until([&] {
+            list = dynamic_cast<TViewRequests *>(ARun.Form().CurrentView());
+            return list && list->GetWaitState() == 0 && list->List().Count() > 0;
+        }))
+        return false;
+    const int number = list->GetColumnOrder(QStringLiteral("Number"));
+    for (int row = TGrid::FixedRows; row < list->GridEntities->RowCount(); ++row)
+        if (list->GridEntities->Cells(number, row) == ANumber)
+            list->GridEntities->ClickCellControl(list->GetColumnOrder(QStringLiteral("Detail")), row);
+    return ARun.Until([&ARun, AClassName] {
+        return ARun.Current() == QLatin1String(AClassName) && ARun.Form().CurrentView()->GetWaitState() == 0;
+    });
 }
 
 // Back to the home screen for the rows after.
@@ -1292,6 +1312,20 @@ const std::vector<TShot> &Shots()
              return true;
          },
          true},
+        {"request-dismiss-new",
+         [](TShotRun &r) {
+             // As the user card opens it for a user.
+             return ShootScreenBefore(r, "TViewRequestUserFire", [&r](TViewBase *AView) {
+                 auto *card = dynamic_cast<TViewRequestUserFire *>(AView);
+                 card->SetUser(&r.Form().Broker()->Auth().User());
+                 card->StartRequestConfigRetrieve(card->Request()->ClientSystemId());
+             });
+         }},
+        {"request-dismiss", [](TShotRun &r) { return ShotOpenRequest(r, QStringLiteral("000101"), "TViewRequestUserFire"); }},
+        {"request-support-new", [](TShotRun &r) { return ShootScreenBefore(r, "TViewRequestSupport"); }},
+        {"request-support",
+         [](TShotRun &r) { return ShotOpenRequest(r, QStringLiteral("000102"), "TViewRequestSupport"); }, false,
+         LeaveToHome},
     };
     return shots;
 }

@@ -3,6 +3,7 @@
 // the dialog is up; a dialog left open is cancelled after 5 s so a failing
 // test cannot hang the suite.
 #include <QAbstractAnimation>
+#include <QApplication>
 #include <QDialog>
 #include <QTimer>
 
@@ -28,4 +29,21 @@ inline void FinishAnimations(QObject &AForm)
                                           ? animation->totalDuration()
                                           : 0);
     }
+}
+
+// Acts on the modal dialog of TForm that the next action opens, once it is
+// up; a dialog left open is cancelled after 5 s. False from AFound when none
+// of that class came up.
+template <class TForm>
+void WhenModal(const std::function<void(TForm &)> &AUser, bool *AFound = nullptr)
+{
+    QTimer::singleShot(0, [AUser, AFound] {
+        auto *form = dynamic_cast<TForm *>(QApplication::activeModalWidget());
+        if (AFound)
+            *AFound = form != nullptr;
+        if (!form)
+            return;
+        QTimer::singleShot(5000, form, [form] { form->reject(); });
+        AUser(*form);
+    });
 }

@@ -101,7 +101,9 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewChangelog"),
                             QStringLiteral("TViewChangelogsPublic"),
                             QStringLiteral("TViewRequests"),
-                            QStringLiteral("TViewRequestsV2")};
+                            QStringLiteral("TViewRequestsV2"),
+                            QStringLiteral("TViewRequestUserFire"),
+                            QStringLiteral("TViewRequestSupport")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));

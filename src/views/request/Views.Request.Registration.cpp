@@ -13,6 +13,8 @@
 #include "views/base/View.Registrations.h"
 #include "views/request/View.Request.Activities.h"
 #include "views/request/View.Request.Activity.Comment.h"
+#include "views/request/View.Request.Support.h"
+#include "views/request/View.Request.UserFire.h"
 #include "views/request/View.Requests.h"
 #include "views/request/View.RequestsV2.h"
 
@@ -30,4 +32,9 @@ void RegisterViewsRequest(TViewRegistrations &ARegistrations)
             TViewFactory::ViewRegister(view);
     RegisterRequestKind<TRequestUserFire>();
     RegisterRequestKind<TRequestSupport>();
+    // The dismissal also opens from the user card, for that user.
+    ARegistrations.Supply(TViewRequestUserFire::StaticViewClass(), &HandOverDismissedUser);
+    ARegistrations.SupplyService(QStringLiteral("request:dismiss"), TViewRequestUserFire::StaticViewClass());
+    ARegistrations.Supply(TViewRequestSupport::StaticViewClass(), &HandOverSupportTicket);
+    ARegistrations.SupplyService(QStringLiteral("request:technical_support"), TViewRequestSupport::StaticViewClass());
 }
