@@ -28,7 +28,9 @@
 #include <QList>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -239,6 +241,7 @@ private:
     bool StartSave(const std::function<void()> &AStart);
     bool ConfirmAction(const QString &AQuestion);
     void ForEachView(const char *AStep, const std::function<void(TViewRequestActivities &)> &AAction) const;
+    void LogPanelFailure(const char *AStep, size_t AIndex, const std::exception &e) const;
 
     void ButtonRequestAddClick();
     void ButtonRequestAddAndSignClick();
