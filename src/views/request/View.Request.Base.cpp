@@ -391,6 +391,58 @@ QLabel *TViewRequestBase::AddDataRow(const QString &AName, const QString &ATitle
     return title;
 }
 
+QLabel *TViewRequestBase::AddDataRow(const QString &AName, const QString &ATitle, const QList<QWidget *> &AControls,
+                                     QLabel *AMark)
+{
+    auto *group = new QWidget;
+    group->setObjectName(QStringLiteral("Layout") + AName + QStringLiteral("Value"));
+    auto *line = new QHBoxLayout(group);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(6);
+    if (AMark)
+        line->addWidget(AMark);
+    else
+        line->addSpacing(DataMarkWidth + line->spacing());
+    bool isExpanding = false;
+    for (QWidget *control : AControls) {
+        line->addWidget(control);
+        isExpanding = isExpanding || (control->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag);
+    }
+    // A control that expands takes the rest of the row.
+    if (!isExpanding)
+        line->addStretch(1);
+    return AddDataRow(AName, ATitle, group);
+}
+
+QLabel *TViewRequestBase::MakeDataMark(const QString &AName)
+{
+    auto *mark = new QLabel(QStringLiteral("*"));
+    mark->setObjectName(AName);
+    mark->setStyleSheet(QStringLiteral("color: red;"));
+    mark->setFixedWidth(DataMarkWidth);
+    QSizePolicy policy = mark->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    mark->setSizePolicy(policy);
+    return mark;
+}
+
+QLabel *TViewRequestBase::MakeDataValue(const QString &AName)
+{
+    auto *label = new QLabel;
+    label->setObjectName(AName);
+    label->setTextFormat(Qt::PlainText);
+    label->setMinimumHeight(30);
+    return label;
+}
+
+QPushButton *TViewRequestBase::MakeDataButton(const QString &AName)
+{
+    auto *button = new QPushButton;
+    button->setObjectName(AName);
+    button->setFixedSize(30, 30);
+    return button;
+}
+
 // ---- the kind's points ----
 
 QString TViewRequestBase::RetrieveRequestType() const { return FRequest->RequestType(); }

@@ -211,7 +211,22 @@ protected:
     // A row of the data area: a title label (its name AName + "Title") and
     // AControl, appended in order; returns the title.
     QLabel *AddDataRow(const QString &AName, const QString &ATitle, QWidget *AControl);
+    // The same with AControls side by side at their own widths, from the
+    // left, after the room of a required-row mark (AMark, or left empty), so
+    // the values of such rows line up whether they are required or not. A
+    // control that expands horizontally takes the rest of the row.
+    QLabel *AddDataRow(const QString &AName, const QString &ATitle, const QList<QWidget *> &AControls,
+                       QLabel *AMark = nullptr);
+    // The red "*" of a required row; it keeps its room while hidden, so the
+    // row's controls do not move when the card turns read-only.
+    static QLabel *MakeDataMark(const QString &AName);
+    static constexpr int DataMarkWidth = 10;
+    // A value of a data row as plain text, and a square button of a data row.
+    static QLabel *MakeDataValue(const QString &AName);
+    static QPushButton *MakeDataButton(const QString &AName);
     QVBoxLayout *DataLayout() const { return FDataLayout; }
+    // Asks AQuestion (Yes/No) behind the shadow; true for Yes.
+    bool ConfirmAction(const QString &AQuestion);
     // Stacks header, data and times and fixes the card's height.
     void UpdateLayout();
 
@@ -239,7 +254,6 @@ private:
     bool CheckFiles();
     // Saves or resends after the checks; false when a check stopped it.
     bool StartSave(const std::function<void()> &AStart);
-    bool ConfirmAction(const QString &AQuestion);
     void ForEachView(const char *AStep, const std::function<void(TViewRequestActivities &)> &AAction) const;
     void LogPanelFailure(const char *AStep, size_t AIndex, const std::exception &e) const;
 

@@ -7,6 +7,8 @@
 // registers as its kind's card.
 #include "models/requests/Model.Request.Kinds.h"
 #include "models/requests/Model.Request.Project.TimePlan.h"
+#include "models/requests/Model.Request.Support.h"
+#include "models/requests/Model.Request.UserFire.h"
 #include "views/base/Core.ViewFactory.h"
 #include "views/base/View.Registrations.h"
 #include "views/request/View.Request.Activities.h"
@@ -26,4 +28,6 @@ void RegisterViewsRequest(TViewRegistrations &ARegistrations)
     for (RViewBase view : {TViewRequestActivities::StaticViewClass(), TViewRequestActivityComment::StaticViewClass()})
         if (!TViewFactory::GetClass(view->ClassName()))
             TViewFactory::ViewRegister(view);
+    RegisterRequestKind<TRequestUserFire>();
+    RegisterRequestKind<TRequestSupport>();
 }
