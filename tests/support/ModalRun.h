@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include <gtest/gtest.h>
+
 template <class TForm, class TStart>
 bool RunModal(TForm &AForm, const TStart &AStart, const std::function<void(TForm &)> &AUser)
 {
@@ -31,18 +33,14 @@ inline void FinishAnimations(QObject &AForm)
     }
 }
 
-// Acts on the modal dialog of TForm that the next action opens, once it is
-// up; a dialog left open is cancelled after 5 s. False from AFound when none
-// of that class came up.
+// Acts on the modal form of TForm once a click has brought it up (rejected
+// after 5 s if left open).
 template <class TForm>
-void WhenModal(const std::function<void(TForm &)> &AUser, bool *AFound = nullptr)
+void WhenModalOpen(const std::function<void(TForm &)> &AUser)
 {
-    QTimer::singleShot(0, [AUser, AFound] {
+    QTimer::singleShot(0, [AUser] {
         auto *form = dynamic_cast<TForm *>(QApplication::activeModalWidget());
-        if (AFound)
-            *AFound = form != nullptr;
-        if (!form)
-            return;
+        ASSERT_NE(form, nullptr);
         QTimer::singleShot(5000, form, [form] { form->reject(); });
         AUser(*form);
     });

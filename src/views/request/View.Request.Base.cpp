@@ -7,6 +7,8 @@
 #include "controllers/systemprocess/Controller.SystemProcess.h"
 #include "core/Core.Common.Files.h"
 #include "core/Core.Common.Release.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
 #include "core/Core.StatusWatch.h"
 #include "core/Core.Strings.h"
 #include "forms/users/Form.Users.Find.h"
@@ -646,15 +648,22 @@ void TViewRequestBase::ApplyAuthRoleToComponents()
 void TViewRequestBase::ForEachView(const char *AStep,
                                    const std::function<void(TViewRequestActivities &)> &AAction) const
 {
+    // One panel's failure is logged and the others still get the step.
     for (size_t index = 0; index < FViews.size(); ++index) {
         try {
             AAction(*FViews[index]);
         } catch (const std::exception &e) {
-            LogFailure(RetrieveClassName(StaticClassName(), ClassName()) + u'.' + QLatin1String(AStep)
-                           + QStringLiteral("] index: ") + QString::number(index) + QStringLiteral(", ["),
-                       e);
+            LogPanelFailure(AStep, index, e);
         }
     }
+}
+
+void TViewRequestBase::LogPanelFailure(const char *AStep, size_t AIndex, const std::exception &e) const
+{
+    TLogger::Send(QStringLiteral("[") + RetrieveClassName(StaticClassName(), ClassName()) + u'.' + QLatin1String(AStep)
+                      + QStringLiteral("] index: ") + QString::number(AIndex) + QStringLiteral(", exception: ")
+                      + ExceptionDetail(e),
+                  TLogLevel::Error);
 }
 
 // ---- screen tasks ----
@@ -1190,9 +1199,7 @@ QString TViewRequestBase::GetCurrentComment() const
             if (FViews[index]->TryGetCurrentComment(comment))
                 return comment;
         } catch (const std::exception &e) {
-            LogFailure(RetrieveClassName(StaticClassName(), ClassName()) + QStringLiteral(".GetCurrentComment] index: ")
-                           + QString::number(index) + QStringLiteral(", ["),
-                       e);
+            LogPanelFailure("GetCurrentComment", index, e);
         }
     }
     return QString();
@@ -1256,7 +1263,7 @@ void TViewRequestBase::MakeError(const QString &AErrorCodes)
     for (const auto &row : FTimeRows) {
         const bool isEmpty = CheckError(AErrorCodes, row->Key("_empty#"));
         const bool isWrong = !isEmpty && CheckError(AErrorCodes, row->Key("_wrong#"));
-        InitializeEdit(row->Edit, false, isEmpty || isWrong);
+        InitializeEdit(row->Edit, !row->Edit->isEnabled(), isEmpty || isWrong);
         if (message.isEmpty() && (isEmpty || isWrong))
             message = QString::fromUtf8(isEmpty ? row->Decl->EmptyText : row->Decl->WrongText);
     }
@@ -1266,7 +1273,7 @@ void TViewRequestBase::MakeError(const QString &AErrorCodes)
     for (const TRequestErrorText &item : KindErrorTexts()) {
         const bool isPresent = CheckError(AErrorCodes, item.Key, code);
         if (item.Edit)
-            InitializeEdit(item.Edit, false, isPresent);
+            InitializeEdit(item.Edit, !item.Edit->isEnabled(), isPresent);
         if (message.isEmpty() && isPresent)
             message = BuildErrorText(item.Text, code);
     }

@@ -28,7 +28,9 @@
 #include <QList>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -253,6 +255,7 @@ private:
     // Saves or resends after the checks; false when a check stopped it.
     bool StartSave(const std::function<void()> &AStart);
     void ForEachView(const char *AStep, const std::function<void(TViewRequestActivities &)> &AAction) const;
+    void LogPanelFailure(const char *AStep, size_t AIndex, const std::exception &e) const;
 
     void ButtonRequestAddClick();
     void ButtonRequestAddAndSignClick();

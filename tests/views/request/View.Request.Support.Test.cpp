@@ -28,7 +28,7 @@ protected:
     QStringList PickType(TViewRequestSupport *ACard, int AIndex)
     {
         QStringList offered;
-        WhenModal<TFormBaseSelect>([&offered, AIndex](TFormBaseSelect &AForm) {
+        WhenModalOpen<TFormBaseSelect>([&offered, AIndex](TFormBaseSelect &AForm) {
             for (const TSelectItem &item : AForm.View()->OrderedItems())
                 offered << item.Title;
             QTest::mouseClick(AForm.View()->MarkAt(AIndex), Qt::LeftButton);

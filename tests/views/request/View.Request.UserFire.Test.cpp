@@ -94,7 +94,7 @@ TEST_F(RequestUserFireTest, ASaveChecksTheCardThenTheTimesThenPostsTheDismissalW
     EXPECT_TRUE(Sent("POST", "/requests").isEmpty());
 
     // The date from the calendar (a click on the edit opens it), the successor from the users of the tenant.
-    WhenModal<TFormCalendar>([](TFormCalendar &AForm) {
+    WhenModalOpen<TFormCalendar>([](TFormCalendar &AForm) {
         AForm.SetSelectedDate(EncodeDate(2025, 3, 1));
         QTest::mouseClick(AForm.ButtonOk, Qt::LeftButton);
     });
@@ -102,7 +102,7 @@ TEST_F(RequestUserFireTest, ASaveChecksTheCardThenTheTimesThenPostsTheDismissalW
     EXPECT_EQ(card->EditPeopleDissmised->text(), QStringLiteral("01.03.2025"));
     EXPECT_FALSE(IsMarked(card->EditPeopleDissmised)) << "a click clears the marks";
     QStringList offered;
-    WhenModal<TFormUsersFind>([this, &offered](TFormUsersFind &AForm) {
+    WhenModalOpen<TFormUsersFind>([this, &offered](TFormUsersFind &AForm) {
         ASSERT_TRUE(ServeUntil([&AForm] { return AForm.View()->GetItemsCount() == 3; }));
         EXPECT_EQ(AForm.View()->GetSearchTitle(), QStringLiteral("Выберите преемника:"));
         offered = PickerRows(AForm.View());
