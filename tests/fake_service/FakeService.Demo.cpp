@@ -26,6 +26,7 @@
 #include "fake_service/FakeService.WorkProcedures.h"
 #include "fake_service/FakeService.Changelogs.h"
 #include "fake_service/FakeService.Projects.h"
+#include "fake_service/FakeService.RequestGroups.h"
 
 #include <QDate>
 
@@ -90,6 +91,7 @@ void AddFakeDemoData(FakeService &service, const std::string &login, const std::
                           R"(,"surname":"Администратор","name":"Филиал","patronymic":""})"}});
     AddFakeSystemProcesses(service);
     SeedFakeSystemProcesses(service, 1);
+    AddFakeRequestGroups(service);
     SeedFakeRequests(AddFakeRequests(service), 1);
     AddFakeWorkProcedures(service);
     SeedFakeWorkProcedures(service, 1);

@@ -28,8 +28,13 @@
 // SelectedItem: the row of the page shown, or, when the user chose it on
 // another page (or the caller preselected it) and it is not on the page
 // shown, the copy the picker kept of it.
+//
+// Records without an id (a kind code and its title) are chosen by a code
+// the picker states (ItemCode, ASCII letters folded); such lists come
+// whole, so a choice is only ever a row of the list shown.
 #include "controllers/Controller.Broker.Entity.Held.h"
 #include "controllers/Controller.Broker.Task.h"
+#include "core/Core.Strings.h"
 #include "views/base/View.Base.Find.h"
 
 #include <algorithm>
@@ -43,6 +48,7 @@ class TViewBaseFindListOf : public TViewBaseFind
 public:
     using TItem = typename TList::TItemType;
     using TFilterType = TFilter;
+    static constexpr bool IsKeyedById = requires(const TItem &AItem) { AItem.Id(); };
 
     explicit TViewBaseFindListOf(TBroker *ABroker) : TViewBaseFind(ABroker) {}
 
@@ -60,20 +66,32 @@ public:
     // null when nothing is chosen.
     const TItem *SelectedItem() const
     {
-        const std::int64_t id = GetSelectedItemId();
-        if (id < 0)
+        if constexpr (!IsKeyedById) {
+            const QString code = GetSelectedItemCode();
+            for (int i = 0; !code.isEmpty() && i < FList.Count(); ++i)
+                if (SameText(ItemCode(FList.GetItem(i)), code))
+                    return &FList.GetItem(i);
             return nullptr;
-        if (const TItem *item = PageItem(id))
-            return item;
-        return FSelectedCopy.Id() == id ? &FSelectedCopy : nullptr;
+        } else {
+            const std::int64_t id = GetSelectedItemId();
+            if (id < 0)
+                return nullptr;
+            if (const TItem *item = PageItem(id))
+                return item;
+            return FSelectedCopy.Id() == id ? &FSelectedCopy : nullptr;
+        }
     }
     // Preselects the caller's record (a copy is kept, so it is returned even
     // when it is on no page the user looks at); null, or an id below 0,
     // chooses nothing.
     void SetSelectedItem(const TItem *AItem)
     {
-        FSelectedCopy.Assign(AItem && AItem->Id() >= 0 ? AItem : nullptr);
-        this->SetSelectedItemId(FSelectedCopy.Id());
+        if constexpr (IsKeyedById) {
+            FSelectedCopy.Assign(AItem && AItem->Id() >= 0 ? AItem : nullptr);
+            this->SetSelectedItemId(FSelectedCopy.Id());
+        } else {
+            this->SetSelectedItemCode(AItem ? ItemCode(*AItem) : QString());
+        }
         this->UpdateSelection();
     }
 
@@ -82,8 +100,18 @@ public:
     int GetTotalPages() const override { return FList.TotalPages(); }
     std::int64_t GetItemId(int AIndex) const override
     {
+        if constexpr (IsKeyedById) {
+            const TItem *item = ItemAt(AIndex);
+            return item ? item->Id() : -1;
+        } else {
+            Q_UNUSED(AIndex)
+            return -1;
+        }
+    }
+    QString GetItemCode(int AIndex) const override
+    {
         const TItem *item = ItemAt(AIndex);
-        return item ? item->Id() : -1;
+        return item ? ItemCode(*item) : QString();
     }
     void ClearList() override
     {
@@ -93,6 +121,12 @@ public:
     }
 
 protected:
+    // The key of a record without an id; empty: the records are chosen by id.
+    virtual QString ItemCode(const TItem &AItem) const
+    {
+        Q_UNUSED(AItem)
+        return {};
+    }
     // Replaces the page (a descendant's AssignListRetrieve, under the source's lock).
     void AssignList(const TList *ASource)
     {
@@ -117,6 +151,7 @@ protected:
 
 private:
     const TItem *PageItem(std::int64_t AId) const
+        requires IsKeyedById
     {
         for (int i = 0; i < FList.Count(); ++i)
             if (FList.GetItem(i).Id() == AId)
@@ -126,7 +161,9 @@ private:
     // Before the page goes: the chosen row, when it is on it, outlives it.
     void KeepSelected()
     {
-        if (const TItem *item = GetSelectedItemId() < 0 ? nullptr : PageItem(GetSelectedItemId()))
+        if constexpr (!IsKeyedById)
+            return;
+        else if (const TItem *item = GetSelectedItemId() < 0 ? nullptr : PageItem(GetSelectedItemId()))
             FSelectedCopy.Assign(item);
     }
 

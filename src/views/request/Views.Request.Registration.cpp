@@ -13,6 +13,7 @@
 #include "views/base/View.Registrations.h"
 #include "views/request/View.Request.Activities.h"
 #include "views/request/View.Request.Activity.Comment.h"
+#include "views/request/View.Request.Group.h"
 #include "views/request/View.Request.Support.h"
 #include "views/request/View.Request.UserFire.h"
 #include "views/request/View.Requests.h"
@@ -27,7 +28,8 @@ void RegisterViewsRequest(TViewRegistrations &ARegistrations)
     ARegistrations.Supply(TViewRequestsV2::StaticViewClass());
     RegisterRequestKind<TRequestProjectTimePlan>();
     // The card's parts are no screens of the main window; the factory knows them by class name.
-    for (RViewBase view : {TViewRequestActivities::StaticViewClass(), TViewRequestActivityComment::StaticViewClass()})
+    for (RViewBase view : {TViewRequestActivities::StaticViewClass(), TViewRequestActivityComment::StaticViewClass(),
+                           TViewRequestGroup::StaticViewClass()})
         if (!TViewFactory::GetClass(view->ClassName()))
             TViewFactory::ViewRegister(view);
     RegisterRequestKind<TRequestUserFire>();
