@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 CORVANTA_VIEW_CLASS_IMPL(TViewRequestUserFire, TViewRequestBase)

@@ -5,6 +5,8 @@
 #include "core/Core.DateTime.h"
 #include "forms/Form.Calendar.h"
 #include "forms/users/Form.Users.Find.h"
+#include "helpers/Helper.Align.h"
+#include "platform/Platform.Grid.h"
 #include "support/DesktopStandIns.h"
 #include "support/ModalRun.h"
 #include "support/PickerRows.h"
