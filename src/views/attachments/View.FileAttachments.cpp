@@ -4,6 +4,8 @@
 #include "core/Core.Common.Files.h"
 #include "core/Core.Common.Json.h"
 #include "core/Core.Common.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
 #include "core/Core.LocaleManager.h"
 #include "core/Core.Strings.h"
 #include "models/auth/Model.Auth.h"
@@ -544,7 +546,9 @@ bool OpenAttachmentFile(TViewBase &AView, const QString &ALocalFileName, const Q
     try {
         isOpened = !path.isEmpty() && OpenDocument(path);
     } catch (const std::exception &e) {
-        AView.LogFailure(AView.ClassName() + QStringLiteral(".OpenAttachmentFile"), e);
+        TLogger::Send(QStringLiteral("[") + AView.ClassName() + QStringLiteral(".OpenAttachmentFile] exception: ")
+                          + ExceptionDetail(e),
+                      TLogLevel::Error);
     }
     if (isOpened)
         return true;
