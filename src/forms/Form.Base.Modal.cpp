@@ -4,11 +4,13 @@
 #include "core/Core.Common.Release.h"
 #include "core/Core.Exceptions.h"
 #include "core/Core.Logging.h"
+#include "helpers/Helper.Align.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 TFormBaseModal::TFormBaseModal(const QString &AObjectName, int AWidth, int AHeight) : QDialog(nullptr)
@@ -18,10 +20,7 @@ TFormBaseModal::TFormBaseModal(const QString &AObjectName, int AWidth, int AHeig
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Выбор"));
     resize(AWidth, AHeight);
-    if (QWidget *main = TopLevelViewHost()) {
-        const QRect around = main->frameGeometry();
-        move(around.left() + (around.width() - width()) / 2, around.top() + (around.height() - height()) / 2);
-    }
+    CentreOnMainWindow();
 
     TimerTasks = new QTimer(this);
     TimerTasks->setObjectName(QStringLiteral("TimerTasks"));
@@ -158,6 +157,26 @@ void TFormBaseModal::keyPressEvent(QKeyEvent *AEvent)
     AEvent->accept();
     if (isVisible())
         done(QDialog::Rejected);
+}
+
+void TFormBaseModal::CentreOnMainWindow()
+{
+    if (QWidget *main = TopLevelViewHost()) {
+        const QRect around = main->frameGeometry();
+        move(around.left() + (around.width() - width()) / 2, around.top() + (around.height() - height()) / 2);
+    }
+}
+
+int TFormBaseModal::ButtonRowWidth(const QWidget *ARow, const QWidget *AOk, const QWidget *ACancel)
+{
+    const QMargins row = MarginsOf(ARow);
+    return (row.left() + row.right() + AOk->width() + ACancel->width() + MarginsOf(AOk).left()) / 2 * 2;
+}
+
+void TFormBaseModal::FitWidthCentred(int AContentWidth)
+{
+    resize(std::max(MinClientWidth(), AContentWidth), height());
+    CentreOnMainWindow();
 }
 
 void TFormBaseModal::PlaceView()

@@ -51,6 +51,13 @@ protected:
     void PlaceView();
     virtual int MinClientWidth() const { return width(); }
     virtual void UpdateClientWidth() {}
+    // The width of a bottom row with OK at its right and Cancel to its left:
+    // the row's margins, both buttons and the gap (OK's left margin), made even.
+    static int ButtonRowWidth(const QWidget *ARow, const QWidget *AOk, const QWidget *ACancel);
+    // Width := the larger of MinClientWidth and AContentWidth; then centred
+    // on the main window, when there is one.
+    void FitWidthCentred(int AContentWidth);
+    void CentreOnMainWindow();
     // The caption from the view's translated title, then the view's switch-to steps.
     void ShowTitledView();
     // Runs once per modal start when the form shows: by default the view

@@ -233,6 +233,36 @@ TEST(Grid, CellControlsAnswerClicksOnlyWhenEnabled)
     EXPECT_EQ(grid.model()->index(0, 0).data(), QVariant(QStringLiteral("0,1")));
 }
 
+TEST(Grid, PicturesAnswerClicksWhereTheyStandOnlyWhenClickable)
+{
+    TShownGrid shown(2, 2);
+    TGrid &grid = *shown.Grid;
+    // Column 0: a picture before the text; column 1: a centred, clickable one.
+    grid.SetOnGetCellProperties([](int ACol, int, TGridCellControl &ACell) {
+        ACell.Alignment = ACol == 0 ? Qt::AlignLeft : Qt::AlignCenter;
+        ACell.IsClickable = ACol == 1;
+    });
+    QPixmap picture(20, 20);
+    picture.fill(Qt::blue);
+    for (int col : {0, 1})
+        grid.AddBitmap(col, 1, picture);
+    QSignalSpy clicked(&grid, &TGrid::CellControlClicked);
+
+    const QRect first = grid.visualRect(grid.model()->index(0, 0));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(first.left() + 10, first.center().y()));
+    EXPECT_EQ(clicked.count(), 0) << "a plain picture does nothing";
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, shown.CellCenter(1, 1) + QPoint(20, 0));
+    EXPECT_EQ(clicked.count(), 0) << "beside the picture";
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, shown.CellCenter(1, 1));
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.at(0), (QList<QVariant>{1, 1}));
+
+    // The leading picture is drawn at the cell's left edge, its text after it.
+    const QImage drawn = grid.viewport()->grab(first).toImage();
+    EXPECT_EQ(drawn.pixelColor(10, first.height() / 2), QColor(Qt::blue));
+    EXPECT_NE(drawn.pixelColor(first.width() / 2, first.height() / 2), QColor(Qt::blue));
+}
+
 TEST(Grid, ADoubleClickOpensTheEditorOfAnEditableCellOnly)
 {
     TShownGrid shown(3, 2);

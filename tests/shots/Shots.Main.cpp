@@ -78,6 +78,8 @@
 #include "views/base/View.Registrations.h"
 #include "models/systemprocess/Model.SystemProcess.Config.h"
 #include "controllers/request/Controller.Request.h"
+#include "views/request/View.Request.Activities.h"
+#include "forms/request/Form.Request.Group.h"
 #include "views/clientsystems/View.ClientSystem.Operations.h"
 #include "views/translates/View.Translates.h"
 #include "views/changelogs/View.Changelog.h"
@@ -352,6 +354,57 @@ bool ShootSubordinateCards(TShotRun &ARun)
     window.show();
     ARun.Settle();
     ARun.Over(QStringLiteral("subordinate-card"), &window);
+    return true;
+}
+
+// Two runs of request steps as the request card embeds them (approval with
+// a signed, a current and a waiting step; execution), on a window of their own.
+bool ShootRequestActivities(TShotRun &ARun)
+{
+    TBroker *broker = ARun.Form().Broker();
+    QFrame window;
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.setObjectName(QStringLiteral("ShotRequestActivities"));
+    window.setStyleSheet(QStringLiteral("#ShotRequestActivities { background: #F1F3F6; }"));
+    const int width = std::min(1000, ARun.Form().width() - 20);
+    window.setGeometry(ARun.Form().geometry().x() + 10, ARun.Form().geometry().y() + 60, width, 480);
+    const TDateTime day = EncodeDateTime(2024, 3, 5, 10, 0, 0, 0);
+    const auto step = [](TRequestActivities &ASteps, TRequestActivityType AKind, TRequestActivityStatus AStatus,
+                         const QString &APlanned, const QString &ASigner, TDateTime ADeadline, TDateTime AChanged,
+                         const QString &AComment) {
+        ASteps.Add(ASteps.Count() + 1, AKind);
+        TRequestActivity &item = ASteps.GetItem(ASteps.Last());
+        item.SetStatus(AStatus);
+        item.SetPlannedSignerId(1);
+        item.SetPlannedSignerTitle(APlanned);
+        item.SetSignerId(ASigner.isEmpty() ? -1 : 1);
+        item.SetSignerTitle(ASigner);
+        item.SetDeadline(ADeadline);
+        item.SetStatusChanged(AChanged);
+        item.SetComment(AComment);
+    };
+    TRequestActivities approval;
+    step(approval, TRequestActivityType::Approval, TRequestActivityStatus::Signed, QStringLiteral("Смирнова Ольга Ивановна"),
+         QStringLiteral("Смирнова Ольга Ивановна"), day, day + 0.1, QStringLiteral("Согласовано<br>без замечаний"));
+    step(approval, TRequestActivityType::Approval, TRequestActivityStatus::Action, QStringLiteral("Администратор Демо"),
+         QString(), day + 1, 0, QString());
+    step(approval, TRequestActivityType::Approval, TRequestActivityStatus::WaitingQueue,
+         QStringLiteral("Петров Пётр Ильич"), QString(), day + 2, 0, QString());
+    TRequestActivities execution;
+    step(execution, TRequestActivityType::Execute, TRequestActivityStatus::Rejected, QStringLiteral("Козлова Анна"),
+         QStringLiteral("Козлова Анна"), day + 3, day + 2.5, QStringLiteral("Нет документов"));
+    int y = 10;
+    for (const TRequestActivities *steps : {&approval, &execution}) {
+        auto *panel = static_cast<TViewRequestActivities *>(CreateHostedView(
+            TViewRequestActivities::StaticViewClass(), &window, broker, TViewLook(), QString()));
+        panel->SetActivities(steps);
+        panel->setGeometry(10, y, width - 20, panel->height());
+        panel->show();
+        y += panel->height() + 10;
+    }
+    window.show();
+    ARun.Settle();
+    ARun.Over(QStringLiteral("request-activities"), &window);
     return true;
 }
 
@@ -1380,6 +1433,21 @@ const std::vector<TShot> &Shots()
          LeaveToHome},
         {"request-card-new", [](TShotRun &r) { return ShotRequestCard(r, -1); }},
         {"request-card", [](TShotRun &r) { return ShotRequestCard(r, 1); }, false, LeaveToHome},
+        {"request-activities", ShootRequestActivities, true},
+        {"request-kind-picker",
+         [](TShotRun &r) {
+             TFormRequestGroup form(nullptr, r.Form().Broker());
+             TFilterRequestGroup filter;
+             filter.SetClientSystemId(1);
+             filter.SetGroupType(TRequestGroupType::Career);
+             TRequestGroupItem current;
+             current.SetRequestType(QStringLiteral("dismiss"));
+             r.ShootModal(QStringLiteral("request-kind-picker"), [&] {
+                 form.StartModal(QStringLiteral("Выберите тип заявки:"), &filter, &current);
+             });
+             return true;
+         },
+         true},
     };
     return shots;
 }

@@ -166,6 +166,21 @@ protected:
         TLockScope lock(*FBroker.HttpThread());
         return FBroker.HttpThread()->Tasks().Count();
     }
+    // Runs the downloads queued for the download cache (photos, files).
+    void RunDownloads()
+    {
+        for (;;) {
+            std::unique_ptr<TBrokerTask> task;
+            {
+                TLockScope lock(*FBroker.SlowHttpThread());
+                if (FBroker.SlowHttpThread()->Tasks().Count() == 0)
+                    return;
+                task = FBroker.SlowHttpThread()->Tasks().TakeFirstClone();
+            }
+            if (task)
+                task->TaskExecute();
+        }
+    }
 
     // "METHOD /path" of what the stand-in received under APathPattern.
     QStringList Sent(const std::string &AMethod, const std::string &APathPattern) const

@@ -1,7 +1,5 @@
 #include "forms/request/Form.Request.Activity.Comment.h"
 
-#include "helpers/Helper.Align.h"
-
 #include <QPushButton>
 
 #include <cmath>
@@ -35,23 +33,12 @@ QString TFormRequestActivityComment::Comment() const { return View() ? View()->C
 int TFormRequestActivityComment::MinClientWidth() const
 {
     const TViewRequestActivityComment *view = View();
-    if (!view)
-        return MinWidthWithoutView;
-    const QMargins row = MarginsOf(view->LayoutButtons);
-    return (row.left() + row.right() + view->ButtonOk->width() + view->ButtonCancel->width()
-            + MarginsOf(view->ButtonOk).left())
-           / 2 * 2;
+    return view ? ButtonRowWidth(view->LayoutButtons, view->ButtonOk, view->ButtonCancel) : MinWidthWithoutView;
 }
 
 void TFormRequestActivityComment::UpdateClientWidth()
 {
-    const int newWidth =
-        std::max(MinClientWidth(), View() ? int(std::trunc(View()->RetrieveContentWidth())) : MinWidthWithoutView);
-    resize(newWidth, height());
-    if (QWidget *main = TopLevelViewHost()) {
-        const QRect around = main->frameGeometry();
-        move(around.left() + (around.width() - width()) / 2, around.top() + (around.height() - height()) / 2);
-    }
+    FitWidthCentred(View() ? int(std::trunc(View()->RetrieveContentWidth())) : MinWidthWithoutView);
 }
 
 bool TFormRequestActivityComment::StartModal(const QString &AComment, bool AIsReadOnly)

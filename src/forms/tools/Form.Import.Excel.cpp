@@ -40,23 +40,13 @@ int TFormImportExcel::LastRow() const { return View() ? View()->LastRow() : -1; 
 int TFormImportExcel::MinClientWidth() const
 {
     const TViewImportExcel *view = View();
-    if (!view)
-        return MinWidthWithoutView;
-    const QMargins row = MarginsOf(view->LayoutButtons);
-    return (row.left() + row.right() + view->ButtonOk->width() + view->ButtonCancel->width()
-            + MarginsOf(view->ButtonOk).left())
-           / 2 * 2;
+    return view ? ButtonRowWidth(view->LayoutButtons, view->ButtonOk, view->ButtonCancel) : MinWidthWithoutView;
 }
 
 void TFormImportExcel::UpdateClientWidth()
 {
     TViewImportExcel *view = View();
-    const int newWidth = std::max(MinClientWidth(), view ? int(std::lround(view->RetrieveContentWidth())) : 0);
-    resize(newWidth, height());
-    if (QWidget *main = TopLevelViewHost()) {
-        const QRect around = main->frameGeometry();
-        move(around.left() + (around.width() - width()) / 2, around.top() + (around.height() - height()) / 2);
-    }
+    FitWidthCentred(view ? int(std::lround(view->RetrieveContentWidth())) : 0);
 }
 
 bool TFormImportExcel::StartModal(const TImportExcelGroups *AGroups, const TImportExcelFields *AFields,

@@ -561,6 +561,9 @@ void TViewBaseFind::GridRowAdd()
     row.LabelTitle->setObjectName(QStringLiteral("LabelTitle"));
     row.LabelAlternateTitle = new QLabel(row.RectangleTitle);
     row.LabelAlternateTitle->setObjectName(QStringLiteral("LabelAlternateTitle"));
+    // Names come from the service: shown as written, never as markup.
+    row.LabelTitle->setTextFormat(Qt::PlainText);
+    row.LabelAlternateTitle->setTextFormat(Qt::PlainText);
     InitializeGridCellLabel(row.RectangleTitle, row.LabelTitle, Qt::AlignLeading, y);
     row.RectangleTitle->resize(RectangleGrid->width(), RowHeight());
     row.RectangleTitle->setProperty(FindRowProperty, true);

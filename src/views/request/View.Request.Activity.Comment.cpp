@@ -32,13 +32,9 @@ TViewRequestActivityComment::TViewRequestActivityComment(TBroker *ABroker) : TVi
     LayoutHeader = MakeChild<QWidget>(Container(), "LayoutHeader");
     Place(LayoutHeader, TAlignLayout::Top, QMargins(10, 0, 10, 0), 0, 34);
     SetPadding(LayoutHeader, QMargins(0, 2, 0, 2));
-    LabelHeaderTitle = MakeChild<QLabel>(LayoutHeader, "LabelHeaderTitle");
-    SetStyleName(LabelHeaderTitle, QStringLiteral("labelstyle"));
-    QFont headerFont(QStringLiteral("Arial"));
-    headerFont.setPointSize(14);
-    LabelHeaderTitle->setFont(headerFont);
+    LabelHeaderTitle = MakeDialogTitle(LayoutHeader);
+    LabelHeaderTitle->setObjectName(QStringLiteral("LabelHeaderTitle"));
     LabelHeaderTitle->setTextFormat(Qt::PlainText);
-    LabelHeaderTitle->setWordWrap(false);
     Place(LabelHeaderTitle, TAlignLayout::Client, QMargins(), 0, 0);
     LayoutComment = MakeChild<QWidget>(Container(), "LayoutComment");
     Place(LayoutComment, TAlignLayout::Top, QMargins(10, 0, 10, 0), 0, 186);

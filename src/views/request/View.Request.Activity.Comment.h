@@ -48,6 +48,7 @@ public:
     void UpdateHeight();
 
     // ---- from the base ----
+    QString TranslateTitle() const override { return Text("request_activity_comment_title"); }
     void InitializeView() override;
     void ApplyDefaultValues() override;
     void ApplyScreenOptions() override;

@@ -64,21 +64,6 @@ protected:
         file.write(AContent);
         return file.fileName();
     }
-    // Runs the downloads the screen's lists and uploads asked for.
-    void RunDownloads()
-    {
-        for (;;) {
-            std::unique_ptr<TBrokerTask> task;
-            {
-                TLockScope lock(*FBroker.SlowHttpThread());
-                if (FBroker.SlowHttpThread()->Tasks().Count() == 0)
-                    return;
-                task = FBroker.SlowHttpThread()->Tasks().TakeFirstClone();
-            }
-            if (task)
-                task->TaskExecute();
-        }
-    }
     // The wrapped template of every update sent, in order.
     std::vector<QJsonObject> Updates() const
     {
