@@ -568,6 +568,7 @@ void TViewRequestBase::InitializeView()
     FIsViewsEnabled = false;
     FIsDataVisible = true;
     LayoutHeaderNumber->hide();
+    InitializeButtonBookmark(SpeedButtonBookmark, false);
     InitializeComponents();
     InitializeTimeEdits();
     InitializeButtons();
