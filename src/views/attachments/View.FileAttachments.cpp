@@ -10,6 +10,8 @@
 #include "models/users/Model.User.h"
 #include "platform/Platform.Desktop.h"
 #include "platform/Platform.FileDialog.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -544,7 +546,9 @@ bool OpenAttachmentFile(TViewBase &AView, const QString &ALocalFileName, const Q
     try {
         isOpened = !path.isEmpty() && OpenDocument(path);
     } catch (const std::exception &e) {
-        AView.LogFailure(AView.ClassName() + QStringLiteral(".OpenAttachmentFile"), e);
+        TLogger::Send(QStringLiteral("[") + AView.ClassName() + QStringLiteral(".OpenAttachmentFile] exception: ")
+                          + ExceptionDetail(e),
+                      TLogLevel::Error);
     }
     if (isOpened)
         return true;
