@@ -41,12 +41,12 @@ CORVANTA_VIEW_CLASS_IMPL(TViewRequestBase, TViewBaseAuthRole)
 
 using namespace ViewBuild;
 
-namespace {
+// A row of the times section: what it shows, checks and reads.
+namespace RequestCardTimes {
 
 using TTimeGetter = Nullable<std::int32_t> (TRequestTimes::*)() const;
 using TTimeSetter = void (TRequestTimes::*)(const Nullable<std::int32_t> &);
 
-// The six rows of the times section, in the order they stack.
 struct TTimeRowDecl
 {
     const char *Name;
@@ -62,6 +62,13 @@ struct TTimeRowDecl
     TTimeSetter Set;
 };
 
+} // namespace RequestCardTimes
+
+using RequestCardTimes::TTimeRowDecl;
+
+namespace {
+
+// The six rows of the times section, in the order they stack.
 const TTimeRowDecl TimeRows[] = {
     {"ApprovalTotalTime", "Общее время на согласование задачи", "(дни)", "Decription", "approval_total_time",
      "Пожалуйста укажите значение общего времени на выполнение задачи при согласовании",
@@ -568,6 +575,7 @@ void TViewRequestBase::InitializeView()
     FIsViewsEnabled = false;
     FIsDataVisible = true;
     LayoutHeaderNumber->hide();
+    InitializeButtonBookmark(SpeedButtonBookmark, false);
     InitializeComponents();
     InitializeTimeEdits();
     InitializeButtons();
