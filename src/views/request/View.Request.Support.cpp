@@ -26,7 +26,7 @@ CORVANTA_VIEW_CLASS_IMPL(TViewRequestSupport, TViewRequestBase)
 
 namespace {
 
-const QString LineBreak = QStringLiteral("<br>");
+const QString DescriptionLineBreak = QStringLiteral("<br>");
 
 } // namespace
 
@@ -179,12 +179,12 @@ void TViewRequestSupport::ApplyComponentsToRequest()
 QString TViewRequestSupport::GetDescriptionText() const
 {
     const QString text = MemoDescription->toPlainText();
-    return text.isEmpty() ? QString() : text.split(u'\n').join(LineBreak);
+    return text.isEmpty() ? QString() : text.split(u'\n').join(DescriptionLineBreak);
 }
 
 void TViewRequestSupport::SetDescriptionText(const QString &AText)
 {
-    MemoDescription->setPlainText(AText.split(LineBreak).join(u'\n'));
+    MemoDescription->setPlainText(AText.split(DescriptionLineBreak).join(u'\n'));
 }
 
 void TViewRequestSupport::ShowAttachmentButtons(bool AIsPicked)
