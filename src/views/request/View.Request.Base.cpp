@@ -131,6 +131,9 @@ QString StatusText(TRequestStatus AStatus)
     }
 }
 
+// Disabled by itself, not by a container that waits.
+bool IsOwnDisabled(const QWidget *AWidget) { return AWidget->testAttribute(Qt::WA_ForceDisabled); }
+
 int EvenDown(double AValue) { return int(AValue) / 2 * 2; }
 
 // A whole number of 32 bits, or nothing.
@@ -1266,14 +1269,16 @@ void TViewRequestBase::MakeError(const QString &AErrorCodes)
     QString message;
     QString code;
     if (CheckError(AErrorCodes, FileUnreadableKey, code))
-        message = QStringLiteral("Не удается прочитать файл \"") + code
-                  + QStringLiteral("\". Если он открыт в другом приложении, то пожалуйста закройте его и повторите попытку");
+        message = BuildErrorText(QStringLiteral("Не удается прочитать файл \"") + code
+                                     + QStringLiteral("\". Если он открыт в другом приложении, то пожалуйста закройте "
+                                                      "его и повторите попытку"),
+                                 QString());
     for (const auto &row : FTimeRows) {
         const bool isEmpty = CheckError(AErrorCodes, row->Key("_empty#"));
         const bool isWrong = !isEmpty && CheckError(AErrorCodes, row->Key("_wrong#"));
-        InitializeEdit(row->Edit, !row->Edit->isEnabled(), isEmpty || isWrong);
+        InitializeEdit(row->Edit, IsOwnDisabled(row->Edit), isEmpty || isWrong);
         if (message.isEmpty() && (isEmpty || isWrong))
-            message = QString::fromUtf8(isEmpty ? row->Decl->EmptyText : row->Decl->WrongText);
+            message = BuildErrorText(QString::fromUtf8(isEmpty ? row->Decl->EmptyText : row->Decl->WrongText), QString());
     }
     for (const auto &[key, text] : ActionErrorTexts)
         if (message.isEmpty() && CheckError(AErrorCodes, QLatin1String(key), code))
@@ -1281,7 +1286,7 @@ void TViewRequestBase::MakeError(const QString &AErrorCodes)
     for (const TRequestErrorText &item : KindErrorTexts()) {
         const bool isPresent = CheckError(AErrorCodes, item.Key, code);
         if (item.Edit)
-            InitializeEdit(item.Edit, !item.Edit->isEnabled(), isPresent);
+            InitializeEdit(item.Edit, IsOwnDisabled(item.Edit), isPresent);
         if (message.isEmpty() && isPresent)
             message = BuildErrorText(item.Text, code);
     }

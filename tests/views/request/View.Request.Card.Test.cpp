@@ -158,7 +158,7 @@ TEST_F(RequestCardTest, ActionsTheServiceRefusesSayWhy)
          QStringLiteral("Не удается подтвердить заявку (функционал выключен).")},
         {"a reject without a connection",
          [&] {
-             FService.AddFault("GET", "/signatures/*/rejected", FakeFault::Drop(), 1);
+             FService.AddFault("GET", "/signatures/*/rejected", FakeFault::Drop());
              QTest::mouseClick(card->ButtonRequestReject, Qt::LeftButton);
          },
          QStringLiteral("Отсутствует соединение с Интернет.")},
@@ -182,6 +182,7 @@ TEST_F(RequestCardTest, ActionsTheServiceRefusesSayWhy)
         EXPECT_EQ(FHost.Popups, QStringList{c.Popup});
         EXPECT_EQ(card->GetWaitState(), 0);
         EXPECT_TRUE(card->ButtonRequestSign->isEnabled()) << "the card is usable again";
+        FService.ClearFaults();
     }
 }
 
@@ -193,13 +194,13 @@ TEST_F(RequestCardTest, SavingChecksTheKindsFieldsThenTheTimesAndSendsTheRequest
     card->EditApprovalTotalTime->setText(QStringLiteral("0"));
     card->EditApprovalTime->clear();
     QTest::mouseClick(card->ButtonRequestAdd, Qt::LeftButton);
-    EXPECT_EQ(FHost.Popups.takeLast(), QStringLiteral("Пожалуйста укажите причину"));
+    EXPECT_EQ(FHost.Popups.takeLast(), QStringLiteral("Пожалуйста укажите причину."));
     EXPECT_TRUE(card->EditReason->property(ViewStyleNameProperty).toString() == u"editerrorstyle");
 
     card->EditReason->setText(QStringLiteral("отпуск"));
     QTest::mouseClick(card->ButtonRequestAdd, Qt::LeftButton);
     EXPECT_EQ(FHost.Popups.takeLast(),
-              QStringLiteral("Пожалуйста укажите корректное значение общего времени на выполнение задачи при согласовании"))
+              QStringLiteral("Пожалуйста укажите корректное значение общего времени на выполнение задачи при согласовании."))
         << "the first failing row speaks";
     EXPECT_TRUE(card->EditApprovalTotalTime->property(ViewStyleNameProperty).toString() == u"editerrorstyle");
     EXPECT_TRUE(card->EditApprovalTime->property(ViewStyleNameProperty).toString() == u"editerrorstyle");
