@@ -465,8 +465,16 @@ void TViewRequestBase::InitializeComponents()
 
 void TViewRequestBase::ResizeDataTitles()
 {
-    if (!FDataTitles.isEmpty())
-        AlignLabelWidths(FDataTitles, true);
+    // One title column: the widest caption and a "W"; the row keeps the rest for its value.
+    if (FDataTitles.isEmpty())
+        return;
+    const QFontMetricsF metrics(FDataTitles.front()->font());
+    double widest = 0;
+    for (const QLabel *title : std::as_const(FDataTitles))
+        widest = std::max(widest, metrics.horizontalAdvance(title->text()));
+    const int width = int(widest + metrics.horizontalAdvance(QStringLiteral("W")));
+    for (QLabel *title : std::as_const(FDataTitles))
+        title->setFixedWidth(width);
 }
 
 void TViewRequestBase::SwitchToManual(RViewBase &ANewView)
