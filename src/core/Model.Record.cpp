@@ -113,6 +113,11 @@ void WriteNumber(TJsonValue &AObject, const QString &AKey, double AValue, TJsonR
     AddJsonString(AObject, AKey, isNull ? QString() : DateToText(AValue), isNull);
 }
 
+void WriteNameOfId(TJsonValue &AObject, const QString &AKey, const QString &AValue, std::int64_t AId)
+{
+    AddJsonString(AObject, AKey, AValue, AId < 0);
+}
+
 } // namespace JsonFieldDetail
 
 QString JsonFirstText(const TJsonValue *AValue, const QStringList &AKeys)

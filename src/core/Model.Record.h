@@ -114,6 +114,7 @@ void WriteInteger(TJsonValue &AObject, const QString &AKey, std::int64_t AValue,
 void WriteText(TJsonValue &AObject, const QString &AKey, const QString &AValue, TJsonWrite ARule);
 void WriteBoolean(TJsonValue &AObject, const QString &AKey, bool AValue);
 void WriteNumber(TJsonValue &AObject, const QString &AKey, double AValue, TJsonRead ARead, TJsonWrite AWrite);
+void WriteNameOfId(TJsonValue &AObject, const QString &AKey, const QString &AValue, std::int64_t AId);
 
 template <class T>
 constexpr TValueKind KindOf()
@@ -256,6 +257,17 @@ public:
             row.Write = [AMember, AWrite, key = row.Key](const TModel &AModel, TJsonValue &AObject) {
                 AWrite(AObject, key, AModel.*AMember);
             };
+        return row;
+    }
+
+    // A name beside its id (a person's, a job's): read as text, written as
+    // null while the id member is below 0, whatever the text holds.
+    static TRow TextOfId(QStringView AKey, QString TModel::*AMember, std::int64_t TModel::*AId)
+    {
+        TRow row = Field(AKey, AMember, TJsonRead::Text, TJsonWrite::Never);
+        row.Write = [AMember, AId, key = row.Key](const TModel &AModel, TJsonValue &AObject) {
+            JsonFieldDetail::WriteNameOfId(AObject, key, AModel.*AMember, AModel.*AId);
+        };
         return row;
     }
 

@@ -151,6 +151,45 @@ TEST(DeclaredRecord, FirstTextTakesTheFirstKeyThatIsNotBlank)
     EXPECT_EQ(TNamed::Fields().Write(named, {}).ToJson(), "{}") << "never written";
 }
 
+// A job named beside its id.
+class TJobOf : public TRecordOf<TJobOf>
+{
+    CORVANTA_DATA_CLASS(TJobOf)
+    CORVANTA_FIELD(std::int64_t, JobId, -1)
+    CORVANTA_FIELD(QString, Job, QString())
+
+public:
+    static const TJsonFields<TJobOf> &Fields()
+    {
+        using F = TJsonFields<TJobOf>;
+        static const F fields{F::TextOfId(u"job", &TJobOf::FJob, &TJobOf::FJobId)};
+        return fields;
+    }
+};
+
+TEST(DeclaredRecord, ANameBesideItsIdIsNullWhileTheIdIsNegative)
+{
+    const struct
+    {
+        std::int64_t Id;
+        QString Job;
+        const char *Expected;
+    } cases[] = {
+        {-1, "Инженер", R"({"job":null})"},
+        {0, "Инженер", R"({"job":"Инженер"})"},
+        {5, "", R"({"job":""})"},
+    };
+    for (const auto &c : cases) {
+        TJobOf job;
+        job.SetJobId(c.Id);
+        job.SetJob(c.Job);
+        EXPECT_EQ(TJobOf::Fields().WriteEvery(job).ToJson(), c.Expected) << c.Id;
+    }
+    TJobOf job;
+    ASSERT_TRUE(TJobOf::Fields().Read(job, Json(R"({"job":"Техник"})")));
+    EXPECT_EQ(job.Job(), "Техник") << "read whatever the id";
+}
+
 TEST(DeclaredRecord, ReadRules)
 {
     const TDateTime seenUtc = EncodeDateTime(2024, 3, 15, 10, 30, 0, 0);

@@ -475,7 +475,8 @@ void SeedFakeRequests(const FakeRequests &requests, std::int64_t clientSystemId)
     const std::string admin = R"({"surname":"Администратор","name":"Демо","patronymic":""})";
     const std::string manager = R"({"surname":"Смирнова","name":"Ольга","patronymic":"Ивановна"})";
     const auto request = [&](int id, const char *kind, const char *name, const char *status, int daysAgo,
-                             const std::string &author, int authorId, const std::string &extra = {}) {
+                             const std::string &author, int authorId, const std::string &extra = {},
+                             const std::string &data = "{}") {
         return R"({"id":)" + std::to_string(id) + R"(,"kind":")" + kind + R"(","number":"00010)" +
                std::to_string(id) + R"(","name":")" + name + R"(","client_system_id":)" + tenant +
                R"(,"status_state":")" + status + R"(","activation_date":)" + day(daysAgo) +
@@ -483,25 +484,36 @@ void SeedFakeRequests(const FakeRequests &requests, std::int64_t clientSystemId)
                std::to_string(authorId) + R"(,"author":)" + author +
                R"(,"executor_id":1,"executor":)" + admin +
                R"(,"structure":{"name":"Событийное агентство"},"company":{"name":"ООО Корванта"},)"
-               R"("current_user_rights":"responsible","current_user_viewed":true,"data":{})" + extra + "}";
+               R"("current_user_rights":"responsible","current_user_viewed":true,"data":)" + data + extra + "}";
     };
     const auto step = [](const char *kind, int userId, const char *status, const std::string &more = {}) {
         return R"({"kind":")" + std::string(kind) + R"(","user_id":)" + std::to_string(userId) +
                R"(,"status_state":")" + status + '"' + more + '}';
     };
-    requests.Add(request(1, "dismiss", "Увольнение Никитина П. О.", "on_approved", 3, manager, 2),
+    requests.Add(request(1, "dismiss", "Увольнение Никитина П. О.", "on_approved", 3, manager, 2, {},
+                         R"({"user_id":"3","user":"Никитин Павел Олегович","job_id":"2","job":"Менеджер проектов",)"
+                         R"("dismissed":"2025-03-01","successor_id":"2","successor":"Смирнова Ольга Ивановна",)"
+                         R"("reason":"По собственному желанию","is_vacation":true,"is_bonuses":false})"),
                  {step("coordinator", 1, "for_approval"), step("executor", 1, "waiting"),
                   step("checking", 2, "waiting")});
-    requests.Add(request(2, "technical_support", "Не печатается счёт", "executed", 6, admin, 1),
+    requests.Add(request(2, "technical_support", "Не печатается счёт", "executed", 6, admin, 1, {},
+                         R"({"type":"bug_report","description":"Счёт не уходит на печать<br>Ошибка после обновления",)"
+                         R"("agree":true,"client_system_name":"Корванта Демо","tariff_plan_name":"Бизнес"})"),
                  {step("coordinator", 2, "agreed", R"(,"sign_id":2,"description":"Согласовано")"),
                   step("executor", 1, "for_approval"), step("checking", 1, "waiting")});
     requests.Add(request(3, "technical_support", "Доступ к отчётам", "completed", 20, manager, 2,
-                         R"(,"date_execution":)" + day(12)),
+                         R"(,"date_execution":)" + day(12),
+                         R"({"type":"consultation","description":"Как открыть отчёты отделу?","agree":false})"),
                  {step("coordinator", 1, "agreed", R"(,"sign_id":1)"), step("executor", 1, "agreed", R"(,"sign_id":1)"),
                   step("checking", 2, "agreed", R"(,"sign_id":2)")});
-    requests.Add(request(4, "dismiss", "Увольнение Волкова И.", "rejected", 9, manager, 2),
+    requests.Add(request(4, "dismiss", "Увольнение Волкова И.", "rejected", 9, manager, 2, {},
+                         R"({"user_id":"4","user":"Волков Игорь","job_id":null,"job":null,"dismissed":"2025-04-15",)"
+                         R"("successor_id":null,"successor":null,"reason":"Переезд","is_vacation":false,)"
+                         R"("is_bonuses":true})"),
                  {step("coordinator", 1, "rejected", R"(,"sign_id":1,"description":"Нет замены<br>до марта")"),
                   step("executor", 1, "waiting"), step("checking", 2, "waiting")});
-    requests.Add(request(5, "technical_support", "Новый сотрудник без учётной записи", "new", 1, admin, 1),
+    requests.Add(request(5, "technical_support", "Новый сотрудник без учётной записи", "new", 1, admin, 1, {},
+                         R"({"type":"data_correcting","description":"Сотрудник добавлен без учётной записи",)"
+                         R"("agree":false})"),
                  {step("coordinator", 2, "waiting"), step("executor", 1, "waiting"), step("checking", 1, "waiting")});
 }

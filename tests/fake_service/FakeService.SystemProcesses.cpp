@@ -134,4 +134,6 @@ void SeedFakeSystemProcesses(FakeService &service, std::int64_t clientSystemId)
                                    "Отбор исполнителя по проекту", "", false, false, leader, off, off});
     AddFakeSystemProcess(service, {-1, clientSystemId, 4, "dismiss", "Увольнение сотрудника",
                                    "Оформление увольнения", "Кадровая служба", false, true, approval, approval, off});
+    AddFakeSystemProcess(service, {-1, clientSystemId, 5, "technical_support", "Техническая поддержка",
+                                   "Обращение в поддержку сервиса", "", false, true, approval, approval, approval});
 }

@@ -45,6 +45,7 @@
 #include "platform/Platform.Grid.h"
 #include "support/FindV2Things.h"
 #include "support/MemoryCredentialStore.h"
+#include "support/RequestSampleKind.h"
 #include "views/auth/View.Auth.h"
 #include "views/auth/View.ERP.h"
 #include "views/auth/View.Password.h"
@@ -69,10 +70,15 @@
 #include "views/workprocedures/View.WorkInstructions.h"
 #include "views/workprocedures/View.WorkProcedure.Document.h"
 #include "views/workprocedures/View.WorkProcedures.h"
+#include "views/request/View.Request.UserFire.h"
 #include "views/request/View.Requests.h"
 #include "views/project/View.Projects.h"
 #include "models/auth/Model.Auth.h"
 #include "views/request/View.RequestsV2.h"
+#include "views/request/View.Request.Base.h"
+#include "views/base/View.Registrations.h"
+#include "models/systemprocess/Model.SystemProcess.Config.h"
+#include "controllers/request/Controller.Request.h"
 #include "views/request/View.Request.Activities.h"
 #include "forms/request/Form.Request.Group.h"
 #include "views/clientsystems/View.ClientSystem.Operations.h"
@@ -134,6 +140,22 @@
 #include <memory>
 
 CORVANTA_VIEW_CLASS_IMPL(TViewThingsFind, TViewBaseFindV2)
+
+// The request card base under the test kind's payload, configured as the
+// demo's dismissals are.
+class TViewRequestShotCard : public TViewRequestOf<TRequestSample>
+{
+    CORVANTA_VIEW_CLASS(TViewRequestShotCard)
+public:
+    explicit TViewRequestShotCard(TBroker *ABroker) : TViewRequestOf(ABroker)
+    {
+        auto *reason = new QLineEdit;
+        reason->setFixedHeight(30);
+        AddDataRow(QStringLiteral("Reason"), QStringLiteral("Причина"), reason);
+    }
+    QString RetrieveRequestType() const override { return QStringLiteral("dismiss"); }
+};
+CORVANTA_VIEW_CLASS_IMPL(TViewRequestShotCard, TViewRequestBase)
 
 namespace {
 
@@ -400,6 +422,56 @@ bool ShootScreenBefore(TShotRun &ARun, const char *AClassName, const std::functi
         ARun.Until([&ARun] { return ARun.Form().CurrentView()->GetWaitState() == 0; });
     }
     return true;
+}
+
+// The request of that number opened from the requests list, on its card AClassName.
+bool ShotOpenRequest(TShotRun &ARun, const QString &ANumber, const char *AClassName)
+{
+    ARun.Form().SetCurrentRView(ARun.Form().ViewClassByName(QStringLiteral("TViewRequests")));
+    TViewRequests *list = nullptr;
+    if (!ARun.Until([&] {
+            list = dynamic_cast<TViewRequests *>(ARun.Form().CurrentView());
+            return list && list->GetWaitState() == 0 && list->List().Count() > 0;
+        }))
+        return false;
+    const int number = list->GetColumnOrder(QStringLiteral("Number"));
+    for (int row = TGrid::FixedRows; row < list->GridEntities->RowCount(); ++row)
+        if (list->GridEntities->Cells(number, row) == ANumber)
+            list->GridEntities->ClickCellControl(list->GetColumnOrder(QStringLiteral("Detail")), row);
+    return ARun.Until([&ARun, AClassName] {
+        return ARun.Current() == QLatin1String(AClassName) && ARun.Form().CurrentView()->GetWaitState() == 0;
+    });
+}
+
+// The request card on a new request, switched to as the window does; then
+// ARequestId's request of the demo, fetched whole as the list hands it over.
+bool ShotRequestCard(TShotRun &ARun, std::int64_t ARequestId)
+{
+    RViewBase card = TViewRequestShotCard::StaticViewClass();
+    TViewRegistrations &registrations = ARun.Form().Registrations();
+    if (!registrations.Find(card->ClassName())) {
+        TViewSwitchProc proc;
+        proc.HandOver = [](TViewBase *AView, TViewBase *) {
+            if (auto *view = dynamic_cast<TViewRequestBase *>(AView))
+                view->OpenRequest(nullptr);
+        };
+        registrations.Add(card, proc);
+    }
+    if (ARequestId < 0)
+        ARun.Form().SetCurrentRView(card);
+    auto *view = dynamic_cast<TViewRequestBase *>(ARun.Form().CurrentView());
+    if (!view)
+        return false;
+    if (ARequestId >= 0) {
+        auto status = std::make_shared<TBrokerTaskStatus<TRequest>>();
+        StartRequestRetrieve(ARun.Form().Broker(), status, ARequestId, nullptr);
+        if (!ARun.Until([&status] { return status->State() == TDataState::Success; }))
+            return false;
+        TRequest request;
+        request.Assign(&status->Entity());
+        view->OpenRequest(&request);
+    }
+    return ARun.Until([view] { return view->GetWaitState() == 0 && view->RequestConfig().Id() >= 0; });
 }
 
 // Back to the home screen for the rows after.
@@ -1363,6 +1435,22 @@ const std::vector<TShot> &Shots()
              view->SetIsExtendedHide(false);
              return true;
          }},
+        {"request-dismiss-new",
+         [](TShotRun &r) {
+             // As the user card opens it for a user.
+             return ShootScreenBefore(r, "TViewRequestUserFire", [&r](TViewBase *AView) {
+                 auto *card = dynamic_cast<TViewRequestUserFire *>(AView);
+                 card->SetUser(&r.Form().Broker()->Auth().User());
+                 card->StartRequestConfigRetrieve(card->Request()->ClientSystemId());
+             });
+         }},
+        {"request-dismiss", [](TShotRun &r) { return ShotOpenRequest(r, QStringLiteral("000101"), "TViewRequestUserFire"); }},
+        {"request-support-new", [](TShotRun &r) { return ShootScreenBefore(r, "TViewRequestSupport"); }},
+        {"request-support",
+         [](TShotRun &r) { return ShotOpenRequest(r, QStringLiteral("000102"), "TViewRequestSupport"); }, false,
+         LeaveToHome},
+        {"request-card-new", [](TShotRun &r) { return ShotRequestCard(r, -1); }},
+        {"request-card", [](TShotRun &r) { return ShotRequestCard(r, 1); }, false, LeaveToHome},
         {"request-activities", ShootRequestActivities, true},
         {"request-kind-picker",
          [](TShotRun &r) {

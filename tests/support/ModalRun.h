@@ -3,10 +3,13 @@
 // the dialog is up; a dialog left open is cancelled after 5 s so a failing
 // test cannot hang the suite.
 #include <QAbstractAnimation>
+#include <QApplication>
 #include <QDialog>
 #include <QTimer>
 
 #include <functional>
+
+#include <gtest/gtest.h>
 
 template <class TForm, class TStart>
 bool RunModal(TForm &AForm, const TStart &AStart, const std::function<void(TForm &)> &AUser)
@@ -28,4 +31,17 @@ inline void FinishAnimations(QObject &AForm)
                                           ? animation->totalDuration()
                                           : 0);
     }
+}
+
+// Acts on the modal form of TForm once a click has brought it up (rejected
+// after 5 s if left open).
+template <class TForm>
+void WhenModalOpen(const std::function<void(TForm &)> &AUser)
+{
+    QTimer::singleShot(0, [AUser] {
+        auto *form = dynamic_cast<TForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        QTimer::singleShot(5000, form, [form] { form->reject(); });
+        AUser(*form);
+    });
 }

@@ -102,7 +102,9 @@ TEST_F(ViewRegistrationsTest, BuiltScreensReplaceTheirPlaceholders)
                             QStringLiteral("TViewChangelogsPublic"),
                             QStringLiteral("TViewRequests"),
                             QStringLiteral("TViewRequestsV2"),
-                            QStringLiteral("TViewProjects")};
+                            QStringLiteral("TViewProjects"),
+                            QStringLiteral("TViewRequestUserFire"),
+                            QStringLiteral("TViewRequestSupport")};
     for (const QString &name : built)
         EXPECT_FALSE(placeholders.contains(name)) << name.toStdString();
     EXPECT_TRUE(placeholders.contains(QStringLiteral("TViewBets")));

@@ -26,19 +26,12 @@ const TJsonFields<TRequestEmployee> &TRequestEmployee::Fields()
 {
     using F = TJsonFields<TRequestEmployee>;
     using T = TRequestEmployee;
-    // The names go out as null with the id while no employee is chosen.
-    const auto name = [](QStringView AKey, QString T::*AMember) {
-        F::TRow row = F::Field(AKey, AMember, TJsonRead::Text, TJsonWrite::Never);
-        row.Write = [AMember, key = row.Key](const T &AModel, TJsonValue &AObject) {
-            AddJsonString(AObject, key, AModel.*AMember, AModel.FUserId < 0);
-        };
-        return row;
-    };
     static const F fields{
         F::Field(u"user_id", &T::FUserId, TJsonRead::Int32Id, TJsonWrite::NullWhenNegative),
-        name(u"user_surname", &T::FUserLastName),
-        name(u"user_name", &T::FUserFirstName),
-        name(u"user_patronymic", &T::FUserMiddleName),
+        // The names go out as null with the id while no employee is chosen.
+        F::TextOfId(u"user_surname", &T::FUserLastName, &T::FUserId),
+        F::TextOfId(u"user_name", &T::FUserFirstName, &T::FUserId),
+        F::TextOfId(u"user_patronymic", &T::FUserMiddleName, &T::FUserId),
     };
     return fields;
 }

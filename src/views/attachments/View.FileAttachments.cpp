@@ -4,6 +4,8 @@
 #include "core/Core.Common.Files.h"
 #include "core/Core.Common.Json.h"
 #include "core/Core.Common.h"
+#include "core/Core.Exceptions.h"
+#include "core/Core.Logging.h"
 #include "core/Core.LocaleManager.h"
 #include "core/Core.Strings.h"
 #include "models/auth/Model.Auth.h"
@@ -427,25 +429,7 @@ void TViewFileAttachments::OpenFile(int AIndex)
     if (AIndex < 0 || AIndex >= FAttachments->Count())
         return;
     const TFileAttachment &attachment = FAttachments->GetItem(AIndex);
-    // A picked file opens where it lies; a stored one only from the cache,
-    // never from anything the service names.
-    QString path = attachment.LocalFileName();
-    if (path.isEmpty())
-        path = CachedFileName(attachment);
-    bool isOpened = false;
-    try {
-        isOpened = !path.isEmpty() && OpenDocument(path);
-    } catch (const std::exception &e) {
-        LogFailure(QStringLiteral("TViewFileAttachments.GridButtonViewClick"), e);
-    }
-    if (isOpened)
-        return;
-    const QString shown = attachment.LocalFileName().isEmpty() ? attachment.Url() : attachment.LocalFileName();
-    ShowShadow();
-    ShowMessageDialog(TMsgDlgType::Warning, Translate(QStringLiteral("warning")),
-                      QStringLiteral("Не удается открыть файл \"") + shown + QStringLiteral("\"."),
-                      TMsgDlgButtons(TMsgDlgBtn::OK));
-    HideShadow();
+    OpenAttachmentFile(*this, attachment.LocalFileName(), attachment.Url());
 }
 
 void TViewFileAttachments::DeleteFile(int AIndex)
@@ -551,4 +535,28 @@ void TViewFileAttachments::SetJsonConfig(const TJsonValue *AValue)
                                           std::int32_t(GridData->columnWidth(column)));
         GridData->setColumnWidth(column, std::max(0, width));
     }
+}
+
+bool OpenAttachmentFile(TViewBase &AView, const QString &ALocalFileName, const QString &AUrl)
+{
+    QString path = ALocalFileName;
+    if (path.isEmpty() && !AUrl.isEmpty() && AView.Broker())
+        path = AView.Broker()->RetrieveDownloadedFileName(AUrl);
+    bool isOpened = false;
+    try {
+        isOpened = !path.isEmpty() && OpenDocument(path);
+    } catch (const std::exception &e) {
+        TLogger::Send(QStringLiteral("[") + AView.ClassName() + QStringLiteral(".OpenAttachmentFile] exception: ")
+                          + ExceptionDetail(e),
+                      TLogLevel::Error);
+    }
+    if (isOpened)
+        return true;
+    const QString shown = ALocalFileName.isEmpty() ? AUrl : ALocalFileName;
+    AView.ShowShadow();
+    AView.ShowMessageDialog(TMsgDlgType::Warning, AView.Translate(QStringLiteral("warning")),
+                            QStringLiteral("Не удается открыть файл \"") + shown + QStringLiteral("\"."),
+                            TMsgDlgButtons(TMsgDlgBtn::OK));
+    AView.HideShadow();
+    return false;
 }

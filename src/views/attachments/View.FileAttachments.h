@@ -143,3 +143,9 @@ private:
     TNotifyEvent FOnHeightChange;
     TNotifyEvent FOnResetErrors;
 };
+
+// Opens a picked file (ALocalFileName) where it lies, else a stored one
+// (AUrl) only from the download cache, never from anything the service
+// names. When nothing opens, AView warns "Не удается открыть файл "<the path,
+// else the link>"." behind its shadow. True when it opened.
+bool OpenAttachmentFile(TViewBase &AView, const QString &ALocalFileName, const QString &AUrl);

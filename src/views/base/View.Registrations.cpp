@@ -2,6 +2,7 @@
 #include "core/Core.Exceptions.h"
 #include "views/base/Core.ViewFactory.h"
 #include "views/base/View.Placeholder.h"
+#include "views/request/View.Request.Base.h"
 
 CORVANTA_DECLARE_EXCEPTION(EViewRegistrationError, Exception)
 
@@ -136,10 +137,12 @@ RViewBase TViewRegistrations::PlaceholderBase(const QString &AClassName)
 {
     if (AClassName.isEmpty())
         return TViewPlaceholder::StaticViewClass();
+    // The request families descend from the real request card.
+    if (AClassName == u"TViewRequestBase")
+        return TViewRequestBase::StaticViewClass();
     if (RViewBase found = FPlaceholderBases.value(AClassName, nullptr))
         return found;
-    // The request families descend from the request card base.
-    const bool isRequestFamily = AClassName != u"TViewRequestBase" && AClassName.startsWith(u"TViewRequest");
+    const bool isRequestFamily = AClassName.startsWith(u"TViewRequest");
     RViewBase parent = PlaceholderBase(isRequestFamily ? QStringLiteral("TViewRequestBase") : QString());
     // A base is never created or registered.
     auto base = std::make_unique<TViewClass>(AClassName, parent, TViewClass::TCreate(), &TViewBase::LazyRegisterView,

@@ -1090,5 +1090,5 @@ void HandOverSelectedRequest(TViewBase *AView, TViewBase *APrevView)
 {
     auto *card = dynamic_cast<TViewRequestBase *>(AView);
     if (const auto *list = dynamic_cast<const TViewRequests *>(APrevView); card && list)
-        card->SetRequest(list->SelectedRequest());
+        card->OpenRequest(list->SelectedRequest());
 }

@@ -7,11 +7,15 @@
 // registers as its kind's card.
 #include "models/requests/Model.Request.Kinds.h"
 #include "models/requests/Model.Request.Project.TimePlan.h"
+#include "models/requests/Model.Request.Support.h"
+#include "models/requests/Model.Request.UserFire.h"
 #include "views/base/Core.ViewFactory.h"
 #include "views/base/View.Registrations.h"
 #include "views/request/View.Request.Activities.h"
 #include "views/request/View.Request.Activity.Comment.h"
 #include "views/request/View.Request.Group.h"
+#include "views/request/View.Request.Support.h"
+#include "views/request/View.Request.UserFire.h"
 #include "views/request/View.Requests.h"
 #include "views/request/View.RequestsV2.h"
 
@@ -28,4 +32,11 @@ void RegisterViewsRequest(TViewRegistrations &ARegistrations)
                            TViewRequestGroup::StaticViewClass()})
         if (!TViewFactory::GetClass(view->ClassName()))
             TViewFactory::ViewRegister(view);
+    RegisterRequestKind<TRequestUserFire>();
+    RegisterRequestKind<TRequestSupport>();
+    // The dismissal also opens from the user card, for that user.
+    ARegistrations.Supply(TViewRequestUserFire::StaticViewClass(), &HandOverDismissedUser);
+    ARegistrations.SupplyService(QStringLiteral("request:dismiss"), TViewRequestUserFire::StaticViewClass());
+    ARegistrations.Supply(TViewRequestSupport::StaticViewClass(), &HandOverSupportTicket);
+    ARegistrations.SupplyService(QStringLiteral("request:technical_support"), TViewRequestSupport::StaticViewClass());
 }

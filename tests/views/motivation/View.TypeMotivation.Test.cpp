@@ -13,6 +13,7 @@
 #include "models/users/Model.RoleRight.h"
 #include "models/users/Model.User.h"
 #include "support/GridCellTyping.h"
+#include "support/ModalRun.h"
 #include "support/ScreenFixture.h"
 #include "views/motivation/View.TypeMotivation.Grids.h"
 #include "views/motivation/View.TypeMotivation.h"
@@ -107,12 +108,7 @@ protected:
     template <class TForm>
     void WhenOpen(const std::function<void(TForm &)> &AUser)
     {
-        QTimer::singleShot(0, [AUser] {
-            auto *form = dynamic_cast<TForm *>(QApplication::activeModalWidget());
-            ASSERT_NE(form, nullptr);
-            QTimer::singleShot(5000, form, [form] { form->reject(); });
-            AUser(*form);
-        });
+        WhenModalOpen<TForm>(AUser);
     }
     // Chooses the row with AId in the open picker and confirms.
     template <class TForm>

@@ -33,11 +33,11 @@
 namespace {
 
 // The card of the sample kind.
-class TViewRequestSample : public TViewRequestBase
+class TViewRequestSample : public TViewRequestOf<TRequestSample>
 {
     CORVANTA_VIEW_CLASS(TViewRequestSample)
 public:
-    using TViewRequestBase::TViewRequestBase;
+    using TViewRequestOf::TViewRequestOf;
 };
 CORVANTA_VIEW_CLASS_IMPL(TViewRequestSample, TViewRequestBase)
 

@@ -17,6 +17,7 @@
 #include "models/auth/Model.Auth.h"
 #include "models/users/Model.User.h"
 #include "platform/Platform.Grid.h"
+#include "support/ModalRun.h"
 #include "support/ScreenFixture.h"
 #include "support/TypeText.h"
 #include "views/users/View.User.h"
@@ -96,12 +97,7 @@ protected:
     template <class TForm>
     void WhenOpen(const std::function<void(TForm &)> &AUser)
     {
-        QTimer::singleShot(0, [AUser] {
-            auto *form = dynamic_cast<TForm *>(QApplication::activeModalWidget());
-            ASSERT_NE(form, nullptr);
-            QTimer::singleShot(5000, form, [form] { form->reject(); });
-            AUser(*form);
-        });
+        WhenModalOpen<TForm>(AUser);
     }
     QJsonObject LastUserBody(const char *AMethod, const char *APath) const
     {
