@@ -12,8 +12,6 @@
 #include "models/users/Model.User.h"
 #include "platform/Platform.Desktop.h"
 #include "platform/Platform.FileDialog.h"
-#include "core/Core.Exceptions.h"
-#include "core/Core.Logging.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
