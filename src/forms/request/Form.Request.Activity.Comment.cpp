@@ -7,7 +7,7 @@
 namespace {
 constexpr int DesignWidth = 460;
 constexpr int DesignHeight = 560;
-constexpr int MinWidthWithoutView = 500;
+constexpr int CommentMinWidthWithoutView = 500;
 } // namespace
 
 TFormRequestActivityComment::TFormRequestActivityComment(QWidget *AParent, TBroker *ABroker)
@@ -33,12 +33,12 @@ QString TFormRequestActivityComment::Comment() const { return View() ? View()->C
 int TFormRequestActivityComment::MinClientWidth() const
 {
     const TViewRequestActivityComment *view = View();
-    return view ? ButtonRowWidth(view->LayoutButtons, view->ButtonOk, view->ButtonCancel) : MinWidthWithoutView;
+    return view ? ButtonRowWidth(view->LayoutButtons, view->ButtonOk, view->ButtonCancel) : CommentMinWidthWithoutView;
 }
 
 void TFormRequestActivityComment::UpdateClientWidth()
 {
-    FitWidthCentred(View() ? int(std::trunc(View()->RetrieveContentWidth())) : MinWidthWithoutView);
+    FitWidthCentred(View() ? int(std::trunc(View()->RetrieveContentWidth())) : CommentMinWidthWithoutView);
 }
 
 bool TFormRequestActivityComment::StartModal(const QString &AComment, bool AIsReadOnly)
