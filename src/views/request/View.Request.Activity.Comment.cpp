@@ -20,7 +20,6 @@ constexpr TViewTextDefault RequestActivityCommentTexts[] = {
     {"request_activity_comment_header", "Комментарий:"},
 };
 
-const QString LineBreak = QStringLiteral("<br>");
 constexpr int ButtonGap = 5;
 
 } // namespace
@@ -144,14 +143,13 @@ void TViewRequestActivityComment::PlaceButtons()
 
 QString TViewRequestActivityComment::Comment() const
 {
-    const QString text = MemoComment->toPlainText();
-    return text.isEmpty() ? QString() : text.split(u'\n').join(LineBreak);
+    return LinesToBrText(MemoComment->toPlainText());
 }
 
 void TViewRequestActivityComment::SetComment(const QString &AValue)
 {
     // Plain text: markup in a comment is shown as typed, never rendered.
-    MemoComment->setPlainText(AValue.split(LineBreak).join(u'\n'));
+    MemoComment->setPlainText(BrTextToLines(AValue));
 }
 
 void TViewRequestActivityComment::SetIsReadOnly(bool AValue)
