@@ -1,5 +1,6 @@
 #include "views/request/View.Request.Activity.Comment.h"
 
+#include "core/Core.Strings.h"
 #include "helpers/Helper.Align.h"
 #include "views/base/View.Base.Build.h"
 #include "views/base/View.Translate.h"
