@@ -36,7 +36,7 @@ protected:
             QTest::mouseClick(AForm.View()->ButtonOk, Qt::LeftButton);
             AForm.TimerTasksTimer();
         });
-        QTest::mouseClick(ACard->EditSupportType, Qt::LeftButton);
+        ACard->ButtonSupportType->click();
         return offered;
     }
     QJsonObject LastPosted() const
