@@ -1,6 +1,7 @@
 // The support ticket's card: the type picker, the description's lines, the
 // one file (forgotten when removed, opened where it lies while picked), the
 // checks of a save, clearing, and what staff see of a ticket under way.
+#include "components/Component.Controls.h"
 #include "core/Core.Common.SelectItems.h"
 #include "forms/Form.Base.Select.h"
 #include "support/DesktopStandIns.h"

@@ -2,6 +2,7 @@
 // (the card's own fields first, then the times), the body it posts with the
 // statement, who may still edit a stored one, and a dismissal opened from
 // the requests list.
+#include "components/Component.Controls.h"
 #include "core/Core.DateTime.h"
 #include "forms/Form.Calendar.h"
 #include "forms/users/Form.Users.Find.h"
