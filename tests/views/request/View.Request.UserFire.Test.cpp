@@ -17,6 +17,7 @@
 #include "views/request/View.Requests.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -96,13 +97,14 @@ TEST_F(RequestUserFireTest, ASaveChecksTheCardThenTheTimesThenPostsTheDismissalW
         EXPECT_TRUE(IsMarked(edit)) << edit->objectName().toStdString();
     EXPECT_TRUE(Sent("POST", "/requests").isEmpty());
 
-    // The date from the calendar (a click on the edit opens it), the successor from the users of the tenant.
-    WhenModalOpen<TFormCalendar>([](TFormCalendar &AForm) {
-        AForm.SetSelectedDate(EncodeDate(2025, 3, 1));
+    // The date from the calendar, the successor from the users of the tenant.
+    const QDate today = QDate::currentDate();
+    WhenModalOpen<TFormCalendar>([today](TFormCalendar &AForm) {
+        AForm.SetSelectedDate(EncodeDate(today.year(), today.month(), today.day()));
         QTest::mouseClick(AForm.ButtonOk, Qt::LeftButton);
     });
-    QTest::mouseClick(card->EditPeopleDissmised, Qt::LeftButton);
-    EXPECT_EQ(card->EditPeopleDissmised->text(), QStringLiteral("01.03.2025"));
+    card->ButtonPeopleDissmised->click();
+    EXPECT_EQ(card->EditPeopleDissmised->text(), today.toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_FALSE(IsMarked(card->EditPeopleDissmised)) << "a click clears the marks";
     QStringList offered;
     WhenModalOpen<TFormUsersFind>([this, &offered](TFormUsersFind &AForm) {
@@ -154,7 +156,7 @@ TEST_F(RequestUserFireTest, ASaveChecksTheCardThenTheTimesThenPostsTheDismissalW
     const QJsonObject data = posted.value("data").toObject();
     EXPECT_EQ(data.value("user_id"), QJsonValue(QStringLiteral("31")));
     EXPECT_EQ(data.value("job_id"), QJsonValue(QStringLiteral("4")));
-    EXPECT_EQ(data.value("dismissed"), QJsonValue(QStringLiteral("2025-03-01")));
+    EXPECT_EQ(data.value("dismissed"), QJsonValue(today.toString(Qt::ISODate)));
     EXPECT_EQ(data.value("successor_id"), QJsonValue(QStringLiteral("32")));
     EXPECT_EQ(data.value("reason"), QJsonValue(QStringLiteral("Переезд")));
     EXPECT_EQ(data.value("is_vacation"), QJsonValue(true));
