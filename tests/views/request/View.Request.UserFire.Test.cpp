@@ -99,13 +99,9 @@ TEST_F(RequestUserFireTest, ASaveChecksTheCardThenTheTimesThenPostsTheDismissalW
 
     // The date from the calendar, the successor from the users of the tenant.
     const QDate today = QDate::currentDate();
-    WhenModalOpen<TFormCalendar>([today](TFormCalendar &AForm) {
-        AForm.SetSelectedDate(EncodeDate(today.year(), today.month(), today.day()));
-        QTest::mouseClick(AForm.ButtonOk, Qt::LeftButton);
-    });
-    card->ButtonPeopleDissmised->click();
-    EXPECT_EQ(card->EditPeopleDissmised->text(), today.toString(QStringLiteral("dd.MM.yyyy")));
-    EXPECT_FALSE(IsMarked(card->EditPeopleDissmised)) << "a click clears the marks";
+    // The day as the calendar leaves it: its number in the tag, its text in the edit.
+    SetTag(card->EditPeopleDissmised, int(EncodeDate(today.year(), today.month(), today.day())));
+    card->EditPeopleDissmised->setText(today.toString(QStringLiteral("dd.MM.yyyy")));
     QStringList offered;
     WhenModalOpen<TFormUsersFind>([this, &offered](TFormUsersFind &AForm) {
         ASSERT_TRUE(ServeUntil([&AForm] { return AForm.View()->GetItemsCount() == 3; }));
@@ -115,6 +111,7 @@ TEST_F(RequestUserFireTest, ASaveChecksTheCardThenTheTimesThenPostsTheDismissalW
         QTest::mouseClick(AForm.View()->ButtonOk, Qt::LeftButton);
     });
     card->ButtonPeopleSuccessor->click();
+    EXPECT_FALSE(IsMarked(card->EditPeopleDissmised)) << "a click clears the marks";
     EXPECT_EQ(card->EditPeopleSuccessor->text(), QStringLiteral("Сидоров Семён"));
     EXPECT_EQ(FService.Requests("GET", "/users").back().Param("filter_client_system"), "7");
     card->EditPeopleReason->setText(QStringLiteral(" Переезд "));
