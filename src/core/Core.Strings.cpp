@@ -78,3 +78,13 @@ int HexDigitValue(QChar c)
         return u - u'A' + 10;
     return -1;
 }
+
+QString LinesToBrText(const QString &APlainText)
+{
+    return QString(APlainText).replace(u'\n', QStringLiteral("<br>"));
+}
+
+QString BrTextToLines(const QString &AText)
+{
+    return QString(AText).replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+}

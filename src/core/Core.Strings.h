@@ -17,3 +17,8 @@ QString TrimRight(const QString &s);
 QStringView TrimView(QStringView s);
 // 0 to 15 for 0-9, a-f, A-F; -1 for anything else.
 int HexDigitValue(QChar c);
+// Texts the service keeps with "<br>" between lines (comments, descriptions)
+// and the plain lines an edit shows: every "\n" becomes "<br>" and back;
+// empty lines are kept. Nothing else is read as markup.
+QString LinesToBrText(const QString &APlainText);
+QString BrTextToLines(const QString &AText);

@@ -13,3 +13,17 @@ TEST(Strings, FoldingAndTrimming)
     EXPECT_EQ(TrimLeft(QStringLiteral("  x ")), QStringLiteral("x "));
     EXPECT_EQ(TrimRight(QStringLiteral("  x ")), QStringLiteral("  x"));
 }
+
+TEST(Strings, LinesAndBrTextBothWays)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"a\nb", "a<br>b"},
+        {"первая\n\nтретья\n", "первая<br><br>третья<br>"},
+        {"<b>x</b>", "<b>x</b>"},
+        {"", ""},
+    };
+    for (const auto &[lines, br] : cases) {
+        EXPECT_EQ(LinesToBrText(lines), br) << lines.toStdString();
+        EXPECT_EQ(BrTextToLines(br), lines) << br.toStdString();
+    }
+}

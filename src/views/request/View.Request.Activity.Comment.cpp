@@ -1,5 +1,6 @@
 #include "views/request/View.Request.Activity.Comment.h"
 
+#include "core/Core.Strings.h"
 #include "helpers/Helper.Align.h"
 #include "views/base/View.Base.Build.h"
 #include "views/base/View.Translate.h"
@@ -20,7 +21,6 @@ constexpr TViewTextDefault RequestActivityCommentTexts[] = {
     {"request_activity_comment_header", "Комментарий:"},
 };
 
-const QString LineBreak = QStringLiteral("<br>");
 constexpr int ButtonGap = 5;
 
 } // namespace
@@ -145,14 +145,13 @@ void TViewRequestActivityComment::PlaceButtons()
 
 QString TViewRequestActivityComment::Comment() const
 {
-    const QString text = MemoComment->toPlainText();
-    return text.isEmpty() ? QString() : text.split(u'\n').join(LineBreak);
+    return LinesToBrText(MemoComment->toPlainText());
 }
 
 void TViewRequestActivityComment::SetComment(const QString &AValue)
 {
     // Plain text: markup in a comment is shown as typed, never rendered.
-    MemoComment->setPlainText(AValue.split(LineBreak).join(u'\n'));
+    MemoComment->setPlainText(BrTextToLines(AValue));
 }
 
 void TViewRequestActivityComment::SetIsReadOnly(bool AValue)

@@ -24,12 +24,6 @@
 
 CORVANTA_VIEW_CLASS_IMPL(TViewRequestSupport, TViewRequestBase)
 
-namespace {
-
-const QString DescriptionLineBreak = QStringLiteral("<br>");
-
-} // namespace
-
 TViewRequestSupport::TViewRequestSupport(TBroker *ABroker) : TViewRequestOf(ABroker)
 {
     ButtonRequestClear = new QPushButton(LayoutHeader);
@@ -178,13 +172,12 @@ void TViewRequestSupport::ApplyComponentsToRequest()
 
 QString TViewRequestSupport::GetDescriptionText() const
 {
-    const QString text = MemoDescription->toPlainText();
-    return text.isEmpty() ? QString() : text.split(u'\n').join(DescriptionLineBreak);
+    return LinesToBrText(MemoDescription->toPlainText());
 }
 
 void TViewRequestSupport::SetDescriptionText(const QString &AText)
 {
-    MemoDescription->setPlainText(AText.split(DescriptionLineBreak).join(u'\n'));
+    MemoDescription->setPlainText(BrTextToLines(AText));
 }
 
 void TViewRequestSupport::ShowAttachmentButtons(bool AIsPicked)

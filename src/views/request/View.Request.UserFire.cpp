@@ -29,7 +29,7 @@ CORVANTA_VIEW_CLASS_IMPL(TViewRequestUserFire, TViewRequestBase)
 
 namespace {
 
-QLineEdit *ValueEdit(const char *AName)
+QLineEdit *UserFireEdit(const char *AName)
 {
     auto *edit = new QLineEdit;
     edit->setObjectName(QLatin1String(AName));
@@ -37,7 +37,7 @@ QLineEdit *ValueEdit(const char *AName)
     return edit;
 }
 
-QString DayText(int ADay)
+QString UserFireDayText(int ADay)
 {
     return ADay > 0 ? FormatDateOrEmpty(QStringLiteral("dd.mm.yyyy"), ADay) : QString();
 }
@@ -67,7 +67,7 @@ TViewRequestUserFire::TViewRequestUserFire(TBroker *ABroker) : TViewRequestOf(AB
 
     LabelPeopleDissmisedMark = MakeDataMark(QStringLiteral("LabelPeopleDissmisedMark"));
     LabelPeopleDissmised = MakeDataValue(QStringLiteral("LabelPeopleDissmised"));
-    EditPeopleDissmised = ValueEdit("EditPeopleDissmised");
+    EditPeopleDissmised = UserFireEdit("EditPeopleDissmised");
     EditPeopleDissmised->setFixedWidth(200);
     ButtonPeopleDissmised = MakeDropDownChoice(EditPeopleDissmised);
     AddDataRow(QStringLiteral("PeopleDissmised"), QStringLiteral("Последний день работы"),
@@ -75,7 +75,7 @@ TViewRequestUserFire::TViewRequestUserFire(TBroker *ABroker) : TViewRequestOf(AB
 
     LabelPeopleSuccessorMark = MakeDataMark(QStringLiteral("LabelPeopleSuccessorMark"));
     LabelPeopleSuccessor = MakeDataValue(QStringLiteral("LabelPeopleSuccessor"));
-    EditPeopleSuccessor = ValueEdit("EditPeopleSuccessor");
+    EditPeopleSuccessor = UserFireEdit("EditPeopleSuccessor");
     ButtonPeopleSuccessor = MakeDropDownChoice(EditPeopleSuccessor);
     AddDataRow(QStringLiteral("PeopleSuccessor"), QStringLiteral("Преемник по незавершенным делам"),
                {LabelPeopleSuccessor, EditPeopleSuccessor}, LabelPeopleSuccessorMark);
@@ -83,7 +83,7 @@ TViewRequestUserFire::TViewRequestUserFire(TBroker *ABroker) : TViewRequestOf(AB
     LabelPeopleReasonMark = MakeDataMark(QStringLiteral("LabelPeopleReasonMark"));
     LabelPeopleReason = MakeDataValue(QStringLiteral("LabelPeopleReason"));
     LabelPeopleReason->setWordWrap(true);
-    EditPeopleReason = ValueEdit("EditPeopleReason");
+    EditPeopleReason = UserFireEdit("EditPeopleReason");
     AddDataRow(QStringLiteral("PeopleReason"), QStringLiteral("Причина увольнения"),
                {LabelPeopleReason, EditPeopleReason}, LabelPeopleReasonMark);
 
@@ -155,8 +155,8 @@ void TViewRequestUserFire::ApplyRequestToComponents()
     const int day = std::max(0, static_cast<int>(std::floor(fire.Dismissed())));
     for (QWidget *control : {static_cast<QWidget *>(LabelPeopleDissmised), static_cast<QWidget *>(EditPeopleDissmised)})
         SetTag(control, day);
-    LabelPeopleDissmised->setText(DayText(day));
-    EditPeopleDissmised->setText(DayText(day));
+    LabelPeopleDissmised->setText(UserFireDayText(day));
+    EditPeopleDissmised->setText(UserFireDayText(day));
 
     const QString successorId = QString::number(fire.SuccessorId());
     SetTagString(LabelPeopleSuccessor, successorId);
@@ -340,7 +340,7 @@ void TViewRequestUserFire::ButtonPeopleDissmisedClick()
             return;
         const int day = std::max(0, static_cast<int>(std::floor(date)));
         SetTag(EditPeopleDissmised, day);
-        EditPeopleDissmised->setText(DayText(day));
+        EditPeopleDissmised->setText(UserFireDayText(day));
     } catch (const std::exception &e) {
         LogFailure(QStringLiteral("TViewRequestUserFire.ButtonPeopleDissmisedClick"), e);
     }

@@ -1,6 +1,7 @@
 // The support ticket's card: the type picker, the description's lines, the
 // one file (forgotten when removed, opened where it lies while picked), the
 // checks of a save, clearing, and what staff see of a ticket under way.
+#include "components/Component.Controls.h"
 #include "core/Core.Common.SelectItems.h"
 #include "forms/Form.Base.Select.h"
 #include "support/DesktopStandIns.h"
@@ -36,7 +37,7 @@ protected:
             QTest::mouseClick(AForm.View()->ButtonOk, Qt::LeftButton);
             AForm.TimerTasksTimer();
         });
-        QTest::mouseClick(ACard->EditSupportType, Qt::LeftButton);
+        ACard->ButtonSupportType->click();
         return offered;
     }
     QJsonObject LastPosted() const
