@@ -3,6 +3,8 @@
 #include "models/requests/Model.Request.Employee.h"
 #include "support/JsonHelpers.h"
 
+#include "support/RequestPayload.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,22 +25,17 @@ public:
     }
 };
 
-QString Payload(const TRequest &ARequest)
-{
-    return QString::fromUtf8(ARequest.Data().ToJson());
-}
-
 TEST(RequestEmployeeTest, ThePayloadIsNullUntilAnEmployeeIsChosenAndTheKindsMembersFollow)
 {
     TRequestLeave leave;
-    EXPECT_EQ(Payload(leave),
+    EXPECT_EQ(RequestPayloadJson(leave),
               QStringLiteral(R"({"user_id":null,"user_surname":null,"user_name":null,"user_patronymic":null,"days":null})"));
     leave.SetUserLastName(QStringLiteral("Петров"));
-    EXPECT_EQ(Payload(leave),
+    EXPECT_EQ(RequestPayloadJson(leave),
               QStringLiteral(R"({"user_id":null,"user_surname":null,"user_name":null,"user_patronymic":null,"days":null})"));
     leave.SetUserId(15);
     leave.SetDays(3);
-    EXPECT_EQ(Payload(leave),
+    EXPECT_EQ(RequestPayloadJson(leave),
               QStringLiteral(R"({"user_id":15,"user_surname":"Петров","user_name":"","user_patronymic":"","days":3})"));
 
     const struct

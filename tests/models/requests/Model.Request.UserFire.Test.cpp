@@ -4,21 +4,18 @@
 #include "models/requests/Model.Request.UserFire.h"
 #include "support/JsonHelpers.h"
 
+#include "support/RequestPayload.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Payload(const TRequest &ARequest)
-{
-    return QString::fromUtf8(ARequest.Data().ToJson());
-}
 
 TEST(RequestUserFireTest, ThePayloadSendsIdsAsTextAndNamesOnlyBesideAnId)
 {
     TRequestUserFire fire;
     fire.SetUser(QStringLiteral("Никитин Павел"));
     fire.SetDismissed(1.0);
-    EXPECT_EQ(Payload(fire), QStringLiteral(R"({"user_id":null,"user":null,"job_id":null,"job":null,)"
+    EXPECT_EQ(RequestPayloadJson(fire), QStringLiteral(R"({"user_id":null,"user":null,"job_id":null,"job":null,)"
                                             R"("dismissed":null,"successor_id":null,"successor":null,"reason":null,)"
                                             R"("is_vacation":false,"is_bonuses":false})"));
     fire.SetUserId(15);
@@ -30,7 +27,7 @@ TEST(RequestUserFireTest, ThePayloadSendsIdsAsTextAndNamesOnlyBesideAnId)
     fire.SetReason(QStringLiteral(" Переезд "));
     fire.SetIsBonuses(true);
     fire.SetDocumentFileName(QStringLiteral("/tmp/statement.pdf"));
-    EXPECT_EQ(Payload(fire), QStringLiteral(R"({"user_id":"15","user":"Никитин Павел","job_id":"0","job":"Менеджер",)"
+    EXPECT_EQ(RequestPayloadJson(fire), QStringLiteral(R"({"user_id":"15","user":"Никитин Павел","job_id":"0","job":"Менеджер",)"
                                             R"("dismissed":"2025-03-01","successor_id":"16",)"
                                             R"("successor":"Смирнова Ольга","reason":" Переезд ",)"
                                             R"("is_vacation":false,"is_bonuses":true})"));
@@ -83,7 +80,7 @@ TEST(RequestUserFireTest, AssignReadsAPlainRequestsPayloadAndCopiesTheStoredName
     ASSERT_EQ(copy.Assign(&fire), 0);
     EXPECT_EQ(copy.DocumentFileName(), QStringLiteral("/tmp/statement.pdf"));
     EXPECT_EQ(copy.Reason(), QStringLiteral("Переезд"));
-    EXPECT_EQ(Payload(copy), Payload(fire));
+    EXPECT_EQ(RequestPayloadJson(copy), RequestPayloadJson(fire));
     copy.Clear();
     EXPECT_EQ(copy.DocumentFileName(), QString());
     EXPECT_EQ(copy.SuccessorId(), -1);
