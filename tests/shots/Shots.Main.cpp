@@ -45,7 +45,6 @@
 #include "platform/Platform.Grid.h"
 #include "support/FindV2Things.h"
 #include "support/MemoryCredentialStore.h"
-#include "support/RequestSampleKind.h"
 #include "views/auth/View.Auth.h"
 #include "views/auth/View.ERP.h"
 #include "views/auth/View.Password.h"
@@ -140,22 +139,6 @@
 #include <memory>
 
 CORVANTA_VIEW_CLASS_IMPL(TViewThingsFind, TViewBaseFindV2)
-
-// The request card base under the test kind's payload, configured as the
-// demo's dismissals are.
-class TViewRequestShotCard : public TViewRequestOf<TRequestSample>
-{
-    CORVANTA_VIEW_CLASS(TViewRequestShotCard)
-public:
-    explicit TViewRequestShotCard(TBroker *ABroker) : TViewRequestOf(ABroker)
-    {
-        auto *reason = new QLineEdit;
-        reason->setFixedHeight(30);
-        AddDataRow(QStringLiteral("Reason"), QStringLiteral("Причина"), reason);
-    }
-    QString RetrieveRequestType() const override { return QStringLiteral("dismiss"); }
-};
-CORVANTA_VIEW_CLASS_IMPL(TViewRequestShotCard, TViewRequestBase)
 
 namespace {
 
@@ -434,6 +417,14 @@ bool ShotOpenRequest(TShotRun &ARun, const QString &ANumber, const char *AClassN
             return list && list->GetWaitState() == 0 && list->List().Count() > 0;
         }))
         return false;
+    // An earlier picture may have left the list narrowed to one kind.
+    const TDateTime before = list->LastStartDataRetrieve();
+    list->ClearFilters();
+    list->MarkFilterChanged();
+    if (!ARun.Until([list, before] {
+            return list->GetWaitState() == 0 && list->LastStartDataRetrieve() > before && list->List().Count() > 0;
+        }))
+        return false;
     const int number = list->GetColumnOrder(QStringLiteral("Number"));
     for (int row = TGrid::FixedRows; row < list->GridEntities->RowCount(); ++row)
         if (list->GridEntities->Cells(number, row) == ANumber)
@@ -441,37 +432,6 @@ bool ShotOpenRequest(TShotRun &ARun, const QString &ANumber, const char *AClassN
     return ARun.Until([&ARun, AClassName] {
         return ARun.Current() == QLatin1String(AClassName) && ARun.Form().CurrentView()->GetWaitState() == 0;
     });
-}
-
-// The request card on a new request, switched to as the window does; then
-// ARequestId's request of the demo, fetched whole as the list hands it over.
-bool ShotRequestCard(TShotRun &ARun, std::int64_t ARequestId)
-{
-    RViewBase card = TViewRequestShotCard::StaticViewClass();
-    TViewRegistrations &registrations = ARun.Form().Registrations();
-    if (!registrations.Find(card->ClassName())) {
-        TViewSwitchProc proc;
-        proc.HandOver = [](TViewBase *AView, TViewBase *) {
-            if (auto *view = dynamic_cast<TViewRequestBase *>(AView))
-                view->OpenRequest(nullptr);
-        };
-        registrations.Add(card, proc);
-    }
-    if (ARequestId < 0)
-        ARun.Form().SetCurrentRView(card);
-    auto *view = dynamic_cast<TViewRequestBase *>(ARun.Form().CurrentView());
-    if (!view)
-        return false;
-    if (ARequestId >= 0) {
-        auto status = std::make_shared<TBrokerTaskStatus<TRequest>>();
-        StartRequestRetrieve(ARun.Form().Broker(), status, ARequestId, nullptr);
-        if (!ARun.Until([&status] { return status->State() == TDataState::Success; }))
-            return false;
-        TRequest request;
-        request.Assign(&status->Entity());
-        view->OpenRequest(&request);
-    }
-    return ARun.Until([view] { return view->GetWaitState() == 0 && view->RequestConfig().Id() >= 0; });
 }
 
 // Back to the home screen for the rows after.
@@ -1449,8 +1409,6 @@ const std::vector<TShot> &Shots()
         {"request-support",
          [](TShotRun &r) { return ShotOpenRequest(r, QStringLiteral("000102"), "TViewRequestSupport"); }, false,
          LeaveToHome},
-        {"request-card-new", [](TShotRun &r) { return ShotRequestCard(r, -1); }},
-        {"request-card", [](TShotRun &r) { return ShotRequestCard(r, 1); }, false, LeaveToHome},
         {"request-activities", ShootRequestActivities, true},
         {"request-kind-picker",
          [](TShotRun &r) {
